@@ -1,0 +1,145 @@
+#include "automation/Vantrel.h"
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/ClientSettings.h"
+#include "platform/Crypto.h"
+#include "platform/ParseInt.h"
+#include "platform/Paths.h"
+#include "platform/Program.h"
+#include "platform/TextFile.h"
+#include "platform/_Main.h"
+
+namespace {
+constexpr int kStallLimitSeconds = 20;
+constexpr const char* kAccountKeySetting = "account_key";
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
+
+int32_t number(const std::string& text, const char* field) {
+    auto value = parseInt32(text);
+    if (!value) fail(std::string("bad number in ") + field);
+    return *value;
+}
+
+std::string readRequired(const std::string& windowsPath) {
+    auto text = TextFile::read(Paths::local(windowsPath));
+    if (!text) fail("cannot read " + Paths::local(windowsPath));
+    return *text;
+}
+
+bool present(const char* windowsPath) { return TextFile::exists(Paths::local(windowsPath)); }
+
+struct Tier {
+    const char* text;
+    int32_t map;
+};
+constexpr Tier kTiers[] = {{"3x", 33}, {"4x", 41}, {"5x", 49},   {"6x", 69},
+                           {"7x", 83}, {"8x", 93}, {"9x", 113}, {"10x", 191}};
+}  // namespace
+
+std::string Vantrel::accountFilePath(const std::string& accountId) {
+    const bool unsafe = accountId.empty() || accountId.find_first_of("/\\") != std::string::npos ||
+                        accountId.find("..") != std::string::npos ||
+                        accountId.find('\0') != std::string::npos;
+    if (unsafe) fail("bad account id");
+    return Paths::local("Data\\Log\\log") + accountId;
+}
+
+void Vantrel::LoadFIleAcc() {
+    std::string joined;
+    for (size_t i = 0; i < Program::commandLine.size(); ++i) {
+        if (i) joined += ' ';
+        joined += Program::commandLine[i];
+    }
+    auto parts = TextFile::split(joined, '|');
+    if (parts.size() < 2) fail("command line needs id|title");
+    Program::windowTitle = parts[1] + parts[0];
+
+    const std::string accountFile = accountFilePath(parts[0]);
+    auto text = TextFile::read(accountFile);
+    if (!text) fail("no account file");
+    auto fields = TextFile::split(*text, '|');
+    if (fields.size() < 11) fail("account file too short");
+
+    accountNumber = number(fields[0], "account number");
+    userName = fields[1];
+    auto key = ClientSettings::get(kAccountKeySetting);
+    if (!key || key->empty()) fail("no account key setting");
+    password = Decrypt(fields[2], *key);
+    Crypto::wipe(key->data(), key->size());
+    serverIndex = number(fields[3], "server index");
+    characterSlot = number(fields[4], "character slot");
+    partyGroup = number(fields[5], "party group");
+    bossTier = fields[7];
+    zone = number(fields[8], "zone");
+    SetMap(bossTier);
+    ksHpLimit = number(fields[9], "kill-steal limit");
+    ksRankLimits = TextFile::split(fields[10], ';');
+    ksHpLimitOn = ksHpLimit > 0;
+    ksRankLimitsOn = fields[10] != "0";
+
+    if (present("Data\\dok")) zoneHop = true;
+    if (present("Data\\bosslag")) leaveCrowdedBoss = true;
+    if (present("Data\\stophp")) {
+        allSkillsGate = true;
+        allSkillsHpPercent = number(TextFile::split(readRequired("Data\\setting.ini"), '|')[0],
+                                    "setting.ini");
+    }
+    if (present("Data\\doktt")) {
+        zoneHop = false;
+        zoneListMode = true;
+        zoneList = TextFile::split(readRequired("Data\\zonett"), ',');
+        nextZone = zone = number(zoneList[0], "zonett") - 1;
+    }
+    if (present("Data\\Type")) {
+        hasProxyKind = true;
+        proxyKind = readRequired("Data\\Type");
+        if (fields.size() < 12) fail("account file has no proxy field");
+        const std::string& proxy = fields[11];
+        if (!proxy.empty() && proxyKind != "-1") {
+            auto proxyParts = TextFile::split(proxy, ':');
+            if (proxyParts.size() < 4) fail("proxy field needs host:port:user:password");
+            proxyHost = proxyParts[0];
+            proxyPort = number(proxyParts[1], "proxy port");
+            proxyUser = proxyParts[2];
+            proxyPassword = proxyParts[3];
+            useProxy = true;
+        }
+    }
+    Crypto::wipe(text->data(), text->size());
+    std::remove(accountFile.c_str());
+}
+
+std::string Vantrel::Decrypt(const std::string& cipherText, const std::string& keyText) {
+    auto bytes = Crypto::base64Decode(cipherText);
+    if (!bytes) fail("password is not Base64");
+    auto key = Crypto::md5(keyText);
+    auto plain = Crypto::tripleDesEcbDecrypt(key, *bytes);
+    Crypto::wipe(key.data(), key.size());
+    if (!plain) fail("password does not decrypt");
+    std::string result(plain->begin(), plain->end());
+    Crypto::wipe(plain->data(), plain->size());
+    return result;
+}
+
+void Vantrel::SetMap(const std::string& tier) {
+    for (const Tier& entry : kTiers) {
+        if (tier == entry.text) {
+            bossMap = entry.map;
+            return;
+        }
+    }
+}
+
+bool Vantrel::watchdogTick() { return ++stallSeconds > kStallLimitSeconds; }
+
+void Vantrel::CheckOut() {
+    while (true) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (watchdogTick()) _Main::exit();
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The automation core for the one account this process plays. Static only.
+// The account and switch settings are written once by LoadFIleAcc on the
+// start-up thread, before any other thread exists, and only read afterwards.
+class Vantrel {
+public:
+    // Account settings.
+    static inline int32_t accountNumber = 0;
+    static inline std::string userName;
+    static inline std::string password;
+    static inline int32_t serverIndex = 0;
+    static inline int32_t characterSlot = -1;
+    static inline int32_t partyGroup = -1;
+    static inline std::string bossTier;
+    static inline int32_t bossMap = -1;
+    static inline int32_t zone = 2;
+    static inline int32_t ksHpLimit = -1;
+    static inline std::vector<std::string> ksRankLimits;
+    static inline bool ksHpLimitOn = false;
+    static inline bool ksRankLimitsOn = false;
+
+    // Switches and settings of the data folder.
+    static inline bool zoneHop = false;
+    static inline bool leaveCrowdedBoss = false;
+    static inline bool allSkillsGate = false;
+    static inline int32_t allSkillsHpPercent = 30;
+    static inline bool zoneListMode = false;
+    static inline std::vector<std::string> zoneList;
+    static inline int32_t nextZone = 2;
+    static inline bool hasProxyKind = false;
+    static inline std::string proxyKind;
+    static inline bool useProxy = false;
+    static inline std::string proxyHost;
+    static inline int32_t proxyPort = 0;
+    static inline std::string proxyUser;
+    static inline std::string proxyPassword;
+
+    // Seconds since the automation last ran; shared with the watchdog thread.
+    static inline std::atomic<int> stallSeconds{0};
+
+    // Reads the command line and the account file (then deletes it), the
+    // switch files and the proxy settings. Throws on any failure, leaving the
+    // account file in place so the launcher can start the process again.
+    static void LoadFIleAcc();
+    static std::string Decrypt(const std::string& cipherText, const std::string& keyText);
+    static void SetMap(const std::string& tier);
+
+    // Body of the watchdog thread; never returns.
+    [[noreturn]] static void CheckOut();
+    // One watchdog second; true when the process must end.
+    static bool watchdogTick();
+
+    // The account file of an account id; throws when the id could name a
+    // file outside the account folder.
+    static std::string accountFilePath(const std::string& accountId);
+};

@@ -1,0 +1,298 @@
+#include "platform/Program.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <thread>
+
+#include "automation/Vantrel.h"
+#include "platform/FrameSchedule.h"
+#include "platform/Paths.h"
+#include "platform/WindowSize.h"
+#include "platform/_Main.h"
+#include "platform/unity/Application.h"
+#include "platform/unity/Input.h"
+#include "platform/unity/Screen.h"
+#include "platform/unity/Time.h"
+
+using UnityEngine::EventType;
+using UnityEngine::Input;
+using UnityEngine::KeyCode;
+
+namespace {
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+
+// Set to present through the window surface instead of OpenGL, as happens
+// when the OpenGL functions cannot be had.
+bool softwareSurfaceRequested() {
+    const char* value = std::getenv("GAME_CLIENT_SOFTWARE_SURFACE");
+    return value && *value && std::strcmp(value, "0") != 0;
+}
+
+void* resolveGl(const char* name) { return SDL_GL_GetProcAddress(name); }
+
+int failStartUp(const std::string& what) {
+    Program::Log(what);
+    return 1;
+}
+}  // namespace
+
+int Program::Main(int argc, char** argv) {
+    commandLine.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+    try {
+        if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+            return failStartUp(std::string("Error initializing SDL: ") + SDL_GetError());
+        }
+        SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 1);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+
+        Vantrel::LoadFIleAcc();
+        std::thread(Vantrel::CheckOut).detach();
+
+        WindowSize size = WindowSize::load(Paths::local("Data\\Size.ini"));
+        window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.width, size.height, SDL_WINDOW_OPENGL);
+        if (!window) {
+            Log(std::string("Error creating window: ") + SDL_GetError());
+            SDL_Quit();
+            return 1;
+        }
+        glContext = SDL_GL_CreateContext(window);
+        if (!glContext) {
+            Log(std::string("Error creating GL context: ") + SDL_GetError());
+            SDL_DestroyWindow(window);
+            SDL_Quit();
+            return 1;
+        }
+        if (SDL_GL_MakeCurrent(window, glContext) != 0) {
+            Log(std::string("Error setting current context: ") + SDL_GetError());
+        }
+        SDL_GL_SetSwapInterval(1);
+        if (!softwareSurfaceRequested()) presenter = gfx::GlPresenter::create(resolveGl);
+        if (!presenter) {
+            // The window surface and an OpenGL context cannot share a window.
+            useSoftwareSurface = true;
+            SDL_GL_DeleteContext(glContext);
+            glContext = nullptr;
+        }
+
+        static _Main behaviour;
+        _Main::instance = &behaviour;
+        behaviour.Start();
+        RunFrameLoop();
+    } catch (const std::exception& error) {
+        Log("Unhandled Exception:\n" + std::string(error.what()));
+        return 1;
+    }
+    Shutdown();
+    return 0;
+}
+
+void Program::RunFrameLoop() {
+    const auto start = std::chrono::steady_clock::now();
+    auto elapsedMs = [&start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                     start)
+            .count();
+    };
+    while (isRunning) {
+        const long long frameStart = elapsedMs();
+        UnityEngine::Time::time = static_cast<float>(frameStart) / 1000.0f;
+        HandleEvents();
+        _Main::instance->FixedUpdate();
+        Draw();
+        const int sleep = FrameSchedule::sleepAfterFrameMs(UnityEngine::Application::targetFrameRate,
+                                                           elapsedMs() - frameStart);
+        if (sleep > 0) SDL_Delay(static_cast<Uint32>(sleep));
+    }
+}
+
+void Program::Shutdown() {
+    presenter.reset();
+    if (glContext) SDL_GL_DeleteContext(glContext);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+void Program::HandleEvents() {
+    Input::ResetFrame();
+    eventQueue.clear();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void Program::HandleEvent(const SDL_Event& event) {
+    auto queue = [](EventType type, KeyCode key) {
+        UnityEngine::Event queued;
+        queued.type = type;
+        queued.keyCode = key;
+        if (type == EventType::MouseDown || type == EventType::MouseUp) {
+            queued.mousePosition = {Input::mousePosition.x, Input::mousePosition.y};
+        }
+        eventQueue.push_back(queued);
+    };
+    switch (event.type) {
+    case SDL_QUIT:
+        isRunning = false;
+        return;
+    case SDL_KEYDOWN: {
+        KeyCode key = MapKey(event.key.keysym.sym);
+        const int index = static_cast<int>(key);
+        // Held keys repeat; only the first press counts.
+        if (Input::heldKeys.test(index)) return;
+        Input::heldKeys.set(index);
+        Input::downKeys.set(index);
+        Input::anyKeyDown = true;
+        queue(EventType::KeyDown, key);
+        return;
+    }
+    case SDL_KEYUP: {
+        KeyCode key = MapKey(event.key.keysym.sym);
+        Input::heldKeys.reset(static_cast<int>(key));
+        Input::upKeys.set(static_cast<int>(key));
+        queue(EventType::KeyUp, key);
+        return;
+    }
+    case SDL_MOUSEMOTION:
+        Input::mousePosition = {static_cast<float>(event.motion.x),
+                                static_cast<float>(UnityEngine::Screen::height - event.motion.y), 0};
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const int button = MapMouseButton(event.button.button);
+        if (button < 0) return;
+        // The press happens where the button event says, even when no motion
+        // was reported before it.
+        Input::mousePosition = {static_cast<float>(event.button.x),
+                                static_cast<float>(UnityEngine::Screen::height - event.button.y), 0};
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        Input::mouseHeld[button] = down;
+        (down ? Input::mouseDown : Input::mouseUp)[button] = true;
+        queue(down ? EventType::MouseDown : EventType::MouseUp, KeyCode::None);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+KeyCode Program::MapKey(int sdlKey) {
+    struct Range {
+        int first;
+        int last;
+    };
+    // Printable keys keep their character code as the engine key number.
+    static constexpr int kSame[] = {8, 9, 13, 27, 32, 39, 44, 45, 46, 47, 59, 61, 91, 92, 93, 96};
+    static constexpr Range kSameRanges[] = {{'0', '9'}, {'a', 'z'}};
+    static constexpr struct {
+        int sdl;
+        KeyCode key;
+    } kSpecial[] = {
+        {SDLK_F1, KeyCode::F1},
+        {SDLK_F2, KeyCode::F2},
+        {SDLK_RIGHT, KeyCode::RightArrow},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},
+        {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_LCTRL, KeyCode::LeftControl},
+        {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_LALT, KeyCode::LeftAlt},
+        {SDLK_RCTRL, KeyCode::RightControl},
+        {SDLK_RSHIFT, KeyCode::RightShift},
+        {SDLK_RALT, KeyCode::RightAlt},
+    };
+    for (int code : kSame) {
+        if (code == sdlKey) return static_cast<KeyCode>(sdlKey);
+    }
+    for (Range range : kSameRanges) {
+        if (sdlKey >= range.first && sdlKey <= range.last) return static_cast<KeyCode>(sdlKey);
+    }
+    for (const auto& entry : kSpecial) {
+        if (entry.sdl == sdlKey) return entry.key;
+    }
+    return KeyCode::None;
+}
+
+int Program::MapMouseButton(int sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+void Program::EnsureSurface(int width, int height) {
+    if (surface && surface->width() == width && surface->height() == height) return;
+    surface.reset();
+    surfacePixels = gfx::Bitmap(width, height);
+    surface = std::make_unique<gfx::Canvas>(surfacePixels);
+    UnityEngine::Screen::width = width;
+    UnityEngine::Screen::height = height;
+}
+
+void Program::Draw() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (width <= 0 || height <= 0) return;
+    EnsureSurface(width, height);
+
+    surface->clear(kOpaqueBlack);
+    for (const UnityEngine::Event& event : eventQueue) {
+        UnityEngine::Event::current() = event;
+        _Main::instance->checkInput();
+    }
+    if (FrameSchedule::isPaintFrame(paintFrameCounter, paintInterval)) {
+        UnityEngine::Event::current().type = EventType::Repaint;
+        _Main::instance->OnGUI();
+        surface->flush();
+        cachedFrame.copyFrom(surfacePixels);
+        hasCachedFrame = true;
+    }
+    paintFrameCounter += 1;
+    if (hasCachedFrame) surface->drawBitmap(cachedFrame, 0, 0);
+    surface->flush();
+    Present(width, height);
+}
+
+void Program::Present(int width, int height) {
+    if (!useSoftwareSurface) {
+        presenter->present(surfacePixels, width, height);
+        SDL_GL_SwapWindow(window);
+        return;
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (!target) return;
+    if (SDL_LockSurface(target) != 0) return;
+    const int rows = std::min(height, target->h);
+    const size_t count = static_cast<size_t>(std::min(target->pitch, surfacePixels.rowBytes()));
+    for (int y = 0; y < rows; ++y) {
+        CopyMemory(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch,
+                   surfacePixels.row(y), count);
+    }
+    SDL_UnlockSurface(target);
+    SDL_UpdateWindowSurface(window);
+}
+
+void Program::CopyMemory(void* destination, const void* source, size_t count) {
+    std::memcpy(destination, source, count);
+}
+
+void Program::Log(const std::string&) {}
+
+void Program::endProcess(int code) {
+    std::fflush(nullptr);
+    std::quick_exit(code);
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/GlPresenter.h"
+#include "platform/unity/Event.h"
+#include "platform/unity/KeyCode.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+// The process: window, frame loop and shutdown. Everything here runs on the
+// main thread.
+class Program {
+public:
+    static inline SDL_Window* window = nullptr;
+    static inline void* glContext = nullptr;
+    static inline bool isRunning = true;
+    static inline bool hasCachedFrame = false;
+    static inline int paintInterval = 16;
+    static inline int paintFrameCounter = 0;
+    static inline bool useSoftwareSurface = false;
+    static inline std::unique_ptr<gfx::GlPresenter> presenter;
+    static inline gfx::Bitmap surfacePixels;
+    static inline std::unique_ptr<gfx::Canvas> surface;
+    static inline gfx::Bitmap cachedFrame;
+    static inline std::string windowTitle = "Pirate";
+    static inline std::vector<UnityEngine::Event> eventQueue;
+    // The arguments after the program name, as the launcher passed them.
+    static inline std::vector<std::string> commandLine;
+
+    static int Main(int argc, char** argv);
+    static void HandleEvents();
+    static void HandleEvent(const SDL_Event& event);
+    static void Draw();
+    static UnityEngine::KeyCode MapKey(int sdlKey);
+    static int MapMouseButton(int sdlButton);
+    static void CopyMemory(void* destination, const void* source, size_t count);
+    static void Log(const std::string& text);
+
+    // Ends the process at once with `code`. Static destructors do not run,
+    // so no other thread can meet a half-destroyed object.
+    [[noreturn]] static void endProcess(int code);
+
+private:
+    static void RunFrameLoop();
+    static void EnsureSurface(int width, int height);
+    static void Present(int width, int height);
+    static void Shutdown();
+};

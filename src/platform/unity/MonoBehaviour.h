@@ -1,0 +1,10 @@
+#pragma once
+
+namespace UnityEngine {
+
+class MonoBehaviour {
+public:
+    virtual ~MonoBehaviour() = default;
+};
+
+}  // namespace UnityEngine

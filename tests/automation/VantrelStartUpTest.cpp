@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "automation/Vantrel.h"
+#include "platform/Crypto.h"
+#include "platform/Program.h"
+#include "support/TempDir.h"
+
+namespace {
+const std::string kKey = "TestKey12345";
+
+std::string base64(const std::vector<unsigned char>& bytes) {
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
+                            static_cast<int>(bytes.size()));
+    out.resize(n);
+    return out;
+}
+
+// What the launcher does: TripleDES (two keys, ECB, PKCS#7) under the MD5 of
+// the key text, then Base64.
+std::string encrypt(const std::string& plain, const std::string& keyText) {
+    auto key = Crypto::md5(keyText);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(ctx, EVP_des_ede_ecb(), nullptr, key.data(), nullptr);
+    std::vector<unsigned char> out(plain.size() + 16);
+    int n = 0, last = 0;
+    EVP_EncryptUpdate(ctx, out.data(), &n, reinterpret_cast<const unsigned char*>(plain.data()),
+                      static_cast<int>(plain.size()));
+    EVP_EncryptFinal_ex(ctx, out.data() + n, &last);
+    EVP_CIPHER_CTX_free(ctx);
+    out.resize(n + last);
+    return base64(out);
+}
+
+std::string account(const std::string& field10 = "0", const std::string& extra = "") {
+    return "12|alice|" + encrypt("s3cret pass", kKey) + "|3|1|4|unused|10x|5|500000|" + field10 + extra;
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::map<std::string, std::string> files;
+    bool ok;
+    std::function<void()> check = [] {};
+};
+
+const std::string kAccountFile = "Data/Log/log7";
+
+std::vector<Case> cases() {
+    const std::string key = "account_key=" + kKey + "\n";
+    return {
+        {"Basic", {"7|Bot"}, {{kAccountFile, account()}, {"Data/client.ini", key}}, true,
+         [] {
+             EXPECT_EQ(Program::windowTitle, "Bot7");
+             EXPECT_EQ(Vantrel::accountNumber, 12);
+             EXPECT_EQ(Vantrel::userName, "alice");
+             EXPECT_EQ(Vantrel::password, "s3cret pass");
+             EXPECT_EQ(Vantrel::serverIndex, 3);
+             EXPECT_EQ(Vantrel::characterSlot, 1);
+             EXPECT_EQ(Vantrel::partyGroup, 4);
+             EXPECT_EQ(Vantrel::bossTier, "10x");
+             EXPECT_EQ(Vantrel::bossMap, 191);
+             EXPECT_EQ(Vantrel::zone, 5);
+             EXPECT_EQ(Vantrel::ksHpLimit, 500000);
+             EXPECT_TRUE(Vantrel::ksHpLimitOn);
+             EXPECT_FALSE(Vantrel::ksRankLimitsOn) << "\"0\" turns the rank limits off";
+             EXPECT_FALSE(Vantrel::useProxy);
+             EXPECT_FALSE(Vantrel::zoneHop);
+         }},
+        {"ArgumentsJoinedWithABlank", {"7|Bot", "one"}, {{kAccountFile, account()}, {"Data/client.ini", key}},
+         true, [] { EXPECT_EQ(Program::windowTitle, "Bot one7"); }},
+        {"RankLimitsAndNoHpLimit", {"7|Bot"},
+         {{kAccountFile, "1|u|" + encrypt("p", kKey) + "|0|0|0||2x|2|-5|0;0"}, {"Data/client.ini", key}}, true,
+         [] {
+             EXPECT_TRUE(Vantrel::ksRankLimitsOn);
+             EXPECT_EQ(Vantrel::ksRankLimits, (std::vector<std::string>{"0", "0"}));
+             EXPECT_FALSE(Vantrel::ksHpLimitOn);
+             EXPECT_EQ(Vantrel::bossMap, -1) << "an unknown tier leaves the boss map unset";
+         }},
+        {"SwitchFiles", {"7|Bot"},
+         {{kAccountFile, account()}, {"Data/client.ini", key}, {"Data/dok", ""}, {"Data/bosslag", ""},
+          {"Data/stophp", ""}, {"Data/setting.ini", "45|x"}, {"Data/doktt", ""}, {"Data/zonett", "3,5,7"}},
+         true,
+         [] {
+             EXPECT_FALSE(Vantrel::zoneHop) << "the zone list overrides zone hopping";
+             EXPECT_TRUE(Vantrel::zoneListMode);
+             EXPECT_TRUE(Vantrel::leaveCrowdedBoss);
+             EXPECT_TRUE(Vantrel::allSkillsGate);
+             EXPECT_EQ(Vantrel::allSkillsHpPercent, 45);
+             EXPECT_EQ(Vantrel::zoneList, (std::vector<std::string>{"3", "5", "7"}));
+             EXPECT_EQ(Vantrel::zone, 2);
+             EXPECT_EQ(Vantrel::nextZone, 2);
+         }},
+        {"Socks5Proxy", {"7|Bot"},
+         {{kAccountFile, account("0", "|proxy.local:1080:pu:pp")}, {"Data/client.ini", key}, {"Data/Type", "1"}},
+         true,
+         [] {
+             EXPECT_TRUE(Vantrel::useProxy);
+             EXPECT_EQ(Vantrel::proxyKind, "1");
+             EXPECT_EQ(Vantrel::proxyHost, "proxy.local");
+             EXPECT_EQ(Vantrel::proxyPort, 1080);
+             EXPECT_EQ(Vantrel::proxyUser, "pu");
+             EXPECT_EQ(Vantrel::proxyPassword, "pp");
+         }},
+        {"ProxyKindMinusOneIsDirect", {"7|Bot"},
+         {{kAccountFile, account("0", "|h:1:u:p")}, {"Data/client.ini", key}, {"Data/Type", "-1"}}, true,
+         [] { EXPECT_FALSE(Vantrel::useProxy); }},
+        {"EmptyProxyFieldIsDirect", {"7|Bot"},
+         {{kAccountFile, account("0", "|")}, {"Data/client.ini", key}, {"Data/Type", "2"}}, true,
+         [] { EXPECT_FALSE(Vantrel::useProxy); }},
+        // Failures: the process must not start and the account file stays.
+        {"NoSeparator", {"7Bot"}, {{"Data/Log/log7Bot", account()}, {"Data/client.ini", key}}, false},
+        {"NoAccountFile", {"7|Bot"}, {{"Data/client.ini", key}}, false},
+        {"ShortAccountFile", {"7|Bot"}, {{kAccountFile, "1|u|p|0|0|0||3x|2|0"}, {"Data/client.ini", key}}, false},
+        {"BadNumber", {"7|Bot"},
+         {{kAccountFile, "x|u|" + encrypt("p", kKey) + "|0|0|0||3x|2|0|0"}, {"Data/client.ini", key}}, false},
+        {"BadBase64", {"7|Bot"}, {{kAccountFile, "1|u|@@@|0|0|0||3x|2|0|0"}, {"Data/client.ini", key}}, false},
+        {"BadCipherText", {"7|Bot"},
+         {{kAccountFile, "1|u|QUJD|0|0|0||3x|2|0|0"}, {"Data/client.ini", key}}, false},
+        {"WrongKey", {"7|Bot"}, {{kAccountFile, account()}, {"Data/client.ini", "account_key=OtherKey9876\n"}},
+         false},
+        {"NoKeySetting", {"7|Bot"}, {{kAccountFile, account()}}, false},
+        {"ProxyFieldTooShort", {"7|Bot"},
+         {{kAccountFile, account("0", "|h:1080:u")}, {"Data/client.ini", key}, {"Data/Type", "1"}}, false},
+        {"TypeWithoutProxyField", {"7|Bot"}, {{kAccountFile, account()}, {"Data/client.ini", key}, {"Data/Type", "1"}},
+         false},
+        {"StopHpWithoutSettings", {"7|Bot"}, {{kAccountFile, account()}, {"Data/client.ini", key}, {"Data/stophp", ""}},
+         false},
+        {"ZoneListWithoutFile", {"7|Bot"}, {{kAccountFile, account()}, {"Data/client.ini", key}, {"Data/doktt", ""}},
+         false},
+        {"IdWithSeparator", {"../x|Bot"}, {{"Data/Log/x", account()}, {"Data/client.ini", key}}, false},
+        {"IdWithDots", {"..|Bot"}, {{"Data/Log/log..", account()}, {"Data/client.ini", key}}, false},
+        {"EmptyId", {"|Bot"}, {{"Data/Log/log", account()}, {"Data/client.ini", key}}, false},
+    };
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class AccountStartUp : public testing::TestWithParam<Case> {};
+}  // namespace
+
+TEST_P(AccountStartUp, ReadsTheAccountOrFailsKeepingItsFile) {
+    TempDir dir;
+    const Case& c = GetParam();
+    for (const auto& [path, content] : c.files) TempDir::write(path, content);
+    Program::commandLine = c.args;
+
+    if (!c.ok) {
+        EXPECT_ANY_THROW(Vantrel::LoadFIleAcc());
+        for (const auto& [path, content] : c.files) {
+            EXPECT_TRUE(std::filesystem::exists(path)) << path << " must be kept";
+        }
+        return;
+    }
+    ASSERT_NO_THROW(Vantrel::LoadFIleAcc());
+    EXPECT_FALSE(std::filesystem::exists(kAccountFile)) << "read and then deleted";
+    c.check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AccountStartUp, testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(BossTier, SelectsTheBossMap) {
+    struct Row {
+        const char* tier;
+        int map;
+    } rows[] = {{"3x", 33}, {"4x", 41}, {"5x", 49}, {"6x", 69}, {"7x", 83}, {"8x", 93}, {"9x", 113}, {"10x", 191}};
+    for (const Row& row : rows) {
+        Vantrel::bossMap = -1;
+        Vantrel::SetMap(row.tier);
+        EXPECT_EQ(Vantrel::bossMap, row.map) << row.tier;
+    }
+    Vantrel::SetMap("10X");
+    EXPECT_EQ(Vantrel::bossMap, 191) << "other texts leave it unchanged";
+}
+
+TEST(Watchdog, EndsTheProcessAfterMoreThanTwentyStalledSeconds) {
+    Vantrel::stallSeconds = 0;
+    for (int second = 1; second <= 20; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
+    EXPECT_TRUE(Vantrel::watchdogTick());
+}

@@ -1,0 +1,136 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/Program.h"
+#include "platform/unity/Input.h"
+#include "platform/unity/Screen.h"
+
+using UnityEngine::EventType;
+using UnityEngine::Input;
+using UnityEngine::KeyCode;
+
+TEST(KeyMap, MapsEverySdlKeyOfTheTableAndNothingElse) {
+    struct Case {
+        int sdl;
+        int key;
+    } cases[] = {
+        {SDLK_BACKSPACE, 8},   {SDLK_TAB, 9},          {SDLK_RETURN, 13},       {SDLK_ESCAPE, 27},
+        {SDLK_SPACE, 32},      {SDLK_QUOTE, 39},       {SDLK_COMMA, 44},        {SDLK_MINUS, 45},
+        {SDLK_PERIOD, 46},     {SDLK_SLASH, 47},       {SDLK_0, 48},            {SDLK_5, 53},
+        {SDLK_9, 57},          {SDLK_SEMICOLON, 59},   {SDLK_EQUALS, 61},       {SDLK_LEFTBRACKET, 91},
+        {SDLK_BACKSLASH, 92},  {SDLK_RIGHTBRACKET, 93}, {SDLK_BACKQUOTE, 96},   {SDLK_a, 97},
+        {SDLK_m, 109},         {SDLK_z, 122},          {SDLK_F1, 282},          {SDLK_F2, 283},
+        {SDLK_RIGHT, 275},     {SDLK_LEFT, 276},       {SDLK_DOWN, 274},        {SDLK_UP, 273},
+        {SDLK_LCTRL, 306},     {SDLK_LSHIFT, 304},     {SDLK_LALT, 308},        {SDLK_RCTRL, 305},
+        {SDLK_RSHIFT, 303},    {SDLK_RALT, 307},
+        // Keys without an engine code.
+        {SDLK_F3, 0},          {SDLK_DELETE, 0},       {SDLK_KP_1, 0},          {SDLK_HOME, 0},
+        {SDLK_END, 0},         {SDLK_PAGEUP, 0},       {SDLK_INSERT, 0},        {SDLK_CAPSLOCK, 0},
+        {SDLK_LGUI, 0},        {'A', 0},               {'!', 0},                {SDLK_KP_ENTER, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(static_cast<int>(Program::MapKey(c.sdl)), c.key) << "SDL key " << c.sdl;
+    }
+}
+
+TEST(KeyMap, MapsMouseButtons) {
+    EXPECT_EQ(Program::MapMouseButton(SDL_BUTTON_LEFT), 0);
+    EXPECT_EQ(Program::MapMouseButton(SDL_BUTTON_RIGHT), 1);
+    EXPECT_EQ(Program::MapMouseButton(SDL_BUTTON_MIDDLE), 2);
+    EXPECT_EQ(Program::MapMouseButton(SDL_BUTTON_X1), -1);
+    EXPECT_EQ(Program::MapMouseButton(0), -1);
+}
+
+namespace {
+SDL_Event keyEvent(Uint32 type, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+SDL_Event buttonEvent(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+void newFrame() {
+    Input::ResetFrame();
+    Program::eventQueue.clear();
+}
+}  // namespace
+
+TEST(HandleEvent, AHeldKeyGivesOneKeyDownAndItsReleaseOneKeyUp) {
+    newFrame();
+    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_a));
+    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_a));  // system repeat
+    ASSERT_EQ(Program::eventQueue.size(), 1u);
+    EXPECT_EQ(Program::eventQueue[0].type, EventType::KeyDown);
+    EXPECT_EQ(Program::eventQueue[0].keyCode, KeyCode::A);
+    EXPECT_TRUE(Input::anyKeyDown);
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+
+    newFrame();
+    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_a));
+    EXPECT_TRUE(Program::eventQueue.empty()) << "still held: no repeat in a later frame";
+    Program::HandleEvent(keyEvent(SDL_KEYUP, SDLK_a));
+    ASSERT_EQ(Program::eventQueue.size(), 1u);
+    EXPECT_EQ(Program::eventQueue[0].type, EventType::KeyUp);
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    EXPECT_TRUE(Input::upKeys.test(static_cast<int>(KeyCode::A)));
+}
+
+TEST(HandleEvent, TwoUnmappedKeysShareTheNoneCode) {
+    newFrame();
+    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_F3));
+    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_DELETE));
+    ASSERT_EQ(Program::eventQueue.size(), 1u);
+    EXPECT_EQ(Program::eventQueue[0].keyCode, KeyCode::None);
+    Program::HandleEvent(keyEvent(SDL_KEYUP, SDLK_DELETE));
+    EXPECT_FALSE(Input::GetKey(KeyCode::None));
+}
+
+TEST(HandleEvent, ButtonsCarryTheirPositionCountedFromTheBottom) {
+    newFrame();
+    UnityEngine::Screen::height = 220;
+    Program::HandleEvent(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 20));
+    ASSERT_EQ(Program::eventQueue.size(), 1u);
+    EXPECT_EQ(Program::eventQueue[0].type, EventType::MouseDown);
+    EXPECT_FLOAT_EQ(Program::eventQueue[0].mousePosition.x, 30);
+    EXPECT_FLOAT_EQ(Program::eventQueue[0].mousePosition.y, 200);
+    EXPECT_TRUE(Input::mouseHeld[0]);
+    EXPECT_TRUE(Input::mouseDown[0]);
+
+    Program::HandleEvent(buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 20));
+    EXPECT_FALSE(Input::mouseHeld[0]);
+    EXPECT_TRUE(Input::mouseUp[0]);
+    EXPECT_TRUE(Input::mouseDown[0]) << "both flags stay for the whole frame";
+
+    Program::HandleEvent(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 1, 1));
+    EXPECT_EQ(Program::eventQueue.size(), 2u) << "other buttons are ignored";
+}
+
+TEST(HandleEvent, MotionMovesThePointerWithoutQueueingAndQuitStopsTheLoop) {
+    newFrame();
+    UnityEngine::Screen::height = 220;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 5;
+    motion.motion.y = 10;
+    Program::HandleEvent(motion);
+    EXPECT_TRUE(Program::eventQueue.empty());
+    EXPECT_FLOAT_EQ(Input::mousePosition.x, 5);
+    EXPECT_FLOAT_EQ(Input::mousePosition.y, 210);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Program::isRunning = true;
+    Program::HandleEvent(quit);
+    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_b));
+    EXPECT_FALSE(Program::isRunning);
+    EXPECT_EQ(Program::eventQueue.size(), 1u) << "events polled with the quit are still queued";
+}
