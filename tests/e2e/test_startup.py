@@ -1,0 +1,69 @@
+"""Start-up as the launcher does it: window title and size, the account file
+consumed, closing the window, and a broken account that stops the start."""
+
+import os
+
+from harness import Checks, Client, DataFolder, parse_args
+
+BANNER = ("======================================\n"
+          "[Main] Start() called!\n"
+          "[Main] GameMidlet.isPC = True\n"
+          "======================================\n"
+          "[Main] Initializing game...\n"
+          "[Main] Resolution set. Game ready!\n")
+
+
+def start_and_close(args, checks, label, env=None):
+    folder = DataFolder()
+    folder.write("Data/Size.ini", "300|250")
+    folder.write_account(7, password="e2e-secret")
+    client = Client(args.client, folder, ["7|Bot"], env=env)
+    try:
+        window = client.wait_window("Bot7")
+        checks.expect(window is not None, "%s: window titled Bot7 appears" % label)
+        if window is None:
+            return
+        checks.expect(client.geometry() == (300, 250), "%s: window size from Size.ini" % label)
+        checks.expect(not folder.exists("Data/Log/log7"), "%s: account file deleted" % label)
+        if args.artifacts:
+            shot = client.screenshot(os.path.join(args.artifacts, "startup-%s.png" % label))
+            checks.expect(client.pixel(shot, 150, 125) == (0, 0, 0),
+                          "%s: the empty frame shows black" % label)
+        client.close_window()
+        code = client.wait()
+        checks.expect(code == 0, "%s: closing the window exits with 0 (got %s)" % (label, code))
+        out = client.stdout.decode()
+        checks.expect(out == BANNER, "%s: only the start banner on the console" % label)
+        checks.expect(b"e2e-secret" not in client.stdout + client.stderr,
+                      "%s: password never printed" % label)
+    finally:
+        client.kill()
+        folder.remove()
+
+
+def broken_account(args, checks):
+    folder = DataFolder()
+    folder.write("Data/Log/log7", "7|user|not base64!|0|0|-1||3x|2|0|0")
+    client = Client(args.client, folder, ["7|Bot"])
+    try:
+        window = client.wait_window("Bot7", timeout=3)
+        code = client.wait()
+        checks.expect(window is None, "broken account: no window")
+        checks.expect(code != 0, "broken account: failure status (got %s)" % code)
+        checks.expect(folder.exists("Data/Log/log7"), "broken account: account file kept")
+        checks.expect(client.stdout == b"", "broken account: nothing printed")
+    finally:
+        client.kill()
+        folder.remove()
+
+
+def main():
+    args = parse_args()
+    checks = Checks("startup")
+    start_and_close(args, checks, "opengl")
+    start_and_close(args, checks, "software", env={"GAME_CLIENT_SOFTWARE_SURFACE": "1"})
+    broken_account(args, checks)
+    checks.finish()
+
+
+main()
