@@ -1,0 +1,158 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every text the client shows that does not come from the server. Two sets
+// fill these fields: Vietnamese (loadT) and English (T_E::loadT_E), chosen
+// once at start from the stored world. Until then every text is empty and
+// every list has no entries. The wording lives in TextsVietnamese.cpp and
+// TextsEnglish.cpp; texts marked "{0}" are filled by composite formatting.
+class T {
+public:
+    using List = std::vector<std::string>;
+
+    static void loadT();
+    // World 1 is the English world; every other world reads Vietnamese.
+    static void loadByWorld(int world);
+    // The label of a download folder key from resourceGroupNames; a key
+    // that is not listed is shown as it was received.
+    static std::string resourceGroupLabel(std::string_view key);
+
+    // Lists
+    // by class number: 0 all classes, 1 to 5 the playable classes
+    static inline List classNames;
+    // shown while creating a character, by class; entry 0 is empty
+    static inline List classDescriptions;
+    // the five base attributes
+    static inline List attributeNames;
+    // stat abbreviations of the equipment tab
+    static inline List statAbbreviations;
+    // skill types 0 to 5
+    static inline List skillTypeNames;
+    // skill target kinds
+    static inline List skillTargetNames;
+    // status effects 0 to 10
+    static inline List effectNames;
+    // upgrade materials
+    static inline List materialNames;
+    // four fight states, then seven flag colours
+    static inline List flagNames;
+    // letters offered for hot keys; the English set has no "Y"
+    static inline List hotKeyLetters;
+    // quick menu actions, indexed by action code
+    static inline List quickMenuLabels;
+    // labels of the crew information box
+    static inline List crewInfoLabels;
+    // health threshold, mana threshold, the two potion preferences
+    static inline List autoPotionOptions;
+    // modes of the automatic attack dialog
+    static inline List autoFireModes;
+    // hints of the automatic attack dialog rows
+    static inline List autoFireTexts;
+    // item, potion and money rows of the automatic pick-up dialog
+    static inline List pickUpCategories;
+    // options of the message-blocking dialog
+    static inline List blockOptionNames;
+    // one-line explanation of each blocking option
+    static inline List blockOptionHints;
+    // appended to a player name in a request notice, by request kind 0 to 6
+    static inline List requestNoticeSuffixes;
+    // pairs (folder key, label) of the first-run download; the same keys in both sets
+    static inline List resourceGroupNames;
+    // field labels of the registration form
+    static inline List registerLabels;
+    // field labels of the top-up card dialog
+    static inline List topUpCardLabels;
+    // sample values of the registration form, in the order of registerLabels
+    static inline List registerSamples;
+    // states of a market listing
+    static inline List marketStates;
+    // the two equipment presets
+    static inline List uniformNames;
+    // quick-chat orders of the tower arena
+    static inline List arenaQuickChat;
+    // quick-chat texts of the game
+    static inline List quickChatTexts;
+    // level ranges of the item-split screen
+    static inline List splitRateLevels;
+    // effect lines of an item set in the item information box
+    static inline List itemSetEffectLines;
+    // tutorial speech by step; where keys and touch differ, the key version first
+    static inline List tutorialTexts;
+    // village-guide hint for guide step n at entry n - 1
+    static inline List villageHints;
+    // item, potion and money choices of the automatic pick-up dialog
+    static inline std::vector<List> pickUpOptions;
+
+    // Captions, titles, labels and messages shared across the client
+    static inline std::string closeCaption;
+    static inline std::string doneCaption;
+    static inline std::string selectCaption;
+    static inline std::string deleteCaption;
+    static inline std::string backCaption;
+    static inline std::string nextCaption;
+    static inline std::string chatCaption;
+    static inline std::string menuCaption;
+    static inline std::string functionsCaption;
+    static inline std::string infoCaption;
+    static inline std::string receiveCaption;
+    static inline std::string talkCaption;
+    static inline std::string conversationCaption;
+    static inline std::string groupCaption;
+    static inline std::string addFriendCaption;
+    static inline std::string learnCaption;
+    static inline std::string teleportCaption;
+    static inline std::string cancelQuestCaption;
+    static inline std::string listCaption;
+    static inline std::string selectFlagCaption;
+    static inline std::string checkServerCaption;
+    static inline std::string downloadCaption;
+    static inline std::string eventsCaption;
+    static inline std::string updateCaption;
+    static inline std::string inventoryTabTitle;
+    static inline std::string equipmentTabTitle;
+    static inline std::string skillTabTitle;
+    static inline std::string infoTabTitle;
+    static inline std::string questTabTitle;
+    static inline std::string settingsTabTitle;
+    static inline std::string incomingMessagesTitle;
+    static inline std::string questInfoTitle;
+    static inline std::string newQuestTitle;
+    static inline std::string wantedTitle;
+    static inline std::string soundTitle;
+    static inline std::string musicLabel;
+    static inline std::string soundEffectsLabel;
+    static inline std::string priceLabel;
+    static inline std::string questProgressLabel;
+    static inline std::string questDoneLabel;
+    static inline std::string questReturnLabel;
+    static inline std::string areaLabel;
+    static inline std::string xuLabel;
+    static inline std::string rubyLabel;
+    static inline std::string contentLabel;
+    static inline std::string partyPointsLabel;
+    static inline std::string crewLabel;
+    static inline std::string masterLabel;
+    static inline std::string levelAbbreviation;
+    static inline std::string onPrefix;
+    static inline std::string offPrefix;
+    static inline std::string dayUnit;
+    static inline std::string hourUnit;
+    static inline std::string minuteUnit;
+    static inline std::string pleaseWaitText;
+    static inline std::string connectionLostText;
+    static inline std::string cannotConnectText;
+    static inline std::string maintenanceText;
+    static inline std::string dataLoadFailedText;
+    static inline std::string emptyListText;
+    static inline std::string newQuestHintFormat;
+    static inline std::string autoReviveOnNotice;
+
+    // Only the Vietnamese set words these; they stay empty in the English world
+    static inline std::string dissectCaption;
+    static inline std::string trueDamageSuffix;
+    static inline std::string badgeStoreTitle;
+    static inline std::string petCollectionTitle;
+    static inline std::string petCaption;
+};
