@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "automation/Vantrel.h"
+#include "net/Session_ME.h"
 #include "platform/FrameSchedule.h"
 #include "platform/Paths.h"
 #include "platform/WindowSize.h"
@@ -253,6 +254,7 @@ void Program::Draw() {
     for (const UnityEngine::Event& event : eventQueue) {
         UnityEngine::Event::current() = event;
         _Main::instance->checkInput();
+        Session_ME::gI().update();
     }
     if (FrameSchedule::isPaintFrame(paintFrameCounter, paintInterval)) {
         UnityEngine::Event::current().type = EventType::Repaint;

@@ -1,7 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/unity/MonoBehaviour.h"
+
+class GameMidlet;
+class mGraphics;
 
 // The bridge from the frame loop into the game: names the main thread, warms
 // up, initialises the game once and updates it every frame.
@@ -15,7 +20,10 @@ public:
 
     static inline _Main* instance = nullptr;
     static inline std::string mainThreadName;
+    static inline std::thread::id mainThreadId;
     static inline bool started = false;
+    static std::unique_ptr<mGraphics> graphics;
+    static std::unique_ptr<GameMidlet> midlet;
 
     void Start();
     void FixedUpdate();
@@ -30,6 +38,9 @@ public:
     [[noreturn]] static void exit();
     [[noreturn]] static void OnApplicationQuit();
 
+    // Names the calling thread "Main" and makes it the frame-loop thread.
+    static void nameMainThread();
+    static bool mainThreadKnown();
     // Code other threads can reach asks this before touching game state.
     static bool isMainThread();
 };

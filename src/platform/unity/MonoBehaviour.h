@@ -1,10 +1,11 @@
 #pragma once
+#include "platform/unity/Behaviour.h"
 
 namespace UnityEngine {
 
-class MonoBehaviour {
+class MonoBehaviour : public Behaviour {
 public:
-    virtual ~MonoBehaviour() = default;
+    const char* className() const override { return "MonoBehaviour"; }
 };
 
 }  // namespace UnityEngine

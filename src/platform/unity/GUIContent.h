@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace UnityEngine {
+
+struct GUIContent {
+    std::string text;
+};
+
+}  // namespace UnityEngine

@@ -1,0 +1,281 @@
+#pragma once
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/DialogRecord.h"
+#include "ui/MotherCanvas.h"
+#include "ui/MsgDialog.h"
+
+class AvMain;
+class ChatTabScreen;
+class FristLoginScreen;
+class GameScreen;
+class LoginScreen;
+class MainScreen;
+class Menu;
+class TabScreen;
+class UpdateImageScreen;
+class mGraphics;
+class ReadMessenge;
+
+// The game's top controller: the long-lived screens, the layers of the
+// interface (current screen, overlay dialog, message box, menu, chat entry
+// panel), the key and pointer state, the frame counter and clock, and the
+// start of the game. Once per frame update hands the input to exactly one
+// layer and then updates the current screen; paint draws the layers bottom
+// to top. Main thread only, except for the connection side below.
+//
+// The canvas's side of the server connection: the reactions to a failed or
+// lost connection and the texts they show. Session threads only set a flag
+// or hand over a text; the dialogs are made on the main thread.
+class GameCanvas : public MotherCanvas {
+public:
+    // Which kind of screen is current, as far as the connection reactions
+    // care.
+    enum class ScreenKind { Other, Login, LoadMap, UpdateImage };
+
+    // A message box that was started: its kind, text and command ids.
+    using DialogRecord = ::DialogRecord;
+
+    // The message-box layer. The box is shared so that a box which closes
+    // itself can finish the call it is in.
+    class DialogSlot {
+    public:
+        bool has_value() const { return box_ != nullptr; }
+        explicit operator bool() const { return has_value(); }
+        MsgDialog& operator*() const { return *box_; }
+        MsgDialog* operator->() const { return box_.get(); }
+        MsgDialog* get() const { return box_.get(); }
+        std::shared_ptr<MsgDialog> shared() const { return box_; }
+        void reset() { box_.reset(); }
+        DialogSlot& operator=(std::shared_ptr<MsgDialog> box) {
+            box_ = std::move(box);
+            return *this;
+        }
+        DialogSlot& operator=(DialogRecord record) {
+            box_ = std::make_shared<MsgDialog>(std::move(record));
+            return *this;
+        }
+
+    private:
+        std::shared_ptr<MsgDialog> box_;
+    };
+
+    static constexpr int kRetryCommand = 12;
+    static constexpr int kExitCommand = 13;
+    static constexpr int kNormalDialog = 0;
+    static constexpr int kReconnectDialog = 9;
+
+    static inline std::atomic<int> worldIndex{0};
+    static inline std::atomic<bool> downloadMode{false};
+    static inline std::atomic<bool> deferredDisconnect{false};
+    static inline std::atomic<ScreenKind> currentScreenKind{ScreenKind::Other};
+    // Main thread only.
+    static inline DialogSlot currentDialog;
+    // The one handler object of the server messages; none until the game
+    // creates it.
+    static inline ReadMessenge* readMessenge = nullptr;
+
+    // --- state that requests read and set (begin) ---
+    static constexpr int kWaitingDialog = 1;
+    // Frames until another character choice is taken; the frame update
+    // lowers it by 1 while it is above 0. Main thread only.
+    static inline int32_t selectCharWait = 0;
+    // 4500 after every key or pointer press and fight request; the frame
+    // update lowers it by 1 while it is above 0. Main thread only.
+    static inline int32_t idleCountdown = 0;
+    // The chat window; none until the game begins. Main thread only.
+    static inline std::shared_ptr<ChatTabScreen> chatTabScreen;
+    static void Start_Waiting_DiaLog(const std::string& text, bool close) {
+        currentDialog = DialogRecord{kWaitingDialog, text, {}, close};
+    }
+    // --- state that requests read and set (end) ---
+
+    // The reason text is shared with session threads and the HTTP fetch.
+    static void setDisconnectReason(std::string reason);
+    static std::string disconnectReason();
+    // The reason when it is longer than 10 characters (then emptied), else "".
+    static std::string takeDisconnectReason();
+
+    // Lost connection, from the receiver thread.
+    static void dialogDisconect();
+    // Failed connection, from a session thread: the box waits for the main
+    // thread.
+    static void postConnectFailDialog(std::string text);
+    // Main thread, once per frame: builds the dialogs handed over above.
+    static void showDeferredDialogs();
+
+    static void Start_Normal_Only_CmdClose_DiaLog(const std::string& text);
+    static void Start_Normal_DiaLog(const std::string& text, std::vector<int> commandIds, bool close);
+    static void Start_ReConect_DiaLog(const std::string& text, std::vector<int> commandIds, bool close);
+
+    // Hour of day in UTC+7, 0 to 23.
+    static int getHourTime();
+
+    // Texts of the connection reactions in the current world's language.
+    static std::string connectionLostText();
+    static std::string cannotConnectText();
+    static std::string maintenanceText();
+
+    // --- screens, layers, keys and pointer (begin) ---
+    static constexpr int32_t kKeyCount = 55;
+    static constexpr int32_t kIdleFrames = 4500;
+    static constexpr int32_t kFrameCounterWrap = 12000;
+    // A release this far or farther from the press point is a drag, not a tap.
+    static constexpr int32_t kTapSlop = 15;
+    // Points kept in the pointer trail; older ones are dropped.
+    static constexpr size_t kTrailLimit = 64;
+
+    struct TrailPoint {
+        int32_t x, y, z;
+    };
+
+    // The one canvas; made by GameMidlet::initGame.
+    static inline GameCanvas* instance = nullptr;
+
+    // Layers, bottom to top. Input goes each frame to exactly one of them:
+    // the message box, else the showing menu, else the overlay dialog, else
+    // the chat entry panel, else the current screen.
+    static inline MainScreen* currentScreen = nullptr;
+    static inline std::shared_ptr<AvMain> overlayDialog;
+    static inline Menu* activeMenu = nullptr;
+    static std::unique_ptr<Menu> menu;
+    static std::unique_ptr<Menu> spareMenu;
+
+    static inline int32_t canvasFrameCounter = 0;
+    static inline int32_t quarterFrame = 0;
+    // Milliseconds since 1970, refreshed every 5th frame.
+    static inline int64_t clockMs = 0;
+    static inline int32_t serverIndex = 0;
+    static inline bool smallScreen = false;
+    static inline bool shortTouchScreen = false;
+    static inline bool backgroundOff = false;
+    static inline bool notchLayout = false;
+    static inline int8_t dayNight = 0;
+    static inline int32_t softKeyWidth = 40;
+    static inline int32_t softKeyHeight = 25;
+    static inline int32_t textLineHeight = 15;
+    static inline std::vector<std::vector<std::string>> serverNames{
+        {"Kestrin", "Dessamy", "Brunholt", "Fenwright"}, {"Global"}};
+    static inline std::string ipOverride;
+    static inline int8_t itemShowSetting = 0;
+    static inline int8_t chatFilterSetting = 0;
+    // Set by the map-loading screen; shrinks by a tenth of the canvas height
+    // a frame while above 0.
+    static inline int32_t slideOffset = 0;
+
+    // Long-lived screens and objects, made when the game begins.
+    static std::unique_ptr<GameScreen> gameScreen;
+    static std::unique_ptr<LoginScreen> loginScreen;
+    static std::unique_ptr<FristLoginScreen> fristLoginScreen;
+    static std::unique_ptr<UpdateImageScreen> updateImageScreen;
+    // The three long-lived tab screens: the character window, the shop
+    // window and the market window (the last two are filled by their owners).
+    static std::unique_ptr<TabScreen> tabScreen;
+    static inline TabScreen* shopTabScreen = nullptr;
+    static inline TabScreen* marketTabScreen = nullptr;
+
+    // Key state by game key index, and the pointer.
+    static inline std::array<bool, kKeyCount> holdKeys{};
+    static inline std::array<bool, kKeyCount> pressedKeys{};
+    static inline bool pointerDown = false;
+    static inline bool pointerReleased = false;
+    static inline bool pointerUpThisFrame = false;
+    static inline bool pointerTap = false;
+    static inline bool pointerDragged = false;
+    static inline bool tapSuppressed = false;
+    static inline int32_t pointerX = 0;
+    static inline int32_t pointerY = 0;
+    static inline int32_t pressX = 0;
+    static inline int32_t pressY = 0;
+    static inline std::deque<TrailPoint> pointerTrail;
+    static inline int32_t lastTypedKey = 0;
+    static inline bool swallowNextKey = false;
+
+    // The instance's drawing context and whether initGame loaded the fonts.
+    std::unique_ptr<mGraphics> graphics;
+    bool fontsLoaded = false;
+
+    // Makes the drawing context and runs initGame.
+    GameCanvas();
+    ~GameCanvas();
+
+    // Text set, sizes, fonts; then the download screen or beginGame.
+    void initGame();
+    // The long-lived screens, then the automatic login.
+    void beginGame();
+    static void loadRMSGAME();
+    static void addTabStart();
+    // Servers of the current world.
+    static int32_t serverCount();
+
+    // Once per frame: input to one layer, then the current screen's update.
+    static void update();
+    // Painting frames: the layers bottom to top.
+    static void paint(mGraphics& g);
+
+    static bool isDialogOrMenuShow();
+    // No menu and no dialog: the screen's soft keys are drawn and usable.
+    static bool getShowCmd();
+    static bool isLowGraOrWP_PvP() { return lowGraphics; }
+    static bool isIos() { return false; }
+    static bool isAndroid() { return false; }
+    static bool isDeviceStore() { return false; }
+    // 0 day (6 to 17 local hours), 1 night.
+    static int8_t get_Day_Night();
+    // e.g. "9h 5'" in UTC+7.
+    static std::string getTextTime();
+    static void resetTrans(mGraphics& g);
+    // Empties both dialog slots (end_Cur_Dialog: only the message box),
+    // clears every key flag and resets the screen's soft-key press looks.
+    static void end_Dialog();
+    static void end_Cur_Dialog();
+
+    // Entry points of the engine's input, main thread.
+    static void keyPressed(int32_t keyCode);
+    static void mapKeyPress(int32_t keyCode);
+    static void mapKeyRelease(int32_t keyCode);
+    static void onPointerPressed(int32_t x, int32_t y);
+    static void onPointerDragged(int32_t x, int32_t y);
+    static void onPointerReleased(int32_t x, int32_t y);
+
+    // Boxes include their edges.
+    static bool isPointer(int32_t x, int32_t y, int32_t w, int32_t h);
+    static bool isPointSelect(int32_t x, int32_t y, int32_t w, int32_t h);
+    static bool isPoint(int32_t x, int32_t y, int32_t w, int32_t h);
+    static bool isPointLast(int32_t x, int32_t y, int32_t w, int32_t h);
+    static bool UseKey(int32_t index);
+    static bool AnyKey();
+    // 0 left, 1 up, 2 right, 3 down.
+    static bool keyMove(int32_t direction);
+    static void ClearkeyMove(int32_t direction);
+    static bool keyActionUni(int32_t action);
+    static void ClearActionUni(int32_t action);
+    static void clearKeyPressed();
+    static void clearKeyPressed(int32_t index);
+    static void clearKeyHold();
+    static void clearKeyHold(int32_t index);
+    static void clearKeyReleased();
+    static void clearAll();
+    static bool isTouchAndKey() { return true; }
+    static bool isTouchNoOrPC() { return true; }
+    // Sets the hold and pressed flags of a game key index; out of range: nothing.
+    static void setKey(int32_t index);
+    // --- screens, layers, keys and pointer (end) ---
+
+private:
+    static void routeInput();
+    // The raw key code to the one layer that takes text.
+    static void deliverRawKey(int32_t keyCode);
+    static inline std::mutex handOverLock_;
+    static inline std::string disconnectReason_;
+    static inline std::optional<std::string> pendingConnectFail_;
+};

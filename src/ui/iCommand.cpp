@@ -1,0 +1,187 @@
+#include "ui/iCommand.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/FrameImage.h"
+#include "platform/mGraphics.h"
+#include "platform/mSound.h"
+#include "ui/AvMain.h"
+#include "ui/ChatTextField.h"
+#include "ui/GameCanvas.h"
+#include "ui/MainScreen.h"
+#include "ui/MsgDialog.h"
+
+namespace {
+constexpr int32_t kClickSound = 0;
+constexpr float kClickVolume = 0.7f;
+constexpr int32_t kMinPictureSide = 28;
+
+// After a command that a target or the message box handled, nothing else
+// may react to the same key or tap.
+void consumeInput() {
+    GameCanvas::pointerTap = false;
+    GameCanvas::clearKeyHold();
+    GameCanvas::clearKeyPressed();
+}
+}  // namespace
+
+iCommand::iCommand(std::string caption, int8_t id) : caption(std::move(caption)), id(id) {}
+
+iCommand::iCommand(std::string caption, int8_t id, AvMain* target)
+    : caption(std::move(caption)), target(target), id(id) {}
+
+iCommand::iCommand(std::string caption, int32_t id, int32_t subId, AvMain* target)
+    : caption(std::move(caption)), target(target), id(id), subId(subId) {}
+
+void iCommand::setPos(int32_t x, int32_t y, std::shared_ptr<FrameImage> frames, std::string caption) {
+    this->caption = std::move(caption);
+    this->x = x;
+    this->y = y;
+    buttonImage = std::move(frames);
+    if (buttonImage) {
+        width = std::max(buttonImage->frameWidth, kMinPictureSide);
+        height = std::max(buttonImage->frameHeight, kMinPictureSide);
+        return;
+    }
+    width = buttonWidth;
+    height = kind == 1 ? buttonTallHeight : buttonHeight;
+}
+
+void iCommand::setPos(int32_t x, int32_t y, std::shared_ptr<mImage> image, std::string caption,
+                      int32_t frameCount) {
+    setPos(x, y, std::make_shared<FrameImage>(std::move(image), frameCount), std::move(caption));
+}
+
+void iCommand::perform() {
+    pressCountdown = kPressFrames;
+    // The handler may drop the object that owns this command: read
+    // everything needed before handing over.
+    const int32_t commandId = id;
+    const int32_t commandSubId = subId;
+    AvMain* const receiver = target;
+    mSound::playSound(kClickSound, kClickVolume);
+    if (receiver) {
+        receiver->commandPointer(commandId, commandSubId);
+        consumeInput();
+        return;
+    }
+    if (const std::shared_ptr<MsgDialog> dialog = GameCanvas::currentDialog.shared()) {
+        dialog->commandTab(commandId, commandSubId);
+        consumeInput();
+        return;
+    }
+    if (ChatTextField::showing) {
+        ChatTextField::gI().commandTab(commandId, commandSubId);
+        return;
+    }
+    if (const std::shared_ptr<AvMain> overlay = GameCanvas::overlayDialog) {
+        overlay->commandTab(commandId, commandSubId);
+        return;
+    }
+    if (GameCanvas::currentScreen) GameCanvas::currentScreen->commandTab(commandId, commandSubId);
+}
+
+int32_t iCommand::hoverFrameNow() const {
+    if (blinkButton && hoverFrame == 0) return (GameCanvas::canvasFrameCounter / 8) % 2;
+    return hoverFrame;
+}
+
+int32_t iCommand::buttonColorSet() const {
+    if (!pressedLook && pressCountdown <= 0) return 0;
+    const int32_t t = GameCanvas::canvasFrameCounter % 20;
+    if (t < 4) return 0;
+    return t < 8 ? 1 : 2;
+}
+
+void iCommand::paint(mGraphics& g, int32_t atX, int32_t atY) {
+    if (isPosCmd()) {
+        atX = x;
+        atY = y;
+    }
+    paintAt(g, atX, atY);
+}
+
+void iCommand::paintXY(mGraphics& g, int32_t atX, int32_t atY) { paintAt(g, atX, atY); }
+
+void iCommand::paintAt(mGraphics& g, int32_t atX, int32_t atY) {
+    if (pressCountdown > 0) pressCountdown -= 1;
+    if (buttonImage) {
+        buttonImage->drawFrame(hoverFrameNow(), float(atX), float(atY), 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
+    } else {
+        paintbutton(g, atX, atY);
+    }
+    paintCaptionImage(g, atX, atY - 6, 2);
+}
+
+void iCommand::paintbutton(mGraphics& g, int32_t atX, int32_t atY) {
+    if (kind == 2) return;
+    const int32_t w = buttonWidth - 2 - (narrowSteps > 0 ? 6 * narrowSteps : 0);
+    const int32_t h = kind == 1 ? buttonTallHeight : std::min(buttonHeight, 24);
+    AvMain::paintRectButton(g, atX - w / 2, atY - h / 2, w, h, buttonColorSet());
+}
+
+void iCommand::paintCaptionImage(mGraphics&, int32_t, int32_t, int32_t) {
+    // Seam: the caption, its icon and the countdown text, drawn with the
+    // bitmap fonts once they exist.
+}
+
+int32_t iCommand::narrowedWidth() const { return narrowSteps > 0 ? width - 6 * narrowSteps : width; }
+
+iCommand::Box iCommand::hitBox(int32_t scroll) const {
+    if (kind == 2) return {hitX, hitY - scroll, hitWidth, hitHeight};
+    const int32_t w = narrowedWidth();
+    return {x - w / 2 - kHitMargin, y - height / 2 - kHitMargin - scroll, w + 2 * kHitMargin,
+            height + 2 * kHitMargin};
+}
+
+void iCommand::trackHover(const Box& box) {
+    if (GameCanvas::pointerDown || GameCanvas::pointerDragged) {
+        const bool inside = GameCanvas::isPoint(box.x, box.y, box.w, box.h);
+        hoverFrame = inside ? 1 : 0;
+        pressedLook = inside;
+        return;
+    }
+    if (GameCanvas::isTouchAndKey()) return;
+    hoverFrame = 0;
+    pressedLook = false;
+}
+
+void iCommand::tapInside(const Box& box) {
+    if (!GameCanvas::isPointSelect(box.x, box.y, box.w, box.h)) return;
+    // Cleared first: performing may drop this command.
+    hoverFrame = 0;
+    perform();
+    GameCanvas::pointerTap = false;
+}
+
+void iCommand::updatePointer() { updatePointerInList(0); }
+
+void iCommand::updatePointerInList(int32_t scroll) {
+    if (!GameCanvas::touchMode) return;
+    const Box box = hitBox(scroll);
+    if (kind != 2) trackHover(box);
+    tapInside(box);
+}
+
+void iCommand::updatePointerNapThe(int32_t rowX, int32_t rowY) {
+    const int32_t w = narrowedWidth();
+    const Box box{rowX - w / 2 - kHitMargin, rowY - 15, w + 2 * kHitMargin, 30};
+    if (GameCanvas::pointerDown && !GameCanvas::pointerDragged) {
+        const bool inside = GameCanvas::isPoint(box.x, box.y, box.w, box.h);
+        hoverFrame = inside ? 1 : 0;
+        pressedLook = inside;
+    } else if (!GameCanvas::pointerDown && !(GameCanvas::isTouchAndKey() && !GameCanvas::pointerDragged)) {
+        hoverFrame = 0;
+        pressedLook = false;
+    }
+    tapInside(box);
+}
+
+void iCommand::updatePointerShow(int32_t dx, int32_t dy) {
+    if (!isPosCmd()) return;
+    const bool active = GameCanvas::pointerDown || GameCanvas::pointerDragged;
+    const bool inside =
+        GameCanvas::isPoint(x - width / 2 - 3 - dx, y - height / 2 - 3 - dy, width + 6, height + 6);
+    hoverFrame = active && inside ? 1 : 0;
+}

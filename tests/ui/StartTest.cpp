@@ -1,0 +1,116 @@
+// Start of the game: the canvas is made, chooses the text set, and either
+// waits for the picture download or builds the long-lived screens and shows
+// the first-login screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TempDir.h"
+#include "account/FristLoginScreen.h"
+#include "hud/Interface_Game.h"
+#include "platform/T.h"
+#include "platform/mSound.h"
+#include "platform/unity/Screen.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
+#include "ui/Menu.h"
+#include "ui/MsgDialog.h"
+#include "ui/TField.h"
+#include "ui/TabScreen.h"
+
+namespace {
+// A record file as the record store keeps it.
+void writeRecord(const std::string& name, const std::string& bytes) { TempDir::write("data/x1" + name, bytes); }
+
+const std::string kVersionRecord = std::string("\x00\x05", 2) + "1.2.4";
+
+TEST(GameStart, WithoutTheDownloadVersionTheDownloadComesFirst) {
+    TempDir dir;
+    GameMidlet midlet;
+    midlet.initGame();
+    EXPECT_EQ(GameCanvas::instance, midlet.canvas.get());
+    EXPECT_NE(GameCanvas::updateImageScreen, nullptr);
+    EXPECT_EQ(GameCanvas::currentScreenKind, GameCanvas::ScreenKind::UpdateImage);
+    EXPECT_EQ(GameCanvas::fristLoginScreen, nullptr);
+    EXPECT_EQ(MsgDialog::extraHeight, 0);
+}
+
+TEST(GameStart, AnOlderDownloadVersionIsDownloadedAgain) {
+    TempDir dir;
+    writeRecord("Main_Load_Image_Android_OK", std::string("\x00\x05", 2) + "1.2.3");
+    GameMidlet midlet;
+    midlet.initGame();
+    EXPECT_EQ(GameCanvas::fristLoginScreen, nullptr);
+}
+
+TEST(GameStart, WithTheDownloadDoneTheFirstLoginScreenIsShown) {
+    TempDir dir;
+    writeRecord("Main_Load_Image_Android_OK", kVersionRecord);
+    UnityEngine::Screen::width = 320;
+    UnityEngine::Screen::height = 210;
+    GameMidlet midlet;
+    midlet.initGame();
+    ASSERT_NE(GameCanvas::fristLoginScreen, nullptr);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::fristLoginScreen.get());
+    EXPECT_NE(GameCanvas::gameScreen, nullptr);
+    EXPECT_NE(GameCanvas::loginScreen, nullptr);
+    ASSERT_NE(GameCanvas::tabScreen, nullptr);
+    EXPECT_EQ(GameCanvas::tabScreen->tabs.size(), 5);
+    EXPECT_EQ(MsgDialog::extraHeight, 15);
+    EXPECT_EQ(GameCanvas::canvasWidth, 320);
+    EXPECT_EQ(GameCanvas::canvasHalfHeight, 105);
+    EXPECT_TRUE(GameCanvas::shortTouchScreen);
+    EXPECT_EQ(GameCanvas::softKeyWidth, 40);
+    ASSERT_NE(GameCanvas::activeMenu, nullptr);
+    EXPECT_FALSE(GameCanvas::activeMenu->showing);
+}
+
+TEST(GameStart, TheStoredWorldChoosesTheTextSet) {
+    TempDir dir;
+    writeRecord("Main_IPWORLD", std::string("\x01", 1));
+    GameMidlet midlet;
+    midlet.initGame();
+    EXPECT_EQ(GameCanvas::worldIndex, 1);
+    EXPECT_EQ(T::closeCaption, "Close");
+}
+
+TEST(GameStart, AnEmptyWorldRecordMeansTheFirstWorld) {
+    TempDir dir;
+    writeRecord("Main_IPWORLD", "");
+    GameMidlet midlet;
+    midlet.initGame();
+    EXPECT_EQ(GameCanvas::worldIndex, 0);
+    EXPECT_EQ(T::closeCaption, "Đóng");
+}
+
+TEST(StoredSettings, ApplyEachRecordThatIsThere) {
+    TempDir dir;
+    writeRecord("SUB_OFFBG", std::string("\x02", 1));
+    writeRecord("Main_isQty", std::string("\x00", 1));
+    writeRecord("MAIN_SOUND", std::string("\x01\x00", 2));
+    writeRecord("SUB_TAITHO", std::string("\x01", 1));
+    writeRecord("SUB_SSITEM", std::string("\x03", 1));
+    writeRecord("SUB_TYPETOUCH", std::string("\x02", 1));
+    GameCanvas::chatFilterSetting = 9;
+    GameCanvas::loadRMSGAME();
+    EXPECT_TRUE(GameCanvas::backgroundOff);
+    EXPECT_FALSE(TField::qwertyInput);
+    EXPECT_TRUE(mSound::musicOn);
+    EXPECT_FALSE(mSound::soundOn);
+    EXPECT_TRUE(GameCanvas::notchLayout);
+    EXPECT_EQ(GameCanvas::itemShowSetting, 3);
+    EXPECT_EQ(Interface_Game::moveControlType, 2);
+    EXPECT_EQ(GameCanvas::chatFilterSetting, 0);
+}
+
+TEST(StoredSettings, MissingOrShortRecordsLeaveTheDefaults) {
+    TempDir dir;
+    writeRecord("MAIN_SOUND", std::string("\x00", 1));
+    writeRecord("SUB_OFFBG", "");
+    GameCanvas::loadRMSGAME();
+    EXPECT_TRUE(mSound::musicOn);
+    EXPECT_TRUE(mSound::soundOn);
+    EXPECT_FALSE(GameCanvas::backgroundOff);
+    EXPECT_TRUE(TField::qwertyInput);
+}
+}  // namespace
