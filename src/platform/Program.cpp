@@ -17,6 +17,8 @@
 #include "platform/WindowSize.h"
 #include "platform/_Main.h"
 #include "platform/unity/Application.h"
+#include "platform/unity/CoroutineManager.h"
+#include "platform/unity/GUI.h"
 #include "platform/unity/Input.h"
 #include "platform/unity/Screen.h"
 #include "platform/unity/Time.h"
@@ -108,6 +110,7 @@ void Program::RunFrameLoop() {
         UnityEngine::Time::time = static_cast<float>(frameStart) / 1000.0f;
         HandleEvents();
         _Main::instance->FixedUpdate();
+        UnityEngine::CoroutineManager::Update();
         Draw();
         const int sleep = FrameSchedule::sleepAfterFrameMs(UnityEngine::Application::targetFrameRate,
                                                            elapsedMs() - frameStart);
@@ -236,6 +239,7 @@ int Program::MapMouseButton(int sdlButton) {
 
 void Program::EnsureSurface(int width, int height) {
     if (surface && surface->width() == width && surface->height() == height) return;
+    UnityEngine::GUI::canvas = nullptr;
     surface.reset();
     surfacePixels = gfx::Bitmap(width, height);
     surface = std::make_unique<gfx::Canvas>(surfacePixels);
@@ -251,6 +255,7 @@ void Program::Draw() {
     EnsureSurface(width, height);
 
     surface->clear(kOpaqueBlack);
+    UnityEngine::GUI::canvas = surface.get();
     for (const UnityEngine::Event& event : eventQueue) {
         UnityEngine::Event::current() = event;
         _Main::instance->checkInput();

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/ScaleGUI.h"
 #include "platform/gfx/Color.h"
 #include "platform/unity/GUI.h"
 #include "platform/unity/GUIUtility.h"
 #include "platform/unity/Graphics.h"
-#include "platform/unity/Screen.h"
 #include "ui/MotherCanvas.h"
 
 using UnityEngine::GUI;
@@ -170,9 +170,9 @@ void mGraphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool) {
 void mGraphics::drawString(const std::string& text, int32_t x, int32_t y, const UnityEngine::GUIStyle& style) {
     x *= zoomLevel, y *= zoomLevel;
     if (isTranslate) x += translateX, y += translateY;
-    // The label rectangle is as wide as the screen; labels are not clipped
-    // by their rectangle.
-    const float width = static_cast<float>(UnityEngine::Screen::width);
+    // The label rectangle is as wide as the screen size kept for text;
+    // labels are not clipped by their rectangle.
+    const float width = ScaleGUI::guiWidth;
     inClipGroup([&](float ox, float oy) { GUI::Label(Rect{x - ox, y + 5 - oy, width, 100}, text, &style); });
 }
 

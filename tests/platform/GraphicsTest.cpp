@@ -312,3 +312,19 @@ TEST_F(GraphicsTest, LineMaterialIsMadeOnce) {
     EXPECT_EQ(g.lineMaterial, first);
     EXPECT_EQ(first->hideFlags, 61);
 }
+
+TEST_F(GraphicsTest, FarAwayPositionsDrawNothingAndRaiseNothing) {
+    for (int transform = 0; transform < 8; ++transform) {
+        g.drawRegion(sprite, 0, 0, kSpriteW, kSpriteH, transform, 3e9f, -3e9f, 3);
+        g.drawRegion(sprite, 0, 0, kSpriteW, kSpriteH, transform, 1e30f, 5, 20);
+    }
+    g.setColor(0xFFFFFF);
+    g.fillRect(2000000000, 0, 5, 5);
+    g.drawLine(-1000000, -1000000, 1000000, 999999);  // crosses the canvas
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const uint32_t pixel = at(x, y);
+            ASSERT_TRUE(pixel == kBackground || pixel == 0xFFFEFEFEu) << x << "," << y;
+        }
+    }
+}

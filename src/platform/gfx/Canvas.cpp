@@ -50,7 +50,8 @@ IRect coveringPixels(const Bitmap& bitmap, const RectF& source) {
     return {left, top, right - left, bottom - top};
 }
 
-bool whole(double v) { return v == std::floor(v); }
+// Whole and small enough for int arithmetic on pixel positions.
+bool whole(double v) { return v == std::floor(v) && std::abs(v) < (1 << 24); }
 
 IRect intersect(const IRect& a, const IRect& b) {
     const int left = std::max(a.x, b.x);
@@ -177,7 +178,7 @@ void Canvas::rotate(float degrees) {
     // Quarter turns get exact matrices so that turned sprites stay on the
     // pixel grid.
     const double turns = degrees / 90.0;
-    if (turns == std::floor(turns)) {
+    if (turns == std::floor(turns) && std::abs(turns) < 1e9) {
         static constexpr int kCos[] = {1, 0, -1, 0};
         static constexpr int kSin[] = {0, 1, 0, -1};
         const int quarter = ((static_cast<long long>(turns) % 4) + 4) % 4;
