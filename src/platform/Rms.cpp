@@ -8,6 +8,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/PosixIo.h"
 #include "platform/_Main.h"
 #include "platform/mGraphics.h"
 #include "platform/unity/PlayerPrefs.h"
@@ -48,17 +49,6 @@ int openFolder(bool createWhenAbsent) {
     if (fd >= 0 || !createWhenAbsent || errno != ENOENT) return fd;
     if (::mkdir(Rms::kFolder, 0700) != 0 && errno != EEXIST) return -1;
     return ::open(Rms::kFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-bool writeAll(int fd, const int8_t* data, size_t size) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
 }
 
 // Temporary names start with "." so they never equal a key ("x1...").
@@ -176,7 +166,7 @@ bool Rms::__saveRMS(const std::string& key, const Bytes& data) {
     if (!file.ok()) return false;
     // The record is replaced whole or not at all: the bytes reach the disk
     // under a temporary name first and only then take the record's name.
-    bool written = writeAll(file.get(), data.data(), data.size()) && ::fsync(file.get()) == 0;
+    bool written = PosixIo::writeAll(file.get(), data.data(), data.size()) && ::fsync(file.get()) == 0;
     written = file.close() && written;
     if (!written || ::renameat(folder.get(), temporary.c_str(), folder.get(), key.c_str()) != 0) {
         ::unlinkat(folder.get(), temporary.c_str(), 0);

@@ -14,6 +14,7 @@
 #include <openssl/rand.h>
 
 #include "platform/Crypto.h"
+#include "platform/PosixIo.h"
 
 namespace {
 constexpr const char* kClientFolder = "game-client";
@@ -55,28 +56,6 @@ bool makeFolders(const std::string& path) {
     return true;
 }
 
-bool readAll(int fd, unsigned char* data, size_t size) {
-    while (size > 0) {
-        ssize_t got = ::read(fd, data, size);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        data += got;
-        size -= static_cast<size_t>(got);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const unsigned char* data, size_t size) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
 // The key is used only when the file is a plain file of this user that no
 // one else can read or write.
 bool readKey(const std::string& path, Key& key) {
@@ -86,7 +65,7 @@ bool readKey(const std::string& path, Key& key) {
     const bool trusted = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
                          info.st_uid == ::getuid() && (info.st_mode & 077) == 0 &&
                          info.st_size == static_cast<off_t>(kKeyBytes);
-    const bool read = trusted && readAll(fd, key.data(), key.size());
+    const bool read = trusted && PosixIo::readAll(fd, key.data(), key.size());
     ::close(fd);
     return read;
 }
@@ -100,7 +79,7 @@ bool createKey(const std::string& folder, const std::string& path) {
     const std::string temporary = folder + "/." + kKeyFile + "." + std::to_string(::getpid());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, fresh.key.data(), fresh.key.size()) && ::fsync(fd) == 0;
+    bool ok = PosixIo::writeAll(fd, fresh.key.data(), fresh.key.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && (::link(temporary.c_str(), path.c_str()) == 0 || errno == EEXIST);
     ::unlink(temporary.c_str());
