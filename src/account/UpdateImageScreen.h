@@ -1,12 +1,64 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 
-// The first-run picture download screen. So far only its progress counters,
-// which the picture queue of the record store keeps up to date.
-class UpdateImageScreen {
+#include "ui/MainScreen.h"
+
+class mGraphics;
+class mImage;
+
+// The first screen of a client without the current picture package: it asks
+// the download endpoint for the package, shows the progress while the
+// pictures arrive, and once every picture is stored starts the game and
+// records the package version. Main thread only; the statics are shared with
+// the download messages and the picture queue of the record store.
+class UpdateImageScreen : public MainScreen {
 public:
+    // downloadState values.
+    static constexpr int8_t kWaiting = 0;
+    static constexpr int8_t kTouchToRetry = 1;
+    static constexpr int8_t kReceiving = 2;
+    static constexpr int8_t kStoring = 3;
+    static constexpr int32_t kBarWidth = 122;
+    // An unanswered request is repeated after this many whole seconds.
+    static constexpr int64_t kTimeoutSeconds = 15;
+    static constexpr const char* kVersionRecord = "Main_Load_Image_Android_OK";
+
+    // The line above the bar.
+    static inline std::string statusText;
     // Pictures expected.
     static inline int32_t downloadTotal = 0;
     // Pictures received or saved so far.
     static inline int32_t downloadSaved = 0;
+    static inline int8_t downloadState = kWaiting;
+
+    int32_t barX = 0;
+    int32_t barY = 0;
+    // Filled width of the bar; -1 before any progress.
+    int32_t progress = -1;
+    // Milliseconds of the last request.
+    int64_t startTime = 0;
+    // Time-outs so far: the first repeats the request by itself.
+    int32_t timeouts = 0;
+
+    // Starts the download at once.
+    UpdateImageScreen();
+
+    void Show();
+    void Show(MainScreen* previous) override;
+    // Closes the game connection, connects to the download endpoint and asks
+    // for the picture package.
+    void beginLoadImage();
+    void loadImage();
+    // Records the package version, so that the next start skips the download.
+    static void saveVer();
+
+    void paint(mGraphics& g) override;
+    void update() override;
+    void updatePointer() override;
+
+private:
+    void retry();
+    std::shared_ptr<mImage> logo_, emptyBar_, fullBar_, ship_, ground0_, ground1_;
 };

@@ -12,6 +12,7 @@
 #include "platform/Program.h"
 #include "platform/TextFile.h"
 #include "platform/_Main.h"
+#include "ui/GameCanvas.h"
 
 namespace {
 constexpr int kStallLimitSeconds = 20;
@@ -135,7 +136,12 @@ void Vantrel::SetMap(const std::string& tier) {
     }
 }
 
-bool Vantrel::watchdogTick() { return ++stallSeconds > kStallLimitSeconds; }
+bool Vantrel::watchdogTick() {
+    // The first-run picture download may outlast any stall limit; it ends
+    // with the game start, from which the seconds count again.
+    if (GameCanvas::currentScreenKind == GameCanvas::ScreenKind::UpdateImage) return false;
+    return ++stallSeconds > kStallLimitSeconds;
+}
 
 void Vantrel::CheckOut() {
     while (true) {
@@ -143,3 +149,5 @@ void Vantrel::CheckOut() {
         if (watchdogTick()) _Main::exit();
     }
 }
+
+void Vantrel::CheckDialog(const std::string&) {}

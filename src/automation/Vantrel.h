@@ -52,10 +52,15 @@ public:
 
     // Body of the watchdog thread; never returns.
     [[noreturn]] static void CheckOut();
-    // One watchdog second; true when the process must end.
+    // One watchdog second; true when the process must end. Seconds on the
+    // picture download screen do not count.
     static bool watchdogTick();
 
     // The account file of an account id; throws when the id could name a
     // file outside the account folder.
     static std::string accountFilePath(const std::string& accountId);
+
+    // Sees the text of every message box before it is shown (except the
+    // timed box) and may act on it.
+    static void CheckDialog(const std::string& text);
 };

@@ -25,4 +25,16 @@ public:
     static void paintShowHelp(mGraphics& /*g*/, int32_t /*mode*/) {}
     static void paintShowEvent(mGraphics& /*g*/) {}
     static void paintInfoServer(mGraphics& /*g*/) {}
+    // The 20-px notice strip centred at x, under help texts. Seam: drawn by
+    // the HUD once it is built.
+    static void paintBackInfoServer(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, int32_t /*width*/) {}
+    // How far the message icon stands in from its place.
+    static inline int32_t messageIconOffset = 0;
+    // The player strip, its compact form and the message icon with the
+    // unread count, as the tab screens draw them. Seam: drawn by the HUD
+    // once it is built.
+    static void paintInfoPlayer(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, int32_t /*mode*/, mFont* /*font*/) {}
+    static void paintInfoPlayer_Short(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, int32_t /*mode*/,
+                                      mFont* /*font*/) {}
+    static void paintNumMess(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/) {}
 };

@@ -7,3 +7,18 @@ std::shared_ptr<MainItem> MainItem::getItemVec(int8_t kind, int16_t id,
     }
     return nullptr;
 }
+
+std::string MainItem::strGetPercent(int32_t value, int8_t format) {
+    switch (format) {
+    case 0:
+        return std::to_string(value);
+    case 1:
+        return std::to_string(value / 10) + "," + std::to_string(value % 10) + "%";
+    case 2:
+        return std::to_string(value / 100) + "," + std::to_string(value % 100) + "%";
+    case 10:
+        return std::to_string(value / 10) + "," + std::to_string(value % 10) + "s";
+    default:
+        return "";
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The tile map of the current map (tiles of 24 pixels). So far only what the
 // drawing layer and the picture loader read.
@@ -13,4 +14,6 @@ public:
     // Set while the loaded map is a sky map (kind 11 or 14); the boat and
     // sea pictures follow it.
     static inline bool isMapSky = false;
+    // The name of a map by id. Seam: map names arrive with the map tables.
+    static std::string getNameMap(int16_t /*mapId*/) { return {}; }
 };

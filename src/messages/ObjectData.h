@@ -1,14 +1,28 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "items/MainInfoItem.h"
+#include "net/MyHashTable.h"
+#include "platform/DataInputStream.h"
 #include "platform/MainImage.h"
 
-// Server pictures kept as records. Only the record side exists so far; the
-// picture caches join this class with the message handlers.
+class CatalogyMonster;
+class MainDataUpgrade;
+class MainItemMap;
+class MainMaterial;
+class Potion;
+
+// Server pictures and the game's reference data. Pictures are kept as
+// records and in one cache table per image category. The game data tables
+// arrive with data message -7 and on demand; the big ones are also stored
+// as records with a version, so that the next start reads them back when
+// the server's version is unchanged (stored tables below).
 class ObjectData {
 public:
     // Stores a server picture as the record "SUB_image" + id.
@@ -25,4 +39,89 @@ public:
     // The entry of id in the table (made empty when missing; its picture
     // arrives later), its last use stamped; null for id -1.
     static std::shared_ptr<MainImage> getImageAll(int32_t id, ImageTable& table, int32_t base);
+
+    // --- game data tables (begin) ---
+    // A stored table: the record of its block ("MAIN_" + record), the record
+    // of its version and the data kind that asks the server for it.
+    struct StoredTable {
+        const char* record;
+        const char* versionRecord;
+        int8_t requestKind;
+        int16_t& version;
+    };
+    static const StoredTable& attributeTable();
+    static const StoredTable& mapNameTable();
+    static const StoredTable& questItemNameTable();
+    static const StoredTable& itemMapTable();
+    static const StoredTable& upgradeTable();
+    static const StoredTable& monsterTable();
+    static const StoredTable& potionTable();
+    static const StoredTable& crewItemTable();
+    static const StoredTable& charPartTable();
+
+    // The stored crew-item version (the other versions are SaveRms's).
+    static inline int16_t verPotionClan = -1;
+    // Reads the stored crew-item version; at start, after SaveRms's versions.
+    static void loadVersions();
+    // A version that came with a table: kept in memory and as its record.
+    static void keepVersion(const StoredTable& table, int16_t version);
+
+    // Stored tables.
+    static inline std::vector<MainInfoItem> attributeNames;
+    static inline std::vector<std::string> mapNames;
+    static inline std::vector<std::string> questItemNames;
+    static inline MyHashTable<std::string, std::shared_ptr<MainItemMap>> itemMapTemplates;
+    // By upgrade level.
+    static inline std::vector<std::shared_ptr<MainDataUpgrade>> upgradeLevels;
+    static inline MyHashTable<std::string, std::shared_ptr<CatalogyMonster>> monsterTemplates;
+    static inline MyHashTable<std::string, std::shared_ptr<Potion>> potionTemplates;
+    static inline MyHashTable<std::string, std::shared_ptr<Potion>> crewItemTemplates;
+
+    // Tables that come with every login.
+    // Entries 2 x tileset and 2 x tileset + 1: that tileset's limit pair.
+    static inline std::vector<int8_t> tileLimits;
+    static inline std::vector<int16_t> villageMapIds;
+    // Per row: map left, map entered, sea action + 1, ship start x and y, unused.
+    static inline std::vector<std::array<int16_t, 6>> seaRoutes;
+    static inline MyHashTable<std::string, std::shared_ptr<MainMaterial>> materialTemplates;
+    // Upgrade rates by level, in tenths of a percent.
+    static inline std::vector<int16_t> upgradeRates;
+    static inline std::vector<int16_t> upgradeRates2;
+    static inline MyHashTable<std::string, std::string> hiddenSkillTexts;
+    // Milliseconds to add to the client clock.
+    static inline int64_t serverTimeOffset = 0;
+
+    // Marks the login screen reads so that it does not ask again.
+    static inline bool materialsLoaded = false;
+    static inline bool hiddenSkillTextsLoaded = false;
+    // The monster table has been read; the map loading screen waits for it.
+    static inline bool tablesReady = false;
+    // Whether the login need not ask again for the optional table of this
+    // data kind (26, 11, 13, 19, 17); false for any other kind.
+    static bool holdsDataTable(int8_t kind);
+
+    // Switches the data message sets for the in-game screen.
+    // 12 when the server asks for room above the screen, else 0.
+    static inline int32_t screenTopOffset = 0;
+    static inline bool scorePanelOn = false;
+    // Off: names only for the own player and the focused object.
+    static inline bool allNamesOn = true;
+    // On: the gate map items (259, 263) are drawn with their own picture.
+    static inline bool gateLookOn = false;
+
+    // Table loaders: no reader asks the server for the table; otherwise the
+    // table is read whole (and, with `save`, its version after it) and only
+    // then replaces the one in memory. A block that does not read whole
+    // raises and changes nothing.
+    static void LoadNameAttribute(std::optional<DataInputStream> in, bool save);
+    static void LoadNameMap(std::optional<DataInputStream> in, bool save);
+    static void LoadNamePotionQuest(std::optional<DataInputStream> in, bool save);
+    static void load_Table_Map(std::optional<DataInputStream> in, bool save);
+    // Potion templates (kind 4) or crew-item templates (kind 8).
+    static void UpdateDataPotion(std::optional<DataInputStream> in, bool save, int8_t kind);
+    // One map-item template on demand: its id, then the template.
+    static void load_Table_Map(myReader& r);
+    // One potion template on demand, stored under its id.
+    static void LoadDataPotionTemplate(myReader& r, int8_t kind);
+    // --- game data tables (end) ---
 };

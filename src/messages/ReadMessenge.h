@@ -1,13 +1,89 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+
+#include "ui/AvMain.h"
 
 class Message;
+class Skill_Info;
+class myReader;
 
-// The handlers of the server messages, one per message kind, each reading
-// its own payload layout. The dispatcher calls exactly one per message on
-// the main thread. They are virtual so that the dispatch can be observed.
-class ReadMessenge {
+// The one handler object of the server messages: one method per message
+// kind, each reading its own payload in order. The dispatcher calls exactly
+// one per message on the main thread. A handler stops at the first field it
+// cannot read or the first count or index that does not fit, keeps what it
+// had already changed and drops the rest of its message; no error leaves a
+// handler. Handlers not built yet drop their message unread.
+//
+// It is also the target of the commands that its menus and dialogs carry
+// (commandPointer); it is never shown. The handlers are virtual so that the
+// dispatch can be observed.
+class ReadMessenge : public AvMain {
 public:
-    virtual ~ReadMessenge() = default;
+    // A map change held back during a sea voyage, and its map id.
+    std::shared_ptr<Message> pendingMapMessage;
+    int16_t pendingMapId = -1;
+
+    // Values that the handlers set and commandPointer sends back.
+    // The server dialog being shown (message -11).
+    static inline int16_t serverDialogId = 0;
+    // The item of an enhance waiting for confirmation.
+    static inline int16_t pendingUpgradeItemId = 0;
+    // The two items of a level transfer waiting for confirmation.
+    static inline int16_t transferFirstItemId = 0;
+    static inline int16_t transferSecondItemId = 0;
+
+    void commandPointer(int32_t id, int32_t subId) override;
+
+    // Login and account messages.
+    virtual void ListChar(Message& m);
+    virtual void Del_Char(Message& m);
+    virtual void Register(Message& m);
+    virtual void login_Ok(Message& m);
+    virtual void Frist_Login(Message& m);
+    virtual void Update_User_Ok(Message& m);
+    virtual void Input_server(Message& m);
+    virtual void Input_password(Message& m);
+    virtual void registerNew(Message& m);
+    virtual void disconnect_Why(Message& m);
+    virtual void CMD_test(Message& m);
+
+    // Game data tables and templates.
+    virtual void getData(Message& m);
+    virtual void getTemplate(Message& m);
+    virtual void getDataInfoPotion(Message& m);
+    virtual void ReadPartNew(Message& m);
+    virtual void Save_RMS_Server(Message& m);
+    // The data-version answer: stored tables read back or asked for, then
+    // the login goes on.
+    virtual void Check_Data_Ver(Message& m);
+
+    // Block readers of the stored tables: the rest of the message goes to
+    // the table's loader and, once it has read whole, into the table's record.
+    static void Get_Name_Attributes(myReader& r);
+    static void Get_Data_Char_Part(myReader& r);
+    static void Get_Data_Name_Map(myReader& r);
+    static void Get_Data_Name_Potion_Quest(myReader& r);
+    static void Get_Data_Item_Map(myReader& r);
+    static void Get_Data_Upgrade(myReader& r);
+    static void Get_Monster_Tem(myReader& r);
+    // Kind 18 with 8 (crew items), 25 with 4 (potions).
+    static void Get_Potion_Tem(myReader& r, int8_t kind);
+    // Kind 28 with 4, 29 with 8.
+    static void Update_Potion_Tem(myReader& r, int8_t kind);
+    // The player's skill list (data kind 3).
+    static void Get_Skill_Player(myReader& r);
+    // One skill record (data kind 3 and message -28).
+    static std::shared_ptr<Skill_Info> readSkillInfo(myReader& r);
+    // Cooldown key of the next skill that joins the skill list.
+    static inline int16_t skillIndexCounter = 0;
+
+protected:
+    // Runs a handler body over the message's reader; an error ends the body
+    // and the rest of the message is dropped.
+    static void guarded(Message& m, void (*body)(myReader&));
+
+public:
 
     virtual void addHP_EffSkill(Message&) {}
     virtual void Archi_Daily(Message&) {}
@@ -24,23 +100,19 @@ public:
     virtual void charWearing(Message&) {}
     virtual void ChatPopup(Message&) {}
     virtual void ChatTab(Message&) {}
-    virtual void Check_Data_Ver(Message&) {}
     virtual void ChestWanted(Message&) {}
     virtual void ChuyenHoa(Message&) {}
     virtual void Clan(Message&) {}
     virtual void Clan_Fight(Message&) {}
     virtual void Cliff_Climb(Message&) {}
-    virtual void CMD_test(Message&) {}
     virtual void cmdEvent(Message&) {}
     virtual void comboSkill(Message&) {}
     virtual void Count_Kick_Ava(Message&) {}
     virtual void CountDown_Ticket(Message&) {}
     virtual void daily_Bonus(Message&) {}
-    virtual void Del_Char(Message&) {}
     virtual void Dialog_More_server(Message&) {}
     virtual void Diaolog_time(Message&) {}
     virtual void diePlayer(Message&) {}
-    virtual void disconnect_Why(Message&) {}
     virtual void Dynamic_Menu(Message&) {}
     virtual void Eff_Kich_An(Message&) {}
     virtual void Effect_Obj(Message&) {}
@@ -50,31 +122,24 @@ public:
     virtual void Fire_Object(Message&) {}
     virtual void Fire_Object_NEW(Message&) {}
     virtual void Friend(Message&) {}
-    virtual void Frist_Login(Message&) {}
     virtual void get_Info_NPC(Message&) {}
     virtual void Get_Xp_Map_Train(Message&) {}
     virtual void getDamList(Message&) {}
-    virtual void getData(Message&) {}
     virtual void getDataEff(Message&) {}
-    virtual void getDataInfoPotion(Message&) {}
     virtual void getInfoClanDao(Message&) {}
     virtual void GetItemMap(Message&) {}
     virtual void GetItemMapLittle(Message&) {}
-    virtual void getTemplate(Message&) {}
     virtual void getThanhTich(Message&) {}
     virtual void ghost(Message&) {}
     virtual void GiaoTiep_FormServer(Message&) {}
     virtual void Hanh_Trinh(Message&) {}
     virtual void Help_From_Server(Message&) {}
     virtual void infoFashion(Message&) {}
-    virtual void Input_password(Message&) {}
-    virtual void Input_server(Message&) {}
     virtual void Item_Drop(Message&) {}
     virtual void Learn_Skill(Message&) {}
     virtual void List_NPC(Message&) {}
     virtual void List_Player_Check(Message&) {}
     virtual void List_Quest(Message&) {}
-    virtual void ListChar(Message&) {}
     virtual void ListDauGia(Message&) {}
     virtual void listGiftArea(Message&) {}
     virtual void ListPlayerServer(Message&) {}
@@ -86,7 +151,6 @@ public:
     virtual void loadImage(Message&) {}
     virtual void LoadImageAndroidOk(Message&) {}
     virtual void LoadImageNew(Message&) {}
-    virtual void login_Ok(Message&) {}
     virtual void Main_char_Info(Message&) {}
     virtual void Market(Message&) {}
     virtual void Max_Level(Message&) {}
@@ -113,16 +177,12 @@ public:
     virtual void Read_Sudo(Message&) {}
     virtual void readAttribute(Message&) {}
     virtual void ReadEventTrangTri(Message&) {}
-    virtual void ReadPartNew(Message&) {}
     virtual void ReadTrongCay(Message&) {}
     virtual void RebuildItem(Message&) {}
-    virtual void Register(Message&) {}
-    virtual void registerNew(Message&) {}
     virtual void remove_Char(Message&) {}
     virtual void remove_Obj(Message&) {}
     virtual void resetValueUpdateImage(Message&) {}
     virtual void Revice_Player(Message&) {}
-    virtual void Save_RMS_Server(Message&) {}
     virtual void SaveImageAndroid(Message&) {}
     virtual void Set_XP(Message&) {}
     virtual void Set_XP_Skill(Message&) {}
@@ -150,7 +210,6 @@ public:
     virtual void update_Part_Boat(Message&) {}
     virtual void update_PK(Message&) {}
     virtual void update_Pk_Point(Message&) {}
-    virtual void Update_User_Ok(Message&) {}
     virtual void UpdateInfoMaincharInfo(Message&) {}
     virtual void UpdateNameNPC(Message&) {}
     virtual void updateNumPlayerMap(Message&) {}

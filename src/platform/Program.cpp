@@ -22,6 +22,7 @@
 #include "platform/unity/Input.h"
 #include "platform/unity/Screen.h"
 #include "platform/unity/Time.h"
+#include "ui/GameCanvas.h"
 
 using UnityEngine::EventType;
 using UnityEngine::Input;
@@ -59,32 +60,12 @@ int Program::Main(int argc, char** argv) {
         Vantrel::LoadFIleAcc();
         std::thread(Vantrel::CheckOut).detach();
 
-        WindowSize size = WindowSize::load(Paths::local("Data\\Size.ini"));
-        window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  size.width, size.height, SDL_WINDOW_OPENGL);
-        if (!window) {
-            Log(std::string("Error creating window: ") + SDL_GetError());
-            SDL_Quit();
-            return 1;
-        }
-        glContext = SDL_GL_CreateContext(window);
-        if (!glContext) {
-            Log(std::string("Error creating GL context: ") + SDL_GetError());
-            SDL_DestroyWindow(window);
-            SDL_Quit();
-            return 1;
-        }
-        if (SDL_GL_MakeCurrent(window, glContext) != 0) {
-            Log(std::string("Error setting current context: ") + SDL_GetError());
-        }
-        SDL_GL_SetSwapInterval(1);
-        if (!softwareSurfaceRequested()) presenter = gfx::GlPresenter::create(resolveGl);
-        if (!presenter) {
-            // The window surface and an OpenGL context cannot share a window.
-            useSoftwareSurface = true;
-            SDL_GL_DeleteContext(glContext);
-            glContext = nullptr;
-        }
+        if (!OpenWindow(WindowSize::load(Paths::local("Data\\Size.ini")))) return 1;
+
+        // Typed characters come as text events, whole as the keyboard layout
+        // or input method made them (Vietnamese letters included).
+        SDL_StartTextInput();
+        GameCanvas::textFromEvents = true;
 
         static _Main behaviour;
         _Main::instance = &behaviour;
@@ -96,6 +77,39 @@ int Program::Main(int argc, char** argv) {
     }
     Shutdown();
     return 0;
+}
+
+bool Program::OpenWindow(const WindowSize& size) {
+    // A window made for OpenGL is made again by SDL when its surface is
+    // asked for, so a software-only start never asks for OpenGL at all.
+    useSoftwareSurface = softwareSurfaceRequested();
+    window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                              size.height, useSoftwareSurface ? 0 : SDL_WINDOW_OPENGL);
+    if (!window) {
+        Log(std::string("Error creating window: ") + SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    if (useSoftwareSurface) return true;
+    glContext = SDL_GL_CreateContext(window);
+    if (!glContext) {
+        Log(std::string("Error creating GL context: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return false;
+    }
+    if (SDL_GL_MakeCurrent(window, glContext) != 0) {
+        Log(std::string("Error setting current context: ") + SDL_GetError());
+    }
+    SDL_GL_SetSwapInterval(1);
+    presenter = gfx::GlPresenter::create(resolveGl);
+    if (!presenter) {
+        // The window surface and an OpenGL context cannot share a window.
+        useSoftwareSurface = true;
+        SDL_GL_DeleteContext(glContext);
+        glContext = nullptr;
+    }
+    return true;
 }
 
 void Program::RunFrameLoop() {
@@ -162,6 +176,15 @@ void Program::HandleEvent(const SDL_Event& event) {
         Input::heldKeys.reset(static_cast<int>(key));
         Input::upKeys.set(static_cast<int>(key));
         queue(EventType::KeyUp, key);
+        return;
+    }
+    case SDL_TEXTINPUT: {
+        // A typed character is a key-down without a key code, queued in
+        // order with the keys around it.
+        UnityEngine::Event typed;
+        typed.type = EventType::KeyDown;
+        typed.text = event.text.text;
+        eventQueue.push_back(typed);
         return;
     }
     case SDL_MOUSEMOTION:

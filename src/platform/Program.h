@@ -11,6 +11,7 @@
 #include "platform/unity/KeyCode.h"
 
 struct SDL_Window;
+struct WindowSize;
 union SDL_Event;
 
 // The process: window, frame loop and shutdown. Everything here runs on the
@@ -47,6 +48,7 @@ public:
     [[noreturn]] static void endProcess(int code);
 
 private:
+    static bool OpenWindow(const WindowSize& size);
     static void RunFrameLoop();
     static void EnsureSurface(int width, int height);
     static void Present(int width, int height);

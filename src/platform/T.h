@@ -144,6 +144,13 @@ public:
     static inline std::string connectionLostText;
     static inline std::string cannotConnectText;
     static inline std::string maintenanceText;
+    static inline std::string registeredText;
+    static inline std::string accountLabel;
+    static inline std::string passwordLabel;
+    static inline std::string registerCaption;
+    static inline std::string underAgeNotice;
+    static inline std::string retryCaption;
+    static inline std::string exitCaption;
     static inline std::string dataLoadFailedText;
     static inline std::string emptyListText;
     static inline std::string newQuestHintFormat;

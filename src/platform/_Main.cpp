@@ -115,6 +115,10 @@ void _Main::checkInput() {
         GameCanvas::onPointerReleased(x, y);
     }
     const UnityEngine::Event& event = UnityEngine::Event::current();
+    if (event.type == EventType::KeyDown && !event.text.empty()) {
+        GameCanvas::textTyped(event.text);
+        return;
+    }
     if (Input::anyKeyDown && event.type == EventType::KeyDown) {
         const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
         int code = MyKeyMap::map(static_cast<int>(event.keyCode));

@@ -124,8 +124,6 @@ void AvMain::updatePointer() {
     }
 }
 
-void AvMain::paintRectButton(mGraphics&, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-
 int32_t AvMain::resetSelect(int32_t sel, int32_t max, bool wrap) {
     if (sel < 0) return wrap ? max : 0;
     if (sel > max) return wrap ? 0 : max;

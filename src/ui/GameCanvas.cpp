@@ -9,6 +9,7 @@
 #include "account/FristLoginScreen.h"
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
+#include "automation/Vantrel.h"
 #include "hud/Interface_Game.h"
 #include "items/TabEquip.h"
 #include "items/TabInfo.h"
@@ -16,9 +17,15 @@
 #include "items/TabQuest.h"
 #include "items/TabSkill.h"
 #include "maps/LoadMap.h"
+#include "messages/ObjectData.h"
+#include "messages/ReadMessenge.h"
+#include "net/GlobalMessageHandler.h"
 #include "net/Net.h"
+#include "net/Session_ME.h"
+#include "net/Utf8.h"
 #include "net/myReader.h"
 #include "platform/CRes.h"
+#include "platform/Crypto.h"
 #include "platform/LoadImageStatic.h"
 #include "platform/Rms.h"
 #include "platform/SaveRms.h"
@@ -30,9 +37,12 @@
 #include "social/ChatTabScreen.h"
 #include "ui/ChatTextField.h"
 #include "ui/MainScreen.h"
+#include "ui/InputDialog.h"
 #include "ui/Menu.h"
 #include "ui/TField.h"
+#include "ui/ServerChoice.h"
 #include "ui/TabScreen.h"
+#include "ui/Utf8Text.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
@@ -45,14 +55,69 @@ size_t characterCount(const std::string& text) {
     return count;
 }
 
-const std::string& byWorld(const std::string& vietnamese, const std::string& english) {
-    return GameCanvas::worldIndex == 1 ? english : vietnamese;
+// A command of the lost-connection box; the game screen handles it.
+std::shared_ptr<iCommand> gameScreenCommand(const std::string& caption, int32_t id) {
+    return std::make_shared<iCommand>(caption, id, -1, GameCanvas::gameScreen.get());
+}
+
+// A new box set up by `setUp` becomes the message box, unless its set-up
+// found nothing to offer.
+template <class SetUp>
+void showMessageBox(SetUp setUp) {
+    auto box = std::make_shared<MsgDialog>();
+    setUp(*box);
+    MsgDialog::show(std::move(box));
+}
+
+std::string plainText(const std::string& raw) {
+    if (raw.find('\0') != std::string::npos) return {};
+    std::string text = Utf8::sanitize(raw);
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < ' ' && c != '\n') || byte == 0x7F) c = ' ';
+    }
+    if (text.size() <= GameCanvas::kMaxReasonBytes) return text;
+    size_t end = GameCanvas::kMaxReasonBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text;
+}
+
+// The handler object of the server messages, made on first use and kept for
+// the whole run (session threads may still hold the dispatcher at exit).
+ReadMessenge& handlerObject() {
+    static ReadMessenge* object = new ReadMessenge();
+    return *object;
+}
+
+void installDispatcher() {
+    if (!GameCanvas::readMessenge) GameCanvas::readMessenge = &handlerObject();
+    Session_ME::gI().messageHandler = &GlobalMessageHandler::gI();
 }
 }  // namespace
 
+void GameCanvas::connect() {
+    downloadMode = false;
+    installDispatcher();
+    ServerChoice::Endpoint server = ServerChoice::gameServer(worldIndex, serverIndex);
+    if (!ipOverride.empty()) {
+        if (auto typed = ServerChoice::parse(ipOverride, '-')) server = std::move(*typed);
+    }
+    Session_ME::gI().connect(server.host, server.port);
+    setDisconnectReason({});
+}
+
+void GameCanvas::connectDownload() {
+    downloadMode = true;
+    installDispatcher();
+    const ServerChoice::Endpoint server = ServerChoice::downloadServer(worldIndex, downloadAttempts);
+    Session_ME::gI().connect(server.host, server.port);
+}
+
 void GameCanvas::setDisconnectReason(std::string reason) {
+    std::string text = plainText(reason);
     std::lock_guard lock(handOverLock_);
-    disconnectReason_ = std::move(reason);
+    disconnectReason_ = std::move(text);
 }
 
 std::string GameCanvas::disconnectReason() {
@@ -86,22 +151,75 @@ void GameCanvas::showDeferredDialogs() {
     if (!deferredDisconnect.exchange(false)) return;
     std::string text = takeDisconnectReason();
     if (text.empty()) text = connectionLostText();
+    Commands commands;
     const ScreenKind screen = currentScreenKind;
-    if (screen == ScreenKind::Login || screen == ScreenKind::LoadMap) {
-        Start_Normal_DiaLog(text, {kExitCommand}, false);
-        return;
+    const bool retry = screen != ScreenKind::Login && screen != ScreenKind::LoadMap;
+    if (retry) commands.addElement(gameScreenCommand(T::retryCaption, kRetryCommand));
+    commands.addElement(gameScreenCommand(T::exitCaption, kExitCommand));
+    if (retry) {
+        Start_ReConect_DiaLog(text, std::move(commands), false);
+    } else {
+        Start_Normal_DiaLog(text, std::move(commands), false);
     }
-    Start_ReConect_DiaLog(text, {kRetryCommand, kExitCommand}, false);
 }
 
-void GameCanvas::Start_Normal_Only_CmdClose_DiaLog(const std::string& text) { Start_Normal_DiaLog(text, {}, true); }
-
-void GameCanvas::Start_Normal_DiaLog(const std::string& text, std::vector<int> commandIds, bool close) {
-    currentDialog = DialogRecord{kNormalDialog, text, std::move(commandIds), close};
+void GameCanvas::Start_Normal_DiaLog(const std::string& text, Commands commands, bool close) {
+    Vantrel::CheckDialog(text);
+    showMessageBox([&](MsgDialog& box) { box.setinfo(text, std::move(commands), close, MsgDialog::kNormal); });
 }
 
-void GameCanvas::Start_ReConect_DiaLog(const std::string& text, std::vector<int> commandIds, bool close) {
-    currentDialog = DialogRecord{kReconnectDialog, text, std::move(commandIds), close};
+void GameCanvas::Start_Normal_DiaLog(const std::string& text, std::shared_ptr<iCommand> command, bool close) {
+    Vantrel::CheckDialog(text);
+    Commands commands;
+    commands.addElement(std::move(command));
+    Start_Normal_DiaLog(text, std::move(commands), close);
+}
+
+void GameCanvas::Start_Normal_Only_CmdClose_DiaLog(const std::string& text) {
+    Vantrel::CheckDialog(text);
+    Start_Normal_DiaLog(text, Commands{}, true);
+}
+
+void GameCanvas::Start_Normal_DiaLog_New(const std::string& text, Commands commands, bool close,
+                                         const std::string& title) {
+    Vantrel::CheckDialog(text);
+    showMessageBox([&](MsgDialog& box) { box.setinfoNew(text, std::move(commands), close, title); });
+}
+
+void GameCanvas::Start_ReConect_DiaLog(const std::string& text, Commands commands, bool close) {
+    Vantrel::CheckDialog(text);
+    showMessageBox([&](MsgDialog& box) { box.setinfo(text, std::move(commands), close, MsgDialog::kReconnect); });
+}
+
+void GameCanvas::Start_Waiting_DiaLog(const std::string& text, bool close) {
+    Vantrel::CheckDialog(text);
+    showMessageBox([&](MsgDialog& box) { box.setWaitinginfo(text, Commands{}, close, MsgDialog::kWaiting, 0); });
+}
+
+void GameCanvas::Start_Waiting_Connect_DiaLog(const std::string& text, bool close) {
+    Vantrel::CheckDialog(text);
+    showMessageBox(
+        [&](MsgDialog& box) { box.setWaitinginfo(text, Commands{}, close, MsgDialog::kWaitingConnect, 0); });
+}
+
+void GameCanvas::Start_Time_DiaLog(const std::string& text, bool close, int32_t seconds, Commands commands) {
+    showMessageBox(
+        [&](MsgDialog& box) { box.setWaitinginfo(text, std::move(commands), close, MsgDialog::kTimed, seconds); });
+}
+
+std::shared_ptr<InputDialog> GameCanvas::Start_Input_Dialog_Server(const std::vector<std::string>& labels,
+                                                                   const std::string& title, int16_t requestId) {
+    auto form = std::make_shared<InputDialog>();
+    form->setinfo(labels, title, requestId, nullptr, "");
+    return form;
+}
+
+std::shared_ptr<InputDialog> GameCanvas::Start_Input_Dialog_Server(const std::vector<std::string>& labels,
+                                                                   const std::string& title,
+                                                                   std::shared_ptr<iCommand> ok) {
+    auto form = std::make_shared<InputDialog>();
+    form->setinfo(labels, title, 0, std::move(ok), "");
+    return form;
 }
 
 int GameCanvas::getHourTime() {
@@ -110,25 +228,11 @@ int GameCanvas::getHourTime() {
     return static_cast<int>(duration_cast<hours>(utcPlus7.time_since_epoch()).count() % 24);
 }
 
-std::string GameCanvas::connectionLostText() {
-    static const std::string vi = "Mất kết nối với máy chủ. Vui lòng thử lại.";
-    static const std::string en = "Connection fail. Please try again.";
-    return byWorld(vi, en);
-}
+std::string GameCanvas::connectionLostText() { return T::connectionLostText; }
 
-std::string GameCanvas::cannotConnectText() {
-    static const std::string vi =
-        "Không thể kết nối với máy chủ. Vui lòng kiểm tra lại mạng di động và kết nối lại.";
-    static const std::string en =
-        "Can not connect to the server. Please check your GPRS/3G/Wifi connection and start the game again";
-    return byWorld(vi, en);
-}
+std::string GameCanvas::cannotConnectText() { return T::cannotConnectText; }
 
-std::string GameCanvas::maintenanceText() {
-    static const std::string vi = "Máy chủ đang bảo trì định kỳ từ 5h đến 6h mỗi ngày. Vui lòng đăng nhập lại sau.";
-    static const std::string en = "Daily maintenance is from 5:00 AM to 6:00 AM (UTC+7). Please come back later.";
-    return byWorld(vi, en);
-}
+std::string GameCanvas::maintenanceText() { return T::maintenanceText; }
 
 // --- screens, layers, keys and pointer ---
 
@@ -275,7 +379,7 @@ void GameCanvas::initGame() {
     if (!activeMenu) activeMenu = menu.get();
     worldIndex = recordByte("Main_IPWORLD").value_or(0);
     T::loadByWorld(worldIndex);
-    // Seam: TField::setVendorTypeMode once text fields are built.
+    TField::setVendorTypeMode(0);
     touchMode = true;
     dayNight = get_Day_Night();
     smallScreen = canvasWidth < 200 || canvasHeight < 200;
@@ -292,10 +396,8 @@ void GameCanvas::initGame() {
     mFont::loadmFont();
     fontsLoaded = true;
     if (recordText("Main_Load_Image_Android_OK") != kClientVersion) {
-        // Seam: the download screen is shown once it is a screen; until then
-        // only the connection reactions know it is current.
         updateImageScreen = std::make_unique<UpdateImageScreen>();
-        currentScreenKind = ScreenKind::UpdateImage;
+        updateImageScreen->Show();
         return;
     }
     beginGame();
@@ -318,8 +420,12 @@ void GameCanvas::beginGame() {
     // Seam: the map-loading screen.
     shortTouchScreen = touchMode && canvasHeight < 220;
     addTabStart();
-    // Seam: the stored account goes into the login screen's fields once it has them.
-    SaveRms::loadBeginGame(serverIndex, serverCount());
+    if (std::optional<SaveRms::UserPass> stored = SaveRms::loadBeginGame(serverIndex, serverCount())) {
+        loginScreen->tfUser->setText(stored->account);
+        loginScreen->tfPass->setText(stored->password);
+        Crypto::wipe(stored->password.data(), stored->password.size());
+    }
+    ObjectData::loadVersions();
     fristLoginScreen = std::make_unique<FristLoginScreen>();
     // Seam: the invitation inbox (MainEvent with kind -3).
     fristLoginScreen->Show();
@@ -345,7 +451,10 @@ void GameCanvas::loadRMSGAME() {
 }
 
 void GameCanvas::addTabStart() {
-    tabScreen = std::make_unique<TabScreen>();
+    // The tab geometry is class-wide: the tab screens and their tabs are laid
+    // out by it, so it comes first.
+    MainTab().createValue();
+    tabScreen = std::make_unique<TabScreen>(MainTab::tabAreaX, 0);
     auto inventory = std::make_shared<TabInventory>(T::inventoryTabTitle);
     inventory->initCmd();
     tabScreen->tabs.addElement(inventory);
@@ -490,8 +599,14 @@ void GameCanvas::deliverRawKey(int32_t keyCode) {
     if (MainScreen* screen = currentScreen) screen->keyPress(keyCode);
 }
 
+void GameCanvas::textTyped(const std::string& utf8) {
+    for (const char32_t character : Utf8Text::decode(utf8)) {
+        if (character >= 32) deliverRawKey(static_cast<int32_t>(character));
+    }
+}
+
 void GameCanvas::mapKeyPress(int32_t keyCode) {
-    deliverRawKey(keyCode);
+    if (!(textFromEvents && keyCode >= 32)) deliverRawKey(keyCode);
     if (swallowNextKey) {
         swallowNextKey = false;
         return;

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "ui/DialogRecord.h"
 #include "ui/MotherCanvas.h"
 #include "ui/MsgDialog.h"
 
@@ -18,8 +17,10 @@ class AvMain;
 class ChatTabScreen;
 class FristLoginScreen;
 class GameScreen;
+class InputDialog;
 class LoginScreen;
 class MainScreen;
+class MapBackGround;
 class Menu;
 class TabScreen;
 class UpdateImageScreen;
@@ -42,9 +43,6 @@ public:
     // care.
     enum class ScreenKind { Other, Login, LoadMap, UpdateImage };
 
-    // A message box that was started: its kind, text and command ids.
-    using DialogRecord = ::DialogRecord;
-
     // The message-box layer. The box is shared so that a box which closes
     // itself can finish the call it is in.
     class DialogSlot {
@@ -60,10 +58,6 @@ public:
             box_ = std::move(box);
             return *this;
         }
-        DialogSlot& operator=(DialogRecord record) {
-            box_ = std::make_shared<MsgDialog>(std::move(record));
-            return *this;
-        }
 
     private:
         std::shared_ptr<MsgDialog> box_;
@@ -71,8 +65,8 @@ public:
 
     static constexpr int kRetryCommand = 12;
     static constexpr int kExitCommand = 13;
-    static constexpr int kNormalDialog = 0;
-    static constexpr int kReconnectDialog = 9;
+    static constexpr int kNormalDialog = MsgDialog::kNormal;
+    static constexpr int kReconnectDialog = MsgDialog::kReconnect;
 
     static inline std::atomic<int> worldIndex{0};
     static inline std::atomic<bool> downloadMode{false};
@@ -85,7 +79,7 @@ public:
     static inline ReadMessenge* readMessenge = nullptr;
 
     // --- state that requests read and set (begin) ---
-    static constexpr int kWaitingDialog = 1;
+    static constexpr int kWaitingDialog = MsgDialog::kWaiting;
     // Frames until another character choice is taken; the frame update
     // lowers it by 1 while it is above 0. Main thread only.
     static inline int32_t selectCharWait = 0;
@@ -94,16 +88,31 @@ public:
     static inline int32_t idleCountdown = 0;
     // The chat window; none until the game begins. Main thread only.
     static inline std::shared_ptr<ChatTabScreen> chatTabScreen;
-    static void Start_Waiting_DiaLog(const std::string& text, bool close) {
-        currentDialog = DialogRecord{kWaitingDialog, text, {}, close};
-    }
     // --- state that requests read and set (end) ---
 
-    // The reason text is shared with session threads and the HTTP fetch.
+    static constexpr size_t kMaxReasonBytes = 4096;
+    // The reason text is shared with session threads and the HTTP fetch. It
+    // comes from outside (the server, the announcement page), so only plain
+    // text is kept: malformed UTF-8 is replaced, control characters other
+    // than line breaks become blanks, anything holding a NUL byte is not text
+    // and is dropped, and it is cut to kMaxReasonBytes at a character
+    // boundary.
     static void setDisconnectReason(std::string reason);
     static std::string disconnectReason();
     // The reason when it is longer than 10 characters (then emptied), else "".
     static std::string takeDisconnectReason();
+
+    // Counted by the download screen; its lowest bit picks the download host.
+    static inline int32_t downloadAttempts = 0;
+
+    // Connects to the game server of worldIndex and serverIndex (ServerChoice),
+    // or to ipOverride ("host-port") when that parses, with the message
+    // handler installed; empties the disconnect reason. Nothing starts while
+    // an attempt runs or a connection is open.
+    static void connect();
+    // The same for the first-run download, whose failures the download
+    // screen handles itself.
+    static void connectDownload();
 
     // Lost connection, from the receiver thread.
     static void dialogDisconect();
@@ -113,9 +122,34 @@ public:
     // Main thread, once per frame: builds the dialogs handed over above.
     static void showDeferredDialogs();
 
+    // The standard message boxes. Each makes a new box and puts it in
+    // currentDialog, replacing any box there; all but the timed box first
+    // hand the text to the automation (Vantrel::CheckDialog). A normal or
+    // reconnect box without any command shows nothing and empties both
+    // dialog slots.
+    using Commands = MsgDialog::Commands;
+    static void Start_Normal_DiaLog(const std::string& text, Commands commands, bool close);
+    static void Start_Normal_DiaLog(const std::string& text, std::shared_ptr<iCommand> command, bool close);
+    // Only a close command.
     static void Start_Normal_Only_CmdClose_DiaLog(const std::string& text);
-    static void Start_Normal_DiaLog(const std::string& text, std::vector<int> commandIds, bool close);
-    static void Start_ReConect_DiaLog(const std::string& text, std::vector<int> commandIds, bool close);
+    // A titled box with one row of commands.
+    static void Start_Normal_DiaLog_New(const std::string& text, Commands commands, bool close,
+                                        const std::string& title);
+    // Retries by itself until the player touches a key or the screen.
+    static void Start_ReConect_DiaLog(const std::string& text, Commands commands, bool close);
+    static void Start_Waiting_DiaLog(const std::string& text, bool close);
+    // Fetches the announcement while it waits.
+    static void Start_Waiting_Connect_DiaLog(const std::string& text, bool close);
+    // Closes itself when the seconds have run out.
+    static void Start_Time_DiaLog(const std::string& text, bool close, int32_t seconds, Commands commands);
+    // A new form with one text field per label; the caller installs it. Its
+    // OK command sends the texts with the request id, or is the given one
+    // (request id 0).
+    static std::shared_ptr<InputDialog> Start_Input_Dialog_Server(const std::vector<std::string>& labels,
+                                                                  const std::string& title, int16_t requestId);
+    static std::shared_ptr<InputDialog> Start_Input_Dialog_Server(const std::vector<std::string>& labels,
+                                                                  const std::string& title,
+                                                                  std::shared_ptr<iCommand> ok);
 
     // Hour of day in UTC+7, 0 to 23.
     static int getHourTime();
@@ -177,6 +211,9 @@ public:
     static std::unique_ptr<LoginScreen> loginScreen;
     static std::unique_ptr<FristLoginScreen> fristLoginScreen;
     static std::unique_ptr<UpdateImageScreen> updateImageScreen;
+    // The backdrop of the account screens; each of them but character
+    // creation makes a fresh one when shown.
+    static inline std::shared_ptr<MapBackGround> loginBackground;
     // The three long-lived tab screens: the character window, the shop
     // window and the market window (the last two are filled by their owners).
     static std::unique_ptr<TabScreen> tabScreen;
@@ -199,6 +236,10 @@ public:
     static inline std::deque<TrailPoint> pointerTrail;
     static inline int32_t lastTypedKey = 0;
     static inline bool swallowNextKey = false;
+    // Set by the platform when typed characters arrive through textTyped:
+    // key codes of printable keys then only work as game keys, so that no
+    // character reaches a text field twice.
+    static inline bool textFromEvents = false;
 
     // The instance's drawing context and whether initGame loaded the fonts.
     std::unique_ptr<mGraphics> graphics;
@@ -242,6 +283,10 @@ public:
     // Entry points of the engine's input, main thread.
     static void keyPressed(int32_t keyCode);
     static void mapKeyPress(int32_t keyCode);
+    // Typed text (UTF-8, whole characters as the keyboard layout or input
+    // method made them): each character goes, as its code, to the layer
+    // that takes raw key codes. Control characters are left to the keys.
+    static void textTyped(const std::string& utf8);
     static void mapKeyRelease(int32_t keyCode);
     static void onPointerPressed(int32_t x, int32_t y);
     static void onPointerDragged(int32_t x, int32_t y);

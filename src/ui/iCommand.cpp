@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "items/MainItem.h"
 #include "platform/FrameImage.h"
+#include "platform/LoadImageStatic.h"
+#include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "platform/mSound.h"
 #include "ui/AvMain.h"
@@ -11,6 +14,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "ui/MsgDialog.h"
+#include "world/GameScreen.h"
 
 namespace {
 constexpr int32_t kClickSound = 0;
@@ -121,9 +125,99 @@ void iCommand::paintbutton(mGraphics& g, int32_t atX, int32_t atY) {
     AvMain::paintRectButton(g, atX - w / 2, atY - h / 2, w, h, buttonColorSet());
 }
 
-void iCommand::paintCaptionImage(mGraphics&, int32_t, int32_t, int32_t) {
-    // Seam: the caption, its icon and the countdown text, drawn with the
-    // bitmap fonts once they exist.
+void iCommand::paintCaptionImage(mGraphics& g, int32_t atX, int32_t atY, int32_t align) {
+    if (blinkCaption && GameCanvas::canvasFrameCounter % 20 > 15) return;
+    if (kind == 1) {
+        paintCaptionLines(g, atX, atY, align);
+        return;
+    }
+    int32_t offset = 0;
+    const int32_t iconX = atX - captionWidth / 2 - 1;
+    const int32_t iconY = atY + iconHeight / 2 - 1 - iconYOffset;
+    if (iconFrames && iconFrameCount > 0) {
+        const int32_t frame = iconFirstFrame + (GameCanvas::canvasFrameCounter / 4) % iconFrameCount;
+        iconFrames->drawFrame(frame, float(iconX), float(iconY), 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
+        offset = iconWidth / 2 + 1;
+    } else if (item) {
+        item->paintAllItem(g, iconX, iconY, 0, 0, 7, item->color, true);
+        offset = iconWidth / 2 + 1;
+    }
+    std::string text = caption;
+    if (countdown.secondsLeft > 0) {
+        text = CountDownTicket::timeShow(countdown.secondsLeft);
+        countdown.updateTimeCountDownTicket();
+    }
+    const int32_t textX = atX + offset;
+    switch (kind) {
+    case 4:
+        AvMain::Font3dColor(g, text, textX, atY, align, 1);
+        return;
+    case 3:
+        AvMain::Font3dColor(g, text, textX, atY, align, 6);
+        return;
+    case 2:
+        AvMain::Font3dColor(g, text, textX, atY, align, 5);
+        return;
+    default:
+        break;
+    }
+    if (GameCanvas::smallScreen) {
+        if (mFont::smallWhite) mFont::smallWhite->setTypePaint(g, text, textX, atY, align, 0);
+        return;
+    }
+    AvMain::Font3dColor(g, text, textX, atY, align, highlightCaption ? 5 : 0);
+}
+
+void iCommand::paintCaptionLines(mGraphics& g, int32_t atX, int32_t atY, int32_t align) {
+    const int32_t n = int32_t(captionLines.size());
+    const int32_t tall = buttonTallHeight;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t lineY = n == 3 ? atY - 2 * (tall / 7) + i * (2 * tall / 7)
+                                     : atY - (n - 1) * (tall / 5) + i * (2 * tall / 5);
+        const std::string& line = captionLines[size_t(i)];
+        if (mFont::fontBlack) mFont::fontBlack->setTypePaint(g, line, atX + 1, lineY + 1, align, 0);
+        if (mFont* front = AvMain::setTextColorName(0)) front->setTypePaint(g, line, atX, lineY, align, 0);
+    }
+}
+
+void iCommand::paintCaptionImageMenu(mGraphics& g, int32_t atX, int32_t atY, int32_t align, bool selected) {
+    if (caption.empty()) return;
+    int32_t textOffset = 0;
+    if (align == 0 || align == 2) {
+        const int32_t iconX = align == 0 ? atX + iconWidth / 2 : atX - captionWidth / 2 - 1;
+        const int32_t iconY = atY + iconHeight / 2 - 1 - iconYOffset;
+        bool drawn = true;
+        if (iconFrames && iconFrameCount > 0) {
+            const int32_t frame = iconFirstFrame + (GameCanvas::canvasFrameCounter / 4) % iconFrameCount;
+            iconFrames->drawFrame(frame, float(iconX), float(iconY), 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
+        } else if (item) {
+            item->paintAllItem(g, iconX, iconY, 0, 0, 7, item->color, true);
+        } else {
+            // Seam: crew icons (Potion::getIconClan) come with the crew screens.
+            drawn = false;
+        }
+        if (drawn) textOffset = align == 0 ? iconWidth + 6 : iconWidth / 2 + 1;
+    }
+    mFont* font = captionFont;
+    if (GameCanvas::smallScreen) {
+        font = mFont::smallBlack.get();
+    } else if (selected) {
+        font = mFont::fontRed.get();
+    } else if (!font) {
+        font = mFont::fontBlack.get();
+    }
+    if (font) font->setTypePaint(g, caption, atX + textOffset, atY - 1, align, 0);
+    const bool markerShows = showNewMarker && GameScreen::numMess > 0 && GameCanvas::canvasFrameCounter % 10 < 8;
+    if (markerShows && mFont::fontBlack) {
+        const int32_t markerX = atX + mFont::fontBlack->getWidthExactOf(caption) / 2 + 4;
+        g.drawImage(MainEventImages::newMark, markerX, atY, mGraphics::HCENTER | mGraphics::VCENTER);
+    }
+}
+
+void iCommand::setTypeSpec() {
+    captionLines = mFont::fontWhite ? mFont::fontWhite->splitFontArray(caption, buttonWidth - 4)
+                                    : std::vector<std::string>{caption};
+    kind = 1;
 }
 
 int32_t iCommand::narrowedWidth() const { return narrowSteps > 0 ? width - 6 * narrowSteps : width; }

@@ -95,7 +95,18 @@ public:
     // The flat button body centred at (x, y); the pressed look cycles through
     // the three colour sets.
     void paintbutton(mGraphics& g, int32_t x, int32_t y);
+    // The caption (or the countdown while it runs) with its icon, centred
+    // by align; two-line buttons draw their caption lines.
     void paintCaptionImage(mGraphics& g, int32_t x, int32_t y, int32_t align);
+    // The caption lines of a tall (kind 1) button, each with a shadow.
+    void paintCaptionLines(mGraphics& g, int32_t x, int32_t y, int32_t align);
+    // A menu row: icon and caption, the caption in the selected-row font
+    // when `selected`. Align 0 puts the icon before the caption, 2 centres
+    // both; other aligns draw no icon.
+    void paintCaptionImageMenu(mGraphics& g, int32_t x, int32_t y, int32_t align, bool selected);
+    // Makes this a tall two-line button: the caption split to the button
+    // width minus 4.
+    void setTypeSpec();
     // Colour set of the flat button for this frame: 0, or 0, 1, 2 over a
     // 20-frame cycle while the pressed look lasts.
     int32_t buttonColorSet() const;

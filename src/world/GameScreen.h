@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "effects/MainEffect.h"
+#include "hud/MainHelp.h"
 #include "net/mVector.h"
 #include "ui/MainScreen.h"
 #include "world/MainObject.h"
@@ -24,6 +26,25 @@ public:
     // Display flags that only the server sets (slots 9 and 10).
     static inline bool displayFlagSlot9 = false;
     static inline bool displayFlagSlot10 = false;
+
+    // The unread message count (GameScreen::setNumMess recounts it).
+    static inline int32_t numMess = 0;
+    // Top offset of the HUD; the tab screens draw the player strip below it.
+    static inline int32_t hudTopOffset = 0;
+
+    // The tutorial pop-ups waiting to show.
+    static inline mVector<std::shared_ptr<MainHelp>> vecHelp;
+
+    // The index of the first finished effect of the list (a slot to reuse),
+    // or the list's count.
+    template <class Effect>
+    static int32_t find_Index_Stop(const mVector<std::shared_ptr<Effect>>& effects) {
+        for (int32_t i = 0; i < effects.size(); ++i) {
+            const auto effect = effects.elementAt(i);
+            if (effect && effect->isRemove) return i;
+        }
+        return effects.size();
+    }
 
     // The game screen holds server information for the HUD to paint.
     static inline bool showInfoServer = false;

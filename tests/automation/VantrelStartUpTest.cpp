@@ -10,6 +10,7 @@
 #include "platform/Crypto.h"
 #include "platform/Program.h"
 #include "support/TempDir.h"
+#include "ui/GameCanvas.h"
 
 namespace {
 const std::string kKey = "TestKey12345";
@@ -183,5 +184,18 @@ TEST(BossTier, SelectsTheBossMap) {
 TEST(Watchdog, EndsTheProcessAfterMoreThanTwentyStalledSeconds) {
     Vantrel::stallSeconds = 0;
     for (int second = 1; second <= 20; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
+    EXPECT_TRUE(Vantrel::watchdogTick());
+}
+
+// A long first-run download is not a stall: its seconds are not counted, and
+// counting goes on where it stood once the game has started.
+TEST(Watchdog, TheDownloadScreenDoesNotCountAsStalled) {
+    Vantrel::stallSeconds = 0;
+    for (int second = 1; second <= 15; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
+    GameCanvas::currentScreenKind = GameCanvas::ScreenKind::UpdateImage;
+    for (int second = 1; second <= 600; ++second) ASSERT_FALSE(Vantrel::watchdogTick()) << second;
+    EXPECT_EQ(Vantrel::stallSeconds, 15);
+    GameCanvas::currentScreenKind = GameCanvas::ScreenKind::Login;
+    for (int second = 16; second <= 20; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
     EXPECT_TRUE(Vantrel::watchdogTick());
 }

@@ -1,7 +1,12 @@
 """Shared helpers of the end-to-end tests: a data folder laid out as the
 launcher leaves it, the client process, and the X11 window it opens.
 
-The tests run under xvfb-run; DISPLAY points at that virtual server."""
+The tests run under xvfb-run; DISPLAY points at that virtual server.
+
+The client's state is read from outside where its screens do not show it:
+its static variables by their symbols and, through the debug information,
+the members of its objects, from /proc/<pid>/mem (the tests are the
+client's parent process). Nothing is added to the client for it."""
 
 import argparse
 import base64
@@ -10,6 +15,7 @@ import hashlib
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -64,6 +70,143 @@ class DataFolder:
 
     def remove(self):
         shutil.rmtree(self.path, ignore_errors=True)
+
+
+# The record that says the first-run picture package is in place: a UTF
+# text holding the client version, so the client goes straight to the login.
+PICTURES_PRESENT_RECORD = b"\x00\x051.2.4"
+
+
+def mark_pictures_present(folder):
+    os.makedirs(folder.file("data"), exist_ok=True)
+    with open(folder.file("data/x1Main_Load_Image_Android_OK"), "wb") as record:
+        record.write(PICTURES_PRESENT_RECORD)
+
+
+def point_at_server(folder, port):
+    """Makes server 0 of world 0 the game server on 127.0.0.1:port."""
+    with open(folder.file("Data/client.ini"), "a", encoding="utf-8") as settings:
+        settings.write("server.0.0=127.0.0.1:%d\n" % port)
+
+
+def wait_for(condition, timeout=15):
+    """The first true value of condition(), polled every 50 ms; None when the
+    time runs out."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
+class ClientImage:
+    """The client binary: its static symbols (demangled names) and, from its
+    debug information, the byte offsets of data members."""
+
+    def __init__(self, binary):
+        self.binary = os.path.realpath(binary)
+        out = subprocess.run(["nm", "-C", "--defined-only", self.binary], capture_output=True, text=True,
+                             check=True).stdout
+        self.symbols = {}
+        for line in out.splitlines():
+            parts = line.split(" ", 2)
+            if len(parts) == 3:
+                self.symbols[parts[2]] = int(parts[0], 16)
+
+    def member_offsets(self, wanted):
+        """{(class, member): offset} for the wanted pairs, from the DWARF tree
+        that readelf prints (a member is a child of its class)."""
+        readelf = subprocess.Popen(["readelf", "--debug-dump=info", "--wide", self.binary], stdout=subprocess.PIPE)
+        grep = subprocess.Popen(["grep", "-E", "DW_TAG_|DW_AT_name|DW_AT_data_member_location"],
+                                stdin=readelf.stdout, stdout=subprocess.PIPE, text=True, errors="replace")
+        readelf.stdout.close()
+        # "(strp) (offset: 0x54447): dialogKind" or "(string) id"
+        attribute_name = re.compile(r"DW_AT_name\s*:\s*(?:\([^)]*\)\s*)+:?\s*(.*)$")
+        header = re.compile(r"^\s*<(\d+)><[0-9a-f]+>: Abbrev Number: \d+ \((DW_TAG_\w+)\)")
+        classes, depth, tag, name, found = {}, 0, "", None, {}
+        for line in grep.stdout:
+            entry = header.match(line)
+            if entry:
+                depth, tag, name = int(entry.group(1)), entry.group(2), None
+            elif "DW_AT_name" in line:
+                name = attribute_name.search(line).group(1).strip()
+                if tag in ("DW_TAG_class_type", "DW_TAG_structure_type"):
+                    classes[depth] = name
+            elif tag == "DW_TAG_member" and name is not None and "DW_AT_data_member_location" in line:
+                key = (classes.get(depth - 1), name)
+                if key in wanted and key not in found:
+                    found[key] = int(line.split()[-1], 0)
+                    if len(found) == len(wanted):
+                        break
+        for process in (grep, readelf):
+            process.kill()
+            process.wait()
+        return found
+
+
+class ProcessMemory:
+    """Reads the running client's memory: raw addresses, and static variables
+    by their symbol names."""
+
+    def __init__(self, image, pid):
+        self.image = image
+        self.symbols = image.symbols
+        self.pid = pid
+        self.base = self._load_base()
+
+    def _load_base(self):
+        with open(self.image.binary, "rb") as elf:
+            elf.seek(16)
+            position_independent = struct.unpack("<H", elf.read(2))[0] == 3
+        if not position_independent:
+            return 0
+        with open("/proc/%d/maps" % self.pid) as maps:
+            for line in maps:
+                fields = line.split()
+                if len(fields) >= 6 and os.path.realpath(fields[5]) == self.image.binary and \
+                        int(fields[2], 16) == 0:
+                    return int(fields[0].split("-")[0], 16)
+        raise RuntimeError("client image not mapped")
+
+    def read(self, address, size):
+        with open("/proc/%d/mem" % self.pid, "rb") as mem:
+            mem.seek(address)
+            return mem.read(size)
+
+    def int32(self, address):
+        return struct.unpack("<i", self.read(address, 4))[0]
+
+    def pointer(self, address):
+        return struct.unpack("<Q", self.read(address, 8))[0]
+
+    def string(self, address):
+        """A std::string: data pointer, then length."""
+        data, length = struct.unpack("<QQ", self.read(address, 16))
+        return self.read(data, length).decode("utf-8", "replace") if length else ""
+
+    def vector(self, address, element_size):
+        """Addresses of the elements of a std::vector."""
+        begin, end = struct.unpack("<QQ", self.read(address, 16))
+        return list(range(begin, end, element_size))
+
+    def address_of(self, name):
+        return self.base + self.symbols[name]
+
+    def static_int8(self, name):
+        return struct.unpack("<b", self.read(self.address_of(name), 1))[0]
+
+    def static_int32(self, name):
+        return self.int32(self.address_of(name))
+
+    def static_pointer(self, name):
+        """A static raw pointer, or the object of a static unique or shared
+        pointer (which holds it first)."""
+        return self.pointer(self.address_of(name))
+
+    def static_flag(self, name, index=0):
+        return self.read(self.address_of(name), index + 1)[index] != 0
 
 
 class X11:
@@ -127,17 +270,23 @@ class Client:
         self.stderr = b""
 
     def wait_window(self, title, timeout=15):
-        """The id of the window with exactly this title; None if the process
-        ends or the time runs out first."""
+        """The id of the window with exactly this title, once the same one has
+        been seen on a few polls in a row (SDL may make a window again right
+        after making it); None if the process ends or the time runs out."""
         deadline = time.time() + timeout
+        seen, count = None, 0
         while time.time() < deadline:
             if self.process.poll() is not None:
                 return None
-            found = subprocess.run(["xdotool", "search", "--name", "^%s$" % re.escape(title)],
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                    "^%s$" % re.escape(title)],
                                    capture_output=True, text=True).stdout.split()
-            if found:
-                self.window_id = int(found[0])
-                return self.window_id
+            current = int(found[0]) if found else None
+            count = count + 1 if current is not None and current == seen else 1
+            seen = current
+            if seen is not None and count >= 3:
+                self.window_id = seen
+                return seen
             time.sleep(0.1)
         return None
 

@@ -1,82 +1,27 @@
 """The game canvas in the running client: it exists from the tenth frame on,
-shows the first screen of the game, and receives the keyboard and the mouse
-through the window.
+shows the login screen over its backdrop (the automatic login starts at
+once), and receives the keyboard and the mouse through the window.
 
-The screens that would show a key's effect are not part of the client yet,
-so the canvas's own state is read from outside: the client's static
-variables, located by their symbols, are read from /proc/<pid>/mem (this
-test is the client's parent process). Nothing is added to the client for
-it."""
+The canvas's own key and pointer state is read from outside, from the
+client's static variables (harness.ProcessMemory)."""
 
 import os
-import struct
 import subprocess
-import time
 
-from harness import Checks, Client, DataFolder, parse_args
+from harness import Checks, Client, ClientImage, DataFolder, mark_pictures_present, parse_args, ProcessMemory, wait_for
 
-# The record that says the picture package is present (a 16-bit byte count,
-# then the version text), so that the game starts without the download.
-VERSION_RECORD = b"\x00\x051.2.4"
 
 GAME_KEY_SIX = 26      # digit keys 0 to 9 are game keys 20 to 29
 IDLE_FRAMES = 4500     # the idle countdown after every key or pointer press
 
 
-class ProcessMemory:
-    """Reads the client's static variables by their demangled symbol names."""
-
-    def __init__(self, binary, pid):
-        self.pid = pid
-        self.binary = os.path.realpath(binary)
-        self.symbols = self._symbols()
-        self.base = self._load_base()
-
-    def _symbols(self):
-        out = subprocess.run(["nm", "-C", "--defined-only", self.binary], capture_output=True, text=True,
-                             check=True).stdout
-        table = {}
-        for line in out.splitlines():
-            parts = line.split(" ", 2)
-            if len(parts) == 3:
-                table[parts[2]] = int(parts[0], 16)
-        return table
-
-    def _load_base(self):
-        with open(self.binary, "rb") as elf:
-            elf.seek(16)
-            position_independent = struct.unpack("<H", elf.read(2))[0] == 3
-        if not position_independent:
-            return 0
-        with open("/proc/%d/maps" % self.pid) as maps:
-            for line in maps:
-                fields = line.split()
-                if len(fields) >= 6 and os.path.realpath(fields[5]) == self.binary and int(fields[2], 16) == 0:
-                    return int(fields[0].split("-")[0], 16)
-        raise RuntimeError("client image not mapped")
-
-    def read(self, name, size):
-        with open("/proc/%d/mem" % self.pid, "rb") as mem:
-            mem.seek(self.base + self.symbols[name])
-            return mem.read(size)
-
-    def int32(self, name):
-        return struct.unpack("<i", self.read(name, 4))[0]
-
-    def pointer(self, name):
-        return struct.unpack("<Q", self.read(name, 8))[0]
-
-    def flag(self, name, index=0):
-        return self.read(name, index + 1)[index] != 0
+def shade(value):
+    """A fill colour 0xRRGGBB as drawn: every channel becomes c * 255 // 256."""
+    return tuple(((value >> shift) & 0xFF) * 255 // 256 for shift in (16, 8, 0))
 
 
-def wait_for(condition, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return False
+# The login backdrop's sky by day and by night.
+SKIES = (shade(0x9DD2FF), shade(0x467078))
 
 
 def xdotool(*args):
@@ -86,9 +31,7 @@ def xdotool(*args):
 def started_client(args, folder):
     folder.write("Data/Size.ini", "300|250")
     folder.write_account(7)
-    os.makedirs(folder.file("data"), exist_ok=True)
-    with open(folder.file("data/x1Main_Load_Image_Android_OK"), "wb") as record:
-        record.write(VERSION_RECORD)
+    mark_pictures_present(folder)
     return Client(args.client, folder, ["7|Bot"])
 
 
@@ -100,41 +43,45 @@ def canvas_and_input(args, checks):
         checks.expect(window is not None, "window appears")
         if window is None:
             return
-        memory = ProcessMemory(args.client, client.process.pid)
+        memory = ProcessMemory(ClientImage(args.client), client.process.pid)
         checks.expect("GameCanvas::instance" in memory.symbols, "the client is built with the game canvas")
         if "GameCanvas::instance" not in memory.symbols:
             return
-        checks.expect(wait_for(lambda: memory.pointer("GameCanvas::instance") != 0),
+        checks.expect(wait_for(lambda: memory.static_pointer("GameCanvas::instance") != 0),
                       "the game canvas is made once the warm-up frames are over")
-        first = memory.int32("GameCanvas::canvasFrameCounter")
-        checks.expect(wait_for(lambda: memory.int32("GameCanvas::canvasFrameCounter") > first + 5),
+        first = memory.static_int32("GameCanvas::canvasFrameCounter")
+        checks.expect(wait_for(lambda: memory.static_int32("GameCanvas::canvasFrameCounter") > first + 5),
                       "the canvas is updated every frame")
-        first_login = memory.pointer("GameCanvas::fristLoginScreen")
-        checks.expect(first_login != 0 and memory.pointer("GameCanvas::currentScreen") == first_login,
-                      "the first-login screen is the current screen")
+
+        def login_current():
+            login = memory.static_pointer("GameCanvas::loginScreen")
+            return login != 0 and memory.static_pointer("GameCanvas::currentScreen") == login
+
+        checks.expect(wait_for(login_current), "the automatic login shows the login screen")
+        checks.expect(memory.static_pointer("GameCanvas::fristLoginScreen") != 0, "the first-login screen is made")
 
         # A digit key stays pressed for the screen after its release: only the
         # hold ends with the key, the press waits for whoever consumes it.
         xdotool("key", "--window", window, "6")
-        checks.expect(wait_for(lambda: memory.flag("GameCanvas::pressedKeys", GAME_KEY_SIX)),
+        checks.expect(wait_for(lambda: memory.static_flag("GameCanvas::pressedKeys", GAME_KEY_SIX)),
                       "a key press through the window reaches the screen's key state")
-        idle = memory.int32("GameCanvas::idleCountdown")
+        idle = memory.static_int32("GameCanvas::idleCountdown")
         checks.expect(IDLE_FRAMES - 300 < idle <= IDLE_FRAMES, "the key counts as activity (idle %d)" % idle)
-        checks.expect(wait_for(lambda: not memory.flag("GameCanvas::holdKeys", GAME_KEY_SIX)),
+        checks.expect(wait_for(lambda: not memory.static_flag("GameCanvas::holdKeys", GAME_KEY_SIX)),
                       "releasing the key ends its hold")
 
         # A click releases the pointer, which ends every key press.
         xdotool("mousemove", "--window", window, 150, 125)
         xdotool("click", "--window", window, 1)
-        checks.expect(wait_for(lambda: memory.flag("GameCanvas::pointerReleased")),
+        checks.expect(wait_for(lambda: memory.static_flag("GameCanvas::pointerReleased")),
                       "a click through the window reaches the canvas pointer")
-        checks.expect(not memory.flag("GameCanvas::pressedKeys", GAME_KEY_SIX),
+        checks.expect(not memory.static_flag("GameCanvas::pressedKeys", GAME_KEY_SIX),
                       "the pointer release ends the pending key press")
 
         if args.artifacts:
             shot = client.screenshot(os.path.join(args.artifacts, "canvas.png"))
-            checks.expect(client.pixel(shot, 150, 125) == (0, 0, 0),
-                          "nothing of the screens that are not built yet is drawn")
+            corner = client.pixel(shot, 5, 5)
+            checks.expect(corner in SKIES, "the login backdrop's sky is drawn (got %s)" % (corner,))
         client.close_window()
         code = client.wait()
         checks.expect(code == 0, "closing the window exits with 0 (got %s)" % code)
@@ -156,11 +103,11 @@ def input_during_warm_up(args, checks):
         for _ in range(5):
             xdotool("key", "--window", window, "Return", "Up", "a", "Escape")
             xdotool("click", "--window", window, 1)
-        memory = ProcessMemory(args.client, client.process.pid)
+        memory = ProcessMemory(ClientImage(args.client), client.process.pid)
         if "GameCanvas::canvasFrameCounter" not in memory.symbols:
             checks.expect(False, "warm-up: the client is built with the game canvas")
             return
-        checks.expect(wait_for(lambda: memory.int32("GameCanvas::canvasFrameCounter") > 30),
+        checks.expect(wait_for(lambda: memory.static_int32("GameCanvas::canvasFrameCounter") > 30),
                       "warm-up: the canvas runs after early input")
         checks.expect(client.process.poll() is None, "warm-up: the client is still running")
         client.close_window()

@@ -5,6 +5,9 @@ import os
 
 from harness import Checks, Client, DataFolder, parse_args
 
+# 0xFFD37B as drawn: every channel becomes c * 255 // 256.
+DOWNLOAD_SAND = (0xFF * 255 // 256, 0xD3 * 255 // 256, 0x7B * 255 // 256)
+
 BANNER = ("======================================\n"
           "[Main] Start() called!\n"
           "[Main] GameMidlet.isPC = True\n"
@@ -27,8 +30,10 @@ def start_and_close(args, checks, label, env=None):
         checks.expect(not folder.exists("Data/Log/log7"), "%s: account file deleted" % label)
         if args.artifacts:
             shot = client.screenshot(os.path.join(args.artifacts, "startup-%s.png" % label))
-            checks.expect(client.pixel(shot, 150, 125) == (0, 0, 0),
-                          "%s: the empty frame shows black" % label)
+            # Black until the first painting frame; then, without a stored
+            # picture package, the download screen's lower half.
+            checks.expect(client.pixel(shot, 150, 125) in ((0, 0, 0), DOWNLOAD_SAND),
+                          "%s: the frame shows black or the download screen" % label)
         client.close_window()
         code = client.wait()
         checks.expect(code == 0, "%s: closing the window exits with 0 (got %s)" % (label, code))

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "net/GlobalMessageHandler.h"
+#include "platform/T.h"
 #include "ui/GameCanvas.h"
 
 namespace {
@@ -39,6 +40,7 @@ TEST(ConnectFail, AReasonOfMoreThanTenCharactersIsShownOnce) {
 
 TEST(ConnectFail, TheTextFollowsTheWorldsLanguage) {
     GameCanvas::worldIndex = 1;
+    T::loadByWorld(GameCanvas::worldIndex);
     failOnce();
     EXPECT_EQ(GameCanvas::currentDialog->text,
               "Can not connect to the server. Please check your GPRS/3G/Wifi connection and start the game again");

@@ -9,6 +9,7 @@
 #include "automation/Vantrel.h"
 #include "messages/ReadMessenge.h"
 #include "net/Message.h"
+#include "platform/T.h"
 #include "world/Player.h"
 
 using nettest::pumpUntil;
@@ -64,6 +65,7 @@ class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         nettest::becomeMainThread();
+        T::loadT();
         GameCanvas::readMessenge = &handlers;
     }
     void TearDown() override { Session_ME::gI().close(); }

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/Program.h"
 #include "platform/unity/Input.h"
 #include "platform/unity/Screen.h"
@@ -133,4 +135,22 @@ TEST(HandleEvent, MotionMovesThePointerWithoutQueueingAndQuitStopsTheLoop) {
     Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_b));
     EXPECT_FALSE(Program::isRunning);
     EXPECT_EQ(Program::eventQueue.size(), 1u) << "events polled with the quit are still queued";
+}
+
+TEST(HandleEvent, TypedTextIsQueuedWholeAndInOrderWithKeys) {
+    newFrame();
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    const char viet[] = "Vi\xe1\xbb\x87t";  // "Việt"
+    std::memcpy(typed.text.text, viet, sizeof viet);
+    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
+    Program::HandleEvent(typed);
+    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_a));
+    ASSERT_EQ(Program::eventQueue.size(), 3u);
+    EXPECT_EQ(Program::eventQueue[0].keyCode, KeyCode::Backspace);
+    EXPECT_TRUE(Program::eventQueue[0].text.empty());
+    EXPECT_EQ(Program::eventQueue[1].type, EventType::KeyDown);
+    EXPECT_EQ(Program::eventQueue[1].keyCode, KeyCode::None);
+    EXPECT_EQ(Program::eventQueue[1].text, viet);
+    EXPECT_EQ(Program::eventQueue[2].keyCode, KeyCode::A);
 }

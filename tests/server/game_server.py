@@ -166,6 +166,8 @@ class Connection:
         for step in scenario.get("steps", []):
             if step.get("when") != command:
                 continue
+            if "when_payload" in step and step["when_payload"].lower() != payload.hex():
+                continue
             seen = self.step_counts.get(id(step), 0)
             if seen >= step.get("times", 1 << 30):
                 continue

@@ -1,12 +1,14 @@
 // Start of the game: the canvas is made, chooses the text set, and either
 // waits for the picture download or builds the long-lived screens and shows
-// the first-login screen.
+// the login screen.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/TempDir.h"
 #include "account/FristLoginScreen.h"
+#include "account/LoginScreen.h"
+#include "account/UpdateImageScreen.h"
 #include "hud/Interface_Game.h"
 #include "platform/T.h"
 #include "platform/mSound.h"
@@ -31,6 +33,7 @@ TEST(GameStart, WithoutTheDownloadVersionTheDownloadComesFirst) {
     EXPECT_EQ(GameCanvas::instance, midlet.canvas.get());
     EXPECT_NE(GameCanvas::updateImageScreen, nullptr);
     EXPECT_EQ(GameCanvas::currentScreenKind, GameCanvas::ScreenKind::UpdateImage);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::updateImageScreen.get());
     EXPECT_EQ(GameCanvas::fristLoginScreen, nullptr);
     EXPECT_EQ(MsgDialog::extraHeight, 0);
 }
@@ -43,7 +46,9 @@ TEST(GameStart, AnOlderDownloadVersionIsDownloadedAgain) {
     EXPECT_EQ(GameCanvas::fristLoginScreen, nullptr);
 }
 
-TEST(GameStart, WithTheDownloadDoneTheFirstLoginScreenIsShown) {
+// The first-login screen is made and the automatic login shows the login
+// screen at once.
+TEST(GameStart, WithTheDownloadDoneTheLoginScreenIsShown) {
     TempDir dir;
     writeRecord("Main_Load_Image_Android_OK", kVersionRecord);
     UnityEngine::Screen::width = 320;
@@ -51,7 +56,7 @@ TEST(GameStart, WithTheDownloadDoneTheFirstLoginScreenIsShown) {
     GameMidlet midlet;
     midlet.initGame();
     ASSERT_NE(GameCanvas::fristLoginScreen, nullptr);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::fristLoginScreen.get());
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScreen.get());
     EXPECT_NE(GameCanvas::gameScreen, nullptr);
     EXPECT_NE(GameCanvas::loginScreen, nullptr);
     ASSERT_NE(GameCanvas::tabScreen, nullptr);

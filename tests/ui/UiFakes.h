@@ -81,7 +81,10 @@ public:
     int updates = 0;
     std::vector<int> rawKeys;
     void update() override { updates += 1; }
-    void keyPressed(int32_t code) override { rawKeys.push_back(code); }
+    int32_t keyPressed(int32_t code) override {
+        rawKeys.push_back(code);
+        return 1;
+    }
     void paint(mGraphics&) override { paintOrder().push_back("chat field"); }
 };
 

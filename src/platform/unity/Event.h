@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/unity/KeyCode.h"
 
 namespace UnityEngine {
@@ -23,6 +25,9 @@ public:
     EventType type = EventType::Repaint;
     KeyCode keyCode = KeyCode::None;
     Vector2f mousePosition;
+    // A KeyDown made from typed text: the characters (UTF-8) as the keyboard
+    // layout or input method composed them; empty for a key.
+    std::string text;
 
     static Event& current();
 };

@@ -3,17 +3,12 @@
 // scene through mGraphics every frame until the window is closed. The scene
 // is described in tests/e2e/test_drawing.py, which checks its pixels.
 
-#include <SDL.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
-#include "platform/gfx/Canvas.h"
-#include "platform/gfx/GlPresenter.h"
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
 #include "platform/unity/GUI.h"
+#include "support/SceneWindow.h"
 #include "ui/MotherCanvas.h"
 
 namespace {
@@ -45,45 +40,10 @@ void paintScene(mGraphics& g, const std::shared_ptr<mImage>& sprite, const Unity
     g.drawString("HELLO", 20, 120, style);
 }
 
-void present(SDL_Window* window, gfx::GlPresenter* presenter, const gfx::Bitmap& frame) {
-    if (presenter) {
-        presenter->present(frame, kWidth, kHeight);
-        SDL_GL_SwapWindow(window);
-        return;
-    }
-    SDL_Surface* target = SDL_GetWindowSurface(window);
-    if (!target || SDL_LockSurface(target) != 0) return;
-    const int rows = std::min(kHeight, target->h);
-    const size_t bytes = static_cast<size_t>(std::min(target->pitch, frame.rowBytes()));
-    for (int y = 0; y < rows; ++y) {
-        std::memcpy(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch, frame.row(y),
-                    bytes);
-    }
-    SDL_UnlockSurface(target);
-    SDL_UpdateWindowSurface(window);
-}
 }  // namespace
 
 int main() {
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) return 1;
-    const char* software = std::getenv("GAME_CLIENT_SOFTWARE_SURFACE");
-    const bool useSoftware = software && *software && std::strcmp(software, "0") != 0;
-    SDL_Window* window = SDL_CreateWindow("GfxScene", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                          kHeight, useSoftware ? 0 : SDL_WINDOW_OPENGL);
-    if (!window) return 1;
-    SDL_GLContext context = nullptr;
-    std::unique_ptr<gfx::GlPresenter> presenter;
-    if (!useSoftware) {
-        context = SDL_GL_CreateContext(window);
-        if (!context) return 1;
-        SDL_GL_MakeCurrent(window, context);
-        presenter = gfx::GlPresenter::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
-        if (!presenter) return 1;
-    }
-
-    gfx::Bitmap frame(kWidth, kHeight);
-    gfx::Canvas canvas(frame);
-    UnityEngine::GUI::canvas = &canvas;
+    SceneWindow window("GfxScene", kWidth, kHeight);
     MotherCanvas::canvasWidth = kWidth;
     MotherCanvas::canvasHeight = kHeight;
     mGraphics g;
@@ -91,19 +51,5 @@ int main() {
     UnityEngine::GUIStyle style(&UnityEngine::GUI::skin.label);
     style.fontSize = 20;
     style.normal.textColor = UnityEngine::Color{1, 1, 1, 1};
-
-    for (bool running = true; running;) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) running = running && event.type != SDL_QUIT;
-        canvas.clear(0xFF000000u);
-        paintScene(g, sprite, style);
-        canvas.flush();
-        present(window, presenter.get(), frame);
-        SDL_Delay(30);
-    }
-    presenter.reset();
-    if (context) SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    return window.run([&] { paintScene(g, sprite, style); });
 }

@@ -1,0 +1,148 @@
+#include "account/UpdateImageScreen.h"
+
+#include <algorithm>
+
+#include "account/AccountTexts.h"
+#include "net/GlobalService.h"
+#include "net/Session_ME.h"
+#include "net/myWriter.h"
+#include "platform/Rms.h"
+#include "platform/SaveImageRMS.h"
+#include "platform/T.h"
+#include "platform/mFont.h"
+#include "platform/mGraphics.h"
+#include "platform/mImage.h"
+#include "platform/mSystem.h"
+#include "ui/GameCanvas.h"
+
+using account::byWorld;
+
+namespace {
+constexpr const char* kPackageVersion = "1.2.4";
+constexpr int32_t kSky = 0x5BC7FF;
+constexpr int32_t kSand = 0xFFD37B;
+
+int32_t widthOf(const std::shared_ptr<mImage>& picture) { return picture && picture->image ? picture->width : 0; }
+int32_t heightOf(const std::shared_ptr<mImage>& picture) { return picture && picture->image ? picture->height : 0; }
+
+// The picture repeated across the screen from x 0, its top at `top`.
+void tile(mGraphics& g, const std::shared_ptr<mImage>& picture, int32_t top) {
+    const int32_t step = widthOf(picture);
+    if (step <= 0) return;
+    for (int32_t column = 0; column <= GameCanvas::canvasWidth / step; ++column) {
+        g.drawImage(picture, column * step, top, mGraphics::LEFT | mGraphics::TOP);
+    }
+}
+
+void paintBlack(mGraphics& g, const std::string& text, int32_t x, int32_t y) {
+    constexpr int32_t kBlack = 7;
+    if (mFont* font = AvMain::setTextColorName(kBlack)) font->setTypePaint(g, text, x, y, 2, 0);
+}
+
+std::shared_ptr<mImage> picture(const char* path) {
+    auto loaded = mImage::createImage(path);
+    if (loaded) loaded->setWH();
+    return loaded;
+}
+}  // namespace
+
+UpdateImageScreen::UpdateImageScreen() {
+    barX = GameCanvas::canvasWidth / 2;
+    barY = (GameCanvas::canvasHeight / 5) * 4 - 7;
+    beginLoadImage();
+    startTime = mSystem::currentTimeMillis();
+    downloadState = kWaiting;
+    statusText = T::pleaseWaitText;
+    loadImage();
+}
+
+void UpdateImageScreen::Show() {
+    GameCanvas::currentScreenKind = GameCanvas::ScreenKind::UpdateImage;
+    MainScreen::Show();
+}
+
+void UpdateImageScreen::Show(MainScreen* previous) {
+    if (previous) backScreen = previous;
+    Show();
+}
+
+void UpdateImageScreen::beginLoadImage() {
+    Session_ME::gI().close();
+    GameCanvas::connectDownload();
+    GlobalService::gI().Request_Image_Android();
+}
+
+void UpdateImageScreen::loadImage() {
+    logo_ = picture(GameCanvas::worldIndex == 1 ? "/new/logo_e.png" : "/new/logo.png");
+    emptyBar_ = picture("/new/koload.png");
+    fullBar_ = picture("/new/load.png");
+    ship_ = picture("/new/thuyen.png");
+    ground0_ = picture("/up0.png");
+    ground1_ = picture("/up1.png");
+}
+
+void UpdateImageScreen::saveVer() {
+    myWriter w;
+    w.writeUTF(kPackageVersion);
+    Rms::saveRMS(kVersionRecord, w.getData().value_or(Rms::Bytes{}));
+}
+
+void UpdateImageScreen::retry() {
+    Session_ME::gI().close();
+    GameCanvas::downloadAttempts += 1;
+    GameCanvas::connectDownload();
+    GlobalService::gI().Request_Image_Android();
+    startTime = mSystem::currentTimeMillis();
+}
+
+void UpdateImageScreen::update() {
+    if (downloadTotal > 0) {
+        progress = std::min(int32_t(int64_t(kBarWidth) * downloadSaved / downloadTotal), kBarWidth);
+    }
+    if (downloadState == kWaiting && (mSystem::currentTimeMillis() - startTime) / 1000 > kTimeoutSeconds) {
+        if (timeouts++ == 0) {
+            retry();
+        } else {
+            statusText = byWorld("Không thể kết nối. Chạm lên màn hình để thử lại.",
+                                 "Cannot connect. Touch screen again to reconnect");
+            downloadState = kTouchToRetry;
+        }
+    }
+    if (downloadState == kStoring && SaveImageRMS::namedImageQueue.empty() && GameCanvas::instance) {
+        GameCanvas::instance->beginGame();
+        saveVer();
+    }
+}
+
+void UpdateImageScreen::updatePointer() {
+    if (downloadState == kTouchToRetry && GameCanvas::pointerDown) {
+        retry();
+        downloadState = kWaiting;
+        statusText = T::pleaseWaitText;
+    }
+    AvMain::updatePointer();
+}
+
+void UpdateImageScreen::paint(mGraphics& g) {
+    const int32_t cx = GameCanvas::canvasWidth / 2;
+    const int32_t cy = GameCanvas::canvasHeight / 2;
+    GameCanvas::resetTrans(g);
+    g.setColor(kSky);
+    g.fillRect(0, 0, GameCanvas::canvasWidth, cy);
+    g.setColor(kSand);
+    g.fillRect(0, cy, GameCanvas::canvasWidth, GameCanvas::canvasHeight - cy);
+    tile(g, ground1_, cy - heightOf(ground1_) / 2);
+    tile(g, ground0_, cy + heightOf(ground1_) / 2);
+    if (logo_) g.drawImage(logo_, cx, GameCanvas::canvasHeight / 5, mGraphics::HCENTER | mGraphics::VCENTER);
+    paintBlack(g, statusText, cx, barY - 13);
+    if (downloadState != kReceiving && downloadState != kStoring) return;
+    const int32_t left = barX - 61;
+    const int32_t top = barY - 8;
+    if (emptyBar_) g.drawImage(emptyBar_, left, top, mGraphics::LEFT | mGraphics::TOP);
+    if (progress >= 0 && fullBar_) {
+        g.drawRegion(fullBar_, 0, 0, progress, 16, 0, float(left), float(top), mGraphics::LEFT | mGraphics::TOP);
+    }
+    paintBlack(g, std::to_string(downloadSaved) + " / " + std::to_string(downloadTotal), cx, barY + 4);
+    const int32_t shipAt = std::clamp(progress, 10, kBarWidth - 12);
+    if (ship_) g.drawImage(ship_, barX - 60 + shipAt, barY, mGraphics::HCENTER | mGraphics::VCENTER);
+}

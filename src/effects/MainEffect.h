@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+class mGraphics;
+
+// Base of the timed effects. So far what the message boxes use of it: a
+// position, one update and one paint a frame, and the flag that takes it
+// out of its owner's list.
+class MainEffect {
+public:
+    virtual ~MainEffect() = default;
+
+    int32_t x = 0;
+    int32_t y = 0;
+    bool isRemove = false;
+
+    virtual void update() {}
+    virtual void paint(mGraphics& /*g*/) {}
+};
