@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/AccountTexts.h"
 #include "account/LoginScreen.h"
 #include "maps/MapBackGround.h"
 #include "net/GlobalService.h"
@@ -14,8 +13,6 @@
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
-
-using account::byWorld;
 
 namespace {
 constexpr int32_t kSpeechDy = 10;
@@ -31,8 +28,8 @@ std::shared_ptr<FrameImage>& borderStrip() {
 
 CreateChar_Screen::CreateChar_Screen() {
     tfName = std::make_shared<TField>(GameCanvas::canvasHalfWidth - 40, GameCanvas::canvasHeight - 55, 80);
-    tfName->hint = byWorld("Tên nhân vật", "Character Name");
-    createCommand = std::make_shared<iCommand>(byWorld("Tạo", "Create"), kCreate, -1, this);
+    tfName->hint = T::characterNameHint;
+    createCommand = std::make_shared<iCommand>(T::createCaption, kCreate, -1, this);
     backCommand = std::make_shared<iCommand>(T::backCaption, kBack, -1, this);
     leftCommand = keyboardEnterCommand = createCommand;
     rightCommand = keyboardRightCommand = backCommand;
@@ -89,8 +86,7 @@ void CreateChar_Screen::selectClass(int32_t charClass) {
 void CreateChar_Screen::commandPointer(int32_t id, int32_t) {
     if (id == kCreate) {
         if (tfName->text.empty()) {
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(
-                byWorld("Tên nhân vật không thể để trống.", "Character name is required"));
+            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::characterNameRequiredText);
             return;
         }
         const ClassLook* look = preview ? lookOf(preview->classId) : nullptr;

@@ -1,6 +1,5 @@
 #include "account/FristLoginScreen.h"
 
-#include "account/AccountTexts.h"
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
 #include "automation/Vantrel.h"
@@ -8,6 +7,7 @@
 #include "net/Session_ME.h"
 #include "platform/Rms.h"
 #include "platform/SaveRms.h"
+#include "platform/T.h"
 #include "platform/mSound.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
@@ -26,7 +26,7 @@ FristLoginScreen::FristLoginScreen() {
     } else {
         GameCanvas::serverIndex = GameCanvas::serverCount() - 1;
     }
-    registerCommand = std::make_shared<iCommand>(account::byWorld("Đăng ký", "Register"), kSendRegisterForm, -1, this);
+    registerCommand = std::make_shared<iCommand>(T::registerCaption, kSendRegisterForm, -1, this);
     getVecBegin();
     if (LoginScreen::logoY == 0) LoginScreen::logoY = LoginScreen::logoRestY();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/AccountTexts.h"
 #include "account/CreateChar_Screen.h"
 #include "account/LoginScreen.h"
 #include "maps/LoadMap.h"
@@ -16,8 +15,6 @@
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
-
-using account::byWorld;
 
 namespace {
 constexpr int8_t kSkillsKind = 3;
@@ -194,12 +191,9 @@ void ListChar_Screen::updateDeleteLabels() {
     if (!character) return;
     const std::string duration = CRes::getDay(character->deleteMinutes);
     if (character->deleteState == 1) {
-        character->chatPopupText =
-            byWorld("nhân vật sẽ bị xóa vĩnh viễn sau", "your characted will be deleted after") + " " + duration;
+        character->chatPopupText = T::characterDeletedAfterText + " " + duration;
     } else if (character->deleteState == 2) {
-        character->chatPopupText =
-            byWorld("nhân vật đang bị khóa, được mở sau", "your character is locked, will be openned after") + " " +
-            duration;
+        character->chatPopupText = T::characterLockedText + " " + duration;
     } else {
         deleteLabelTimer += kLabelSkip;
     }
@@ -310,7 +304,7 @@ void ListChar_Screen::paintSlot(mGraphics& g, int32_t j) {
         if (shadow) g.drawImage(shadow, slot.x + 1, slot.y, mGraphics::HCENTER | mGraphics::VCENTER);
         if (j < 2 || vecChar.size() >= 2) {
             paintRect(g, slot.x - 18, slot.y - 32, 36, 16, 1, 4);
-            Font3dSmall(g, byWorld("Tạo", "Create"), slot.x, slot.y - 30, 2, 0);
+            Font3dSmall(g, T::createCaption, slot.x, slot.y - 30, 2, 0);
         }
     }
     if (j == selectIndex) paintFocus(g, slot.x, slot.y - 52);

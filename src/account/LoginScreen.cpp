@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "account/AccountTexts.h"
 #include "account/FristLoginScreen.h"
 #include "account/ListChar_Screen.h"
 #include "account/UpdateImageScreen.h"
@@ -22,11 +21,10 @@
 #include "platform/mSound.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
+#include "ui/MsgSound.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
-
-using account::byWorld;
 
 namespace {
 constexpr int8_t kDataVersionCheck = -6;
@@ -66,7 +64,7 @@ std::string serverCaption(int32_t index) {
 }
 
 std::string backgroundCaption() {
-    return (GameCanvas::backgroundOff ? T::onPrefix : T::offPrefix) + byWorld("cảnh nền", "Background");
+    return (GameCanvas::backgroundOff ? T::onPrefix : T::offPrefix) + T::backgroundLabel;
 }
 
 int32_t notchInset() { return GameCanvas::notchLayout ? kNotchInset : 0; }
@@ -86,20 +84,20 @@ LoginScreen::LoginScreen() {
         field->y = y;
         field->width = kFieldWidth;
     }
-    tfUser->hint = byWorld("Email hoặc số điện thoại", "Email or phone number");
-    tfPass->hint = byWorld("Mật khẩu", "Password");
+    tfUser->hint = T::userNameHint;
+    tfPass->hint = T::passwordLabel;
     if (Rms::loadRMS("MAIN_ip_last")) {
         GameCanvas::ipOverride = trimmed(SaveRms::loadIpLast());
         tfServer->setText(GameCanvas::ipOverride);
     }
 
-    loginCommand = command(byWorld("Đăng nhập", "Login"), kLogin, -1, this);
+    loginCommand = command(T::loginCaption, kLogin, -1, this);
     menuCommand = command(T::menuCaption, kMenu, -1, this);
-    quickPlayCommand = command(byWorld("Chơi mới", "New Game"), kQuickPlay, -1, this);
-    supportCommand = command(byWorld("Hỗ trợ", "Support"), kSupport, -1, this);
-    continueCommand = command(byWorld("Chơi tiếp", "Continue"), kContinue, -1, this);
+    quickPlayCommand = command(T::newGameCaption, kQuickPlay, -1, this);
+    supportCommand = command(T::supportCaption, kSupport, -1, this);
+    continueCommand = command(T::continueCaption, kContinue, -1, this);
     backgroundCommand = command(backgroundCaption(), kBackground, -1, this);
-    clearStorageCommand = command(byWorld("Xóa bộ nhớ", "Clear RAM"), kClearStorageQuestion, -1, this);
+    clearStorageCommand = command(T::clearStorageCaption, kClearStorageQuestion, -1, this);
     soundCommand = command(T::soundTitle, kSound, -1, this);
 
     loginCommand->setPos(cx, panelTop + kPanelHeight, std::shared_ptr<FrameImage>(), loginCommand->caption);
@@ -148,14 +146,12 @@ void LoginScreen::doLogin(bool requestData, int8_t type, const std::string& user
     if (requestData) setData();
     if (dataChecked) {
         GlobalService::gI().Login(user, password, type);
-        GameCanvas::Start_Waiting_Connect_DiaLog(byWorld("Đang đăng nhập. Vui lòng chờ.", "Logging in. Please wait."),
-                                                 true);
+        GameCanvas::Start_Waiting_Connect_DiaLog(T::loggingInText, true);
         if (type >= 0) Player::autoReconnectStep = kReconnectWaitsForLogin;
         return;
     }
     GlobalService::gI().sendEmpty(kDataVersionCheck);
-    GameCanvas::Start_Waiting_Connect_DiaLog(
-        byWorld("Đang kiểm tra dữ liệu trò chơi. Vui lòng chờ.", "Checking Game Data. Please wait."), false);
+    GameCanvas::Start_Waiting_Connect_DiaLog(T::checkingGameDataText, false);
 }
 
 void LoginScreen::setData() {
@@ -170,8 +166,7 @@ void LoginScreen::commandPointer(int32_t id, int32_t) {
     switch (id) {
         case kLogin:
             if (trimmed(tfUser->text).empty() || trimmed(tfPass->text).empty()) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(
-                    byWorld("Tên và mật khẩu không được để trống.", "Name and password is required"));
+                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::loginRequiredText);
                 return;
             }
             // The typed texts are only remembered; the bot's own account logs in.
@@ -197,18 +192,25 @@ void LoginScreen::commandPointer(int32_t id, int32_t) {
             return clearStorage();
         case kBackground:
             return toggleBackground();
+        case kSound:
+            return openSoundSettings();
         default:
-            // Support entries open nothing; the sound settings dialog is not
-            // part of this client yet.
+            // Support entries open nothing.
             return;
     }
+}
+
+void LoginScreen::openSoundSettings() {
+    auto box = std::make_shared<MsgSound>();
+    box->setinfoSound();
+    MsgDialog::show(box);
 }
 
 void LoginScreen::openMenu() {
     const std::optional<std::string> lastUser = SaveRms::loadUserLast();
     auto rows = std::make_shared<Menu::Commands>();
     if (lastUser && !lastUser->empty() && !Rms::loadRMS("MAIN_user_pass")) {
-        continueCommand->caption = byWorld("Chơi tiếp", "Continue") + " " + *lastUser;
+        continueCommand->caption = T::continueCaption + " " + *lastUser;
         rows->addElement(continueCommand);
     }
     rows->addElement(quickPlayCommand);
@@ -222,26 +224,23 @@ void LoginScreen::openMenu() {
 
 void LoginScreen::openSupportMenu() {
     struct Entry {
-        const char* vietnamese;
-        const char* english;
+        const std::string* caption;
         int32_t subId;
     };
-    constexpr Entry kEntries[] = {{"Trang chủ", "Main page", 0},
-                                  {"Diễn đàn", "Forum", 1},
-                                  {"Fanpage", "Fanpage", 4},
-                                  {"Đổi mật khẩu", "Change Password", 2},
-                                  {"Quên mật khẩu", "Forgot Password", 3}};
+    constexpr Entry kEntries[] = {{&T::mainPageCaption, 0},
+                                  {&T::forumCaption, 1},
+                                  {&T::fanpageCaption, 4},
+                                  {&T::changePasswordCaption, 2},
+                                  {&T::forgotPasswordCaption, 3}};
     auto rows = std::make_shared<Menu::Commands>();
     for (const Entry& entry : kEntries) {
-        rows->addElement(command(byWorld(entry.vietnamese, entry.english), kSupportEntry, entry.subId, this));
+        rows->addElement(command(*entry.caption, kSupportEntry, entry.subId, this));
     }
-    if (GameCanvas::menu) GameCanvas::menu->startAt(rows, 2, byWorld("Hỗ trợ", "Support"));
+    if (GameCanvas::menu) GameCanvas::menu->startAt(rows, 2, T::supportCaption);
 }
 
 void LoginScreen::askClearStorage() {
-    GameCanvas::Start_Normal_DiaLog(
-        byWorld("Bộ nhớ tạm sẽ được xóa. Vui lòng khởi động lại game.", "RAM erased. Please restart game"),
-        command(T::deleteCaption, kClearStorage, -1, this), true);
+    GameCanvas::Start_Normal_DiaLog(T::clearStorageText, command(T::deleteCaption, kClearStorage, -1, this), true);
 }
 
 void LoginScreen::clearStorage() {
@@ -283,8 +282,8 @@ void LoginScreen::showReconnectNotice() {
     std::string text = GameCanvas::takeDisconnectReason();
     if (text.empty()) text = GameCanvas::connectionLostText();
     MsgDialog::Commands commands;
-    commands.addElement(command(byWorld("Thử lại", "Retry"), kGameReconnect, -1, GameCanvas::gameScreen.get()));
-    commands.addElement(command(byWorld("Thoát", "Exit"), kGameBackToLogin, -1, GameCanvas::gameScreen.get()));
+    commands.addElement(command(T::retryCaption, kGameReconnect, -1, GameCanvas::gameScreen.get()));
+    commands.addElement(command(T::exitCaption, kGameBackToLogin, -1, GameCanvas::gameScreen.get()));
     GameCanvas::Start_ReConect_DiaLog(text, std::move(commands), false);
 }
 

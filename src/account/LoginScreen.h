@@ -129,6 +129,8 @@ private:
         return field;
     }
     void openMenu();
+    // The sound settings dialog, in the message-box slot.
+    void openSoundSettings();
     void openSupportMenu();
     void askClearStorage();
     void clearStorage();

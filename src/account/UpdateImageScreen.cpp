@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/AccountTexts.h"
 #include "net/GlobalService.h"
 #include "net/Session_ME.h"
 #include "net/myWriter.h"
@@ -14,8 +13,6 @@
 #include "platform/mImage.h"
 #include "platform/mSystem.h"
 #include "ui/GameCanvas.h"
-
-using account::byWorld;
 
 namespace {
 constexpr const char* kPackageVersion = "1.2.4";
@@ -103,8 +100,7 @@ void UpdateImageScreen::update() {
         if (timeouts++ == 0) {
             retry();
         } else {
-            statusText = byWorld("Không thể kết nối. Chạm lên màn hình để thử lại.",
-                                 "Cannot connect. Touch screen again to reconnect");
+            statusText = T::touchToReconnectText;
             downloadState = kTouchToRetry;
         }
     }

@@ -156,6 +156,30 @@ public:
     static inline std::string newQuestHintFormat;
     static inline std::string autoReviveOnNotice;
 
+    // Login, download and character screens
+    static inline std::string loginCaption;
+    static inline std::string newGameCaption;
+    static inline std::string continueCaption;
+    static inline std::string supportCaption;
+    static inline std::string clearStorageCaption;
+    static inline std::string createCaption;
+    static inline std::string backgroundLabel;
+    static inline std::string userNameHint;
+    static inline std::string characterNameHint;
+    static inline std::string mainPageCaption;
+    static inline std::string forumCaption;
+    static inline std::string fanpageCaption;
+    static inline std::string changePasswordCaption;
+    static inline std::string forgotPasswordCaption;
+    static inline std::string loggingInText;
+    static inline std::string checkingGameDataText;
+    static inline std::string loginRequiredText;
+    static inline std::string characterNameRequiredText;
+    static inline std::string clearStorageText;
+    static inline std::string touchToReconnectText;
+    static inline std::string characterDeletedAfterText;
+    static inline std::string characterLockedText;
+
     // Only the Vietnamese set words these; they stay empty in the English world
     static inline std::string dissectCaption;
     static inline std::string trueDamageSuffix;
