@@ -14,6 +14,6 @@ public:
     // Set while the loaded map is a sky map (kind 11 or 14); the boat and
     // sea pictures follow it.
     static inline bool isMapSky = false;
-    // The name of a map by id. Seam: map names arrive with the map tables.
-    static std::string getNameMap(int16_t /*mapId*/) { return {}; }
+    // The name of a map by id from the map table; empty for an unknown id.
+    static std::string getNameMap(int16_t mapId);
 };

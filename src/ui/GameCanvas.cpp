@@ -1,3 +1,4 @@
+#include "hud/Hotkey.h"
 #include "ui/GameCanvas.h"
 
 #include <algorithm>
@@ -408,7 +409,10 @@ void GameCanvas::beginGame() {
     fontsLoaded = true;
     CRes::loadSinCos();
     mSound::init(7, 54);
-    // Seam: the local player's hot-key pages (two rows of five empty Hotkey).
+    Player::hotKeys.assign(2, {});
+    for (auto& row : Player::hotKeys) {
+        for (int slot = 0; slot < 5; ++slot) row.push_back(std::make_shared<Hotkey>());
+    }
     loadRMSGAME();
     LoadImageStatic::LoadAllImage();
     MsgDialog::extraHeight = 15;

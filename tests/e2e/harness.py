@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 TEST_ACCOUNT_KEY = "E2eKey123456"
 
@@ -269,7 +270,7 @@ class Client:
         self.stdout = b""
         self.stderr = b""
 
-    def wait_window(self, title, timeout=15):
+    def wait_window(self, title, timeout=30):
         """The id of the window with exactly this title, once the same one has
         been seen on a few polls in a row (SDL may make a window again right
         after making it); None if the process ends or the time runs out."""
@@ -277,6 +278,8 @@ class Client:
         seen, count = None, 0
         while time.time() < deadline:
             if self.process.poll() is not None:
+                print("the client ended before its window appeared (exit code %s)"
+                      % self.process.returncode)
                 return None
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
                                     "^%s$" % re.escape(title)],
@@ -288,6 +291,7 @@ class Client:
                 self.window_id = seen
                 return seen
             time.sleep(0.1)
+        print("no stable window titled %r after %s s" % (title, timeout))
         return None
 
     def geometry(self):
@@ -326,6 +330,100 @@ class Client:
         if self.process.poll() is None:
             self.process.kill()
             self.process.communicate()
+
+
+def rgb(value):
+    return ((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF)
+
+
+def shade(colour):
+    """A fill colour as the game draws it: each channel floor(c * 255 / 256)."""
+    return tuple(v * 255 // 256 for v in colour)
+
+
+def near(actual, expected, tolerance=0):
+    return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
+
+
+def png(width, height, colour_at):
+    """An opaque RGBA PNG whose pixel (x, y) is colour_at(x, y)."""
+    rows = b"".join(b"\x00" + b"".join(bytes(colour_at(x, y)) + b"\xff" for x in range(width))
+                    for y in range(height))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def share(shot, box, fx):
+    """Share of the pixels of box (x, y, w, h) of a screenshot for which the
+    ImageMagick fx expression is 1."""
+    x, y, w, h = box
+    out = subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                          "-fx", fx, "-format", "%[fx:mean]", "info:"],
+                         capture_output=True, text=True, check=True)
+    return float(out.stdout.strip() or 0)
+
+
+def scene_program(args, variable, name):
+    """The test-only scene program: from the environment variable CTest sets,
+    else beside the client's build folder."""
+    program = os.environ.get(variable) or os.path.join(os.path.dirname(args.client), "..", "tests", name)
+    if not os.path.exists(program):
+        print("FAIL: scene program not found at %s" % program)
+        sys.exit(1)
+    return program
+
+
+def run_scene(args, checks, program, program_args, title, label, ready, inspect, env=None, files=None):
+    """Starts a scene program in a fresh folder (with `files`: relative path
+    to bytes), waits for its window and for ready(client, shot), lets
+    inspect(client, shot) check the screenshot, then closes the window."""
+    folder = DataFolder()
+    for relative, content in (files or {}).items():
+        os.makedirs(os.path.dirname(folder.file(relative)), exist_ok=True)
+        with open(folder.file(relative), "wb") as out:
+            out.write(content)
+    client = Client(program, folder, program_args, env=env)
+    try:
+        window = client.wait_window(title)
+        checks.expect(window is not None, "%s: scene window appears" % label)
+        if window is None:
+            return
+        shot = os.path.join(args.artifacts or folder.path, "%s-%s.png" % (title.lower(), label))
+        # Bounded: the checks report a scene that never shows.
+        for _ in range(40):
+            time.sleep(0.25)
+            client.screenshot(shot)
+            if ready(client, shot):
+                break
+        inspect(client, shot)
+        client.close_window()
+        code = client.wait()
+        checks.expect(code == 0, "%s: closes with 0 (got %s)" % (label, code))
+    finally:
+        client.kill()
+        folder.remove()
+
+
+def on_both_present_paths(run):
+    """run(label, env) on the OpenGL path and on the window-surface path."""
+    run("opengl", None)
+    run("software", {"GAME_CLIENT_SOFTWARE_SURFACE": "1"})
+
+
+def check_points(checks, client, shot, label, points, tolerance=0):
+    """points: (x, y, expected colour, what), optionally with a tolerance
+    before `what`."""
+    for point in points:
+        x, y, expected = point[:3]
+        allowed = point[3] if len(point) == 5 else tolerance
+        actual = client.pixel(shot, x, y)
+        checks.expect(near(actual, expected, allowed),
+                      "%s: %s at (%d, %d) is %s (got %s)" % (label, point[-1], x, y, expected, actual))
 
 
 class Checks:

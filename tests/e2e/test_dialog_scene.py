@@ -3,22 +3,8 @@
 pixels of a screenshot: the backdrop around it, the low-graphics paper panel
 with its rim, the text lines, and the two buttons with their captions."""
 
-import os
-import subprocess
-import sys
-import time
-
-from harness import Checks, Client, DataFolder, parse_args
-
-
-def shade(c):
-    """A fill colour as drawn: every channel becomes floor(c * 255 / 256)."""
-    return tuple(v * 255 // 256 for v in c)
-
-
-def rgb(value):
-    return ((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF)
-
+from harness import (Checks, check_points, on_both_present_paths, parse_args, rgb, run_scene, scene_program,
+                     shade, share)
 
 BACKDROP = shade(rgb(0x203040))
 PAPER = shade(rgb(0xAF9169))       # body of panel colour set 3
@@ -49,65 +35,26 @@ TEXT_ROWS = (28, 94, 184, 28)      # x, y, w, h of the text area
 CAPTION = (130, 134, 60, 14)       # around the second button's caption
 
 
-def ink_share(shot, box, threshold):
-    """Share of the pixels of the box darker than threshold (0..1 grey)."""
-    x, y, w, h = box
-    out = subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                          "-colorspace", "Gray", "-threshold", "%d%%" % int(threshold * 100), "-negate",
-                          "-format", "%[fx:mean]", "info:"], capture_output=True, text=True, check=True)
-    return float(out.stdout.strip() or 0)
-
-
-def light_share(shot, box, threshold):
-    x, y, w, h = box
-    out = subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                          "-colorspace", "Gray", "-threshold", "%d%%" % int(threshold * 100),
-                          "-format", "%[fx:mean]", "info:"], capture_output=True, text=True, check=True)
-    return float(out.stdout.strip() or 0)
-
-
-def run(args, checks, scene, label, env=None):
-    folder = DataFolder()
-    client = Client(scene, folder, ["dialog"], env=env)
-    try:
-        window = client.wait_window("UiScene")
-        checks.expect(window is not None, "%s: scene window appears" % label)
-        if window is None:
-            return
-        artifacts = args.artifacts or folder.path
-        shot = os.path.join(artifacts, "dialog-%s.png" % label)
-        # Wait until the box has opened to its full width (bounded: the
-        # checks below report a box that never opens).
-        for _ in range(40):
-            time.sleep(0.25)
-            client.screenshot(shot)
-            if client.pixel(shot, 23, 120) == RIM:
-                break
-        for x, y, expected, what in POINTS:
-            actual = client.pixel(shot, x, y)
-            checks.expect(actual == expected,
-                          "%s: %s at (%d, %d) is %s (got %s)" % (label, what, x, y, expected, actual))
-        dark = ink_share(shot, TEXT_ROWS, 0.25)
-        checks.expect(0.02 < dark < 0.5, "%s: text lines inked (dark share %.3f)" % (label, dark))
-        light = light_share(shot, CAPTION, 0.9)
-        checks.expect(light > 0.02, "%s: light caption on the button (share %.3f)" % (label, light))
-        client.close_window()
-        code = client.wait()
-        checks.expect(code == 0, "%s: closes with 0 (got %s)" % (label, code))
-    finally:
-        client.kill()
-        folder.remove()
-
 
 def main():
     args = parse_args()
-    scene = os.environ.get("UI_SCENE") or os.path.join(os.path.dirname(args.client), "..", "tests", "ui_scene")
+    program = scene_program(args, "UI_SCENE", "ui_scene")
     checks = Checks("dialog scene")
-    if not os.path.exists(scene):
-        print("FAIL: scene program not found at %s" % scene)
-        sys.exit(1)
-    run(args, checks, scene, "opengl")
-    run(args, checks, scene, "software", env={"GAME_CLIENT_SOFTWARE_SURFACE": "1"})
+
+    def inspect(label):
+        def check(client, shot):
+            check_points(checks, client, shot, label, POINTS)
+            dark = share(shot, TEXT_ROWS, "intensity < 0.25 ? 1 : 0")
+            checks.expect(0.02 < dark < 0.5, "%s: text lines inked (dark share %.3f)" % (label, dark))
+            light = share(shot, CAPTION, "intensity > 0.9 ? 1 : 0")
+            checks.expect(light > 0.02, "%s: light caption on the button (share %.3f)" % (label, light))
+        return check
+
+    # Ready once the box has opened to its full width.
+    on_both_present_paths(lambda label, env: run_scene(
+        args, checks, program, ["dialog"], "UiScene", label,
+        ready=lambda client, shot: client.pixel(shot, 23, 120) == RIM,
+        inspect=inspect(label), env=env))
     checks.finish()
 
 

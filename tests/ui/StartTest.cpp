@@ -9,6 +9,7 @@
 #include "account/FristLoginScreen.h"
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
+#include "hud/Hotkey.h"
 #include "hud/Interface_Game.h"
 #include "platform/T.h"
 #include "platform/mSound.h"
@@ -19,6 +20,7 @@
 #include "ui/MsgDialog.h"
 #include "ui/TField.h"
 #include "ui/TabScreen.h"
+#include "world/Player.h"
 
 namespace {
 // A record file as the record store keeps it.
@@ -68,6 +70,14 @@ TEST(GameStart, WithTheDownloadDoneTheLoginScreenIsShown) {
     EXPECT_EQ(GameCanvas::softKeyWidth, 40);
     ASSERT_NE(GameCanvas::activeMenu, nullptr);
     EXPECT_FALSE(GameCanvas::activeMenu->showing);
+    ASSERT_EQ(Player::hotKeys.size(), 2u) << "two hot-key pages";
+    for (const auto& row : Player::hotKeys) {
+        ASSERT_EQ(row.size(), 5u);
+        for (const auto& key : row) {
+            ASSERT_NE(key, nullptr);
+            EXPECT_FALSE(key->item || key->skill) << "every slot starts empty";
+        }
+    }
 }
 
 TEST(GameStart, TheStoredWorldChoosesTheTextSet) {
