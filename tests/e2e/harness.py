@@ -209,6 +209,13 @@ class ProcessMemory:
     def static_flag(self, name, index=0):
         return self.read(self.address_of(name), index + 1)[index] != 0
 
+    def write_static(self, name, data):
+        """Writes a static variable (the test is the client's parent, which
+        may write its memory)."""
+        with open("/proc/%d/mem" % self.pid, "r+b", buffering=0) as mem:
+            mem.seek(self.address_of(name))
+            mem.write(data)
+
 
 class X11:
     """Just enough Xlib through ctypes to close a window the way a window
@@ -270,7 +277,7 @@ class Client:
         self.stdout = b""
         self.stderr = b""
 
-    def wait_window(self, title, timeout=30):
+    def wait_window(self, title, timeout=15):
         """The id of the window with exactly this title, once the same one has
         been seen on a few polls in a row (SDL may make a window again right
         after making it); None if the process ends or the time runs out."""
@@ -378,7 +385,8 @@ def scene_program(args, variable, name):
     return program
 
 
-def run_scene(args, checks, program, program_args, title, label, ready, inspect, env=None, files=None):
+def run_scene(args, checks, program, program_args, title, label, ready, inspect, env=None, files=None,
+              shot_name="scene"):
     """Starts a scene program in a fresh folder (with `files`: relative path
     to bytes), waits for its window and for ready(client, shot), lets
     inspect(client, shot) check the screenshot, then closes the window."""
@@ -393,7 +401,7 @@ def run_scene(args, checks, program, program_args, title, label, ready, inspect,
         checks.expect(window is not None, "%s: scene window appears" % label)
         if window is None:
             return
-        shot = os.path.join(args.artifacts or folder.path, "%s-%s.png" % (title.lower(), label))
+        shot = os.path.join(args.artifacts or folder.path, "%s-%s.png" % (shot_name, label))
         # Bounded: the checks report a scene that never shows.
         for _ in range(40):
             time.sleep(0.25)

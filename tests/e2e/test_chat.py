@@ -22,7 +22,8 @@ import subprocess
 import sys
 import time
 
-from harness import Checks, Client, DataFolder, mark_pictures_present, parse_args
+from harness import (Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, parse_args,
+                     wait_for)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -39,61 +40,6 @@ SCENARIO = {
         {"when": -2, "send": [{"command": -4, "payload": "00"}], "times": 1},
     ],
 }
-
-
-class Statics:
-    """Class-wide variables of the client by symbol, read and written
-    through /proc/<pid>/mem."""
-
-    def __init__(self, binary, pid):
-        self.pid = pid
-        binary = os.path.realpath(binary)
-        out = subprocess.run(["nm", "-C", "--defined-only", binary], capture_output=True, text=True,
-                             check=True).stdout
-        self.symbols = {}
-        for line in out.splitlines():
-            parts = line.split(" ", 2)
-            if len(parts) == 3:
-                self.symbols[parts[2]] = int(parts[0], 16)
-        self.base = self._load_base(binary)
-
-    def _load_base(self, binary):
-        with open(binary, "rb") as elf:
-            elf.seek(16)
-            if struct.unpack("<H", elf.read(2))[0] != 3:  # not position independent
-                return 0
-        with open("/proc/%d/maps" % self.pid) as maps:
-            for line in maps:
-                fields = line.split()
-                if len(fields) >= 6 and os.path.realpath(fields[5]) == binary and int(fields[2], 16) == 0:
-                    return int(fields[0].split("-")[0], 16)
-        raise RuntimeError("client image not mapped")
-
-    def has(self, name):
-        return name in self.symbols
-
-    def read(self, name, size):
-        with open("/proc/%d/mem" % self.pid, "rb") as mem:
-            mem.seek(self.base + self.symbols[name])
-            return mem.read(size)
-
-    def write(self, name, data):
-        with open("/proc/%d/mem" % self.pid, "r+b", buffering=0) as mem:
-            mem.seek(self.base + self.symbols[name])
-            mem.write(data)
-
-    def pointer(self, name):
-        return struct.unpack("<Q", self.read(name, 8))[0]
-
-
-def wait_for(condition, timeout=15):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
 
 
 def xdotool(*args):
@@ -141,21 +87,21 @@ def chat_line_reaches_server(args, checks):
         checks.expect(window is not None, "window appears")
         if window is None:
             return
-        statics = Statics(args.client, client.process.pid)
+        statics = ProcessMemory(ClientImage(args.client), client.process.pid)
         names = ["ChatTextField::showing", "GameCanvas::currentDialog", "GameCanvas::overlayDialog"]
-        checks.expect(all(statics.has(n) for n in names), "the panel flag and the dialog slots are found")
-        if not all(statics.has(n) for n in names):
+        checks.expect(all(n in statics.symbols for n in names), "the panel flag and the dialog slots are found")
+        if not all(n in statics.symbols for n in names):
             return
 
         logged_in = wait_for(lambda: any(f["command"] == -2 for f in server.frames()))
         checks.expect(logged_in is not None, "the client logs in")
-        no_dialog = wait_for(lambda: logged_in and statics.pointer("GameCanvas::currentDialog") == 0
-                             and statics.pointer("GameCanvas::overlayDialog") == 0)
+        no_dialog = wait_for(lambda: logged_in and statics.static_pointer("GameCanvas::currentDialog") == 0
+                             and statics.static_pointer("GameCanvas::overlayDialog") == 0)
         checks.expect(no_dialog is not None, "the character list answer closes every dialog")
         if not no_dialog:
             return
 
-        statics.write("ChatTextField::showing", b"\x01")
+        statics.write_static("ChatTextField::showing", b"\x01")
         xdotool("windowfocus", "--sync", str(window))
         time.sleep(0.3)
         type_text(LINE)
@@ -172,13 +118,13 @@ def chat_line_reaches_server(args, checks):
             checks.expect(frame["keyed"], "the request goes through the session key")
             checks.expect(frame["payload"] == expected_payload(LINE),
                           "the request carries the line byte-exact (got %s)" % frame["payload"])
-        hidden = wait_for(lambda: statics.read("ChatTextField::showing", 1) == b"\x00", timeout=5)
+        hidden = wait_for(lambda: not statics.static_flag("ChatTextField::showing"), timeout=5)
         checks.expect(hidden is not None, "the panel hides after sending")
 
-        statics.write("ChatTextField::showing", b"\x01")
+        statics.write_static("ChatTextField::showing", b"\x01")
         time.sleep(0.3)
         xdotool("key", "Return")
-        hidden = wait_for(lambda: statics.read("ChatTextField::showing", 1) == b"\x00", timeout=5)
+        hidden = wait_for(lambda: not statics.static_flag("ChatTextField::showing"), timeout=5)
         checks.expect(hidden is not None, "Return on the empty panel hides it")
         time.sleep(0.5)
         checks.expect(len(chat_frames(server)) == 1, "an empty line sends nothing (got %d chat requests)"

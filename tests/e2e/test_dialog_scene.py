@@ -54,7 +54,7 @@ def main():
     on_both_present_paths(lambda label, env: run_scene(
         args, checks, program, ["dialog"], "UiScene", label,
         ready=lambda client, shot: client.pixel(shot, 23, 120) == RIM,
-        inspect=inspect(label), env=env))
+        inspect=inspect(label), env=env, shot_name="dialog"))
     checks.finish()
 
 

@@ -63,7 +63,8 @@ def main():
     on_both_present_paths(lambda label, env: run_scene(
         args, checks, program, [], "GfxScene", label,
         ready=lambda client, shot: client.pixel(shot, 5, 5) == BACKGROUND,
-        inspect=inspect(label), env=env, files={"Resources/res/x1/scene/sprite.png": sprite_png()}))
+        inspect=inspect(label), env=env, shot_name="drawing",
+        files={"Resources/res/x1/scene/sprite.png": sprite_png()}))
     checks.finish()
 
 

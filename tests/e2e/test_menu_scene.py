@@ -63,7 +63,7 @@ def main():
     on_both_present_paths(lambda label, env: run_scene(
         args, checks, program, ["menu"], "UiScene", label,
         ready=lambda client, shot: near(client.pixel(shot, 75, 60), HIGHLIGHT, 2),
-        inspect=inspect(label), env=env,
+        inspect=inspect(label), env=env, shot_name="menu",
         files={"Resources/res/x1/point/closetab.png": close_tab_png()}))
     checks.finish()
 

@@ -151,7 +151,10 @@ def requests_and_dropped_connection(args, checks):
         memory = ProcessMemory(image, client.process.pid)
 
         def shown(kind=None, other_than=None):
-            current = box.read(memory)
+            try:
+                current = box.read(memory)
+            except OSError:  # the box was replaced while being read
+                return None
             if not current or (kind is not None and current["kind"] != kind):
                 return None
             return None if other_than and current["address"] == other_than["address"] else current
