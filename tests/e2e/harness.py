@@ -324,6 +324,13 @@ class Client:
     def close_window(self):
         X11().close_window(self.window_id)
 
+    def close_and_check_exit(self, checks, label=None):
+        """Closes the window as a person would; the process must end with 0."""
+        self.close_window()
+        code = self.wait()
+        prefix = "%s: " % label if label else ""
+        checks.expect(code == 0, "%sclosing the window exits with 0 (got %s)" % (prefix, code))
+
     def wait(self, timeout=15):
         try:
             self.stdout, self.stderr = self.process.communicate(timeout=timeout)
@@ -409,9 +416,7 @@ def run_scene(args, checks, program, program_args, title, label, ready, inspect,
             if ready(client, shot):
                 break
         inspect(client, shot)
-        client.close_window()
-        code = client.wait()
-        checks.expect(code == 0, "%s: closes with 0 (got %s)" % (label, code))
+        client.close_and_check_exit(checks, label)
     finally:
         client.kill()
         folder.remove()

@@ -82,9 +82,7 @@ def canvas_and_input(args, checks):
             shot = client.screenshot(os.path.join(args.artifacts, "canvas.png"))
             corner = client.pixel(shot, 5, 5)
             checks.expect(corner in SKIES, "the login backdrop's sky is drawn (got %s)" % (corner,))
-        client.close_window()
-        code = client.wait()
-        checks.expect(code == 0, "closing the window exits with 0 (got %s)" % code)
+        client.close_and_check_exit(checks)
     finally:
         client.kill()
         folder.remove()
@@ -110,9 +108,7 @@ def input_during_warm_up(args, checks):
         checks.expect(wait_for(lambda: memory.static_int32("GameCanvas::canvasFrameCounter") > 30),
                       "warm-up: the canvas runs after early input")
         checks.expect(client.process.poll() is None, "warm-up: the client is still running")
-        client.close_window()
-        code = client.wait()
-        checks.expect(code == 0, "warm-up: closing the window exits with 0 (got %s)" % code)
+        client.close_and_check_exit(checks, "warm-up")
     finally:
         client.kill()
         folder.remove()

@@ -131,9 +131,7 @@ def chat_line_reaches_server(args, checks):
                       % len(chat_frames(server)))
 
         checks.expect(client.process.poll() is None, "the client runs on")
-        client.close_window()
-        code = client.wait()
-        checks.expect(code == 0, "closing the window exits with 0 (got %s)" % code)
+        client.close_and_check_exit(checks)
     finally:
         client.kill()
         folder.remove()

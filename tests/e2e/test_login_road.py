@@ -98,9 +98,7 @@ class Run:
         self.client.screenshot(os.path.join(args.artifacts, name))
 
     def finish(self, checks, label):
-        self.client.close_window()
-        code = self.client.wait()
-        checks.expect(code == 0, "%s: closing the window exits with 0 (got %s)" % (label, code))
+        self.client.close_and_check_exit(checks, label)
         output = self.client.stdout + self.client.stderr
         checks.expect(USER.encode() not in output and PASSWORD.encode() not in output,
                       "%s: neither the user name nor the password is printed" % label)

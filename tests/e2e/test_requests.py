@@ -178,9 +178,7 @@ def requests_and_dropped_connection(args, checks):
             time.sleep(1.0)  # the next painting frame
             client.screenshot(os.path.join(args.artifacts, "disconnect-box.png"))
         checks.expect(client.process.poll() is None, "the client runs on after the drop")
-        client.close_window()
-        code = client.wait()
-        checks.expect(code == 0, "closing the window exits with 0 (got %s)" % code)
+        client.close_and_check_exit(checks)
     finally:
         client.kill()
         folder.remove()

@@ -34,9 +34,7 @@ def start_and_close(args, checks, label, env=None):
             # picture package, the download screen's lower half.
             checks.expect(client.pixel(shot, 150, 125) in ((0, 0, 0), DOWNLOAD_SAND),
                           "%s: the frame shows black or the download screen" % label)
-        client.close_window()
-        code = client.wait()
-        checks.expect(code == 0, "%s: closing the window exits with 0 (got %s)" % (label, code))
+        client.close_and_check_exit(checks, label)
         out = client.stdout.decode()
         checks.expect(out == BANNER, "%s: only the start banner on the console" % label)
         checks.expect(b"e2e-secret" not in client.stdout + client.stderr,
