@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "net/ProxyException.h"
-#include "net/Utf8.h"
+#include "platform/Utf8Text.h"
 #include "net/Utils.h"
 #include "platform/Crypto.h"
 
@@ -146,7 +146,7 @@ void Socks5ProxyClient::SendCommand(uint8_t command, const std::string& destinat
 
 void Socks5ProxyClient::HandleProxyCommandError(const std::vector<uint8_t>& reply, const std::string& destinationHost,
                                                 int32_t destinationPort) {
-    const std::string response = Utf8::sanitize(std::string(reply.begin(), reply.end()));
+    const std::string response = Utf8Text::sanitize(std::string(reply.begin(), reply.end()));
     failClosed("proxy error: " + replyReason(reply[1]) + " for destination host " + destinationHost +
                " port number " + std::to_string(destinationPort) + ".  Server response (hex): " + response + ".");
 }

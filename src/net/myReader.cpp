@@ -1,6 +1,6 @@
 #include "net/myReader.h"
 
-#include "net/Utf8.h"
+#include "platform/Utf8Text.h"
 
 int8_t myReader::readSByte() {
     if (!hasBuffer) return 0;
@@ -23,7 +23,7 @@ std::string myReader::readStringUTF() {
     const auto begin = buffer.begin() + position;
     std::string bytes(begin, begin + count);
     position += count;
-    return Utf8::sanitize(bytes);
+    return Utf8Text::sanitize(bytes);
 }
 
 int32_t myReader::read(std::vector<int8_t>& array) {

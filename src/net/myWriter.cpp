@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "net/Utf8.h"
+#include "platform/Utf8Text.h"
 
 void myWriter::writeByte(int32_t value) {
     checkLenght(1);
@@ -21,7 +21,7 @@ void myWriter::writeInt(int32_t value) {
 }
 
 void myWriter::writeUTF(const std::string& text) {
-    const std::string bytes = Utf8::sanitize(text);
+    const std::string bytes = Utf8Text::sanitize(text);
     if (bytes.size() > static_cast<size_t>(kMaxTextBytes)) throw TextTooLongError();
     const auto n = static_cast<int32_t>(bytes.size());
     writeShort(n);

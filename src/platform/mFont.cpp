@@ -1,6 +1,6 @@
 #include "platform/mFont.h"
 
-#include "platform/gfx/Utf8.h"
+#include "platform/Utf8Text.h"
 #include "platform/mGraphics.h"
 #include "platform/unity/GUI.h"
 #include "platform/unity/GUIStyle.h"
@@ -156,7 +156,7 @@ int32_t mFont::getWidthExactOf(const std::string& text) const {
 }
 
 int32_t mFont::getWidthNotExactOf(const std::string& text) const {
-    return static_cast<int32_t>(gfx::toUtf16(text).size()) * wO / mGraphics::zoomLevel;
+    return static_cast<int32_t>(Utf8Text::toUtf16(text).size()) * wO / mGraphics::zoomLevel;
 }
 
 std::vector<std::string> mFont::splitFontArray(const std::string& text, int32_t width) const {

@@ -23,7 +23,7 @@
 #include "net/GlobalMessageHandler.h"
 #include "net/Net.h"
 #include "net/Session_ME.h"
-#include "net/Utf8.h"
+#include "platform/Utf8Text.h"
 #include "net/myReader.h"
 #include "platform/CRes.h"
 #include "platform/Crypto.h"
@@ -43,19 +43,11 @@
 #include "ui/TField.h"
 #include "ui/ServerChoice.h"
 #include "ui/TabScreen.h"
-#include "ui/Utf8Text.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
 
 namespace {
-// Characters, not bytes: the reasons are Vietnamese UTF-8.
-size_t characterCount(const std::string& text) {
-    size_t count = 0;
-    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
 // A command of the lost-connection box; the game screen handles it.
 std::shared_ptr<iCommand> gameScreenCommand(const std::string& caption, int32_t id) {
     return std::make_shared<iCommand>(caption, id, -1, GameCanvas::gameScreen.get());
@@ -72,7 +64,7 @@ void showMessageBox(SetUp setUp) {
 
 std::string plainText(const std::string& raw) {
     if (raw.find('\0') != std::string::npos) return {};
-    std::string text = Utf8::sanitize(raw);
+    std::string text = Utf8Text::sanitize(raw);
     for (char& c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if ((byte < ' ' && c != '\n') || byte == 0x7F) c = ' ';
@@ -128,7 +120,8 @@ std::string GameCanvas::disconnectReason() {
 
 std::string GameCanvas::takeDisconnectReason() {
     std::lock_guard lock(handOverLock_);
-    if (characterCount(disconnectReason_) <= 10) return {};
+    // Characters, not bytes: the reasons are Vietnamese UTF-8.
+    if (Utf8Text::length(disconnectReason_) <= 10) return {};
     return std::exchange(disconnectReason_, std::string());
 }
 

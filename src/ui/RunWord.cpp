@@ -4,7 +4,7 @@
 
 #include "platform/mFont.h"
 #include "ui/GameCanvas.h"
-#include "ui/Utf8Text.h"
+#include "platform/Utf8Text.h"
 
 void RunWord::startDialogChain(const std::string& text, int32_t reservedValue, int32_t atX, int32_t atY,
                                int32_t boxWidth, mFont* textFont) {

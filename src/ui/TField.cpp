@@ -10,7 +10,7 @@
 #include "ui/ChatTextField.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
-#include "ui/Utf8Text.h"
+#include "platform/Utf8Text.h"
 #include "ui/iCommand.h"
 
 const std::u32string TField::kToneVowels =

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "NetTestSupport.h"
+#include "support/Loopback.h"
 #include "net/Net.h"
 
 namespace {
@@ -17,15 +18,7 @@ namespace {
 class HttpResponder {
 public:
     HttpResponder(std::string response, int count) : response_(std::move(response)) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 4);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        fd_ = listenOnLoopback(port_);
         thread_ = std::thread([this, count] {
             for (int i = 0; i < count; ++i) serveOne();
         });

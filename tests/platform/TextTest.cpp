@@ -7,7 +7,7 @@
 #include "PngWriter.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Typeface.h"
-#include "platform/gfx/Utf8.h"
+#include "platform/Utf8Text.h"
 #include "platform/mGraphics.h"
 #include "platform/unity/GUI.h"
 #include "platform/unity/Resources.h"
@@ -57,8 +57,8 @@ TEST(FontMeasureTest, BrokenUtf8IsMeasuredAsReplacementCharacters) {
     EXPECT_NEAR(font.measureText("a\xFF"), font.measureText("a\xEF\xBF\xBD"), 0.01);
     // The font still works afterwards.
     EXPECT_NEAR(font.measureText("M"), 12.0 * 1767 / 2048, 0.01);
-    EXPECT_EQ(gfx::toUtf16("a\xC3\xA1\xF0\x9F\x98\x80"), std::u16string(u"a\u00E1\U0001F600"));
-    EXPECT_EQ(gfx::sanitizeUtf8("\xC0\x80x"), "\xEF\xBF\xBD\xEF\xBF\xBDx");
+    EXPECT_EQ(Utf8Text::toUtf16("a\xC3\xA1\xF0\x9F\x98\x80"), std::u16string(u"a\u00E1\U0001F600"));
+    EXPECT_EQ(Utf8Text::sanitize("\xC0\x80x"), "\xEF\xBF\xBD\xEF\xBF\xBDx");
 }
 
 TEST(GUIStyleTest, RoughMeasureCountsCharacters) {

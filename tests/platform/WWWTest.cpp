@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/unity/WWW.h"
+#include "support/Loopback.h"
 #include "support/TempDir.h"
 
 using UnityEngine::WWW;
@@ -70,17 +71,7 @@ private:
 // never answers.
 class SilentServer {
 public:
-    SilentServer() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 4);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
+    SilentServer() { fd_ = listenOnLoopback(port_); }
     ~SilentServer() { close(fd_); }
     int port() const { return port_; }
 

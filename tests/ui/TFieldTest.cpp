@@ -13,7 +13,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
 #include "ui/TField.h"
-#include "ui/Utf8Text.h"
+#include "platform/Utf8Text.h"
 
 using namespace uitest;
 

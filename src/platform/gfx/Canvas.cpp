@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/gfx/Color.h"
-#include "platform/gfx/Utf8.h"
+#include "platform/Utf8Text.h"
 
 namespace gfx {
 
@@ -343,7 +343,7 @@ void Canvas::drawRect(const RectF& rect, const Paint& paint) {
 void Canvas::drawText(std::string_view utf8, float x, float baselineY, const Font& font,
                       const Paint& paint) {
     if (utf8.empty()) return;
-    const std::string text = sanitizeUtf8(utf8);
+    const std::string text = Utf8Text::sanitize(utf8);
     cairo_save(cr_);
     cairo_set_scaled_font(cr_, font.scaledFont());
     cairo_font_options_t* options = cairo_font_options_create();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/gfx/Utf8.h"
+#include "platform/Utf8Text.h"
 
 namespace gfx {
 
@@ -25,7 +25,7 @@ Font::Font(std::shared_ptr<Typeface> typeface, float size)
 
 float Font::measureText(std::string_view utf8) const {
     if (utf8.empty()) return 0;
-    const std::string text = sanitizeUtf8(utf8);
+    const std::string text = Utf8Text::sanitize(utf8);
     cairo_text_extents_t extents;
     cairo_scaled_font_text_extents(scaled_.get(), text.c_str(), &extents);
     return static_cast<float>(extents.x_advance);

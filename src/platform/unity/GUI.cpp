@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gfx/Utf8.h"
+#include "platform/Utf8Text.h"
 #include "platform/unity/GUIUtility.h"
 #include "platform/unity/Graphics.h"
 
@@ -26,7 +26,7 @@ void drawBitmapFontText(gfx::Canvas& canvas, const Rect& rect, std::string_view 
     const float scale = font.fontSize > 0 ? static_cast<float>(style.fontSize) / font.fontSize : 1.0f;
     float penX = rect.x;
     const float baseline = rect.y + style.fontSize;
-    for (char16_t c : gfx::toUtf16(text)) {
+    for (char16_t c : Utf8Text::toUtf16(text)) {
         const auto found = font.glyphs.find(c);
         const CharacterInfo glyph = found == font.glyphs.end() ? CharacterInfo{} : found->second;
         const float sourceLeft = glyph.uv.x * atlasWidth;

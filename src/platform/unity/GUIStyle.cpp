@@ -1,6 +1,6 @@
 #include "platform/unity/GUIStyle.h"
 
-#include "platform/gfx/Utf8.h"
+#include "platform/Utf8Text.h"
 
 namespace UnityEngine {
 
@@ -15,7 +15,7 @@ GUIStyle::GUIStyle(const GUIStyle* other) {
 
 Vector2 GUIStyle::CalcSize(const GUIContent& content) const {
     if (content.text.empty()) return {0, static_cast<float>(fontSize)};
-    const size_t characters = gfx::toUtf16(content.text).size();
+    const size_t characters = Utf8Text::toUtf16(content.text).size();
     return {static_cast<float>(characters) * fontSize * 0.6f, fontSize * 1.2f};
 }
 

@@ -1,4 +1,4 @@
-#include "ui/Utf8Text.h"
+#include "platform/Utf8Text.h"
 
 namespace {
 bool continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -27,29 +27,32 @@ bool leadOf(unsigned char byte, Lead& lead) {
 }
 }  // namespace
 
+char32_t Utf8Text::next(std::string_view text, size_t& at, bool& malformed) {
+    malformed = true;
+    Lead lead{};
+    if (!leadOf(static_cast<unsigned char>(text[at]), lead) || at + lead.length > text.size()) {
+        at += 1;
+        return kReplacement;
+    }
+    char32_t c = lead.bits;
+    size_t k = 1;
+    for (; k < lead.length && continuation(static_cast<unsigned char>(text[at + k])); ++k) {
+        c = (c << 6) | char32_t(static_cast<unsigned char>(text[at + k]) & 0x3F);
+    }
+    if (k < lead.length || c < lead.least || !isScalar(c)) {
+        at += 1;
+        return kReplacement;
+    }
+    malformed = false;
+    at += lead.length;
+    return c;
+}
+
 std::u32string Utf8Text::decode(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    for (size_t at = 0; at < text.size();) {
-        Lead lead{};
-        if (!leadOf(static_cast<unsigned char>(text[at]), lead) || at + lead.length > text.size()) {
-            out.push_back(kReplacement);
-            at += 1;
-            continue;
-        }
-        char32_t c = lead.bits;
-        size_t k = 1;
-        for (; k < lead.length && continuation(static_cast<unsigned char>(text[at + k])); ++k) {
-            c = (c << 6) | char32_t(static_cast<unsigned char>(text[at + k]) & 0x3F);
-        }
-        if (k < lead.length || c < lead.least || !isScalar(c)) {
-            out.push_back(kReplacement);
-            at += 1;
-            continue;
-        }
-        out.push_back(c);
-        at += lead.length;
-    }
+    bool malformed = false;
+    for (size_t at = 0; at < text.size();) out.push_back(next(text, at, malformed));
     return out;
 }
 
@@ -84,4 +87,34 @@ std::string Utf8Text::encode(std::u32string_view characters) {
 std::string Utf8Text::prefix(std::string_view text, size_t count) {
     const std::u32string characters = decode(text);
     return encode(std::u32string_view(characters).substr(0, count));
+}
+
+bool Utf8Text::isValid(std::string_view text) {
+    bool malformed = false;
+    for (size_t at = 0; at < text.size();) {
+        next(text, at, malformed);
+        if (malformed) return false;
+    }
+    return true;
+}
+
+std::string Utf8Text::sanitize(std::string_view text) {
+    if (isValid(text)) return std::string(text);
+    return encode(decode(text));
+}
+
+std::u16string Utf8Text::toUtf16(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    bool malformed = false;
+    for (size_t at = 0; at < text.size();) {
+        const char32_t c = next(text, at, malformed);
+        if (c < 0x10000) {
+            out += static_cast<char16_t>(c);
+            continue;
+        }
+        out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+        out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+    return out;
 }
