@@ -46,9 +46,6 @@ public:
         return effects.size();
     }
 
-    // The game screen holds server information for the HUD to paint.
-    static inline bool showInfoServer = false;
-
     // True when the part of the display numbered `part` is switched off (2:
     // the event banner and the server information). Seam: the HUD settings
     // fill this in.
