@@ -239,6 +239,8 @@ public:
     // banners, arena panel and score panel, in that order.
     static void paintShowNameMap(mGraphics& g);
     static void paintNameMap(mGraphics& g);
+    // "- Khu N -" for the current zone.
+    static std::string zoneLineText();
     // Once per world update: countdowns, banners, notices.
     static void updateShowNameMap();
     static void setTypePvP(int8_t type);

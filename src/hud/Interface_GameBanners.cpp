@@ -109,9 +109,12 @@ void Interface_Game::paintNameMap(mGraphics& g) {
     const int32_t line = GameCanvas::textLineHeight;
     AvMain::paintnenFocus(g, hw() - bannerWidth / 2, bannerY + top - 40, bannerWidth, 36);
     AvMain::Font3dColor(g, mapNameText, hw(), bannerY + top + line / 2 - 40, 2, 0);
+    if (mFont* font = barFont()) font->setTypePaint(g, zoneLineText(), hw(), bannerY + top + line * 3 / 2 - 40, 2, 0);
+}
+
+std::string Interface_Game::zoneLineText() {
     const int8_t zone = int8_t(HudWorld::zone + 1);
-    const std::string zoneLine = "- " + T::areaLabel + " " + std::to_string(zone) + " -";
-    if (mFont* font = barFont()) font->setTypePaint(g, zoneLine, hw(), bannerY + top + line * 3 / 2 - 40, 2, 0);
+    return "- " + T::areaLabel + " " + std::to_string(zone) + " -";
 }
 
 void Interface_Game::updateShowNameMap() {
