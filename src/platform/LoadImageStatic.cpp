@@ -223,6 +223,8 @@ void LoadImageStatic::LoadWantedPaperSrcImg() {
 }
 
 void LoadImageStatic::loadImageLanguage() {
+    // The PvP banners have a picture per language; loaded again when next shown.
+    Interface_Game::pvpTypeImages.clear();
     const char* logo = englishWorld()                     ? "/interface/logo_e.png"
                        : GameCanvas::canvasHeight >= 240 ? "/interface/logo.png"
                                                           : "/interface/logo_2.png";
