@@ -6,8 +6,14 @@
 
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
+#include "ui/GameCanvas.h"
 
 namespace hudpaint {
+
+// The screen's width, height and half width.
+inline int32_t w() { return GameCanvas::canvasWidth; }
+inline int32_t h() { return GameCanvas::canvasHeight; }
+inline int32_t hw() { return GameCanvas::canvasHalfWidth; }
 
 constexpr int32_t kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int32_t kMirrored = 2;

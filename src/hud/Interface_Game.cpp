@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "hud/HudPaint.h"
 #include "platform/CRes.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
@@ -25,9 +26,9 @@ constexpr int32_t kQuickIconCount = 16;
 constexpr int32_t kQuickIconSize = 30;
 constexpr int32_t kNarrowArena = 280;
 
-int32_t w() { return GameCanvas::canvasWidth; }
-int32_t h() { return GameCanvas::canvasHeight; }
-int32_t hw() { return GameCanvas::canvasHalfWidth; }
+using hudpaint::h;
+using hudpaint::hw;
+using hudpaint::w;
 
 Pictures numbered(const std::string& prefix, int32_t count) {
     Pictures pictures;

@@ -25,9 +25,9 @@ constexpr int32_t kCountdownFrame = 20;
 constexpr int32_t kPvpEnterUpdates = 9;
 constexpr int32_t kPvpLeaveAfter = 20;
 
-int32_t w() { return GameCanvas::canvasWidth; }
-int32_t h() { return GameCanvas::canvasHeight; }
-int32_t hw() { return GameCanvas::canvasHalfWidth; }
+using hudpaint::h;
+using hudpaint::hw;
+using hudpaint::w;
 
 // Moves value by step toward 0 without passing it.
 int32_t towardZero(int32_t value, int32_t step) {

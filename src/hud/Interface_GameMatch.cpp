@@ -40,9 +40,9 @@ std::array<Picture, 2> streakTable;
 Sheet watchBorder;
 IconAnimation crewIconAnimation;
 
-int32_t w() { return GameCanvas::canvasWidth; }
-int32_t h() { return GameCanvas::canvasHeight; }
-int32_t hw() { return GameCanvas::canvasHalfWidth; }
+using hudpaint::h;
+using hudpaint::hw;
+using hudpaint::w;
 
 std::string timeOf(const CountDownTicket& ticket) { return CountDownTicket::timeShow(ticket.secondsLeft); }
 

@@ -25,8 +25,8 @@ constexpr int32_t kDarkText = 7;
 // One animation for the crew icons of the lanes.
 IconAnimation laneIconAnimation;
 
-int32_t w() { return GameCanvas::canvasWidth; }
-int32_t hw() { return GameCanvas::canvasHalfWidth; }
+using hudpaint::hw;
+using hudpaint::w;
 
 // The icon strip frame the device kind shows on the named lane.
 int32_t deviceIconFrame() {
