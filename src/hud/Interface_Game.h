@@ -20,19 +20,6 @@ class MainObject;
 class mFont;
 class mGraphics;
 
-// The heads-up display of the world screen. All of its state is
-// class-wide: the one HUD object the game screen holds reaches it like
-// every other caller, so calls through that object and through the class
-// are the same. Main thread only.
-//
-// This class holds the layout of every control (computed at game start for
-// the window, the touch layout, compact mode, the notch and the top
-// offset), the shared value bars and number texts, the notices (player
-// notice box, server notice lanes, event notice), the map-name and PvP
-// banners, and the match, arena and watch overlays with the crew damage
-// table. Painters take the graphics of the frame being painted; update
-// steps run once per world update. Pictures loaded on first use are tried
-// once: a missing one is never looked for again.
 // A place on the screen.
 struct HudPoint {
     int32_t x = 0;
@@ -54,6 +41,19 @@ struct IconAnimation {
     int32_t next(int32_t frameCount, int32_t now);
 };
 
+// The heads-up display of the world screen. All of its state is
+// class-wide: the one HUD object the game screen holds reaches it like
+// every other caller, so calls through that object and through the class
+// are the same. Main thread only.
+//
+// This class holds the layout of every control (computed at game start for
+// the window, the touch layout, compact mode, the notch and the top
+// offset), the shared value bars and number texts, the notices (player
+// notice box, server notice lanes, event notice), the map-name and PvP
+// banners, and the match, arena and watch overlays with the crew damage
+// table. Painters take the graphics of the frame being painted; update
+// steps run once per world update. Pictures loaded on first use are tried
+// once: a missing one is never looked for again.
 class Interface_Game {
 public:
     using Point = HudPoint;

@@ -1,6 +1,5 @@
 // Value bars and number texts, shared by every screen that shows a bar.
 #include <algorithm>
-#include <cstdio>
 
 #include "hud/HudPaint.h"
 #include "hud/Interface_Game.h"
@@ -85,6 +84,17 @@ void paintPictureRow(mGraphics& g, int32_t picture, int32_t sourceY, int32_t x, 
     }
 }
 
+// The boss-bar text's width, measured again only when the text changes.
+int32_t measuredWidth(const mFont& font, const std::string& text) {
+    static std::string measured;
+    static int32_t width = 0;
+    if (text != measured) {
+        measured = text;
+        width = font.getWidthExactOf(text);
+    }
+    return width;
+}
+
 void paintBarText(mGraphics& g, int8_t kind, int32_t value, int32_t max, int32_t x, int32_t y, int32_t textDy,
                   int32_t height, int32_t width, int32_t textType) {
     int32_t tx = x + width / 2;
@@ -101,7 +111,7 @@ void paintBarText(mGraphics& g, int8_t kind, int32_t value, int32_t max, int32_t
         case 2:
             tx -= 10;
             if (kind == kBossBar && font) {
-                const int32_t boxWidth = font->getWidthExactOf(both) + 4;
+                const int32_t boxWidth = measuredWidth(*font, both) + 4;
                 fill(g, kBlack, tx - boxWidth / 2, ty, boxWidth, 11);
             }
             AvMain::Font3dSmall(g, both, tx, ty, 2, 0);
