@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "items/MainItem.h"
@@ -15,4 +16,10 @@ public:
         skill = std::move(bound);
         item.reset();
     }
+    // The cooldown id the key is shaded by: the skill's, else the item's,
+    // else -1.
+    int32_t getIndexDelay() const;
+    // A potion record that has just replaced an older one: every key of
+    // every hot-key row holding an item of the same kind and id takes it.
+    static void checkUpdatePotion(const std::shared_ptr<MainItem>& potion);
 };

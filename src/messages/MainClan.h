@@ -19,6 +19,8 @@ public:
     int32_t memberCount = 0;
     int32_t memberLimit = 0;
     int32_t rank = 0;
+    // Crew experience; the HUD's damage ranking keeps the damage here.
+    int32_t experience = 0;
 
     MainClan() = default;
     MainClan(int16_t id, int16_t iconId, int8_t role) : role(role), id(id), iconId(iconId) {}

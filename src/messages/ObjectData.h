@@ -101,8 +101,6 @@ public:
     static bool holdsDataTable(int8_t kind);
 
     // Switches the data message sets for the in-game screen.
-    // 12 when the server asks for room above the screen, else 0.
-    static inline int32_t screenTopOffset = 0;
     static inline bool scorePanelOn = false;
     // Off: names only for the own player and the focused object.
     static inline bool allNamesOn = true;

@@ -158,7 +158,8 @@ public:
     virtual void monsterInfo(Message&) {}
     virtual void MonsterNoneFocus(Message&) {}
     virtual void NewDialog(Message&) {}
-    virtual void Notify_Server(Message&) {}
+    // Server notice (-31): queued on the HUD.
+    virtual void Notify_Server(Message& m);
     virtual void NumItemQuest(Message&) {}
     virtual void ObjectMove(Message&) {}
     virtual void Ok_Change_Map_Link(Message&) {}

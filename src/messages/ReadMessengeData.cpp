@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "effects/skills/Plash.h"
+#include "hud/Interface_Game.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
 #include "messages/CatalogyMonster.h"
@@ -15,6 +16,7 @@
 #include "platform/T.h"
 #include "platform/mSystem.h"
 #include "world/CharPartInfo.h"
+#include "world/GameScreen.h"
 #include "world/Player.h"
 #include "world/Skill_Info.h"
 
@@ -116,7 +118,12 @@ void readUpgradeRates(myReader& r) {
     ObjectData::upgradeRates2 = std::move(second);
 }
 
-void readScreenTop(myReader& r) { ObjectData::screenTopOffset = r.readSByte() != 0 ? kOnlineTop : 0; }
+// The HUD's top controls and arena panel follow the new offset.
+void readScreenTop(myReader& r) {
+    GameScreen::hudTopOffset = r.readSByte() != 0 ? kOnlineTop : 0;
+    Interface_Game::setYTouch();
+    Interface_Game::loadPosTeamBattle();
+}
 
 void readNameSwitches(myReader& r) {
     const int8_t value = r.readSByte();

@@ -1,5 +1,6 @@
 #include "platform/LoadImageStatic.h"
 
+#include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
 #include "ui/GameCanvas.h"
 
@@ -55,6 +56,7 @@ void LoadImageStatic::LoadAllImage() {
     A::franew = strip("/interface/franew.png", 27, 21);
     A::delayskill3 = strip(LoadNewInterface("/delayskill3.png"), 24, 24);
     A::delayskill2 = strip(LoadNewInterface("/delayskill2.png"), 32, 32);
+    Interface_Game::load_Image_Pointer();
 
     I::iconmphp = load("/interface/iconmphp.png");
     I::iconmphp2 = load("/interface/iconmphp2.png");
@@ -221,6 +223,8 @@ void LoadImageStatic::LoadWantedPaperSrcImg() {
 }
 
 void LoadImageStatic::loadImageLanguage() {
+    // The PvP banners have a picture per language; loaded again when next shown.
+    Interface_Game::pvpTypeImages.clear();
     const char* logo = englishWorld()                     ? "/interface/logo_e.png"
                        : GameCanvas::canvasHeight >= 240 ? "/interface/logo.png"
                                                           : "/interface/logo_2.png";

@@ -435,7 +435,7 @@ int32_t GameCanvas::serverCount() {
 }
 
 void GameCanvas::loadRMSGAME() {
-    if (auto type = recordByte("SUB_TYPETOUCH")) Interface_Game::moveControlType = *type;
+    if (auto type = recordByte("SUB_TYPETOUCH")) Interface_Game::layoutType = *type;
     if (auto off = recordByte("SUB_OFFBG")) backgroundOff = *off != 0;
     if (auto qwerty = recordByte("Main_isQty")) TField::qwertyInput = *qwerty == 1;
     if (auto sound = Rms::loadRMS("MAIN_SOUND"); sound && sound->size() >= 2) {
@@ -527,11 +527,11 @@ void GameCanvas::paint(mGraphics& g) {
             chat.AvMain::paint(g);
             chat.field->paint(g);
         }
-        Interface_Game::paintShowHelp(g, 0);
+        if (!currentDialog) Interface_Game::paintShowHelp(g, 0);
         if (!GameScreen::getIsOffAdmin(2)) {
             resetTrans(g);
             Interface_Game::paintShowEvent(g);
-            if (GameScreen::showInfoServer) Interface_Game::paintInfoServer(g);
+            if (GameScreen::player) Interface_Game::paintInfoServer(g);
         }
         resetTrans(g);
     } catch (const std::exception& error) {

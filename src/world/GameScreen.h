@@ -29,7 +29,8 @@ public:
 
     // The unread message count (GameScreen::setNumMess recounts it).
     static inline int32_t numMess = 0;
-    // Top offset of the HUD; the tab screens draw the player strip below it.
+    // Room above the HUD: 12 when the server asks for it (data kind 21),
+    // else 0. The HUD and the tab screens' player strip stand below it.
     static inline int32_t hudTopOffset = 0;
 
     // The tutorial pop-ups waiting to show.
@@ -45,9 +46,6 @@ public:
         }
         return effects.size();
     }
-
-    // The game screen holds server information for the HUD to paint.
-    static inline bool showInfoServer = false;
 
     // True when the part of the display numbered `part` is switched off (2:
     // the event banner and the server information). Seam: the HUD settings

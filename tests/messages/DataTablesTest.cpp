@@ -10,6 +10,7 @@
 
 #include "MessageTestSupport.h"
 #include "effects/skills/Plash.h"
+#include "hud/Interface_Game.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
 #include "maps/MainItemMap.h"
@@ -315,7 +316,12 @@ INSTANTIATE_TEST_SUITE_P(
                         return ObjectData::upgradeRates == std::vector<int16_t>{1000, 900} &&
                                ObjectData::upgradeRates2 == std::vector<int16_t>{50};
                     }},
-        UnstoredRow{"screen_top", 21, Payload().b(1), [] { return ObjectData::screenTopOffset == 12; }},
+        // The HUD's top-left controls move down with the offset.
+        UnstoredRow{"screen_top", 21, Payload().b(1),
+                    [] {
+                        return GameScreen::hudTopOffset == 12 && Interface_Game::topButtonPos[0].y == 15 &&
+                               Interface_Game::messageIconY == 62;
+                    }},
         UnstoredRow{"score_panel", 22, Payload().b(1),
                     [] { return ObjectData::scorePanelOn && ObjectData::allNamesOn; }},
         UnstoredRow{"names_off", 22, Payload().b(0),

@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                                (std::vector<MsgAutoFire::BuffEntry>{{100, 0}, {101, 1}}));
                      EXPECT_TRUE(MsgAutoFire::autoBuffOn);
                      EXPECT_FALSE(MsgAutoFire::autoReviveItem);
-                     EXPECT_EQ(Interface_Game::infoPlayerText, "");
+                     EXPECT_EQ(Interface_Game::noticeBox.text, "");
                  }},
         SlotCase{"autoFireNoRowsKeepsTableAndShowsRevive", 5, bytes({0, 0, 1}),
                  [](PlayerState&) {
@@ -348,13 +348,13 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(MsgAutoFire::autoBuffTable, (std::vector<MsgAutoFire::BuffEntry>{{9, 1}}));
                      EXPECT_FALSE(MsgAutoFire::autoBuffOn);
                      EXPECT_TRUE(MsgAutoFire::autoReviveItem);
-                     EXPECT_EQ(Interface_Game::infoPlayerText, "Auto revive is ON");
+                     EXPECT_EQ(Interface_Game::noticeBox.text, "Auto revive is ON");
                  }},
         SlotCase{"autoFireCutShortStillShowsRevive", 5, bytes({1, 3, 0, 100}),
                  [](PlayerState&) { MsgAutoFire::autoReviveItem = true; },
                  [](PlayerState&) {
                      EXPECT_FALSE(MsgAutoFire::autoBuffTable.has_value());
-                     EXPECT_EQ(Interface_Game::infoPlayerText, "Auto revive is ON");
+                     EXPECT_EQ(Interface_Game::noticeBox.text, "Auto revive is ON");
                  }},
         SlotCase{"presetsReplaceTheirIndex", 6,
                  bytes({2, 0, 1, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8,

@@ -114,7 +114,7 @@ TEST(StoredSettings, ApplyEachRecordThatIsThere) {
     EXPECT_FALSE(mSound::soundOn);
     EXPECT_TRUE(GameCanvas::notchLayout);
     EXPECT_EQ(GameCanvas::itemShowSetting, 3);
-    EXPECT_EQ(Interface_Game::moveControlType, 2);
+    EXPECT_EQ(Interface_Game::layoutType, 2);
     EXPECT_EQ(GameCanvas::chatFilterSetting, 0);
 }
 
@@ -127,5 +127,7 @@ TEST(StoredSettings, MissingOrShortRecordsLeaveTheDefaults) {
     EXPECT_TRUE(mSound::soundOn);
     EXPECT_FALSE(GameCanvas::backgroundOff);
     EXPECT_TRUE(TField::qwertyInput);
+    // Tap-to-move unless the record says otherwise.
+    EXPECT_EQ(Interface_Game::layoutType, 1);
 }
 }  // namespace

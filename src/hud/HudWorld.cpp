@@ -1,0 +1,46 @@
+#include "hud/HudWorld.h"
+
+#include "messages/ObjectData.h"
+#include "ui/GameCanvas.h"
+#include "ui/Menu.h"
+#include "world/GameScreen.h"
+#include "world/Other_Player.h"
+
+namespace {
+constexpr int32_t kCrewIconImages = 7000;
+}
+
+int32_t HudWorld::topOffset() { return GameScreen::hudTopOffset; }
+
+bool HudWorld::playerExists() { return GameScreen::player != nullptr; }
+
+bool HudWorld::mapLoaded() { return GameCanvas::loadMap != nullptr; }
+
+int32_t HudWorld::mapId() { return GameCanvas::loadMap ? GameCanvas::loadMap->mapID : -1; }
+
+bool HudWorld::menuShowing() { return GameCanvas::activeMenu && GameCanvas::activeMenu->showing; }
+
+HudFighter HudWorld::fighterOf(const std::shared_ptr<MainObject>& object) {
+    HudFighter fighter;
+    fighter.object = object;
+    if (const auto* other = dynamic_cast<const Other_Player*>(object.get())) fighter.level = other->level;
+    return fighter;
+}
+
+std::vector<HudFighter> HudWorld::watchFighters() {
+    std::vector<HudFighter> fighters;
+    for (const auto& object : GameScreen::vecObject.list) {
+        if (!object) continue;
+        HudFighter fighter = fighterOf(object);
+        if (fighter.watchSide == 1 || fighter.watchSide == 2) fighters.push_back(std::move(fighter));
+    }
+    return fighters;
+}
+
+void HudWorld::paintHead(mGraphics& /*g*/, const HudFighter& /*fighter*/, int32_t /*x*/, int32_t /*y*/,
+                         int32_t /*facing*/) {}
+
+std::shared_ptr<MainImage> HudWorld::crewIcon(int16_t iconId) {
+    if (iconId < 0) return nullptr;
+    return ObjectData::getImageAll(iconId, ObjectData::tableOf(kCrewIconImages), kCrewIconImages);
+}
