@@ -18,22 +18,19 @@
 #include "ui/MainScreen.h"
 
 namespace {
-using uiscene::kHeight;
-using uiscene::kWidth;
-
 class Backdrop : public MainScreen {
 public:
     void paint(mGraphics& g) override {
         g.setColor(uiscene::kBackdrop);
-        g.fillRect(0, 0, kWidth, kHeight);
+        g.fillRect(0, 0, GameCanvas::canvasWidth, GameCanvas::canvasHeight);
     }
 };
 
-void layOutCanvas() {
-    GameCanvas::canvasWidth = kWidth;
-    GameCanvas::canvasHeight = kHeight;
-    GameCanvas::canvasHalfWidth = kWidth / 2;
-    GameCanvas::canvasHalfHeight = kHeight / 2;
+void layOutCanvas(int width, int height) {
+    GameCanvas::canvasWidth = width;
+    GameCanvas::canvasHeight = height;
+    GameCanvas::canvasHalfWidth = width / 2;
+    GameCanvas::canvasHalfHeight = height / 2;
     GameCanvas::touchMode = true;
 }
 }  // namespace
@@ -46,13 +43,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "\n");
         return 2;
     }
-    SceneWindow window("UiScene", kWidth, kHeight);
-    layOutCanvas();
+    const uiscene::Scene& chosen = scene->second;
+    SceneWindow window("UiScene", chosen.width, chosen.height);
+    layOutCanvas(chosen.width, chosen.height);
     T::loadT();
     mFont::loadmFont();
     Backdrop backdrop;
     GameCanvas::currentScreen = &backdrop;
-    scene->second();
+    chosen.setUp();
 
     mGraphics g;
     const int code = window.run([&] {
