@@ -230,4 +230,5 @@ private:
     std::vector<BgPoint> starRow(int32_t count, int32_t horizon) const;
     bool loginPicturesMissing() const;
     void paintObjects(mGraphics& g, size_t first, size_t last, bool loading);
+    void paintSeaAndSky(mGraphics& g, int32_t y, int32_t rows);
 };

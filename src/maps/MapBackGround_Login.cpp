@@ -214,13 +214,7 @@ void MapBackGround::paintBgLogin(mGraphics& g) {
     tileAcross(20, [&](int32_t k) { g.drawImage(skyPicture, k, h - 275, 0); });
     tileAcross(96, [&](int32_t k) { g.drawImage(loginPictures[size_t(look + 1)], k, h - 239, 0); });
     tileAcross(48, [&](int32_t k) { g.drawImage(loginPictures[size_t(look)], k, h - 191, 0); });
-    const int32_t seaY = kSeaFrame * (GameCanvas::canvasFrameCounter / 8 % 2);
-    tileAcross(kSeaFrame, [&](int32_t k) { g.drawRegion(seaStrip, 0, seaY, 24, 24, 0, float(k), float(h - 191), 0); });
-    if (look == kNight) {
-        paintStarLogin(g);
-    } else {
-        paintCloudLogin(g);
-    }
+    paintSeaAndSky(g, h - 191, 24);
 }
 
 void MapBackGround::paintBgLoading(mGraphics& g) {
@@ -241,8 +235,14 @@ void MapBackGround::paintBgLoading(mGraphics& g) {
     tileAcross(96, [&](int32_t k) {
         g.drawRegion(loginPictures[size_t(look + 1)], 0, 0, 96, 48, 0, float(k), float(h - 184), 0);
     });
-    const int32_t seaY = kSeaFrame * (GameCanvas::canvasFrameCounter / 8 % 2);
-    tileAcross(kSeaFrame, [&](int32_t k) { g.drawRegion(seaStrip, 0, seaY, 24, 20, 0, float(k), float(h - 136), 0); });
+    paintSeaAndSky(g, h - 136, 20);
+}
+
+// The sea strip's two frames take turns every 8 frames; then the clouds by
+// day or the stars at night.
+void MapBackGround::paintSeaAndSky(mGraphics& g, int32_t y, int32_t rows) {
+    const int32_t frameY = kSeaFrame * (GameCanvas::canvasFrameCounter / 8 % 2);
+    tileAcross(kSeaFrame, [&](int32_t k) { g.drawRegion(seaStrip, 0, frameY, kSeaFrame, rows, 0, float(k), float(y), 0); });
     if (look == kNight) {
         paintStarLogin(g);
     } else {

@@ -20,6 +20,12 @@
 
 class BackGroundTest : public DrawingTest {
 public:
+    static constexpr uint32_t kRed = 0xFFFF0000u;
+    static constexpr uint32_t kGreen = 0xFF00FF00u;
+    static constexpr uint32_t kBlue = 0xFF0000FFu;
+    static constexpr uint32_t kWhite = 0xFFFFFFFFu;
+    static constexpr uint32_t kYellow = 0xFFFFFF00u;
+    static constexpr uint32_t kBlack = 0xFF000000u;
     static constexpr int kW = 200;
     static constexpr int kH = 120;
 

@@ -7,14 +7,7 @@
 #include "BackGroundFixture.h"
 
 namespace {
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kBlack = 0xFF000000u;
-
 int64_t floorMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
-}  // namespace
 
 class PaintTest : public BackGroundTest {
 public:
@@ -24,6 +17,7 @@ public:
         picture(name, w, h, [](int x, int) { return x == 0 ? kRed : kGreen; });
     }
 };
+}  // namespace
 
 TEST_F(PaintTest, TilesRunFromTheRightEdgeLeftwardPastTheLeftEdge) {
     marked("login1", 96, 20);

@@ -18,6 +18,16 @@ int widthFor(const std::string& name) {
     return int(std::find(kNames.begin(), kNames.end(), name) - kNames.begin()) + 2;
 }
 
+// A set-up and what it must build.
+struct Built {
+    int8_t type;
+    int16_t value;
+    int ground;
+    std::vector<int> tops;
+    int32_t sky, lower;
+    std::vector<std::string> pictures;
+};
+
 class SetUpTest : public BackGroundTest {
 protected:
     SetUpTest() {
@@ -34,41 +44,8 @@ protected:
         for (const auto& p : bg.pictures) out.push_back(nameOf(p));
         return out;
     }
-};
-
-struct Layout {
-    int8_t type;
-    int16_t value;
-    int ground;
-    std::vector<int> tops;
-    int32_t sky, lower;
-    std::vector<std::string> pictures;
-    const char* skyPicture;  // "" none
-    size_t cloudsPerRow;     // 0: no cloud rows
-};
-
-// A 50 × 20 tile map: 1200 × 480 pixels.
-const Layout kLayouts[] = {
-    {0, 0, 480, {410, 424, 369}, 0x9DD2FF, 0x00A9E0, {"b00", "b01", "login1"}, "sky0", 5},
-    {1, 10, 470, {446, 374}, 0x9DD2FF, 0x00A9E0, {"b03", "login1"}, "sky0", 5},
-    {17, 0, 480, {418}, 0x9DD2FF, 0x8EC3FF, {"b80", "b81", "b82", "b83", "b84", "b85", "boateff", "-"}, "sky0", 5},
-    {18, 0, 480, {417, 429}, 0x467078, 0x4B7077, {"b90", "b91", "b92", "b93", "b94", "b95"}, "sky4", 5},
-    {20, 5, 475, {340}, 0xA2C9ED, 0xD2DDE8, {"b110", "b111", "b112", "b113", "b114"}, "sky6", 5},
-    // The ground of type 35 hangs from 700 whatever the map's height.
-    {35, 100, 600, {576, 504}, 0x467078, 0x00A9E0, {"b03", "login1"}, "sky4", 0},
-    {37, 0, 480, {410}, 0xF2FAFA, 0x97DFFC, {"b160", "b161", "b162", "b163", "b164", "b165", "b151"}, "", 5},
-    {40, 0, 480, {384}, 0x9DD2FF, 0x42A2F7, {"login1", "b23", "b72"}, "sky0", 5},
-    {43, 0, 480, {465, 450, 435}, 0x555E3E, 0x555E3E, {"b180", "-", "-", "-", "-", "-", "-", "-", "b188"}, "", 0},
-    {62, 0, 480, {465, 450, 435}, 0x555E3E, 0x555E3E, {"b180", "-", "-", "-", "-", "-", "-", "-", "b188"}, "", 0},
-    // Outside the table: one plain layer and no clouds.
-    {34, 0, 480, {384}, 0x8EC3FF, 0x42A2F7, {"login1"}, "", 0},
-    {-1, 0, 480, {384}, 0x8EC3FF, 0x42A2F7, {"login1"}, "", 0},
-};
-}  // namespace
-
-TEST_F(SetUpTest, BuildsTheLayoutOfEachType) {
-    for (const Layout& want : kLayouts) {
-        SCOPED_TRACE(int(want.type));
+    // A fresh background set up as asked, checked against what it must build.
+    static MapBackGround built(const Built& want) {
         MapBackGround bg;
         bg.setBackGround(want.type, want.value);
         EXPECT_EQ(bg.groundY, want.ground);
@@ -76,6 +53,39 @@ TEST_F(SetUpTest, BuildsTheLayoutOfEachType) {
         EXPECT_EQ(bg.skyColor, want.sky);
         EXPECT_EQ(bg.lowerColor, want.lower);
         EXPECT_EQ(names(bg), want.pictures);
+        return bg;
+    }
+};
+
+struct Layout {
+    Built set;
+    const char* skyPicture;  // "" none
+    size_t cloudsPerRow;     // 0: no cloud rows
+};
+
+// A 50 × 20 tile map: 1200 × 480 pixels.
+const Layout kLayouts[] = {
+    {{0, 0, 480, {410, 424, 369}, 0x9DD2FF, 0x00A9E0, {"b00", "b01", "login1"}}, "sky0", 5},
+    {{1, 10, 470, {446, 374}, 0x9DD2FF, 0x00A9E0, {"b03", "login1"}}, "sky0", 5},
+    {{17, 0, 480, {418}, 0x9DD2FF, 0x8EC3FF, {"b80", "b81", "b82", "b83", "b84", "b85", "boateff", "-"}}, "sky0", 5},
+    {{18, 0, 480, {417, 429}, 0x467078, 0x4B7077, {"b90", "b91", "b92", "b93", "b94", "b95"}}, "sky4", 5},
+    {{20, 5, 475, {340}, 0xA2C9ED, 0xD2DDE8, {"b110", "b111", "b112", "b113", "b114"}}, "sky6", 5},
+    // The ground of type 35 hangs from 700 whatever the map's height.
+    {{35, 100, 600, {576, 504}, 0x467078, 0x00A9E0, {"b03", "login1"}}, "sky4", 0},
+    {{37, 0, 480, {410}, 0xF2FAFA, 0x97DFFC, {"b160", "b161", "b162", "b163", "b164", "b165", "b151"}}, "", 5},
+    {{40, 0, 480, {384}, 0x9DD2FF, 0x42A2F7, {"login1", "b23", "b72"}}, "sky0", 5},
+    {{43, 0, 480, {465, 450, 435}, 0x555E3E, 0x555E3E, {"b180", "-", "-", "-", "-", "-", "-", "-", "b188"}}, "", 0},
+    {{62, 0, 480, {465, 450, 435}, 0x555E3E, 0x555E3E, {"b180", "-", "-", "-", "-", "-", "-", "-", "b188"}}, "", 0},
+    // Outside the table: one plain layer and no clouds.
+    {{34, 0, 480, {384}, 0x8EC3FF, 0x42A2F7, {"login1"}}, "", 0},
+    {{-1, 0, 480, {384}, 0x8EC3FF, 0x42A2F7, {"login1"}}, "", 0},
+};
+}  // namespace
+
+TEST_F(SetUpTest, BuildsTheLayoutOfEachType) {
+    for (const Layout& want : kLayouts) {
+        SCOPED_TRACE(int(want.set.type));
+        const MapBackGround bg = built(want.set);
         EXPECT_EQ(bg.skyPicture ? nameOf(bg.skyPicture) : "", want.skyPicture);
         EXPECT_EQ(bg.verticalShift, 0);
         if (want.cloudsPerRow == 0) {
@@ -120,41 +130,30 @@ TEST_F(SetUpTest, ReducedSetUpIsOnePlainLayerWithoutClouds) {
         const char* what;
         bool lowGraphics, backgroundOff;
         int tileset;
-        int8_t type;
-        int16_t value;
-        int ground;
-        std::vector<int> tops;
-        int32_t sky, lower;
-        std::vector<std::string> pictures;
+        Built set;
         int width, divisor;
         bool nightSea;
     } cases[] = {
-        {"low graphics", true, false, 0, 0, 0, 480, {384}, 0x8EC3FF, 0x42A2F7, {"login1"}, 96, 8, false},
-        {"background off", false, true, 0, 12, 0, 480, {384}, 0x8EC3FF, 0x42A2F7, {"login1"}, 96, 8, false},
+        {"low graphics", true, false, 0, {0, 0, 480, {384}, 0x8EC3FF, 0x42A2F7, {"login1"}}, 96, 8, false},
+        {"background off", false, true, 0, {12, 0, 480, {384}, 0x8EC3FF, 0x42A2F7, {"login1"}}, 96, 8, false},
         // A value above 280 hangs the ground 280 above the map's bottom.
-        {"deep value", true, false, 0, 0, 300, 200, {104}, 0x8EC3FF, 0x42A2F7, {"login1"}, 96, 8, false},
-        {"deep value on 35", true, false, 0, 35, 281, 200, {104}, 0x8EC3FF, 0x42A2F7, {"login1"}, 96, 8, false},
-        {"shallow value", true, false, 0, 0, 250, 230, {134}, 0x8EC3FF, 0x42A2F7, {"login1"}, 96, 8, false},
-        {"night harbour", true, false, 0, 18, 0, 480, {384}, 0x5E7B86, 0x2570AF, {"login3"}, 96, 8, true},
-        {"ice shore", true, false, 0, 21, 0, 480, {435}, 0xD5E5F6, 0xD5E5F6, {"b121"}, 124, 1, false},
-        {"ice field", true, false, 0, 20, 0, 480, {425}, 0xD5E5F6, 0xD5E5F6, {"b121"}, 124, 1, false},
-        {"grass on ice", true, false, 0, 41, 0, 480, {425}, 0xD5E5F6, 0xD5E5F6, {"b121"}, 124, 1, false},
-        {"sky map", true, false, 11, 0, 0, 480, {}, 0xF2FAFA, 0xF2FAFA, {}, 0, 0, false},
-        {"sky map 14", true, false, 14, 18, 0, 480, {}, 0xF2FAFA, 0xF2FAFA, {}, 0, 0, false},
+        {"deep value", true, false, 0, {0, 300, 200, {104}, 0x8EC3FF, 0x42A2F7, {"login1"}}, 96, 8, false},
+        {"deep value on 35", true, false, 0, {35, 281, 200, {104}, 0x8EC3FF, 0x42A2F7, {"login1"}}, 96, 8, false},
+        {"shallow value", true, false, 0, {0, 250, 230, {134}, 0x8EC3FF, 0x42A2F7, {"login1"}}, 96, 8, false},
+        {"night harbour", true, false, 0, {18, 0, 480, {384}, 0x5E7B86, 0x2570AF, {"login3"}}, 96, 8, true},
+        {"ice shore", true, false, 0, {21, 0, 480, {435}, 0xD5E5F6, 0xD5E5F6, {"b121"}}, 124, 1, false},
+        {"ice field", true, false, 0, {20, 0, 480, {425}, 0xD5E5F6, 0xD5E5F6, {"b121"}}, 124, 1, false},
+        {"grass on ice", true, false, 0, {41, 0, 480, {425}, 0xD5E5F6, 0xD5E5F6, {"b121"}}, 124, 1, false},
+        {"sky map", true, false, 11, {0, 0, 480, {}, 0xF2FAFA, 0xF2FAFA, {}}, 0, 0, false},
+        {"sky map 14", true, false, 14, {18, 0, 480, {}, 0xF2FAFA, 0xF2FAFA, {}}, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameCanvas::lowGraphics = c.lowGraphics;
         GameCanvas::backgroundOff = c.backgroundOff;
         MapBackGroundWorld::standIn.tileset = c.tileset;
-        MapBackGround bg;
-        bg.setBackGround(c.type, c.value);
-        EXPECT_EQ(bg.groundY, c.ground);
-        EXPECT_EQ(bg.layerTops, c.tops);
-        EXPECT_EQ(bg.skyColor, c.sky);
-        EXPECT_EQ(bg.lowerColor, c.lower);
-        EXPECT_EQ(names(bg), c.pictures);
-        if (!c.tops.empty()) {
+        const MapBackGround bg = built(c.set);
+        if (!c.set.tops.empty()) {
             EXPECT_EQ(bg.layerWidths, std::vector<int>{c.width});
             EXPECT_EQ(bg.layerDivisors, std::vector<int>{c.divisor});
         }

@@ -6,12 +6,6 @@
 #include "ui/GameMidlet.h"
 
 namespace {
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kYellow = 0xFFFFFF00u;
-
 class BackdropTest : public BackGroundTest {
 protected:
     BackdropTest() : BackGroundTest(320, 260) {}
