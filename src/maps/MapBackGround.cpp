@@ -271,10 +271,6 @@ std::shared_ptr<mImage> MapBackGround::picture(const std::string& name) {
 
 bool MapBackGround::reduced() { return GameCanvas::isLowGraOrWP_PvP() || GameCanvas::backgroundOff; }
 
-int32_t MapBackGround::layerY(size_t i) const {
-    return (i < layerTops.size() ? layerTops[i] : groundY) + verticalShift;
-}
-
 std::shared_ptr<mImage> MapBackGround::pictureAt(int32_t index) const {
     if (index < 0 || size_t(index) >= pictures.size()) return nullptr;
     return pictures[size_t(index)];

@@ -178,6 +178,8 @@ public:
     void setDark();
 
     // --- the loading screen's and the weather message's calls ---
+    // Seam: the loading screen (its Show, update, paint and background
+    // step) and the weather message's handler call these once they are built.
     // The loading backdrop is shown while drawing is not reduced and the
     // device type is neither 0 nor 4.
     static bool loadingBackdropShown();
@@ -199,9 +201,6 @@ public:
     // "/bg/" + name + ".png"
     static std::shared_ptr<mImage> picture(const std::string& name);
 
-    // Layer i's top with the vertical shift; the ground line for a missing
-    // layer.
-    int32_t layerY(size_t i) const;
     std::shared_ptr<mImage> pictureAt(int32_t index) const;
 
     // A row of the type table.

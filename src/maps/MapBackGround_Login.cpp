@@ -32,22 +32,19 @@ bool night() { return GameCanvas::dayNight != 0; }
 
 int32_t loginCloudSpeed(int32_t row) { return (-CRes::random(100) - 100) / (4 * row + 1); }
 
-// Object 0 drifts left by day.
-MapBackGround::BgPoint driftingObject(int32_t x, int32_t y) {
-    MapBackGround::BgPoint object;
-    object.x = x;
-    object.y = y;
-    object.type = 12;
-    if (!night()) object.vx = -CRes::random(10, 30);
-    object.exactX = x * 100;
-    return object;
-}
-
 MapBackGround::BgPoint coastObject(int32_t x, int32_t y, int32_t type) {
     MapBackGround::BgPoint object;
     object.x = x;
     object.y = y;
     object.type = type;
+    return object;
+}
+
+// Object 0 drifts left by day, in hundredths of a pixel.
+MapBackGround::BgPoint driftingObject(int32_t x, int32_t y) {
+    MapBackGround::BgPoint object = coastObject(x, y, 12);
+    if (!night()) object.vx = -CRes::random(10, 30);
+    object.exactX = x * 100;
     return object;
 }
 

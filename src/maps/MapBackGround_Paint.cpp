@@ -48,11 +48,17 @@ int32_t lastDivisor(const MapBackGround& bg) {
     return count > 0 && bg.layerDivisors[count - 1] != 0 ? bg.layerDivisors[count - 1] : 1;
 }
 
-// Frame `value` of a strip, or nothing for a strip without frames (a
-// missing picture is 1 × 1).
-void drawStrip(mGraphics& g, const std::shared_ptr<FrameImage>& strip, int32_t value, int32_t x, int32_t y) {
-    if (!strip || strip->frameCount < 1 || strip->frameHeight < 1) return;
-    strip->drawFrame(value % strip->frameCount, float(x), float(y), 0, kCentre, g);
+// A frame of a strip, centred; nothing for a strip without frames (a
+// missing picture is 1 × 1) or a frame it does not have.
+void drawStrip(mGraphics& g, const std::shared_ptr<FrameImage>& strip, int32_t frame, int32_t x, int32_t y) {
+    if (!strip || strip->frameHeight < 1) return;
+    strip->drawFrame(frame, float(x), float(y), 0, kCentre, g);
+}
+
+// A windmill turns through all its frames.
+void drawWindmill(mGraphics& g, const std::shared_ptr<FrameImage>& strip, int32_t value, int32_t x, int32_t y) {
+    if (!strip || strip->frameCount < 1) return;
+    drawStrip(g, strip, value % strip->frameCount, x, y);
 }
 
 void fillScreen(const MapBackGround& bg, mGraphics& g, const View& v) {
@@ -272,10 +278,10 @@ void windmillHills(MapBackGround& bg, mGraphics& g, const View& v) {
     layer(bg, g, v, 2);
     const int32_t tick = v.tick;
     tile(bg, g, v, 1, top(bg, 1) + v.s, bg.pictureAt(1), [&](int32_t x) {
-        drawStrip(g, MapBackGround::smallWindmill, tick / 4, x + 243, top(bg, 1) + v.s + 4);
+        drawWindmill(g, MapBackGround::smallWindmill, tick / 4, x + 243, top(bg, 1) + v.s + 4);
     });
     tile(bg, g, v, 0, top(bg, 0) + v.s, bg.pictureAt(0), [&](int32_t x) {
-        drawStrip(g, MapBackGround::bigWindmill, tick / 3, x + 187, top(bg, 0) + v.s + 7);
+        drawWindmill(g, MapBackGround::bigWindmill, tick / 3, x + 187, top(bg, 0) + v.s + 7);
     });
     bg.paintCloud(g);
 }

@@ -71,12 +71,18 @@ void MapBackGround::updateMovingBoat() {
     boat.x += boat.vx;
     boat.y += boat.vy;
     switch (boat.frame) {
-        case 10: boat.vx = -6, boat.vy = -4; break;
+        case 10:
+            boat.vx = -6;
+            boat.vy = -4;
+            break;
         case 20:
             boat.vx = boat.vy = 0;
             World::shakeScreen(kBoatShake);
             break;
-        case 100: boat.vx = 5, boat.vy = 3; break;
+        case 100:
+            boat.vx = 5;
+            boat.vy = 3;
+            break;
         case 116: boat.vx = boat.vy = 0; break;
         default: break;
     }
@@ -91,7 +97,9 @@ void MapBackGround::updateCreatures() {
     const bool hasPlayer = World::playerX(playerX);
     for (Creature& creature : creatures) {
         if (creature.state == 0) {
-            if (CRes::random(32) == 0) creature.state = 1, creature.tick = 0;
+            if (CRes::random(32) != 0) continue;
+            creature.state = 1;
+            creature.tick = 0;
             continue;
         }
         creature.tick += 1;

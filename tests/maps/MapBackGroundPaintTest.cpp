@@ -240,3 +240,28 @@ TEST_F(PaintTest, EveryTypeStaysInsideItsLayoutWithoutPictures) {
         }
     }
 }
+
+TEST_F(PaintTest, EachWindmillTurnsThroughItsOwnFrames) {
+    // The big one: 2 frames of 50 × 50; the small one: 3 frames of 24 × 24.
+    picture("chong", 50, 100, [](int, int y) { return y < 50 ? kRed : kBlue; });
+    const uint32_t small[] = {kGreen, kWhite, kYellow};
+    picture("chongnho", 24, 72, [&](int, int y) { return small[y / 24]; });
+    MapBackGround::bigWindmill.reset();
+    MapBackGround::smallWindmill.reset();
+    MapBackGround bg;
+    bg.setBackGround(0, 0);
+    bg.cloudRows.clear();
+    // With the camera at (0, 380) the big one turns at (123, 37) on layer
+    // 0's tile from -64, the small one at (179, 48) on layer 1's.
+    const struct {
+        int tick;
+        uint32_t big, small;
+    } frames[] = {{0, kRed, kGreen}, {4, kBlue, kWhite}, {8, kRed, kYellow}, {12, kRed, kGreen}};
+    for (const auto& f : frames) {
+        reset();
+        GameCanvas::canvasFrameCounter = f.tick;
+        paintAt(bg, 0, 380);
+        EXPECT_EQ(at(123, 37), f.big) << f.tick;
+        EXPECT_EQ(at(179, 48), f.small) << f.tick;
+    }
+}
