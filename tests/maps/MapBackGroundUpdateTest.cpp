@@ -1,6 +1,7 @@
 // A map background's animation frame by frame: the wave, the type-17 boat,
 // the grass, the creatures, the vertical shift and the drifting clouds.
 #include <algorithm>
+#include <map>
 
 #include "BackGroundFixture.h"
 #include "world/GameScreen.h"
@@ -45,11 +46,14 @@ TEST_F(UpdateTest, TheBoatSailsInShakesTheScreenOnceRestsAndSailsOff) {
             ++shakes;
             EXPECT_EQ(f, 20);
         }
-        if (f == 10) EXPECT_EQ(boat.x, 140);
-        if (f == 20) EXPECT_EQ(std::pair(boat.x, boat.y), std::pair(80, -40));  // its rest point
-        if (f == 100) EXPECT_EQ(std::pair(boat.x, boat.y), std::pair(80, -40));
-        if (f == 116) EXPECT_EQ(std::pair(boat.x, boat.y), std::pair(160, 8));
-        if (f == 160) EXPECT_EQ(std::pair(boat.x, boat.y), std::pair(160, 8));
+        // Still until frame 10, at its rest point from 20 to 100, stopped
+        // again from 116.
+        const std::map<int, std::pair<int, int>> places = {
+            {10, {140, 0}}, {20, {80, -40}}, {100, {80, -40}}, {116, {160, 8}}, {160, {160, 8}}};
+        const auto place = places.find(f);
+        if (place != places.end()) {
+            EXPECT_EQ(std::pair(boat.x, boat.y), place->second) << f;
+        }
         ASSERT_EQ(boat.frame, f);  // no restart before frame 161
     }
     EXPECT_EQ(shakes, 1);
@@ -90,7 +94,9 @@ TEST_F(UpdateTest, ATuftSwaysFor16FramesAndRestsAtLeastOne) {
                 ++sways;
             }
             if (tuft.sway == 1) ++run[t];
-            if (before[t] == 1 && tuft.sway == 0) EXPECT_EQ(run[t], 16);
+            if (before[t] == 1 && tuft.sway == 0) {
+                EXPECT_EQ(run[t], 16);
+            }
         }
     }
     EXPECT_GT(sways, visible);

@@ -110,7 +110,9 @@ TEST_F(WeatherTest, NoFlashRightAfterThunderAndOnlyAfterTheCounterPassed50) {
         } else {
             EXPECT_EQ(MapBackGround::flashCounter, before + 1);
         }
-        if (f < 40) ASSERT_GT(MapBackGround::flashCounter, 10);
+        if (f < 40) {
+            ASSERT_GT(MapBackGround::flashCounter, 10);
+        }
     }
     EXPECT_GT(flashes, 10);
 }
