@@ -49,6 +49,15 @@ void FristLoginScreen::Show(MainScreen* previous) {
     Show();
 }
 
+void FristLoginScreen::paint(mGraphics& g) {
+    GameCanvas::resetTrans(g);
+    const auto& backdrop = GameCanvas::loginBackground;
+    if (!backdrop) return;
+    backdrop->paintBgLogin(g);
+    backdrop->paintObjFristLogin(g);
+    backdrop->paintObjLastLogin(g);
+}
+
 void FristLoginScreen::getVecBegin() {
     if (GameCanvas::worldIndex >= static_cast<int>(GameCanvas::serverNames.size())) GameCanvas::worldIndex = 0;
     const int32_t last = GameCanvas::serverCount() - 1;

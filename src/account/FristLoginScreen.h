@@ -36,6 +36,8 @@ public:
     // connection first.
     void Show();
     void Show(MainScreen* previous) override;
+    // The backdrop with its objects, not animated.
+    void paint(mGraphics& g) override;
 
     // The automatic login with the automation core's account: its character
     // slot and server, the login screen, then the login road up to the login

@@ -211,9 +211,13 @@ public:
     static std::unique_ptr<LoginScreen> loginScreen;
     static std::unique_ptr<FristLoginScreen> fristLoginScreen;
     static std::unique_ptr<UpdateImageScreen> updateImageScreen;
-    // The backdrop of the account screens; each of them but character
-    // creation makes a fresh one when shown.
+    // The game background: the backdrop of the account screens (each of
+    // them but character creation makes a fresh one when shown), and the
+    // scenery of the current map (dropped by the loading screen, built anew
+    // for every map).
     static inline std::shared_ptr<MapBackGround> loginBackground;
+    // The loading screen's backdrop; made once.
+    static inline std::shared_ptr<MapBackGround> loadingBackground;
     // The three long-lived tab screens: the character window, the shop
     // window and the market window (the last two are filled by their owners).
     static std::unique_ptr<TabScreen> tabScreen;

@@ -8,7 +8,8 @@ client's static variables (harness.ProcessMemory)."""
 import os
 import subprocess
 
-from harness import Checks, Client, ClientImage, DataFolder, mark_pictures_present, parse_args, ProcessMemory, wait_for
+from harness import (Checks, Client, ClientImage, DataFolder, mark_pictures_present, parse_args, png, ProcessMemory,
+                     wait_for)
 
 
 GAME_KEY_SIX = 26      # digit keys 0 to 9 are game keys 20 to 29
@@ -28,10 +29,33 @@ def xdotool(*args):
     subprocess.run(["xdotool"] + [str(a) for a in args], check=True)
 
 
+# Plain backdrop pictures, the same for both looks: the back coast green, the
+# front coast blue, the sea's two frames yellow over white.
+BACK_COAST = (64, 160, 64)
+FRONT_COAST = (48, 80, 192)
+SEA = ((255, 255, 0), (255, 255, 255))
+
+
+def backdrop_pictures(folder):
+    def bg(name, width, height, colour_at):
+        path = folder.file("Resources/res/x1/bg/%s.png" % name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as out:
+            out.write(png(width, height, colour_at))
+
+    for back in ("login1", "login3"):
+        bg(back, 96, 30, lambda x, y: BACK_COAST)
+    for front in ("login0", "login2"):
+        bg(front, 48, 60, lambda x, y: FRONT_COAST)
+    for sea in ("sea0", "sea3"):
+        bg(sea, 24, 48, lambda x, y: SEA[0] if y < 24 else SEA[1])
+
+
 def started_client(args, folder):
     folder.write("Data/Size.ini", "300|250")
     folder.write_account(7)
     mark_pictures_present(folder)
+    backdrop_pictures(folder)
     return Client(args.client, folder, ["7|Bot"])
 
 
@@ -82,6 +106,11 @@ def canvas_and_input(args, checks):
             shot = client.screenshot(os.path.join(args.artifacts, "canvas.png"))
             corner = client.pixel(shot, 5, 5)
             checks.expect(corner in SKIES, "the login backdrop's sky is drawn (got %s)" % (corner,))
+            # Left of the login panel: the back coast from 250 - 239, the sea
+            # from 250 - 191 over the front coast.
+            coast = [client.pixel(shot, 10, y) for y in (30, 70, 100)]
+            checks.expect(coast[0] == BACK_COAST and coast[1] in SEA and coast[2] == FRONT_COAST,
+                          "the login backdrop's coast and sea rows are drawn (got %s)" % (coast,))
         client.close_and_check_exit(checks)
     finally:
         client.kill()
