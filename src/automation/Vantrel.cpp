@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "net/myWriter.h"
 #include "platform/ClientSettings.h"
 #include "platform/Crypto.h"
 #include "platform/ParseInt.h"
@@ -16,6 +17,11 @@
 
 namespace {
 constexpr int kStallLimitSeconds = 20;
+// What the login request can carry in one text field.
+constexpr size_t kMaxFieldBytes = myWriter::kMaxTextBytes;
+// Zone numbers are one signed byte on the wire; the list counts from 1.
+constexpr int64_t kFirstListedZone = 1;
+constexpr int64_t kLastListedZone = 128;
 constexpr const char* kAccountKeySetting = "account_key";
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
@@ -59,6 +65,7 @@ void Vantrel::LoadFIleAcc() {
     auto parts = TextFile::split(joined, '|');
     if (parts.size() < 2) fail("command line needs id|title");
     Program::windowTitle = parts[1] + parts[0];
+    ClientSettings::requirePrivate();
 
     const std::string accountFile = accountFilePath(parts[0]);
     auto text = TextFile::read(accountFile);
@@ -68,10 +75,12 @@ void Vantrel::LoadFIleAcc() {
 
     accountNumber = number(fields[0], "account number");
     userName = fields[1];
+    if (userName.size() > kMaxFieldBytes) fail("user name too long");
     auto key = ClientSettings::get(kAccountKeySetting);
     if (!key || key->empty()) fail("no account key setting");
     password = Decrypt(fields[2], *key);
     Crypto::wipe(key->data(), key->size());
+    if (password.size() > kMaxFieldBytes) fail("password too long");
     serverIndex = number(fields[3], "server index");
     characterSlot = number(fields[4], "character slot");
     partyGroup = number(fields[5], "party group");
@@ -94,7 +103,9 @@ void Vantrel::LoadFIleAcc() {
         zoneHop = false;
         zoneListMode = true;
         zoneList = TextFile::split(readRequired("Data\\zonett"), ',');
-        nextZone = zone = number(zoneList[0], "zonett") - 1;
+        auto first = zoneFromList(zoneList[0]);
+        if (!first) fail("bad zone in zonett");
+        nextZone = zone = *first;
     }
     if (present("Data\\Type")) {
         hasProxyKind = true;
@@ -125,6 +136,12 @@ std::string Vantrel::Decrypt(const std::string& cipherText, const std::string& k
     std::string result(plain->begin(), plain->end());
     Crypto::wipe(plain->data(), plain->size());
     return result;
+}
+
+std::optional<int32_t> Vantrel::zoneFromList(const std::string& entry) {
+    const auto listed = parseInt64(entry);
+    if (!listed || *listed < kFirstListedZone || *listed > kLastListedZone) return std::nullopt;
+    return static_cast<int32_t>(*listed - 1);
 }
 
 void Vantrel::SetMap(const std::string& tier) {

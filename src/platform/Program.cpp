@@ -12,6 +12,7 @@
 
 #include "automation/Vantrel.h"
 #include "net/Session_ME.h"
+#include "platform/ClientSettings.h"
 #include "platform/FrameSchedule.h"
 #include "platform/Paths.h"
 #include "platform/WindowSize.h"
@@ -71,6 +72,10 @@ int Program::Main(int argc, char** argv) {
         _Main::instance = &behaviour;
         behaviour.Start();
         RunFrameLoop();
+    } catch (const ClientSettings::NotPrivate& error) {
+        // The one start-up failure the operator must mend by hand.
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
     } catch (const std::exception& error) {
         Log("Unhandled Exception:\n" + std::string(error.what()));
         return 1;
