@@ -35,6 +35,7 @@ public:
     // Makes this the current screen with a fresh backdrop; closes the server
     // connection first.
     void Show();
+    ScreenKind screenKind() const override { return ScreenKind::Login; }
     void Show(MainScreen* previous) override;
 
     // The automatic login with the automation core's account: its character

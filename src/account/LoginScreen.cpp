@@ -131,7 +131,6 @@ void LoginScreen::Show() {
     boxWidth = 5;
     MainScreen* current = GameCanvas::currentScreen;
     if (current != this && current != GameCanvas::fristLoginScreen.get()) beginShowChar();
-    GameCanvas::currentScreenKind = GameCanvas::ScreenKind::Login;
     MainScreen::Show();
     if (mSound::musicOn) mSound::playSoundBGLoop(kMusicLogin, kMusicVolume);
 }

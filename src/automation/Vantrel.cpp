@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "net/myWriter.h"
+#include "account/UpdateImageScreen.h"
 #include "platform/ClientSettings.h"
 #include "platform/Crypto.h"
 #include "platform/ParseInt.h"
@@ -154,9 +155,14 @@ void Vantrel::SetMap(const std::string& tier) {
 }
 
 bool Vantrel::watchdogTick() {
-    // The first-run picture download may outlast any stall limit; it ends
-    // with the game start, from which the seconds count again.
-    if (GameCanvas::currentScreenKind == GameCanvas::ScreenKind::UpdateImage) return false;
+    // The first-run picture download may outlast any stall limit, so while
+    // it moves it counts as the bot's sign of life. One that waits for a
+    // touch, or has received nothing for a while, is stuck like any other
+    // screen: a bot never touches, so only a restart helps.
+    if (UpdateImageScreen::downloadMoving(UpdateImageScreen::steadyMs())) {
+        stallSeconds = 0;
+        return false;
+    }
     return ++stallSeconds > kStallLimitSeconds;
 }
 

@@ -12,6 +12,7 @@
 
 #include "ui/MotherCanvas.h"
 #include "ui/MsgDialog.h"
+#include "ui/ScreenKind.h"
 
 class AvMain;
 class ChatTabScreen;
@@ -39,9 +40,7 @@ class ReadMessenge;
 // or hand over a text; the dialogs are made on the main thread.
 class GameCanvas : public MotherCanvas {
 public:
-    // Which kind of screen is current, as far as the connection reactions
-    // care.
-    enum class ScreenKind { Other, Login, LoadMap, UpdateImage };
+    using ScreenKind = ::ScreenKind;
 
     // The message-box layer. The box is shared so that a box which closes
     // itself can finish the call it is in.

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "account/UpdateImageScreen.h"
 #include "automation/Vantrel.h"
 #include "platform/ClientSettings.h"
 #include "platform/Crypto.h"
@@ -251,15 +252,47 @@ TEST(Watchdog, EndsTheProcessAfterMoreThanTwentyStalledSeconds) {
     EXPECT_TRUE(Vantrel::watchdogTick());
 }
 
-// A long first-run download is not a stall: its seconds are not counted, and
-// counting goes on where it stood once the game has started.
-TEST(Watchdog, TheDownloadScreenDoesNotCountAsStalled) {
-    Vantrel::stallSeconds = 0;
-    for (int second = 1; second <= 15; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
+// The first-run download: its seconds count as alive only while it moves
+// (bytes or stored pictures within the last 20 s) and does not wait for a
+// touch; otherwise they count as usual.
+struct DownloadCase {
+    const char* name;
+    GameCanvas::ScreenKind screen;
+    int64_t sinceProgressMs;  // -1: never moved
+    bool awaitingTouch;
+    bool counts;
+};
+
+class DownloadWatchdog : public testing::TestWithParam<DownloadCase> {};
+
+TEST_P(DownloadWatchdog, CountsUnlessTheDownloadMoves) {
+    const DownloadCase& c = GetParam();
+    GameCanvas::currentScreenKind = c.screen;
+    const int64_t now = UpdateImageScreen::steadyMs();
+    UpdateImageScreen::lastProgressMs = c.sinceProgressMs < 0 ? 0 : now - c.sinceProgressMs;
+    UpdateImageScreen::awaitingTouch = c.awaitingTouch;
+    Vantrel::stallSeconds = 15;
+    EXPECT_FALSE(Vantrel::watchdogTick());
+    EXPECT_EQ(Vantrel::stallSeconds, c.counts ? 16 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DownloadWatchdog,
+    testing::Values(DownloadCase{"Moving", GameCanvas::ScreenKind::UpdateImage, 1000, false, false},
+                    DownloadCase{"MovedNineteenSecondsAgo", GameCanvas::ScreenKind::UpdateImage, 19000, false, false},
+                    DownloadCase{"QuietForTwentySeconds", GameCanvas::ScreenKind::UpdateImage, 20000, false, true},
+                    DownloadCase{"NeverMoved", GameCanvas::ScreenKind::UpdateImage, -1, false, true},
+                    DownloadCase{"WaitingForATouch", GameCanvas::ScreenKind::UpdateImage, 1000, true, true},
+                    DownloadCase{"AnotherScreen", GameCanvas::ScreenKind::Login, 1000, false, true}),
+    [](const testing::TestParamInfo<DownloadCase>& info) { return info.param.name; });
+
+TEST(DownloadWatchdog, ADownloadThatStopsEndsTheProcessAfterTwentyMoreSeconds) {
     GameCanvas::currentScreenKind = GameCanvas::ScreenKind::UpdateImage;
+    UpdateImageScreen::awaitingTouch = false;
+    UpdateImageScreen::lastProgressMs = UpdateImageScreen::steadyMs();
+    Vantrel::stallSeconds = 0;
     for (int second = 1; second <= 600; ++second) ASSERT_FALSE(Vantrel::watchdogTick()) << second;
-    EXPECT_EQ(Vantrel::stallSeconds, 15);
-    GameCanvas::currentScreenKind = GameCanvas::ScreenKind::Login;
-    for (int second = 16; second <= 20; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
+    UpdateImageScreen::lastProgressMs = UpdateImageScreen::steadyMs() - UpdateImageScreen::kStallMs;
+    for (int second = 1; second <= 20; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
     EXPECT_TRUE(Vantrel::watchdogTick());
 }
