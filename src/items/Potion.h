@@ -6,6 +6,8 @@
 #include "net/MyHashTable.h"
 #include "items/MainItem.h"
 
+class mImage;
+
 // Consumables (kind 4) and crew items (kind 8). So far only the template
 // that the potion and crew-item tables hold, and the description texts.
 class Potion : public MainItem {
@@ -40,4 +42,7 @@ public:
     // Gives an arrived description to the potions waiting for it. Seam: as
     // above.
     static void checkVecNonInfo(int16_t /*infoId*/, const std::string& /*text*/) {}
+    // The small crew icon of an icon id from the image cache; none for -1.
+    // Seam: none until the crew icon cache exists.
+    static std::shared_ptr<mImage> getIconClan(int16_t /*iconId*/) { return nullptr; }
 };
