@@ -485,7 +485,7 @@ void GameCanvas::update() {
 }
 
 void GameCanvas::routeInput() {
-    if (const std::shared_ptr<MsgDialog> dialog = currentDialog.shared()) {
+    if (const std::shared_ptr<MainDialog> dialog = currentDialog.dialog()) {
         dialog->update();
         return;
     }
@@ -518,7 +518,7 @@ void GameCanvas::paint(mGraphics& g) {
         if (MainScreen* screen = currentScreen) screen->paint(g);
         resetTrans(g);
         if (const std::shared_ptr<AvMain> overlay = overlayDialog) overlay->paint(g);
-        if (const std::shared_ptr<MsgDialog> dialog = currentDialog.shared()) {
+        if (const std::shared_ptr<MainDialog> dialog = currentDialog.dialog()) {
             dialog->paint(g);
         } else if (activeMenu && activeMenu->showing) {
             activeMenu->paintMenu(g);
@@ -579,7 +579,7 @@ void GameCanvas::keyPressed(int32_t keyCode) {
 }
 
 void GameCanvas::deliverRawKey(int32_t keyCode) {
-    if (const std::shared_ptr<MsgDialog> dialog = currentDialog.shared()) {
+    if (const std::shared_ptr<MainDialog> dialog = currentDialog.dialog()) {
         dialog->keypress(keyCode);
         return;
     }

@@ -109,7 +109,7 @@ void iCommand::perform() {
         consumeInput();
         return;
     }
-    if (const std::shared_ptr<MsgDialog> dialog = GameCanvas::currentDialog.shared()) {
+    if (const std::shared_ptr<MainDialog> dialog = GameCanvas::currentDialog.dialog()) {
         dialog->commandTab(commandId, commandSubId);
         consumeInput();
         return;

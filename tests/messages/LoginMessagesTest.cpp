@@ -285,14 +285,24 @@ TEST_F(LoginMessages, ServerFormOpensAsOverlayAndSendsItsFieldsBack) {
     EXPECT_EQ(sent(), (std::vector<Sent>{{-58, "001f" "02" "00024142" "000139"}}));
 }
 
-TEST_F(LoginMessages, PasswordPromptMasksEveryField) {
+// The password form is the current dialog (over any feature dialog), not
+// the overlay.
+TEST_F(LoginMessages, PasswordPromptIsTheCurrentDialogAndMasksEveryField) {
+    auto feature = std::make_shared<InputDialog>();
+    GameCanvas::overlayDialog = feature;
     dispatch(-81, Payload().s(5).utf("Bank").b(2).utf("Password").utf("Again"));
-    auto form = std::dynamic_pointer_cast<InputDialog>(GameCanvas::overlayDialog);
+    EXPECT_EQ(GameCanvas::overlayDialog, feature) << "the overlay stays";
+    auto form = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog.dialog());
     ASSERT_NE(form, nullptr);
+    EXPECT_EQ(GameCanvas::currentDialog.get(), nullptr) << "not a message box";
     ASSERT_EQ(form->fields.size(), 2u);
     for (const auto& field : form->fields) EXPECT_EQ(field->inputType, TField::kPassword);
     form->fields[0]->keyPressedAscii('x');
     EXPECT_EQ(form->fields[0]->shownText, "*");
+    form->fields[0]->setText("pw");
+    form->fields[1]->setText("pw");
+    form->commandTab(0, -1);
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-58, "0005" "02" "00027077" "00027077"}}));
 }
 
 TEST_F(LoginMessages, ServerFormWithANegativeLabelCountOpensNothing) {
