@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class mFont;
 class mGraphics;
+class mImage;
 
 // The heads-up display. So far only its player notice box.
 class Interface_Game {
@@ -14,6 +16,9 @@ public:
     static inline mFont* infoPlayerFont = nullptr;
     // The movement control type (record "SUB_TYPETOUCH").
     static inline int8_t moveControlType = 0;
+    // The PvP-mode picture, loaded on demand in the world's language; none
+    // until asked for.
+    static inline std::shared_ptr<mImage> imagePvP;
 
     static void addInfoPlayerNormal(const std::string& text, mFont* font) {
         infoPlayerText = text;

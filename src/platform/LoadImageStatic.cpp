@@ -1,5 +1,6 @@
 #include "platform/LoadImageStatic.h"
 
+#include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
 #include "ui/GameCanvas.h"
 
@@ -221,6 +222,8 @@ void LoadImageStatic::LoadWantedPaperSrcImg() {
 }
 
 void LoadImageStatic::loadImageLanguage() {
+    // Loaded again, in the language now chosen, when next needed.
+    Interface_Game::imagePvP.reset();
     const char* logo = englishWorld()                     ? "/interface/logo_e.png"
                        : GameCanvas::canvasHeight >= 240 ? "/interface/logo.png"
                                                           : "/interface/logo_2.png";

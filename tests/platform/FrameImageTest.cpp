@@ -4,6 +4,7 @@
 
 #include "DrawingFixture.h"
 #include "PngWriter.h"
+#include "hud/Interface_Game.h"
 #include "messages/ObjectData.h"
 #include "platform/FrameImage.h"
 #include "platform/LoadImageStatic.h"
@@ -205,6 +206,14 @@ TEST_F(LoadImageStaticTest, LogoByWorldAndCanvasHeight) {
     LoadImageStatic::loadImageLanguage();
     EXPECT_EQ(widthOf(AvMainImages::logo), 30);
     EXPECT_EQ(LoginScreenImages::logoY, 10);
+}
+
+// The PvP-mode picture carries the language's words: a change of language
+// drops it so that it is loaded again in the new one.
+TEST_F(LoadImageStaticTest, TheLanguagesPicturesDropThePvPModePicture) {
+    Interface_Game::imagePvP = std::make_shared<mImage>();
+    LoadImageStatic::loadImageLanguage();
+    EXPECT_EQ(Interface_Game::imagePvP, nullptr);
 }
 
 TEST_F(LoadImageStaticTest, SkyMapBoatPictures) {
