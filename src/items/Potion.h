@@ -27,7 +27,6 @@ public:
     int16_t potionValue = 0;
     int16_t templateExtra = 0;
     std::string commandCaption;
-    int8_t sortGroup = 0;
     bool templateLoaded = false;
 
     // The item put aside by Use_Item while its use waits for confirmation.

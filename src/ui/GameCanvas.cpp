@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <exception>
 #include <utility>
@@ -546,8 +547,11 @@ bool GameCanvas::isDialogOrMenuShow() {
 bool GameCanvas::getShowCmd() { return !isDialogOrMenuShow(); }
 
 int8_t GameCanvas::get_Day_Night() {
-    const int hour = getHourTime();
-    return hour >= 6 && hour <= 17 ? 0 : 1;
+    // The player's own clock, unlike the server times shown in UTC+7.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_hour >= 6 && local.tm_hour <= 17 ? 0 : 1;
 }
 
 std::string GameCanvas::getTextTime() {
