@@ -263,6 +263,8 @@ struct DownloadCase {
     bool counts;
 };
 
+void PrintTo(const DownloadCase& c, std::ostream* os) { *os << c.name; }
+
 class DownloadWatchdog : public testing::TestWithParam<DownloadCase> {};
 
 TEST_P(DownloadWatchdog, CountsUnlessTheDownloadMoves) {
