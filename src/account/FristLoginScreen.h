@@ -35,8 +35,8 @@ public:
     // Makes this the current screen with a fresh backdrop; closes the server
     // connection first.
     void Show();
-    ScreenKind screenKind() const override { return ScreenKind::Login; }
     void Show(MainScreen* previous) override;
+    ScreenKind screenKind() const override { return ScreenKind::Login; }
 
     // The automatic login with the automation core's account: its character
     // slot and server, the login screen, then the login road up to the login

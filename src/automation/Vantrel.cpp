@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "net/myWriter.h"
 #include "account/UpdateImageScreen.h"
+#include "net/myWriter.h"
 #include "platform/ClientSettings.h"
 #include "platform/Crypto.h"
 #include "platform/ParseInt.h"

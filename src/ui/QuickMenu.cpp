@@ -34,11 +34,11 @@ struct Shortcut {
     int32_t commandId;
 };
 constexpr Shortcut kShortcuts[] = {
-    {QuickMenu::kBlackList, kBlackListCommand}, {QuickMenu::kSettings, 16}, {QuickMenu::kKill, kPkCommand},
-    {QuickMenu::kTouch, 24},
-    {QuickMenu::kParty, 10},     {QuickMenu::kQuickChat, 49},  {QuickMenu::kQuit, 13},    {QuickMenu::kChannel, 33},
-    {QuickMenu::kCrew, 40},      {QuickMenu::kTopUp, 36},      {QuickMenu::kChangeGear, 48},
-    {QuickMenu::kAuction, 59},   {QuickMenu::kMaster, 63},     {QuickMenu::kPet, 65},
+    {QuickMenu::kBlackList, kBlackListCommand}, {QuickMenu::kSettings, 16},   {QuickMenu::kKill, kPkCommand},
+    {QuickMenu::kTouch, 24},                    {QuickMenu::kParty, 10},      {QuickMenu::kQuickChat, 49},
+    {QuickMenu::kQuit, 13},                     {QuickMenu::kChannel, 33},    {QuickMenu::kCrew, 40},
+    {QuickMenu::kTopUp, 36},                    {QuickMenu::kChangeGear, 48}, {QuickMenu::kAuction, 59},
+    {QuickMenu::kMaster, 63},                   {QuickMenu::kPet, 65},
 };
 
 // One of the game screen's commands; the game screen decides what its id
@@ -147,7 +147,9 @@ void QuickMenu::commandPointer(int32_t id, int32_t /*subId*/) {
         return openSubMenu(T::listCaption, {T::friendListCaption, kFriendList},
                            {T::blackListCaption, kBlackListCommand});
     }
-    if (id == kFlag) return openSubMenu(T::selectFlagCaption, {T::wearFlagCaption, kWearFlag}, {T::pkCaption, kPkCommand});
+    if (id == kFlag) {
+        return openSubMenu(T::selectFlagCaption, {T::wearFlagCaption, kWearFlag}, {T::pkCaption, kPkCommand});
+    }
     if (id == kTopUp && GameCanvas::isIos()) return;
     for (const Shortcut& shortcut : kShortcuts) {
         if (shortcut.code == id) return performScreenCommand(shortcut.commandId);
