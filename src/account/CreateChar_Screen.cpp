@@ -50,7 +50,6 @@ CreateChar_Screen& CreateChar_Screen::gI() {
 }
 
 void CreateChar_Screen::Show(MainScreen* previous) {
-    GameCanvas::currentScreenKind = GameCanvas::ScreenKind::Other;
     MainScreen::Show(previous);
     preview = std::make_shared<Other_Player>(0, 0, "", GameCanvas::canvasHalfWidth, tfName->y - 10);
     preview->classId = static_cast<int8_t>(CRes::random(kClasses) + 1);

@@ -39,7 +39,6 @@ void FristLoginScreen::Show() {
     Session_ME::gI().close();
     MainScreen* current = GameCanvas::currentScreen;
     if (current != this && current != GameCanvas::loginScreen.get()) LoginScreen::beginShowChar();
-    GameCanvas::currentScreenKind = GameCanvas::ScreenKind::Login;
     MainScreen::Show();
     if (mSound::musicOn) mSound::playSoundBGLoop(kMusicLogin, kMusicVolume);
 }

@@ -38,6 +38,7 @@ public:
     void Show(MainScreen* previous) override;
     // The backdrop with its objects, not animated.
     void paint(mGraphics& g) override;
+    ScreenKind screenKind() const override { return ScreenKind::Login; }
 
     // The automatic login with the automation core's account: its character
     // slot and server, the login screen, then the login road up to the login

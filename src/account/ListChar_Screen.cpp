@@ -72,7 +72,6 @@ void ListChar_Screen::Show() {
         LoadMap::isMapSky = false;
         LoadImageStatic::loadImageEffBoat();
     }
-    GameCanvas::currentScreenKind = GameCanvas::ScreenKind::Other;
     MainScreen::Show();
     GameCanvas::clearAll();
 

@@ -131,7 +131,6 @@ void LoginScreen::Show() {
     boxWidth = 5;
     MainScreen* current = GameCanvas::currentScreen;
     if (current != this && current != GameCanvas::fristLoginScreen.get()) beginShowChar();
-    GameCanvas::currentScreenKind = GameCanvas::ScreenKind::Login;
     MainScreen::Show();
     if (mSound::musicOn) mSound::playSoundBGLoop(kMusicLogin, kMusicVolume);
 }
@@ -278,7 +277,7 @@ void LoginScreen::update() {
 
 void LoginScreen::showReconnectNotice() {
     if (!MsgDialog::autoRetry || GameCanvas::canvasFrameCounter % kReconnectNoticeFrames != 0) return;
-    if (GameCanvas::currentDialog && GameCanvas::currentDialog->dialogKind == MsgDialog::kReconnect) return;
+    if (const MsgDialog* box = GameCanvas::currentDialog.get(); box && box->dialogKind == MsgDialog::kReconnect) return;
     std::string text = GameCanvas::takeDisconnectReason();
     if (text.empty()) text = GameCanvas::connectionLostText();
     MsgDialog::Commands commands;

@@ -87,6 +87,7 @@ public:
     // panel; closes the server connection first.
     void Show();
     void Show(MainScreen* previous) override;
+    ScreenKind screenKind() const override { return ScreenKind::Login; }
 
     // The one login routine: connects, asks for the data tables when
     // `requestData` is set, then sends the data-version check until the

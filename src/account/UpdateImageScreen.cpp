@@ -1,9 +1,11 @@
 #include "account/UpdateImageScreen.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "net/GlobalService.h"
 #include "net/Session_ME.h"
+#include "net/TcpClient.h"
 #include "net/myWriter.h"
 #include "platform/Rms.h"
 #include "platform/SaveImageRMS.h"
@@ -48,13 +50,37 @@ UpdateImageScreen::UpdateImageScreen() {
     barY = (GameCanvas::canvasHeight / 5) * 4 - 7;
     beginLoadImage();
     startTime = mSystem::currentTimeMillis();
-    downloadState = kWaiting;
+    setState(kWaiting);
     statusText = T::pleaseWaitText;
+    seenBytes_ = TcpClient::bytesReceived;
     loadImage();
 }
 
+int64_t UpdateImageScreen::steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool UpdateImageScreen::downloadMoving(int64_t nowMs) {
+    if (GameCanvas::currentScreenKind != ScreenKind::UpdateImage || awaitingTouch) return false;
+    const int64_t last = lastProgressMs;
+    return last != 0 && nowMs - last < kStallMs;
+}
+
+void UpdateImageScreen::setState(int8_t state) {
+    downloadState = state;
+    awaitingTouch = state == kTouchToRetry;
+}
+
+void UpdateImageScreen::noteProgress() {
+    const uint64_t bytes = TcpClient::bytesReceived;
+    if (bytes == seenBytes_ && downloadSaved == seenSaved_) return;
+    seenBytes_ = bytes;
+    seenSaved_ = downloadSaved;
+    lastProgressMs = steadyMs();
+}
+
 void UpdateImageScreen::Show() {
-    GameCanvas::currentScreenKind = GameCanvas::ScreenKind::UpdateImage;
     MainScreen::Show();
 }
 
@@ -93,6 +119,9 @@ void UpdateImageScreen::retry() {
 }
 
 void UpdateImageScreen::update() {
+    noteProgress();
+    // The download messages set the state directly.
+    awaitingTouch = downloadState == kTouchToRetry;
     if (downloadTotal > 0) {
         progress = std::min(int32_t(int64_t(kBarWidth) * downloadSaved / downloadTotal), kBarWidth);
     }
@@ -101,7 +130,7 @@ void UpdateImageScreen::update() {
             retry();
         } else {
             statusText = T::touchToReconnectText;
-            downloadState = kTouchToRetry;
+            setState(kTouchToRetry);
         }
     }
     if (downloadState == kStoring && SaveImageRMS::namedImageQueue.empty() && GameCanvas::instance) {
@@ -113,7 +142,7 @@ void UpdateImageScreen::update() {
 void UpdateImageScreen::updatePointer() {
     if (downloadState == kTouchToRetry && GameCanvas::pointerDown) {
         retry();
-        downloadState = kWaiting;
+        setState(kWaiting);
         statusText = T::pleaseWaitText;
     }
     AvMain::updatePointer();

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,19 @@ public:
     static inline int32_t downloadSaved = 0;
     static inline int8_t downloadState = kWaiting;
 
+    // A download that has received nothing for this long is stalled.
+    static constexpr int64_t kStallMs = 20000;
+    // What the watchdog thread reads: when the screen last saw the download
+    // move (bytes or stored pictures; steady milliseconds, 0 never), and
+    // whether it waits for a touch. Written by the main thread only, so a
+    // frame loop that hangs stops the stamps as well.
+    static inline std::atomic<int64_t> lastProgressMs{0};
+    static inline std::atomic<bool> awaitingTouch{false};
+    // True while the download screen is current, does not wait for a touch
+    // and its download moved within kStallMs before `nowMs` (steady clock).
+    static bool downloadMoving(int64_t nowMs);
+    static int64_t steadyMs();
+
     int32_t barX = 0;
     int32_t barY = 0;
     // Filled width of the bar; -1 before any progress.
@@ -47,6 +61,7 @@ public:
 
     void Show();
     void Show(MainScreen* previous) override;
+    ScreenKind screenKind() const override { return ScreenKind::UpdateImage; }
     // Closes the game connection, connects to the download endpoint and asks
     // for the picture package.
     void beginLoadImage();
@@ -60,5 +75,11 @@ public:
 
 private:
     void retry();
+    void setState(int8_t state);
+    // Stamps lastProgressMs when bytes arrived or pictures were stored since
+    // the last frame.
+    void noteProgress();
+    uint64_t seenBytes_ = 0;
+    int32_t seenSaved_ = 0;
     std::shared_ptr<mImage> logo_, emptyBar_, fullBar_, ship_, ground0_, ground1_;
 };

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "account/UpdateImageScreen.h"
+#include "net/myWriter.h"
 #include "platform/ClientSettings.h"
 #include "platform/Crypto.h"
 #include "platform/ParseInt.h"
@@ -16,6 +18,11 @@
 
 namespace {
 constexpr int kStallLimitSeconds = 20;
+// What the login request can carry in one text field.
+constexpr size_t kMaxFieldBytes = myWriter::kMaxTextBytes;
+// Zone numbers are one signed byte on the wire; the list counts from 1.
+constexpr int64_t kFirstListedZone = 1;
+constexpr int64_t kLastListedZone = 128;
 constexpr const char* kAccountKeySetting = "account_key";
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
@@ -59,6 +66,7 @@ void Vantrel::LoadFIleAcc() {
     auto parts = TextFile::split(joined, '|');
     if (parts.size() < 2) fail("command line needs id|title");
     Program::windowTitle = parts[1] + parts[0];
+    ClientSettings::requirePrivate();
 
     const std::string accountFile = accountFilePath(parts[0]);
     auto text = TextFile::read(accountFile);
@@ -68,10 +76,12 @@ void Vantrel::LoadFIleAcc() {
 
     accountNumber = number(fields[0], "account number");
     userName = fields[1];
+    if (userName.size() > kMaxFieldBytes) fail("user name too long");
     auto key = ClientSettings::get(kAccountKeySetting);
     if (!key || key->empty()) fail("no account key setting");
     password = Decrypt(fields[2], *key);
     Crypto::wipe(key->data(), key->size());
+    if (password.size() > kMaxFieldBytes) fail("password too long");
     serverIndex = number(fields[3], "server index");
     characterSlot = number(fields[4], "character slot");
     partyGroup = number(fields[5], "party group");
@@ -94,7 +104,9 @@ void Vantrel::LoadFIleAcc() {
         zoneHop = false;
         zoneListMode = true;
         zoneList = TextFile::split(readRequired("Data\\zonett"), ',');
-        nextZone = zone = number(zoneList[0], "zonett") - 1;
+        auto first = zoneFromList(zoneList[0]);
+        if (!first) fail("bad zone in zonett");
+        nextZone = zone = *first;
     }
     if (present("Data\\Type")) {
         hasProxyKind = true;
@@ -127,6 +139,12 @@ std::string Vantrel::Decrypt(const std::string& cipherText, const std::string& k
     return result;
 }
 
+std::optional<int32_t> Vantrel::zoneFromList(const std::string& entry) {
+    const auto listed = parseInt64(entry);
+    if (!listed || *listed < kFirstListedZone || *listed > kLastListedZone) return std::nullopt;
+    return static_cast<int32_t>(*listed - 1);
+}
+
 void Vantrel::SetMap(const std::string& tier) {
     for (const Tier& entry : kTiers) {
         if (tier == entry.text) {
@@ -137,9 +155,14 @@ void Vantrel::SetMap(const std::string& tier) {
 }
 
 bool Vantrel::watchdogTick() {
-    // The first-run picture download may outlast any stall limit; it ends
-    // with the game start, from which the seconds count again.
-    if (GameCanvas::currentScreenKind == GameCanvas::ScreenKind::UpdateImage) return false;
+    // The first-run picture download may outlast any stall limit, so while
+    // it moves it counts as the bot's sign of life. One that waits for a
+    // touch, or has received nothing for a while, is stuck like any other
+    // screen: a bot never touches, so only a restart helps.
+    if (UpdateImageScreen::downloadMoving(UpdateImageScreen::steadyMs())) {
+        stallSeconds = 0;
+        return false;
+    }
     return ++stallSeconds > kStallLimitSeconds;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     static void LoadFIleAcc();
     static std::string Decrypt(const std::string& cipherText, const std::string& keyText);
     static void SetMap(const std::string& tier);
+    // A zone of the zone list (counted from 1) in the server's numbering;
+    // nothing for a text that is not a zone number.
+    static std::optional<int32_t> zoneFromList(const std::string& entry);
 
     // Body of the watchdog thread; never returns.
     [[noreturn]] static void CheckOut();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/mVector.h"
@@ -24,6 +25,9 @@ public:
     int16_t quantity = 0;
     // Colour code of the name.
     uint8_t color = 0;
+    // Where the item sorts: 0 potions and crew items, 1 materials, 2 quest
+    // items, 3 equipment.
+    int8_t sortGroup = 0;
 
     // --- what the item detail box reads (begin) ---
     mVector<infoShow> infoLines;
@@ -71,6 +75,32 @@ public:
     // An attribute value by its format: 0 the integer, 1 tenths "%", 2
     // hundredths "%", 10 tenths "s"; any other format "".
     static std::string strGetPercent(int32_t value, int8_t format);
+
+    static constexpr int8_t kPotionKind = 4;
+
+    // Sorts a list in place: by sort group (potions and crew items first,
+    // then materials, quest items and equipment), then the potions among
+    // themselves by id.
+    template <class Item>
+    static void SortVecItem(mVector<std::shared_ptr<Item>>& items) {
+        auto& list = items.list;
+        const size_t n = list.size();
+        for (size_t i = 0; i < n; ++i) {
+            size_t least = i;
+            for (size_t j = i + 1; j < n; ++j) {
+                if (list[j] && list[least] && list[j]->sortGroup < list[least]->sortGroup) least = j;
+            }
+            std::swap(list[i], list[least]);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            size_t least = i;
+            for (size_t j = i + 1; j < n; ++j) {
+                const bool potion = list[j] && list[j]->typeObject == kPotionKind;
+                if (potion && list[least] && list[j]->itemId < list[least]->itemId) least = j;
+            }
+            std::swap(list[i], list[least]);
+        }
+    }
 
     // The item of that kind and id in the list, or none.
     static std::shared_ptr<MainItem> getItemVec(int8_t kind, int16_t id,

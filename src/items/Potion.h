@@ -6,6 +6,8 @@
 #include "net/MyHashTable.h"
 #include "items/MainItem.h"
 
+class mImage;
+
 // Consumables (kind 4) and crew items (kind 8). So far only the template
 // that the potion and crew-item tables hold, and the description texts.
 class Potion : public MainItem {
@@ -25,7 +27,6 @@ public:
     int16_t potionValue = 0;
     int16_t templateExtra = 0;
     std::string commandCaption;
-    int8_t sortGroup = 0;
     bool templateLoaded = false;
 
     // The item put aside by Use_Item while its use waits for confirmation.
@@ -40,4 +41,7 @@ public:
     // Gives an arrived description to the potions waiting for it. Seam: as
     // above.
     static void checkVecNonInfo(int16_t /*infoId*/, const std::string& /*text*/) {}
+    // The small crew icon of an icon id from the image cache; none for -1.
+    // Seam: none until the crew icon cache exists.
+    static std::shared_ptr<mImage> getIconClan(int16_t /*iconId*/) { return nullptr; }
 };

@@ -4,8 +4,12 @@
 
 #include "ui/MainTab.h"
 
-// A tab of the character window. So far only its title.
+// A tab of the character window. So far only its title and the count the
+// new-skill hint reads.
 class TabSkill : public MainTab {
 public:
+    // Learned passive skills, counted when the tab gains the focus.
+    static inline int32_t passiveLearned = 0;
+
     explicit TabSkill(std::string title) : MainTab(std::move(title)) {}
 };

@@ -12,4 +12,8 @@ public:
     bool applied = false;
     // -1 for an empty slot.
     std::vector<int16_t> itemIds = std::vector<int16_t>(kSlots, -1);
+
+    // Refreshes the preset marks on the bag and the worn equipment, first
+    // clearing them when asked. Seam: the marks come with the equipment.
+    static void checkIndexItem(bool /*clear*/) {}
 };

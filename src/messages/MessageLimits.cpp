@@ -1,7 +1,7 @@
 #include "messages/MessageLimits.h"
 
 int32_t MessageLimits::count(int32_t value, const myReader& r, int32_t bytesEach) {
-    if (value < 0) throw Refused();
+    if (value <= 0) return 0;
     if (static_cast<int64_t>(value) * bytesEach > r.available()) throw Refused();
     return value;
 }

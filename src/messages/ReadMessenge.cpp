@@ -20,6 +20,7 @@
 #include "ui/InputDialog.h"
 #include "ui/Menu.h"
 #include "ui/TField.h"
+#include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/MainObject.h"
 #include "world/Other_Player.h"
@@ -30,12 +31,15 @@ constexpr int32_t kServerDialogRow = 0;
 constexpr int32_t kConfirmUpgrade = 1;
 constexpr int32_t kNextHelpPage = 3;
 constexpr int32_t kTransferFee = 4;
+constexpr int32_t kMarketPage = 6;
 constexpr int32_t kCrewWarTarget = 11;
 constexpr int32_t kConfirmSuperUpgrade = 12;
 constexpr int32_t kSuperUpgradeNoCurrency = 13;
 constexpr int32_t kConfirmInsuredUpgrade = 18;
 
 constexpr int8_t kConfirm = 2;
+constexpr int8_t kMarketList = 1;
+constexpr int8_t kNoMarketTab = -1;
 constexpr int8_t kChuyenHoaPay = 3;
 constexpr int8_t kCrewWarChoice = 5;
 constexpr int8_t kSkillsKind = 3;
@@ -108,6 +112,13 @@ std::shared_ptr<InputDialog> serverInputDialog(const InputForm& form) {
     return dialog;
 }
 
+// The tab byte of the market screen while it is current, else -1.
+int8_t marketTab() {
+    const TabScreen* market = GameCanvas::marketTabScreen;
+    if (!market || GameCanvas::currentScreen != market) return kNoMarketTab;
+    return market->tabFocus;
+}
+
 void showHelpPage(int16_t npcId) {
     auto& pages = MainObject::helpPages;
     const int32_t count = static_cast<int32_t>(pages.size());
@@ -149,6 +160,9 @@ void ReadMessenge::commandPointer(int32_t id, int32_t subId) {
         case kTransferFee:
             service.ChuyenHoa(kChuyenHoaPay, transferFirstItemId, transferSecondItemId);
             break;
+        case kMarketPage:
+            service.Market(kMarketList, marketTab(), static_cast<int16_t>(subId), 0, 1);
+            return;
         case kCrewWarTarget:
             service.Clan_Fight(kCrewWarChoice, static_cast<int16_t>(subId), 0);
             return;
@@ -249,7 +263,7 @@ void ReadMessenge::Input_password(Message& m) {
     guarded(m, [](myReader& r) {
         auto dialog = serverInputDialog(readInputForm(r));
         for (const auto& field : dialog->fields) field->inputType = TField::kPassword;
-        GameCanvas::overlayDialog = std::move(dialog);
+        GameCanvas::currentDialog = std::move(dialog);
     });
 }
 

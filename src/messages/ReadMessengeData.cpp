@@ -3,8 +3,10 @@
 
 #include "effects/skills/Plash.h"
 #include "hud/Interface_Game.h"
+#include "items/Item.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
+#include "items/TabSkill.h"
 #include "messages/CatalogyMonster.h"
 #include "messages/MainDataUpgrade.h"
 #include "messages/MessageLimits.h"
@@ -256,14 +258,15 @@ void ReadMessenge::Get_Skill_Player(myReader& r) {
     const int32_t count = MessageLimits::readByteCount(r, kSkillBytes);
     auto skills = readList<std::shared_ptr<Skill_Info>>(r, count, readSkillInfo);
     for (auto& skill : skills) skill->delayKey = skillIndexCounter++;
-    // Every skill shares one sort group and none is a potion, so the item
-    // sort keeps the arrival order.
     Player::vecSkill.list = std::move(skills);
+    MainItem::SortVecItem(Player::vecSkill);
     GlobalService::gI().Save_RMS_Server(kAskSetting, kHotKeySlot, std::nullopt);
+    // Passive and class skills are news only while passive slots are free.
+    const bool passiveSlotFree = TabSkill::passiveLearned < Player::passiveSkillSlots;
     Player::newSkillHint = false;
     for (const auto& skill : Player::vecSkill.list) {
-        const bool counts = skill->skillType != kPassiveSkill && skill->skillType != kClassSkill;
-        if (counts && skill->level == kNotLearned) Player::newSkillHint = true;
+        const bool passive = skill->skillType == kPassiveSkill || skill->skillType == kClassSkill;
+        if (skill->level == kNotLearned && (!passive || passiveSlotFree)) Player::newSkillHint = true;
     }
     Player::setHotKeyBuff();
 }
@@ -317,6 +320,7 @@ void ReadMessenge::getTemplate(Message& m) {
                 std::string text = r.readStringUTF();
                 ObjectData::hiddenSkillTexts.remove(key);
                 ObjectData::hiddenSkillTexts.put(key, std::move(text));
+                Item::CheckAddDataKichAn();
                 break;
             }
             case kSplash:
@@ -355,8 +359,9 @@ void ReadMessenge::Save_RMS_Server(Message& m) {
     guarded(m, [](myReader& r) {
         const int8_t slot = r.readSByte();
         const int16_t length = r.readShort();
+        // A length of 0 or less carries no data; the slot is applied all the same.
         std::optional<std::vector<int8_t>> data;
-        if (length != 0) data = MessageLimits::readBlock(r, length);
+        if (length > 0) data = MessageLimits::readBlock(r, length);
         SaveRms::setLoadRMSServer(slot, data, Player::settingsSlots());
     });
 }

@@ -78,6 +78,7 @@ bool TcpClient::readFully(uint8_t* data, size_t size) {
         const ssize_t n = ::recv(fd_, data, size, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0 || shutDown_) return false;
+        bytesReceived.fetch_add(static_cast<uint64_t>(n), std::memory_order_relaxed);
         data += n;
         size -= static_cast<size_t>(n);
     }

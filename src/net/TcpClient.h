@@ -19,6 +19,9 @@ public:
 class TcpClient {
 public:
     static constexpr int kConnectTimeoutMs = 15000;
+    // Bytes every connection of this process has received so far; a sign of
+    // life of a download while its messages are still incomplete.
+    static inline std::atomic<uint64_t> bytesReceived{0};
 
     // Resolves `host` and connects to the first address that answers.
     static std::unique_ptr<TcpClient> connect(const std::string& host, int32_t port);

@@ -1,5 +1,7 @@
 #include "platform/ClientSettings.h"
 
+#include <sys/stat.h>
+
 #include "platform/TextFile.h"
 
 namespace {
@@ -23,4 +25,12 @@ std::optional<std::string> ClientSettings::get(const std::string& name, const st
         if (trim(line.substr(0, equals)) == name) return trim(line.substr(equals + 1));
     }
     return std::nullopt;
+}
+
+void ClientSettings::requirePrivate(const std::string& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return;
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) == 0) return;
+    throw NotPrivate(file + " holds the account key but group or others may read or write it; "
+                     "make it private with: chmod 600 " + file);
 }

@@ -12,6 +12,7 @@
 
 #include "automation/Vantrel.h"
 #include "net/Session_ME.h"
+#include "platform/ClientSettings.h"
 #include "platform/FrameSchedule.h"
 #include "platform/Paths.h"
 #include "platform/WindowSize.h"
@@ -71,6 +72,10 @@ int Program::Main(int argc, char** argv) {
         _Main::instance = &behaviour;
         behaviour.Start();
         RunFrameLoop();
+    } catch (const ClientSettings::NotPrivate& error) {
+        // The one start-up failure the operator must mend by hand.
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
     } catch (const std::exception& error) {
         Log("Unhandled Exception:\n" + std::string(error.what()));
         return 1;
@@ -160,6 +165,19 @@ void Program::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT:
         isRunning = false;
         return;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // What the window showed may be gone: show the picture again.
+            presentPending = true;
+            return;
+        default:
+            return;
+        }
     case SDL_KEYDOWN: {
         KeyCode key = MapKey(event.key.keysym.sym);
         const int index = static_cast<int>(key);
@@ -260,14 +278,15 @@ int Program::MapMouseButton(int sdlButton) {
     }
 }
 
-void Program::EnsureSurface(int width, int height) {
-    if (surface && surface->width() == width && surface->height() == height) return;
+bool Program::EnsureSurface(int width, int height) {
+    if (surface && surface->width() == width && surface->height() == height) return false;
     UnityEngine::GUI::canvas = nullptr;
     surface.reset();
     surfacePixels = gfx::Bitmap(width, height);
     surface = std::make_unique<gfx::Canvas>(surfacePixels);
     UnityEngine::Screen::width = width;
     UnityEngine::Screen::height = height;
+    return true;
 }
 
 void Program::Draw() {
@@ -275,37 +294,47 @@ void Program::Draw() {
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
     if (width <= 0 || height <= 0) return;
-    EnsureSurface(width, height);
+    if (EnsureSurface(width, height)) presentPending = true;
 
-    surface->clear(kOpaqueBlack);
     UnityEngine::GUI::canvas = surface.get();
     for (const UnityEngine::Event& event : eventQueue) {
         UnityEngine::Event::current() = event;
         _Main::instance->checkInput();
         Session_ME::gI().update();
     }
+    bool painted = false;
     if (FrameSchedule::isPaintFrame(paintFrameCounter, paintInterval)) {
+        surface->clear(kOpaqueBlack);
         UnityEngine::Event::current().type = EventType::Repaint;
         _Main::instance->OnGUI();
         surface->flush();
         cachedFrame.copyFrom(surfacePixels);
         hasCachedFrame = true;
+        painted = true;
+        presentPending = true;
     }
     paintFrameCounter += 1;
-    if (hasCachedFrame) surface->drawBitmap(cachedFrame, 0, 0);
-    surface->flush();
-    Present(width, height);
+    // The other frames would only show the stored picture again, which the
+    // window already shows: uploading and swapping it 30 times a second is
+    // most of what an idle client would cost.
+    if (!presentPending) return;
+    if (!painted) {
+        surface->clear(kOpaqueBlack);
+        if (hasCachedFrame) surface->drawBitmap(cachedFrame, 0, 0);
+        surface->flush();
+    }
+    presentPending = !Present(width, height);
 }
 
-void Program::Present(int width, int height) {
+bool Program::Present(int width, int height) {
     if (!useSoftwareSurface) {
         presenter->present(surfacePixels, width, height);
         SDL_GL_SwapWindow(window);
-        return;
+        return true;
     }
     SDL_Surface* target = SDL_GetWindowSurface(window);
-    if (!target) return;
-    if (SDL_LockSurface(target) != 0) return;
+    if (!target) return false;
+    if (SDL_LockSurface(target) != 0) return false;
     const int rows = std::min(height, target->h);
     const size_t count = static_cast<size_t>(std::min(target->pitch, surfacePixels.rowBytes()));
     for (int y = 0; y < rows; ++y) {
@@ -314,6 +343,7 @@ void Program::Present(int width, int height) {
     }
     SDL_UnlockSurface(target);
     SDL_UpdateWindowSurface(window);
+    return true;
 }
 
 void Program::CopyMemory(void* destination, const void* source, size_t count) {

@@ -22,6 +22,11 @@ public:
     static inline void* glContext = nullptr;
     static inline bool isRunning = true;
     static inline bool hasCachedFrame = false;
+    // The window does not show the stored picture yet: a painting frame
+    // stored a new one, or the window was exposed, restored or resized. Only
+    // then is the picture uploaded and presented; the other frames leave the
+    // window as it is.
+    static inline bool presentPending = true;
     static inline int paintInterval = 16;
     static inline int paintFrameCounter = 0;
     static inline bool useSoftwareSurface = false;
@@ -50,7 +55,9 @@ public:
 private:
     static bool OpenWindow(const WindowSize& size);
     static void RunFrameLoop();
-    static void EnsureSurface(int width, int height);
-    static void Present(int width, int height);
+    // True when the surface was made anew (its picture is then black).
+    static bool EnsureSurface(int width, int height);
+    // False when nothing could be shown (no window surface).
+    static bool Present(int width, int height);
     static void Shutdown();
 };

@@ -452,6 +452,7 @@ void SaveRms::loadUniform(const Bytes& payload, mVector<std::shared_ptr<Uniform>
         }
     } catch (const ReaderEofError&) {
     }
+    Uniform::checkIndexItem(false);
 }
 
 void SaveRms::send(Slot slot, const Bytes& payload) {

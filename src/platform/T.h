@@ -106,6 +106,10 @@ public:
     static inline std::string cancelQuestCaption;
     static inline std::string listCaption;
     static inline std::string selectFlagCaption;
+    static inline std::string friendListCaption;
+    static inline std::string blackListCaption;
+    static inline std::string wearFlagCaption;
+    static inline std::string pkCaption;
     static inline std::string checkServerCaption;
     static inline std::string downloadCaption;
     static inline std::string eventsCaption;

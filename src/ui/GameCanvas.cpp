@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <exception>
 #include <utility>
@@ -485,7 +486,7 @@ void GameCanvas::update() {
 }
 
 void GameCanvas::routeInput() {
-    if (const std::shared_ptr<MsgDialog> dialog = currentDialog.shared()) {
+    if (const std::shared_ptr<MainDialog> dialog = currentDialog.dialog()) {
         dialog->update();
         return;
     }
@@ -518,7 +519,7 @@ void GameCanvas::paint(mGraphics& g) {
         if (MainScreen* screen = currentScreen) screen->paint(g);
         resetTrans(g);
         if (const std::shared_ptr<AvMain> overlay = overlayDialog) overlay->paint(g);
-        if (const std::shared_ptr<MsgDialog> dialog = currentDialog.shared()) {
+        if (const std::shared_ptr<MainDialog> dialog = currentDialog.dialog()) {
             dialog->paint(g);
         } else if (activeMenu && activeMenu->showing) {
             activeMenu->paintMenu(g);
@@ -546,8 +547,11 @@ bool GameCanvas::isDialogOrMenuShow() {
 bool GameCanvas::getShowCmd() { return !isDialogOrMenuShow(); }
 
 int8_t GameCanvas::get_Day_Night() {
-    const int hour = getHourTime();
-    return hour >= 6 && hour <= 17 ? 0 : 1;
+    // The player's own clock, unlike the server times shown in UTC+7.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_hour >= 6 && local.tm_hour <= 17 ? 0 : 1;
 }
 
 std::string GameCanvas::getTextTime() {
@@ -579,7 +583,7 @@ void GameCanvas::keyPressed(int32_t keyCode) {
 }
 
 void GameCanvas::deliverRawKey(int32_t keyCode) {
-    if (const std::shared_ptr<MsgDialog> dialog = currentDialog.shared()) {
+    if (const std::shared_ptr<MainDialog> dialog = currentDialog.dialog()) {
         dialog->keypress(keyCode);
         return;
     }

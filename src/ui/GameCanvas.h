@@ -12,6 +12,7 @@
 
 #include "ui/MotherCanvas.h"
 #include "ui/MsgDialog.h"
+#include "ui/ScreenKind.h"
 
 class AvMain;
 class ChatTabScreen;
@@ -39,27 +40,36 @@ class ReadMessenge;
 // or hand over a text; the dialogs are made on the main thread.
 class GameCanvas : public MotherCanvas {
 public:
-    // Which kind of screen is current, as far as the connection reactions
-    // care.
-    enum class ScreenKind { Other, Login, LoadMap, UpdateImage };
+    using ScreenKind = ::ScreenKind;
 
-    // The message-box layer. The box is shared so that a box which closes
-    // itself can finish the call it is in.
+    // The message-box layer: a message box, or a server form that asks for a
+    // password. The dialog is shared so that one which closes itself can
+    // finish the call it is in.
     class DialogSlot {
     public:
-        bool has_value() const { return box_ != nullptr; }
+        bool has_value() const { return dialog_ != nullptr; }
         explicit operator bool() const { return has_value(); }
-        MsgDialog& operator*() const { return *box_; }
-        MsgDialog* operator->() const { return box_.get(); }
+        // The dialog in the slot, whatever it is.
+        std::shared_ptr<MainDialog> dialog() const { return dialog_; }
+        // The message box in the slot: none while the slot is empty or holds
+        // another dialog.
         MsgDialog* get() const { return box_.get(); }
         std::shared_ptr<MsgDialog> shared() const { return box_; }
-        void reset() { box_.reset(); }
-        DialogSlot& operator=(std::shared_ptr<MsgDialog> box) {
-            box_ = std::move(box);
+        MsgDialog& operator*() const { return *box_; }
+        MsgDialog* operator->() const { return box_.get(); }
+        void reset() {
+            dialog_.reset();
+            box_.reset();
+        }
+        template <class Dialog>
+        DialogSlot& operator=(std::shared_ptr<Dialog> shown) {
+            dialog_ = std::move(shown);
+            box_ = std::dynamic_pointer_cast<MsgDialog>(dialog_);
             return *this;
         }
 
     private:
+        std::shared_ptr<MainDialog> dialog_;
         std::shared_ptr<MsgDialog> box_;
     };
 

@@ -25,6 +25,7 @@ void MainScreen::Show() {
     if (GameCanvas::activeMenu) GameCanvas::activeMenu->showing = false;
     GameCanvas::end_Dialog();
     GameCanvas::currentScreen = this;
+    GameCanvas::currentScreenKind = screenKind();
     CheckClickCmd();
     setxyPlus12();
 }
@@ -33,6 +34,7 @@ void MainScreen::Show(MainScreen* previous) {
     if (previous) backScreen = previous;
     GameCanvas::clearKeyPressed();
     GameCanvas::currentScreen = this;
+    GameCanvas::currentScreenKind = screenKind();
     GameCanvas::end_Dialog();
     CheckClickCmd();
     setxyPlus12();

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "ui/AvMain.h"
+#include "ui/ScreenKind.h"
 
 // A full screen: becomes the current screen through Show, remembers the
 // screen to go back to, and receives the raw key codes while it is current
@@ -14,6 +15,9 @@ public:
     // Makes this the current screen; a given previous screen becomes the
     // back screen (none keeps the old one). A showing menu stays.
     virtual void Show(MainScreen* previous);
+    // What the canvas records as the current screen's kind when this one is
+    // shown.
+    virtual ScreenKind screenKind() const { return ScreenKind::Other; }
     // Layout hook run at the end of every Show.
     virtual void setxyPlus12() {}
     virtual void keyPress(int32_t /*keyCode*/) {}

@@ -22,17 +22,11 @@ constexpr int32_t kBackgroundTile = 60;
 constexpr int32_t kPullTabWidth = 13;
 constexpr int32_t kPullTabHeight = 24;
 
-// The game screen's commands that the quick actions run, by id.
-struct ScreenCommand {
-    int32_t id;
-    const char* caption;
-};
-constexpr ScreenCommand kScreenCommands[] = {
-    {21, "Danh sách bạn bè"}, {22, "Danh sách đen"}, {16, "Cài đặt"},      {7, "Đeo cờ chiến"},
-    {8, "Đồ sát"},            {24, "Cảm ứng phím"},  {10, "Nhóm"},         {49, "Chat nhanh"},
-    {13, "Đăng xuất"},        {33, "Kênh thế giới"}, {40, "Băng"},         {36, "Mua Ruby"},
-    {48, "Đổi đồ"},           {59, "Đấu giá"},       {63, "Sư phụ"},       {65, "Pet"},
-};
+// The game screen's command ids that the quick actions run.
+constexpr int32_t kFriendList = 21;
+constexpr int32_t kBlackListCommand = 22;
+constexpr int32_t kWearFlag = 7;
+constexpr int32_t kPkCommand = 8;
 
 // The quick action that runs a single game screen command, and that id.
 struct Shortcut {
@@ -40,22 +34,22 @@ struct Shortcut {
     int32_t commandId;
 };
 constexpr Shortcut kShortcuts[] = {
-    {QuickMenu::kBlackList, 22}, {QuickMenu::kSettings, 16},   {QuickMenu::kKill, 8},     {QuickMenu::kTouch, 24},
-    {QuickMenu::kParty, 10},     {QuickMenu::kQuickChat, 49},  {QuickMenu::kQuit, 13},    {QuickMenu::kChannel, 33},
-    {QuickMenu::kCrew, 40},      {QuickMenu::kTopUp, 36},      {QuickMenu::kChangeGear, 48},
-    {QuickMenu::kAuction, 59},   {QuickMenu::kMaster, 63},     {QuickMenu::kPet, 65},
+    {QuickMenu::kBlackList, kBlackListCommand}, {QuickMenu::kSettings, 16},   {QuickMenu::kKill, kPkCommand},
+    {QuickMenu::kTouch, 24},                    {QuickMenu::kParty, 10},      {QuickMenu::kQuickChat, 49},
+    {QuickMenu::kQuit, 13},                     {QuickMenu::kChannel, 33},    {QuickMenu::kCrew, 40},
+    {QuickMenu::kTopUp, 36},                    {QuickMenu::kChangeGear, 48}, {QuickMenu::kAuction, 59},
+    {QuickMenu::kMaster, 63},                   {QuickMenu::kPet, 65},
 };
 
-std::shared_ptr<iCommand> screenCommand(int32_t id) {
-    for (const ScreenCommand& each : kScreenCommands) {
-        if (each.id == id) return std::make_shared<iCommand>(each.caption, id, -1, GameCanvas::gameScreen.get());
-    }
-    return nullptr;
+// One of the game screen's commands; the game screen decides what its id
+// does.
+std::shared_ptr<iCommand> screenCommand(const std::string& caption, int32_t id) {
+    return std::make_shared<iCommand>(caption, id, -1, GameCanvas::gameScreen.get());
 }
 
 void performScreenCommand(int32_t id) {
     if (!GameCanvas::gameScreen) return;
-    if (const auto command = screenCommand(id)) command->perform();
+    screenCommand("", id)->perform();
 }
 
 bool takeMove(int32_t direction) {
@@ -119,13 +113,7 @@ void QuickMenu::startAt() {
     for (const Action& action : kActions) {
         if (!isShown(action.code, state)) continue;
         auto button = std::make_shared<iCommand>(getTextCmd(action.code), action.code, -1, this);
-        if (const auto& strip = icons[size_t(action.icon)]) {
-            button->iconFrames = strip;
-            button->iconFrameCount = strip->frameCount;
-            button->iconFirstFrame = 0;
-            button->iconWidth = strip->frameWidth;
-            button->iconHeight = strip->frameHeight;
-        }
+        if (const auto& strip = icons[size_t(action.icon)]) button->setFraCaption(strip);
         items->addElement(std::move(button));
     }
     width = kColumnWidth;
@@ -142,11 +130,11 @@ void QuickMenu::startAt() {
     keyboardRightCommand = closeCommand;
 }
 
-void QuickMenu::openSubMenu(const std::string& title, int32_t firstId, int32_t secondId) {
+void QuickMenu::openSubMenu(const std::string& title, const Row& first, const Row& second) {
     if (!GameCanvas::menu || !GameCanvas::gameScreen) return;
     auto rows = std::make_shared<Commands>();
-    rows->addElement(screenCommand(firstId));
-    rows->addElement(screenCommand(secondId));
+    rows->addElement(screenCommand(first.caption, first.commandId));
+    rows->addElement(screenCommand(second.caption, second.commandId));
     GameCanvas::menu->startAt(rows, kSubMenuLayout, title);
 }
 
@@ -155,8 +143,13 @@ void QuickMenu::commandPointer(int32_t id, int32_t /*subId*/) {
         closing = true;
         return;
     }
-    if (id == kList) return openSubMenu(T::listCaption, 21, 22);
-    if (id == kFlag) return openSubMenu(T::selectFlagCaption, 7, 8);
+    if (id == kList) {
+        return openSubMenu(T::listCaption, {T::friendListCaption, kFriendList},
+                           {T::blackListCaption, kBlackListCommand});
+    }
+    if (id == kFlag) {
+        return openSubMenu(T::selectFlagCaption, {T::wearFlagCaption, kWearFlag}, {T::pkCaption, kPkCommand});
+    }
     if (id == kTopUp && GameCanvas::isIos()) return;
     for (const Shortcut& shortcut : kShortcuts) {
         if (shortcut.code == id) return performScreenCommand(shortcut.commandId);

@@ -92,6 +92,11 @@ public:
 private:
     // Runs row `index` and hides the menu at once.
     void performRow(int32_t index);
+    // A row of a sub-menu: its caption and the game screen's command id.
+    struct Row {
+        const std::string& caption;
+        int32_t commandId;
+    };
     // A list menu of two of the game screen's commands.
-    void openSubMenu(const std::string& title, int32_t firstId, int32_t secondId);
+    void openSubMenu(const std::string& title, const Row& first, const Row& second);
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "items/MainItem.h"
+#include "items/Potion.h"
 #include "platform/FrameImage.h"
 #include "platform/LoadImageStatic.h"
 #include "platform/mFont.h"
@@ -57,6 +58,44 @@ void iCommand::setPos(int32_t x, int32_t y, std::shared_ptr<mImage> image, std::
     setPos(x, y, std::make_shared<FrameImage>(std::move(image), frameCount), std::move(caption));
 }
 
+void iCommand::measureCaption() {
+    const std::shared_ptr<mFont>& font = GameCanvas::smallScreen ? mFont::smallWhite : mFont::fontWhite;
+    captionWidth = font ? font->getWidthExactOf(caption) : 0;
+}
+
+void iCommand::setSmallIcon() {
+    iconWidth = kSmallIconSide;
+    iconHeight = kSmallIconSide;
+    iconYOffset = kSmallIconRaise;
+    measureCaption();
+}
+
+void iCommand::setFraCaption(std::shared_ptr<FrameImage> frames) {
+    const int32_t count = frames ? frames->frameCount : 0;
+    setFraCaption(std::move(frames), count, 0, iconYOffset);
+}
+
+void iCommand::setFraCaption(std::shared_ptr<FrameImage> frames, int32_t frameCount, int32_t firstFrame,
+                             int32_t yOffset) {
+    iconFrames = std::move(frames);
+    iconWidth = iconFrames ? iconFrames->frameWidth : 0;
+    iconHeight = iconFrames ? iconFrames->frameHeight : 0;
+    iconFrameCount = frameCount;
+    iconFirstFrame = firstFrame;
+    iconYOffset = yOffset;
+    measureCaption();
+}
+
+void iCommand::setItem(std::shared_ptr<MainItem> shown) {
+    item = std::move(shown);
+    setSmallIcon();
+}
+
+void iCommand::setIdIconClan(int16_t iconId) {
+    crewIconId = iconId;
+    setSmallIcon();
+}
+
 void iCommand::perform() {
     pressCountdown = kPressFrames;
     // The handler may drop the object that owns this command: read
@@ -70,7 +109,7 @@ void iCommand::perform() {
         consumeInput();
         return;
     }
-    if (const std::shared_ptr<MsgDialog> dialog = GameCanvas::currentDialog.shared()) {
+    if (const std::shared_ptr<MainDialog> dialog = GameCanvas::currentDialog.dialog()) {
         dialog->commandTab(commandId, commandSubId);
         consumeInput();
         return;
@@ -123,6 +162,20 @@ void iCommand::paintbutton(mGraphics& g, int32_t atX, int32_t atY) {
     const int32_t w = buttonWidth - 2 - (narrowSteps > 0 ? 6 * narrowSteps : 0);
     const int32_t h = kind == 1 ? buttonTallHeight : std::min(buttonHeight, 24);
     AvMain::paintRectButton(g, atX - w / 2, atY - h / 2, w, h, buttonColorSet());
+}
+
+void iCommand::paintCmd1Frame(mGraphics& g, int32_t, int32_t) {
+    if (hoverFrameNow() != 0) {
+        paintbuttonCmd1Frame(g, x, y);
+    } else if (buttonImage) {
+        buttonImage->drawFrame(0, float(x), float(y), 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
+    }
+    paintCaptionImage(g, x, y - 6, 2);
+}
+
+void iCommand::paintbuttonCmd1Frame(mGraphics& g, int32_t atX, int32_t atY) {
+    AvMain::paintRectButton(g, atX - kSmallButtonWidth / 2, atY - kSmallButtonHeight / 2, kSmallButtonWidth,
+                            kSmallButtonHeight, buttonColorSet());
 }
 
 void iCommand::paintCaptionImage(mGraphics& g, int32_t atX, int32_t atY, int32_t align) {
@@ -186,17 +239,21 @@ void iCommand::paintCaptionImageMenu(mGraphics& g, int32_t atX, int32_t atY, int
     if (align == 0 || align == 2) {
         const int32_t iconX = align == 0 ? atX + iconWidth / 2 : atX - captionWidth / 2 - 1;
         const int32_t iconY = atY + iconHeight / 2 - 1 - iconYOffset;
-        bool drawn = true;
+        bool hasIcon = true;
         if (iconFrames && iconFrameCount > 0) {
             const int32_t frame = iconFirstFrame + (GameCanvas::canvasFrameCounter / 4) % iconFrameCount;
             iconFrames->drawFrame(frame, float(iconX), float(iconY), 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
         } else if (item) {
             item->paintAllItem(g, iconX, iconY, 0, 0, 7, item->color, true);
+        } else if (crewIconId > 0) {
+            // The caption keeps its place while the icon is still loading.
+            if (auto icon = Potion::getIconClan(crewIconId)) {
+                g.drawImage(icon, iconX, iconY, mGraphics::HCENTER | mGraphics::VCENTER);
+            }
         } else {
-            // Seam: crew icons (Potion::getIconClan) come with the crew screens.
-            drawn = false;
+            hasIcon = false;
         }
-        if (drawn) textOffset = align == 0 ? iconWidth + 6 : iconWidth / 2 + 1;
+        if (hasIcon) textOffset = align == 0 ? iconWidth + 6 : iconWidth / 2 + 1;
     }
     mFont* font = captionFont;
     if (GameCanvas::smallScreen) {

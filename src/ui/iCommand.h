@@ -74,6 +74,15 @@ public:
     iCommand(std::string caption, int8_t id, AvMain* target);
     iCommand(std::string caption, int32_t id, int32_t subId, AvMain* target);
 
+    // An animated icon beside the caption: every frame of the strip, or
+    // frameCount frames from firstFrame, raised by yOffset.
+    void setFraCaption(std::shared_ptr<FrameImage> frames);
+    void setFraCaption(std::shared_ptr<FrameImage> frames, int32_t frameCount, int32_t firstFrame, int32_t yOffset);
+    // An item's icon beside the caption.
+    void setItem(std::shared_ptr<MainItem> item);
+    // A crew icon beside a menu caption (drawn for ids above 0).
+    void setIdIconClan(int16_t iconId);
+
     // Placed: both coordinates 0 or more.
     bool isPosCmd() const { return x >= 0 && y >= 0; }
     // Position and caption; the size from the picture (at least 28 x 28), or
@@ -95,6 +104,11 @@ public:
     // The flat button body centred at (x, y); the pressed look cycles through
     // the three colour sets.
     void paintbutton(mGraphics& g, int32_t x, int32_t y);
+    // At its own position whatever is passed: while hovered the small flat
+    // button, else frame 0 of its picture; then the caption.
+    void paintCmd1Frame(mGraphics& g, int32_t x, int32_t y);
+    // The pressed-look cycle as a fixed 52 x 20 button centred at (x, y).
+    void paintbuttonCmd1Frame(mGraphics& g, int32_t x, int32_t y);
     // The caption (or the countdown while it runs) with its icon, centred
     // by align; two-line buttons draw their caption lines.
     void paintCaptionImage(mGraphics& g, int32_t x, int32_t y, int32_t align);
@@ -127,7 +141,16 @@ public:
     };
     Box hitBox(int32_t scroll = 0) const;
 
+    static constexpr int32_t kSmallIconSide = 20;
+    static constexpr int32_t kSmallIconRaise = 4;
+    static constexpr int32_t kSmallButtonWidth = 52;
+    static constexpr int32_t kSmallButtonHeight = 20;
+
 private:
+    // The caption's width in the font it is drawn in beside an icon.
+    void measureCaption();
+    // An item or crew icon box.
+    void setSmallIcon();
     // The picture frame to show: the hover frame, or a slow blink while not
     // hovered when blinkButton is set.
     int32_t hoverFrameNow() const;

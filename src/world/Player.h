@@ -24,6 +24,8 @@ public:
     static inline mVector<std::shared_ptr<Skill_Info>> vecSkill;
     // Drawn on the tab list while some skill is still to be learned.
     static inline bool newSkillHint = false;
+    // How many passive skills the player may have learned.
+    static inline int8_t passiveSkillSlots = 0;
     // The hot-key rows, the bag, the equipment presets and the automatic
     // material setting: the settings slots the server keeps read and write them.
     static inline SaveRms::HotKeyRows hotKeys;

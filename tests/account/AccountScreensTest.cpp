@@ -5,6 +5,7 @@
 // send queue (nothing is connected).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -409,3 +410,45 @@ INSTANTIATE_TEST_SUITE_P(Table, FirstLoginClamps,
                                            ClampCase{"worldOneHasOneServer", 1, 2, true, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+// --- screen kind ---
+
+// Every screen records its own kind when shown, whatever was current before,
+// so the retry offer, the waiting box and the watchdog read the right one.
+struct KindCase {
+    const char* name;
+    std::function<void()> show;
+    ScreenKind kind;
+};
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+class ScreenKindAfterShow : public AccountScreens, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(ScreenKindAfterShow, IsTheShownScreens) {
+    const KindCase& c = GetParam();
+    for (ScreenKind before : {ScreenKind::Other, ScreenKind::Login, ScreenKind::LoadMap, ScreenKind::UpdateImage}) {
+        if (before == c.kind) continue;
+        GameCanvas::currentScreenKind = before;
+        c.show();
+        EXPECT_EQ(GameCanvas::currentScreenKind, c.kind) << "after " << int(before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScreenKindAfterShow,
+    ::testing::Values(
+        KindCase{"Login", [] { static LoginScreen screen; screen.Show(); }, ScreenKind::Login},
+        KindCase{"LoginWithBack", [] { static LoginScreen screen; screen.Show(nullptr); }, ScreenKind::Login},
+        KindCase{"FirstLogin", [] { static FristLoginScreen screen; screen.Show(); }, ScreenKind::Login},
+        KindCase{"CharacterList", [] { ListChar_Screen::gI().Show(); }, ScreenKind::Other},
+        KindCase{"CharacterCreation", [] { CreateChar_Screen::gI().Show(nullptr); }, ScreenKind::Other},
+        KindCase{"Download",
+                 [] {
+                     if (!GameCanvas::updateImageScreen) {
+                         GameCanvas::updateImageScreen = std::make_unique<UpdateImageScreen>();
+                     }
+                     GameCanvas::updateImageScreen->Show();
+                 },
+                 ScreenKind::UpdateImage},
+        KindCase{"AnyOtherScreen", [] { static MainScreen screen; screen.Show(); }, ScreenKind::Other}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return info.param.name; });

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "account/UpdateImageScreen.h"
 #include "automation/Vantrel.h"
+#include "platform/ClientSettings.h"
 #include "platform/Crypto.h"
 #include "platform/Program.h"
 #include "support/TempDir.h"
@@ -49,7 +53,10 @@ struct Case {
     std::map<std::string, std::string> files;
     bool ok;
     std::function<void()> check = [] {};
+    std::filesystem::perms settingsMode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 };
+
+const std::string kSettingsFile = "Data/client.ini";
 
 const std::string kAccountFile = "Data/Log/log7";
 
@@ -135,6 +142,33 @@ std::vector<Case> cases() {
          false},
         {"ZoneListWithoutFile", {"7|Bot"}, {{kAccountFile, account()}, {"Data/client.ini", key}, {"Data/doktt", ""}},
          false},
+        {"UserNameOverTheTextLimit", {"7|Bot"},
+         {{kAccountFile, "1|" + std::string(40000, 'u') + "|" + encrypt("p", kKey) + "|0|0|0||3x|2|0|0"},
+          {"Data/client.ini", key}},
+         false},
+        {"PasswordOverTheTextLimit", {"7|Bot"},
+         {{kAccountFile, "1|u|" + encrypt(std::string(32768, 'p'), kKey) + "|0|0|0||3x|2|0|0"},
+          {"Data/client.ini", key}},
+         false},
+        {"AccountFileOverItsSizeLimit", {"7|Bot"},
+         {{kAccountFile, account() + std::string(64 * 1024, ' ')}, {"Data/client.ini", key}}, false},
+        // The lowest 32-bit number once overflowed when made a zone.
+        {"ZoneListBelowTheZones", {"7|Bot"},
+         {{kAccountFile, account()}, {"Data/client.ini", key}, {"Data/doktt", ""}, {"Data/zonett", "-2147483648"}},
+         false},
+        {"ZoneListZero", {"7|Bot"},
+         {{kAccountFile, account()}, {"Data/client.ini", key}, {"Data/doktt", ""}, {"Data/zonett", "0,3"}}, false},
+        {"ZoneListAboveTheZones", {"7|Bot"},
+         {{kAccountFile, account()}, {"Data/client.ini", key}, {"Data/doktt", ""}, {"Data/zonett", "129"}}, false},
+        {"ZoneListHighestZone", {"7|Bot"},
+         {{kAccountFile, account()}, {"Data/client.ini", key}, {"Data/doktt", ""}, {"Data/zonett", "128"}}, true,
+         [] { EXPECT_EQ(Vantrel::zone, 127); }},
+        {"SettingsReadableByOthers", {"7|Bot"}, {{kAccountFile, account()}, {"Data/client.ini", key}}, false,
+         [] {}, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                    std::filesystem::perms::group_read | std::filesystem::perms::others_read},
+        {"SettingsWritableByGroup", {"7|Bot"}, {{kAccountFile, account()}, {"Data/client.ini", key}}, false,
+         [] {}, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                    std::filesystem::perms::group_write},
         {"IdWithSeparator", {"../x|Bot"}, {{"Data/Log/x", account()}, {"Data/client.ini", key}}, false},
         {"IdWithDots", {"..|Bot"}, {{"Data/Log/log..", account()}, {"Data/client.ini", key}}, false},
         {"EmptyId", {"|Bot"}, {{"Data/Log/log", account()}, {"Data/client.ini", key}}, false},
@@ -150,6 +184,7 @@ TEST_P(AccountStartUp, ReadsTheAccountOrFailsKeepingItsFile) {
     TempDir dir;
     const Case& c = GetParam();
     for (const auto& [path, content] : c.files) TempDir::write(path, content);
+    if (std::filesystem::exists(kSettingsFile)) std::filesystem::permissions(kSettingsFile, c.settingsMode);
     Program::commandLine = c.args;
 
     if (!c.ok) {
@@ -166,6 +201,36 @@ TEST_P(AccountStartUp, ReadsTheAccountOrFailsKeepingItsFile) {
 
 INSTANTIATE_TEST_SUITE_P(Table, AccountStartUp, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// A FIFO where the account file should be would block the read for ever;
+// start-up fails at once instead and leaves it in place.
+TEST(AccountFile, AFifoFailsStartUpAtOnce) {
+    TempDir dir;
+    TempDir::write(kSettingsFile, "account_key=" + kKey + "\n");
+    std::filesystem::permissions(kSettingsFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_directories("Data/Log");
+    ASSERT_EQ(mkfifo(kAccountFile.c_str(), 0600), 0);
+    Program::commandLine = {"7|Bot"};
+    EXPECT_ANY_THROW(Vantrel::LoadFIleAcc());
+    EXPECT_TRUE(std::filesystem::is_fifo(kAccountFile)) << "kept";
+}
+
+TEST(SettingsFile, TheRefusalNamesTheFileAndTheCommand) {
+    TempDir dir;
+    TempDir::write(kSettingsFile, "account_key=" + kKey + "\n");
+    std::filesystem::permissions(kSettingsFile, std::filesystem::perms::owner_all | std::filesystem::perms::others_read);
+    TempDir::write(kAccountFile, account());
+    Program::commandLine = {"7|Bot"};
+    try {
+        Vantrel::LoadFIleAcc();
+        FAIL() << "start-up must be refused";
+    } catch (const ClientSettings::NotPrivate& refusal) {
+        const std::string text = refusal.what();
+        EXPECT_NE(text.find("Data/client.ini"), std::string::npos) << text;
+        EXPECT_NE(text.find("chmod 600"), std::string::npos) << text;
+    }
+    EXPECT_TRUE(std::filesystem::exists(kAccountFile));
+}
 
 TEST(BossTier, SelectsTheBossMap) {
     struct Row {
@@ -187,15 +252,49 @@ TEST(Watchdog, EndsTheProcessAfterMoreThanTwentyStalledSeconds) {
     EXPECT_TRUE(Vantrel::watchdogTick());
 }
 
-// A long first-run download is not a stall: its seconds are not counted, and
-// counting goes on where it stood once the game has started.
-TEST(Watchdog, TheDownloadScreenDoesNotCountAsStalled) {
-    Vantrel::stallSeconds = 0;
-    for (int second = 1; second <= 15; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
+// The first-run download: its seconds count as alive only while it moves
+// (bytes or stored pictures within the last 20 s) and does not wait for a
+// touch; otherwise they count as usual.
+struct DownloadCase {
+    const char* name;
+    GameCanvas::ScreenKind screen;
+    int64_t sinceProgressMs;  // -1: never moved
+    bool awaitingTouch;
+    bool counts;
+};
+
+void PrintTo(const DownloadCase& c, std::ostream* os) { *os << c.name; }
+
+class DownloadWatchdog : public testing::TestWithParam<DownloadCase> {};
+
+TEST_P(DownloadWatchdog, CountsUnlessTheDownloadMoves) {
+    const DownloadCase& c = GetParam();
+    GameCanvas::currentScreenKind = c.screen;
+    const int64_t now = UpdateImageScreen::steadyMs();
+    UpdateImageScreen::lastProgressMs = c.sinceProgressMs < 0 ? 0 : now - c.sinceProgressMs;
+    UpdateImageScreen::awaitingTouch = c.awaitingTouch;
+    Vantrel::stallSeconds = 15;
+    EXPECT_FALSE(Vantrel::watchdogTick());
+    EXPECT_EQ(Vantrel::stallSeconds, c.counts ? 16 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DownloadWatchdog,
+    testing::Values(DownloadCase{"Moving", GameCanvas::ScreenKind::UpdateImage, 1000, false, false},
+                    DownloadCase{"MovedNineteenSecondsAgo", GameCanvas::ScreenKind::UpdateImage, 19000, false, false},
+                    DownloadCase{"QuietForTwentySeconds", GameCanvas::ScreenKind::UpdateImage, 20000, false, true},
+                    DownloadCase{"NeverMoved", GameCanvas::ScreenKind::UpdateImage, -1, false, true},
+                    DownloadCase{"WaitingForATouch", GameCanvas::ScreenKind::UpdateImage, 1000, true, true},
+                    DownloadCase{"AnotherScreen", GameCanvas::ScreenKind::Login, 1000, false, true}),
+    [](const testing::TestParamInfo<DownloadCase>& info) { return info.param.name; });
+
+TEST(DownloadWatchdog, ADownloadThatStopsEndsTheProcessAfterTwentyMoreSeconds) {
     GameCanvas::currentScreenKind = GameCanvas::ScreenKind::UpdateImage;
+    UpdateImageScreen::awaitingTouch = false;
+    UpdateImageScreen::lastProgressMs = UpdateImageScreen::steadyMs();
+    Vantrel::stallSeconds = 0;
     for (int second = 1; second <= 600; ++second) ASSERT_FALSE(Vantrel::watchdogTick()) << second;
-    EXPECT_EQ(Vantrel::stallSeconds, 15);
-    GameCanvas::currentScreenKind = GameCanvas::ScreenKind::Login;
-    for (int second = 16; second <= 20; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
+    UpdateImageScreen::lastProgressMs = UpdateImageScreen::steadyMs() - UpdateImageScreen::kStallMs;
+    for (int second = 1; second <= 20; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
     EXPECT_TRUE(Vantrel::watchdogTick());
 }

@@ -56,6 +56,9 @@ class DataFolder:
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target, "w", encoding="utf-8") as out:
             out.write(content)
+        if relative == "Data/client.ini":
+            # The client refuses a key file that others may read.
+            os.chmod(target, 0o600)
 
     def exists(self, relative):
         return os.path.exists(self.file(relative))

@@ -2,6 +2,7 @@
 consumed, closing the window, and a broken account that stops the start."""
 
 import os
+import subprocess
 
 from harness import Checks, Client, DataFolder, parse_args
 
@@ -60,12 +61,48 @@ def broken_account(args, checks):
         folder.remove()
 
 
+def refused_start(args, checks, label, prepare, message=None):
+    """prepare(folder) breaks the folder; the start must fail at once, before
+    any window, and keep the account file."""
+    folder = DataFolder()
+    folder.write_account(7)
+    prepare(folder)
+    client = Client(args.client, folder, ["7|Bot"])
+    try:
+        code = client.wait(timeout=10)
+        checks.expect(code != 0, "%s: failure status at once (got %s)" % (label, code))
+        checks.expect(os.path.lexists(folder.file("Data/Log/log7")), "%s: account file kept" % label)
+        if message:
+            checks.expect(message in client.stderr.decode(errors="replace"),
+                          "%s: says %r (got %r)" % (label, message, client.stderr))
+    except subprocess.TimeoutExpired:
+        checks.expect(False, "%s: the start hangs" % label)
+    finally:
+        client.kill()
+        folder.remove()
+
+
+def fifo_account(folder):
+    os.remove(folder.file("Data/Log/log7"))
+    os.mkfifo(folder.file("Data/Log/log7"))
+
+
+def long_user_name(folder):
+    folder.write_account(7, user="u" * 40000)
+
+
 def main():
     args = parse_args()
     checks = Checks("startup")
     start_and_close(args, checks, "opengl")
     start_and_close(args, checks, "software", env={"GAME_CLIENT_SOFTWARE_SURFACE": "1"})
     broken_account(args, checks)
+    refused_start(args, checks, "key file others may read",
+                  lambda folder: os.chmod(folder.file("Data/client.ini"), 0o644),
+                  "Data/client.ini holds the account key but group or others may read or write it; "
+                  "make it private with: chmod 600 Data/client.ini")
+    refused_start(args, checks, "account file is a FIFO", fifo_account)
+    refused_start(args, checks, "user name over the text limit", long_user_name)
     checks.finish()
 
 

@@ -13,6 +13,7 @@
 #include "hud/Interface_Game.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
+#include "items/TabSkill.h"
 #include "maps/MainItemMap.h"
 #include "messages/CatalogyMonster.h"
 #include "messages/MainDataUpgrade.h"
@@ -194,18 +195,59 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoredTable, ::testing::ValuesIn(kStoredRows), [
     return name;
 });
 
-TEST_F(DataTables, NegativeCountsDropTheMessage) {
-    for (int8_t kind : {2, 6, 9, 12, 15, 25, 29}) {
-        data(kind, Payload().s(-1).s(5));
-        data(kind, Payload().b(-1).b(-1).s(5));
-    }
-    EXPECT_TRUE(ObjectData::attributeNames.empty());
-    EXPECT_TRUE(ObjectData::mapNames.empty());
-    EXPECT_EQ(ObjectData::itemMapTemplates.size(), 0);
-    EXPECT_TRUE(ObjectData::upgradeLevels.empty());
-    EXPECT_EQ(ObjectData::monsterTemplates.size(), 0);
-    EXPECT_FALSE(ObjectData::tablesReady);
-    EXPECT_FALSE(std::filesystem::exists(Rms::kFolder) && !std::filesystem::is_empty(Rms::kFolder));
+// A count of 0 or less reads no entries: the table arrives empty and the
+// message goes on with its version, like any other table.
+struct EmptyTableCase {
+    std::string name;
+    int8_t kind;
+    Bytes payload;
+    // What the table holds afterwards.
+    std::function<bool()> emptied;
+    const int16_t* version;
+    std::string record;
+};
+void PrintTo(const EmptyTableCase& c, std::ostream* os) { *os << c.name; }
+
+class EmptyTables : public DataTables, public ::testing::WithParamInterface<EmptyTableCase> {};
+
+TEST_P(EmptyTables, CountsOfZeroOrLessReadNoEntriesAndGoOn) {
+    const EmptyTableCase& c = GetParam();
+    data(2, attributes(1));
+    data(6, names(1));
+    data(12, upgrades(1));
+    data(15, monsters(1));
+    data(c.kind, c.payload);
+    EXPECT_TRUE(c.emptied());
+    EXPECT_EQ(*c.version, 9) << "the version after the empty list is read";
+    EXPECT_TRUE(Rms::loadRMS(c.record).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EmptyTables,
+    ::testing::Values(
+        EmptyTableCase{"AttributesMinusOne", 2, Payload().s(-1).s(9), [] { return ObjectData::attributeNames.empty(); },
+                       &SaveRms::verAttri, "MAIN_dataAttri"},
+        EmptyTableCase{"MapNamesZero", 6, Payload().s(0).s(9), [] { return ObjectData::mapNames.empty(); },
+                       &SaveRms::verNameMap, "MAIN_dataNameMap"},
+        EmptyTableCase{"MapNamesLowest", 6, Payload().s(-32768).s(9), [] { return ObjectData::mapNames.empty(); },
+                       &SaveRms::verNameMap, "MAIN_dataNameMap"},
+        EmptyTableCase{"UpgradesMinusOne", 12, Payload().b(-1).s(9), [] { return ObjectData::upgradeLevels.empty(); },
+                       &SaveRms::verUpgradeSave, "MAIN_dataUpgradeSave"},
+        // Monster templates are stored by id: the known ones stay.
+        EmptyTableCase{"MonstersMinusTwo", 15, Payload().s(-2).s(9),
+                       [] { return ObjectData::monsterTemplates.size() == 2; }, &SaveRms::verMon, "MAIN_dataMon"}),
+    [](const auto& info) { return info.param.name; });
+
+// The same inside an entry: a monster with a negative worn-slot count has no
+// parts, and the entries after it are read.
+TEST_F(DataTables, ANegativeCountInsideAnEntryReadsNoneAndTheNextEntriesFollow) {
+    Payload p;
+    p.s(2).s(60).utf("Xac").s(1).s(0).i(1).b(0).b(1).b(0).s(20).s(21).b(-4);
+    monster(p, 61, 0);
+    data(15, p.s(3));
+    ASSERT_EQ(ObjectData::monsterTemplates.size(), 2);
+    EXPECT_TRUE(ObjectData::monsterTemplates.get("60")->partIds.empty());
+    EXPECT_EQ(ObjectData::monsterTemplates.get("61")->imageId, 1234);
 }
 
 TEST_F(DataTables, ANewTableReplacesTheOldOneWholeOnlyWhenItReads) {
@@ -230,10 +272,14 @@ TEST_F(DataTables, MonsterLookKindDecidesTheFieldsAfterTheBossMark) {
 }
 
 TEST_F(DataTables, SkillListOfNoSkillsStillAsksForTheHotKeys) {
-    Player::vecSkill.addElement(std::make_shared<Skill_Info>());
-    data(3, Payload().b(0));
-    EXPECT_EQ(Player::vecSkill.size(), 0);
-    EXPECT_EQ(sent(), (std::vector<Sent>{{-33, "0000"}}));
+    std::vector<Sent> asked;
+    for (int8_t count : {0, -1}) {
+        Player::vecSkill.addElement(std::make_shared<Skill_Info>());
+        data(3, Payload().b(count));
+        asked.push_back({-33, "0000"});
+        EXPECT_EQ(Player::vecSkill.size(), 0) << int(count);
+        EXPECT_EQ(sent(), asked) << int(count);
+    }
 }
 
 Payload& skill(Payload& p, int16_t id, int8_t type, int8_t level, int8_t extra) {
@@ -264,11 +310,42 @@ TEST_F(DataTables, SkillListKeepsEveryRecordInOrderWithItsCooldownKey) {
     EXPECT_FALSE(Player::newSkillHint);
 }
 
-TEST_F(DataTables, AnUnlearnedAttackSkillRaisesTheNewSkillHint) {
+// The new-skill hint: an unlearned skill raises it; passive (3) and class
+// (6) skills only while the player has a passive slot left.
+struct HintCase {
+    std::string name;
+    std::vector<std::pair<int8_t, int8_t>> skills;  // type, level
+    int32_t passiveLearned;
+    int8_t passiveSlots;
+    bool hint;
+};
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
+
+class SkillHint : public DataTables, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(SkillHint, FollowsTheUnlearnedSkillsAndThePassiveSlots) {
+    const HintCase& c = GetParam();
+    TabSkill::passiveLearned = c.passiveLearned;
+    Player::passiveSkillSlots = c.passiveSlots;
+    Player::newSkillHint = !c.hint;
     Payload p;
-    data(3, skill(p.b(1), 10, 1, -1, 0));
-    EXPECT_TRUE(Player::newSkillHint);
+    p.b(int8_t(c.skills.size()));
+    int16_t id = 10;
+    for (const auto& [type, level] : c.skills) skill(p, id++, type, level, 0);
+    data(3, p);
+    EXPECT_EQ(Player::newSkillHint, c.hint);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SkillHint,
+    ::testing::Values(HintCase{"AllLearned", {{1, 1}, {3, 0}}, 0, 2, false},
+                      HintCase{"UnlearnedAttack", {{1, -1}}, 2, 2, true},
+                      HintCase{"UnlearnedBuffWithNoSlots", {{2, -1}}, 0, 0, true},
+                      HintCase{"UnlearnedPassiveWithASlotFree", {{3, -1}}, 1, 2, true},
+                      HintCase{"UnlearnedPassiveWithNoSlotFree", {{3, -1}}, 2, 2, false},
+                      HintCase{"UnlearnedClassSkillWithASlotFree", {{6, -1}}, 0, 1, true},
+                      HintCase{"UnlearnedClassSkillWithNoSlotFree", {{1, 3}, {6, -1}}, 1, 1, false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(DataTables, SkillListWithACutRecordIsDropped) {
     Payload p;
@@ -342,9 +419,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DataTables, UnstoredListsWithBadCountsAreDropped) {
     ObjectData::tileLimits = {9};
-    data(4, Payload().b(-2).b(1));
     data(4, Payload().b(5).b(1));
     EXPECT_EQ(ObjectData::tileLimits, std::vector<int8_t>{9});
+    data(4, Payload().b(-2).b(1));
+    EXPECT_TRUE(ObjectData::tileLimits.empty()) << "a negative count is an empty list";
     data(30, Payload().b(3).utf("Một"));
     EXPECT_TRUE(T::effectNames.empty() || T::effectNames.size() != 1);
     data(19, Payload().b(1).s(10).b(2).s(1));
@@ -398,10 +476,12 @@ TEST_F(DataTables, ServerSettingWithoutDataStillAppliesItsSlot) {
     GameScreen::indexHelp = 9;
     dispatch(-33, Payload().b(4).s(2).s(5));
     EXPECT_EQ(GameScreen::indexHelp, 5);
-    // A negative or too long length drops the message.
-    dispatch(-33, Payload().b(4).s(-2).s(6));
+    // A too long length drops the message.
     dispatch(-33, Payload().b(4).s(3).s(6));
     EXPECT_EQ(GameScreen::indexHelp, 5);
+    // A negative length is no data, like 0.
+    dispatch(-33, Payload().b(4).s(-2).s(6));
+    EXPECT_EQ(GameScreen::indexHelp, 0);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // back from their records, the others are asked for, the picture records
 // follow the picture version, and the login goes on by the current screen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "MessageTestSupport.h"
 #include "account/FristLoginScreen.h"
@@ -149,6 +151,19 @@ TEST_F(DataVersion, ADamagedRecordIsAskedForAgainAndTheLoginStillGoesOn) {
     dispatch(-6, Versions{}.payload());
     EXPECT_EQ(askedKinds(), (std::vector<std::string>{"06", "07"}));
     EXPECT_TRUE(ObjectData::mapNames.empty());
+    EXPECT_TRUE(LoginScreen::dataChecked);
+}
+
+// A FIFO where a stored table should be would stall the frame loop if it
+// were opened for reading like a file: it counts as a missing record, the
+// table is asked for again and the login goes on.
+TEST_F(DataVersion, AFifoInARecordsPlaceIsAskedForAgainWithoutBlocking) {
+    receiveAllTables();
+    std::filesystem::remove("data/x1MAIN_dataNameMap");
+    ASSERT_EQ(mkfifo("data/x1MAIN_dataNameMap", 0600), 0);
+    restart();
+    dispatch(-6, Versions{}.payload());
+    EXPECT_EQ(askedKinds(), (std::vector<std::string>{"06"}));
     EXPECT_TRUE(LoginScreen::dataChecked);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/T.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
+#include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/MainObject.h"
 
@@ -48,12 +49,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandRow{"enhance_ruby", 1, 2, {{-48, "02030402"}}, true},
                       CommandRow{"transfer_fee", 4, 0, {{-77, "0300050006"}}, true},
                       CommandRow{"crew_war_target", 11, 77, {{101, "05004d00"}}, false},
+                      CommandRow{"market_page_elsewhere", 6, 3, {{44, "01ff0003000001"}}, false},
                       CommandRow{"super_enhance_cancel", 12, 0, {}, true},
                       CommandRow{"super_enhance_xu", 12, 1, {{66, "0203040100"}}, true},
                       CommandRow{"super_enhance_plain", 13, 0, {{66, "0203040000"}}, true},
                       CommandRow{"insured_enhance", 18, 0, {{-94, "0203040000"}}, true},
                       CommandRow{"unknown_id", 7, 1, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Away from the market the page request names no tab; on the market screen
+// it names the market's current tab.
+TEST(HandlerMarketPage, NamesTheMarketsTabWhileTheMarketIsCurrent) {
+    ReadMessenge handler;
+    TabScreen market;
+    market.tabFocus = 2;
+    GameCanvas::marketTabScreen = &market;
+    GameCanvas::currentScreen = &market;
+    handler.commandPointer(6, 0x0105);
+    EXPECT_EQ(sent(), (std::vector<Sent>{{44, "0102010500" "0001"}}));
+    GameCanvas::currentScreen = nullptr;
+    GameCanvas::marketTabScreen = nullptr;
+}
 
 std::string shownText() {
     std::string text;

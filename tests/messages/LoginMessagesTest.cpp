@@ -179,12 +179,9 @@ Bytes twoCharacters() {
 
 INSTANTIATE_TEST_SUITE_P(
     Payloads, MalformedList,
-    ::testing::Values(BadList{"negative count", withCount(-1, {})},
-                      BadList{"count beyond the bytes", withCount(100, Bytes(40, 0))},
+    ::testing::Values(BadList{"count beyond the bytes", withCount(100, Bytes(40, 0))},
                       BadList{"empty", {}},
                       BadList{"cut inside the second character", Payload().raw(twoCharacters()).cut(3)},
-                      BadList{"negative worn slot count",
-                              Payload().b(1).s(1).utf("A").b(1).s(1).s(1).s(1).s(-1).b(-3).b(0)},
                       BadList{"worn slot count beyond the bytes",
                               Payload().b(1).s(1).utf("A").b(1).s(1).s(1).s(1).s(-1).b(120).b(0)},
                       BadList{"delete minutes missing", Payload().b(1).s(1).utf("A").b(1).s(1).s(1).s(1).s(-1).b(0).b(1)}),
@@ -193,6 +190,19 @@ INSTANTIATE_TEST_SUITE_P(
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
+
+// Counts of 0 or less read no entries and the message goes on: a negative
+// character count is an empty list (character creation), a negative
+// worn-slot count a character without worn parts.
+TEST_F(LoginMessages, NegativeCountsAreEmptyListsAndTheMessageGoesOn) {
+    dispatch(-4, withCount(-1, {}));
+    EXPECT_EQ(ListChar_Screen::vecChar.size(), 0);
+    EXPECT_EQ(GameCanvas::currentScreen, &CreateChar_Screen::gI());
+    dispatch(-4, Payload().b(1).s(1).utf("A").b(1).s(1).s(1).s(1).s(-1).b(-3).b(0));
+    ASSERT_EQ(ListChar_Screen::vecChar.size(), 1);
+    EXPECT_TRUE(ListChar_Screen::vecChar.elementAt(0)->wearing.empty());
+    EXPECT_EQ(ListChar_Screen::vecChar.elementAt(0)->deleteState, 0);
+}
 
 TEST_F(LoginMessages, DeleteStateChangesOnlyTheCharacterWithThatId) {
     dispatch(-4, characterList({{7, "Anh"}, {8, "Binh", -1, {}, 1, 60}}));
@@ -285,19 +295,31 @@ TEST_F(LoginMessages, ServerFormOpensAsOverlayAndSendsItsFieldsBack) {
     EXPECT_EQ(sent(), (std::vector<Sent>{{-58, "001f" "02" "00024142" "000139"}}));
 }
 
-TEST_F(LoginMessages, PasswordPromptMasksEveryField) {
+// The password form is the current dialog (over any feature dialog), not
+// the overlay.
+TEST_F(LoginMessages, PasswordPromptIsTheCurrentDialogAndMasksEveryField) {
+    auto feature = std::make_shared<InputDialog>();
+    GameCanvas::overlayDialog = feature;
     dispatch(-81, Payload().s(5).utf("Bank").b(2).utf("Password").utf("Again"));
-    auto form = std::dynamic_pointer_cast<InputDialog>(GameCanvas::overlayDialog);
+    EXPECT_EQ(GameCanvas::overlayDialog, feature) << "the overlay stays";
+    auto form = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog.dialog());
     ASSERT_NE(form, nullptr);
+    EXPECT_EQ(GameCanvas::currentDialog.get(), nullptr) << "not a message box";
     ASSERT_EQ(form->fields.size(), 2u);
     for (const auto& field : form->fields) EXPECT_EQ(field->inputType, TField::kPassword);
     form->fields[0]->keyPressedAscii('x');
     EXPECT_EQ(form->fields[0]->shownText, "*");
+    form->fields[0]->setText("pw");
+    form->fields[1]->setText("pw");
+    form->commandTab(0, -1);
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-58, "0005" "02" "00027077" "00027077"}}));
 }
 
-TEST_F(LoginMessages, ServerFormWithANegativeLabelCountOpensNothing) {
+TEST_F(LoginMessages, ServerFormWithANegativeLabelCountHasNoFields) {
     dispatch(-58, Payload().s(31).utf("Gift code").b(-2).utf("Code"));
-    EXPECT_EQ(GameCanvas::overlayDialog, nullptr);
+    auto form = std::dynamic_pointer_cast<InputDialog>(GameCanvas::overlayDialog);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->fields.empty());
 }
 
 TEST_F(LoginMessages, RegistrationFormIsEmptyOrSampledAndSendsItsSevenTexts) {

@@ -4,6 +4,7 @@
 
 #include "DrawingFixture.h"
 #include "PngWriter.h"
+#include "hud/Interface_Game.h"
 #include "messages/ObjectData.h"
 #include "platform/FrameImage.h"
 #include "platform/LoadImageStatic.h"
@@ -205,6 +206,14 @@ TEST_F(LoadImageStaticTest, LogoByWorldAndCanvasHeight) {
     LoadImageStatic::loadImageLanguage();
     EXPECT_EQ(widthOf(AvMainImages::logo), 30);
     EXPECT_EQ(LoginScreenImages::logoY, 10);
+}
+
+// The PvP banners carry the language's words: a change of language drops
+// them so that they are loaded again in the new one.
+TEST_F(LoadImageStaticTest, TheLanguagesPicturesDropThePvPBanners) {
+    Interface_Game::pvpTypeImages.assign(3, nullptr);
+    LoadImageStatic::loadImageLanguage();
+    EXPECT_TRUE(Interface_Game::pvpTypeImages.empty());
 }
 
 TEST_F(LoadImageStaticTest, SkyMapBoatPictures) {

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <thread>
 
@@ -262,4 +265,38 @@ TEST(Rms, AMainThreadRequestBypassesAPendingHandOff) {
     Rms::update();
     worker.join();
     EXPECT_EQ(Rms::loadRMS("same"), Bytes({1}));
+}
+
+// A FIFO in a record's place is no record: reading it answers at once with
+// nothing (the caller asks again elsewhere), and the FIFO stays.
+TEST(Rms, AFifoRecordIsMissingAndNeverBlocks) {
+    TempDir dir;
+    fs::create_directory("data");
+    ASSERT_EQ(mkfifo("data/x1MAIN_dataAttri", 0600), 0);
+    EXPECT_FALSE(Rms::loadRMS("MAIN_dataAttri").has_value());
+    EXPECT_TRUE(fs::is_fifo("data/x1MAIN_dataAttri"));
+}
+
+// Temporary files of writers that were killed pile up in the shared folder:
+// opening the store removes those of dead processes and keeps those of live
+// ones and everything else.
+TEST(Rms, OpeningTheStoreRemovesTemporaryFilesOfDeadProcessesOnly) {
+    TempDir dir;
+    fs::create_directory("data");
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const pid_t live = getppid();
+    const std::string staleFile = ".rms-" + std::to_string(dead) + "-3.tmp";
+    const std::string liveFile = ".rms-" + std::to_string(live) + "-0.tmp";
+    const std::vector<std::string> kept = {liveFile, ".rms-x-1.tmp", ".rms-" + std::to_string(dead) + "-3.tmp.keep",
+                                           "x1MAIN_SOUND"};
+    std::ofstream("data/" + staleFile) << "half a record";
+    for (const std::string& name : kept) std::ofstream("data/" + name) << "x";
+
+    EXPECT_FALSE(Rms::loadRMS("anything").has_value());
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn("data"), expected);
 }

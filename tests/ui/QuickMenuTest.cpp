@@ -152,6 +152,54 @@ TEST_F(QuickMenuShown, KeysStopAtTheEndsAndFireRunsTheSelectedRow) {
     EXPECT_EQ(GameCanvas::menu->rowAt(1)->id, 8);
 }
 
+// Both sub-menus take their rows from the world's text set, like the
+// column's own captions.
+struct SubMenuCase {
+    std::string name;
+    int world;
+    int action;
+    std::string title;
+    std::vector<std::pair<std::string, int>> rows;
+};
+void PrintTo(const SubMenuCase& c, std::ostream* os) { *os << c.name; }
+
+class QuickSubMenu : public QuickMenuShown, public ::testing::WithParamInterface<SubMenuCase> {};
+
+TEST_P(QuickSubMenu, RowsInTheWorldsLanguage) {
+    const SubMenuCase& c = GetParam();
+    T::loadByWorld(c.world);
+    quick.startAt();
+    quick.commandPointer(c.action, -1);
+    ASSERT_EQ(GameCanvas::activeMenu, GameCanvas::menu.get());
+    EXPECT_EQ(GameCanvas::menu->title, c.title);
+    std::vector<std::pair<std::string, int>> rows;
+    for (int i = 0; i < GameCanvas::menu->rowCount(); ++i) {
+        rows.emplace_back(GameCanvas::menu->rowAt(i)->caption, GameCanvas::menu->rowAt(i)->id);
+    }
+    EXPECT_EQ(rows, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuickSubMenu,
+    ::testing::Values(
+        SubMenuCase{"ListVietnamese", 0, QuickMenu::kList, "Danh Sách", {{"Danh sách bạn bè", 21}, {"Danh sách đen", 22}}},
+        SubMenuCase{"ListEnglish", 1, QuickMenu::kList, "List", {{"Friends list", 21}, {"Black List", 22}}},
+        SubMenuCase{"FlagVietnamese", 0, QuickMenu::kFlag, "Chọn cờ", {{"Đeo cờ chiến", 7}, {"Đồ sát", 8}}},
+        SubMenuCase{"FlagEnglish", 1, QuickMenu::kFlag, "Select flag", {{"Wear flag", 7}, {"PK", 8}}}),
+    [](const auto& info) { return info.param.name; });
+
+// The shortcuts hand the game screen its own command ids; until it handles
+// them they change nothing, and nothing breaks.
+TEST_F(QuickMenuShown, ShortcutsGoToTheGameScreenQuietly) {
+    quick.startAt();
+    for (int code : {QuickMenu::kBlackList, QuickMenu::kSettings, QuickMenu::kKill, QuickMenu::kQuit,
+                     QuickMenu::kCrew, QuickMenu::kPet}) {
+        quick.commandPointer(code, -1);
+    }
+    EXPECT_EQ(GameCanvas::activeMenu, &quick);
+    EXPECT_EQ(GameCanvas::currentScreen, &screen);
+}
+
 TEST(QuickMenuText, CaptionsByCodeAndSelectOutsideTheList) {
     T::loadByWorld(1);
     EXPECT_EQ(QuickMenu::getTextCmd(QuickMenu::kParty), "Party");

@@ -3,6 +3,8 @@
 // the login screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "support/TempDir.h"
@@ -131,3 +133,14 @@ TEST(StoredSettings, MissingOrShortRecordsLeaveTheDefaults) {
     EXPECT_EQ(Interface_Game::layoutType, 1);
 }
 }  // namespace
+
+// Day and night follow the player's own clock; the server's UTC+7 hour is
+// for the times the game shows. With the local zone twelve hours away from
+// UTC+7 (UTC-5), the two always disagree.
+TEST(DayNight, FollowsTheLocalHourNotTheServersZone) {
+    setenv("TZ", "XXX5", 1);
+    tzset();
+    const int serverHour = GameCanvas::getHourTime();
+    const int8_t byServerHour = serverHour >= 6 && serverHour <= 17 ? 0 : 1;
+    EXPECT_NE(GameCanvas::get_Day_Night(), byServerHour);
+}
