@@ -18,8 +18,10 @@ std::shared_ptr<Image> Image::createImage(const std::string& path) {
         std::shared_ptr<UnityEngine::Texture2D> texture =
             UnityEngine::Resources::Load<UnityEngine::Texture2D>(cutPng("res" + path));
         if (!texture) {
+            // The game's pictures are not shipped with the client: a missing
+            // one keeps its one-pixel stand-in size but draws nothing.
             texture = std::make_shared<UnityEngine::Texture2D>(1, 1);
-            texture->SetPixel(0, 0, UnityEngine::Color{1, 0, 1, 1});
+            texture->SetPixel(0, 0, UnityEngine::Color{0, 0, 0, 0});
         }
         image->texture = texture;
         image->width = texture->width;

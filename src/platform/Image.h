@@ -18,7 +18,7 @@ public:
 
     // The packaged picture "res" + path (every ".png" removed, so the
     // resource loader tries its extensions). A missing or undecodable file
-    // gives a 1 × 1 magenta picture; null only when loading raises.
+    // gives a 1 × 1 invisible picture; null only when loading raises.
     static std::shared_ptr<Image> createImage(const std::string& path);
     // bytes[offset .. offset + length - 1] decoded. Null when the slice
     // leaves the array or is empty. Bytes that do not decode give a 1 × 1

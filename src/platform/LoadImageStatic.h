@@ -10,7 +10,7 @@
 
 // The fixed pictures of the interface and of a few world classes, loaded from
 // the packaged resources into static holders named after the classes that
-// draw them. A missing file gives a 1 × 1 magenta picture (a strip of it has
+// draw them. A missing file gives a 1 × 1 invisible picture (a strip of it has
 // no frame), so a loader never stops for a missing file.
 using Picture = std::shared_ptr<mImage>;
 using Sheet = std::shared_ptr<FrameImage>;

@@ -144,7 +144,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(LoadImageStaticTest, MainSetLoadsWithMissingFilesAsMagenta) {
+TEST_F(LoadImageStaticTest, MainSetLoadsWithMissingFilesAsStandIns) {
     picture("/interface/backinfo.png", 7);
     picture("/interface/mess.png", 9);
     picture("/interface/iconmenu.png", 30, 90);

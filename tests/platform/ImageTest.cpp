@@ -228,7 +228,7 @@ TEST(ImageTest, ByteFormSliceBoundsAndBrokenBytes) {
     EXPECT_EQ(sliced->width, 4);
 }
 
-TEST(ImageTest, PathFormFindsTheResourceOrGivesMagenta) {
+TEST(ImageTest, PathFormFindsTheResourceOrGivesAnInvisibleStandIn) {
     TempDir dir;
     TempDir::write("Resources/res/x1/interface/a.png", asString(encodePng(4, 2, kPixels)));
     const auto found = Image::createImage("/x1/interface/a.png");
@@ -238,7 +238,7 @@ TEST(ImageTest, PathFormFindsTheResourceOrGivesMagenta) {
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->width, 1);
     EXPECT_EQ(missing->height, 1);
-    EXPECT_EQ(missing->texture->GetPixel(0, 0), (Color{1, 0, 1, 1}));
+    EXPECT_EQ(missing->texture->GetPixel(0, 0).a, 0.0f);
 }
 
 TEST(ImageTest, TextHelpers) {
