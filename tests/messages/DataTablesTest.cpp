@@ -12,7 +12,7 @@
 #include "effects/skills/Plash.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
-#include "maps/MainItemMap.h"
+#include "maps/ItemMap.h"
 #include "messages/CatalogyMonster.h"
 #include "messages/MainDataUpgrade.h"
 #include "messages/ObjectData.h"
