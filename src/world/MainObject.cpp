@@ -45,8 +45,10 @@ std::shared_ptr<MainObject> MainObject::getPet(int16_t ownerId) {
 }
 
 int32_t MainObject::getDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    const int64_t dx = int64_t{x2} - x1;
-    const int64_t dy = int64_t{y2} - y1;
+    // Beyond 46341 on either axis the sum passes the root's range anyway.
+    constexpr int64_t kAxisCap = 46341;
+    const int64_t dx = std::min(std::abs(int64_t{x2} - x1), kAxisCap);
+    const int64_t dy = std::min(std::abs(int64_t{y2} - y1), kAxisCap);
     const int64_t squares = dx * dx + dy * dy;
     return CRes::sqrt(static_cast<int32_t>(std::min<int64_t>(squares, std::numeric_limits<int32_t>::max())));
 }
