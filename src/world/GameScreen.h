@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "effects/MainEffect.h"
 #include "hud/MainHelp.h"
@@ -13,6 +14,7 @@
 class BigBossFeldmark;
 class Boat;
 class FrameImage;
+class MainItemMap;
 class Message;
 class Plash;
 class iCommand;
@@ -109,9 +111,12 @@ public:
     int32_t recAlphaH = 0;
     int32_t recAlphaColour = 0;
     bool darkMap = false;
-    // Where the depth merge of objects and layer-3 items stands.
+    // Where the depth merge of objects and layer-3 items stands, and both
+    // streams in depth order (the lists keep their own order).
     int32_t paintObjIndex = 0;
     int32_t paintItemIndex = 0;
+    std::vector<MainObject*> paintObjects;
+    std::vector<MainItemMap*> paintItems;
 
     // The tutorial step (settings slot 4).
     static inline int32_t indexHelp = 0;
@@ -244,7 +249,9 @@ private:
     void paintShake();
     void paintPillarMarkers(mGraphics& g);
     void paintMerged(mGraphics& g);
-    void paintObject(mGraphics& g, const std::shared_ptr<MainObject>& object);
+    void paintObject(mGraphics& g, MainObject* object);
+    // The depth an item is merged at.
+    static int32_t itemBase(const MainItemMap& item);
     void paintFocus(mGraphics& g);
     static void keepEffect(std::shared_ptr<MainEffect> effect);
     static void placeEffectNum(std::shared_ptr<MainEffect> number);

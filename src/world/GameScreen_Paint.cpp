@@ -1,5 +1,7 @@
 // The world paint: a flat map fill, the objects and the layer-3 map items
 // merged in depth order, the focus's name and bar.
+#include <algorithm>
+
 #include "maps/LoadMap.h"
 #include "maps/MainItemMap.h"
 #include "platform/CRes.h"
@@ -85,37 +87,49 @@ void GameScreen::paintPillarMarkers(mGraphics& g) {
     }
 }
 
-// Objects and layer-3 items, each stream in its own order, merged by depth:
-// an item is drawn before an object whose depth lies below the item's base
-// (its tile's bottom, or its y for an animated item). Once one stream is
+// The objects by depth and the layer-3 items by their base (their tile's
+// bottom, or their y when animated), merged: an item is drawn before an
+// object whose depth lies below the item's base. Both streams are put in
+// depth order first (keeping list order for equal depths); once one is
 // used up the rest of the other follows.
 void GameScreen::paintMerged(mGraphics& g) {
-    const auto& items = LoadMap::itemLayers[LoadMap::kObjectLayer];
+    paintObjects.clear();
+    for (const auto& object : vecObject.list) {
+        if (object) paintObjects.push_back(object.get());
+    }
+    std::stable_sort(paintObjects.begin(), paintObjects.end(),
+                     [](const MainObject* a, const MainObject* b) { return a->depthY < b->depthY; });
+    paintItems.clear();
+    for (const auto& item : LoadMap::itemLayers[LoadMap::kObjectLayer].list) {
+        if (item) paintItems.push_back(item.get());
+    }
+    std::stable_sort(paintItems.begin(), paintItems.end(),
+                     [](const MainItemMap* a, const MainItemMap* b) { return itemBase(*a) < itemBase(*b); });
+    const int32_t objects = static_cast<int32_t>(paintObjects.size());
+    const int32_t items = static_cast<int32_t>(paintItems.size());
     paintObjIndex = paintItemIndex = 0;
-    while (paintObjIndex < vecObject.size() || paintItemIndex < items.size()) {
-        const bool objectsLeft = paintObjIndex < vecObject.size();
-        const std::shared_ptr<MainItemMap> item = items.elementAt(paintItemIndex);
-        const std::shared_ptr<MainObject> object = vecObject.elementAt(paintObjIndex);
-        bool objectFirst = !item;
-        if (item && objectsLeft && object) {
-            objectFirst = item->animated() == 1 ? object->depthY < item->y
-                                                : item->y + LoadMap::kTileSize > object->depthY;
-        }
-        if (objectFirst && objectsLeft) {
-            paintObjIndex += 1;
-            if (!item) paintItemIndex += 1;
-            paintObject(g, object);
+    while (paintObjIndex < objects || paintItemIndex < items) {
+        const bool objectFirst =
+            paintItemIndex >= items ||
+            (paintObjIndex < objects &&
+             paintObjects[size_t(paintObjIndex)]->depthY < itemBase(*paintItems[size_t(paintItemIndex)]));
+        if (objectFirst) {
+            paintObject(g, paintObjects[size_t(paintObjIndex++)]);
             continue;
         }
-        paintItemIndex += 1;
-        if (item && item->isInScreen()) item->paint(g);
+        MainItemMap* item = paintItems[size_t(paintItemIndex++)];
+        if (item->isInScreen()) item->paint(g);
     }
 }
 
-void GameScreen::paintObject(mGraphics& g, const std::shared_ptr<MainObject>& object) {
+int32_t GameScreen::itemBase(const MainItemMap& item) {
+    return item.animated() == 1 ? item.y : item.y + LoadMap::kTileSize;
+}
+
+void GameScreen::paintObject(mGraphics& g, MainObject* object) {
     if (!object) return;
-    if (checkPaintLow(*object) || !checkPaintOB(*object) || disLowPaintOnlyShadow(object.get())) return;
-    if (object->category == MainObject::kPlayer && object != player && !showAvatars) {
+    if (checkPaintLow(*object) || !checkPaintOB(*object) || disLowPaintOnlyShadow(object)) return;
+    if (object->category == MainObject::kPlayer && object != player.get() && !showAvatars) {
         object->paintHideAvatar(g);
     } else {
         object->paint(g);

@@ -96,14 +96,19 @@ TEST_F(WorldPaint, ObjectsAndItemsAreMergedInDepthOrder) {
     }
 }
 
-TEST_F(WorldPaint, EachStreamKeepsItsOwnOrderAndBothAreUsedUp) {
+// The lists keep their own order; the paint goes by depth, list order
+// deciding between equal depths.
+TEST_F(WorldPaint, ObjectsAndItemsAreDrawnByDepthWhateverTheirListOrder) {
     addObject("o1", MainObject::kMonster, 50);
-    addObject("o2", MainObject::kMonster, 200);
+    auto o2 = addObject("o2", MainObject::kMonster, 200);
     addObject("o3", MainObject::kMonster, 120);
+    addObject("o4", MainObject::kMonster, 120);
     addItem("i1", 100, 1);
     addItem("i2", 90, 1);
     addItem("i3", 400, 0);
-    EXPECT_EQ(paintOnce(screen), (std::vector<std::string>{"o1", "i1", "i2", "o2", "o3", "i3"}));
+    addItem("i4", 176, 0);
+    EXPECT_EQ(paintOnce(screen), (std::vector<std::string>{"o1", "i2", "i1", "o3", "o4", "i4", "o2", "i3"}));
+    EXPECT_EQ(GameScreen::vecObject.elementAt(1), o2);
 }
 
 // Depths far beyond any map still end the merge: the rest of the other
