@@ -105,7 +105,8 @@ public:
 
     void frame() {
         queue();
-        GameCanvas::canvasFrameCounter = GameCanvas::canvasFrameCounter >= 12000 ? 0 : GameCanvas::canvasFrameCounter + 1;
+        int32_t& counter = GameCanvas::canvasFrameCounter;
+        counter = counter >= GameCanvas::kFrameCounterWrap ? 0 : counter + 1;
         // The requests the frame makes wait in the bounded send queue.
         screen.update();
     }

@@ -37,7 +37,9 @@ void ItemBoat::paintPartBoat(mGraphics& g, int32_t imageId, int32_t part, int32_
             g.drawRegion(picture, 0, 0, w, std::clamp(h + sink, 0, h), transform, float(x), float(y + 12),
                          kBottomCentre);
             return;
-        case kSail: g.drawRegion(picture, 0, 0, w, h, transform, float(column), float(y - sink - 3), kBottomCentre); return;
+        case kSail:
+            g.drawRegion(picture, 0, 0, w, h, transform, float(column), float(y - sink - 3), kBottomCentre);
+            return;
         case kFlag:
             g.drawRegion(picture, 0, swayPhase() * (h / 2), w, h / 2, transform, float(column), float(y - sink - 11),
                          kBottomCentre);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "items/MainItem.h"
 #include "net/MyHashTable.h"
+#include "items/MainItem.h"
 
 class MainImage;
 

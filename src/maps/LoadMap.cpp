@@ -6,7 +6,8 @@
 
 int32_t LoadMap::getTile(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) return 1;
-    const size_t index = static_cast<size_t>(y / kTileSize) * static_cast<size_t>(mapW) + static_cast<size_t>(x / kTileSize);
+    const size_t row = static_cast<size_t>(y / kTileSize);
+    const size_t index = row * static_cast<size_t>(mapW) + static_cast<size_t>(x / kTileSize);
     return index < tileTypes.size() ? tileTypes[index] : 1;
 }
 

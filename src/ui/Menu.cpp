@@ -42,7 +42,6 @@ int32_t noIconExtra(const iCommand& row) { return row.iconWidth; }
 int32_t serverIconExtra(const iCommand& row) {
     return (row.iconFrames ? row.iconFrames->frameWidth : 0) + (row.item ? 20 : 0);
 }
-
 }  // namespace
 
 std::shared_ptr<iCommand> Menu::rowAt(int32_t index) const { return items ? items->elementAt(index) : nullptr; }

@@ -40,7 +40,8 @@ constexpr std::array<WakeKind, 4> kWakeKinds{{
 constexpr int32_t kFramesPerPicture = 7;
 
 const WakeKind* wakeKind(int32_t kind) {
-    const auto found = std::find_if(kWakeKinds.begin(), kWakeKinds.end(), [&](const WakeKind& k) { return k.kind == kind; });
+    const auto found =
+        std::find_if(kWakeKinds.begin(), kWakeKinds.end(), [&](const WakeKind& k) { return k.kind == kind; });
     return found == kWakeKinds.end() ? nullptr : &*found;
 }
 
@@ -101,8 +102,7 @@ void Boat::updateBoat() {
         p->x += p->vx;
         p->frame += 1;
     }
-    particles.erase(std::remove_if(particles.begin(), particles.end(), [](const auto& p) { return p->frame >= p->life; }),
-                    particles.end());
+    std::erase_if(particles, [](const auto& p) { return p->frame >= p->life; });
     if (wakeTimer > 0) wakeTimer -= 1;
 }
 

@@ -83,7 +83,8 @@ void GameScreen::addEffectSkill2(int32_t type, const std::shared_ptr<MainObject>
 }
 
 void GameScreen::addEffectSkillSpec(const Plash& splash, const std::shared_ptr<MainObject>& target) {
-    auto effect = std::make_shared<Effect_Skill>(splash.skill, splash.attacker.lock(), splash.x, splash.y, splash.points);
+    auto effect =
+        std::make_shared<Effect_Skill>(splash.skill, splash.attacker.lock(), splash.x, splash.y, splash.points);
     effect->targetList = oneTarget(target);
     keepEffect(std::move(effect));
 }

@@ -79,8 +79,8 @@ std::shared_ptr<MainObject> readyAttacker(const FireMessage& fire) {
     auto attacker = MainObject::get_Object(fire.attackerId, fire.attackerCategory);
     if (!attacker || !GameCanvas::lowEffect || attacker == GameScreen::player) return attacker;
     const auto& player = GameScreen::player;
-    if (player && MainObject::getDistance(attacker->x, attacker->y, player->x, player->y) >= kFarAttacker) return nullptr;
-    return attacker;
+    const bool far = player && MainObject::getDistance(attacker->x, attacker->y, player->x, player->y) >= kFarAttacker;
+    return far ? nullptr : attacker;
 }
 
 void dropHead() {

@@ -116,15 +116,20 @@ void MainObject::update() {
     }
     setHpEff();
     setEffDie();
-    if (action == kMove && ++stepSoundTick % kStepSoundFrames == 0 && (isOwnPlayer() || CRes::random(5) == 0)) {
-        mSound::playSound(LoadMap::mapType == kSeaMap ? kStepSoundAtSea : kStepSound, kStepVolume);
-    }
+    if (action == kMove) stepSound();
     if (GameCanvas::canvasFrameCounter % 10 == 0) updateTimeSafe();
+    // Seam: the full-set look's effect steps here once it is drawn.
     updateDataEff();
     if (countdownSeconds >= 0 && GameCanvas::clockMs - lastSecondTick >= 1000) {
         lastSecondTick += 1000;
         countdownSeconds -= 1;
     }
+}
+
+void MainObject::stepSound() {
+    stepSoundTick = (stepSoundTick + 1) % kStepSoundFrames;
+    if (stepSoundTick != 0 || !(isOwnPlayer() || CRes::random(5) == 0)) return;
+    mSound::playSound(LoadMap::mapType == kSeaMap ? kStepSoundAtSea : kStepSound, kStepVolume);
 }
 
 void MainObject::updateTimeSafe() {

@@ -451,12 +451,13 @@ protected:
     bool isOwnPlayer() const;
 
 private:
-    // Frames moved, for the step sound.
+    // Frames moved, for the step sound every 20th.
     int32_t stepSoundTick = 0;
     // Far-object checks in a row (disLowPaintOnlyShadow).
     int8_t farChecks = 0;
     friend class GameScreen;
 
+    void stepSound();
     // The move step of updateActionPerson and updateActionPerLogin.
     void stepMoveFrames(bool marks);
     // A finished look-changing buff gives the worn look back.

@@ -1,6 +1,7 @@
 // Feeds arbitrary combat messages and moves through the world frame: the
 // combat queue's reader, the fire results applied to the objects they name,
 // and the objects made for unknown movers.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GameCanvas::lowEffect = (control & 4) != 0;
         if (control & 2) {
             if (payload.size() < 7) continue;
-            auto word = [&](size_t i) { return static_cast<int16_t>((uint8_t(payload[i]) << 8) | uint8_t(payload[i + 1])); };
+            auto word = [&](size_t i) {
+                return static_cast<int16_t>((uint8_t(payload[i]) << 8) | uint8_t(payload[i + 1]));
+            };
             GameScreen::addMove({word(0), word(2), word(4), payload[6], false});
             continue;
         }

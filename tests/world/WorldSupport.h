@@ -40,14 +40,20 @@ inline void resetWorld() {
     GameScreen::cameraMain.setAll(40 * 24 - 240, 30 * 24 - 220, 0, 0);
 }
 
-inline std::shared_ptr<MainObject> object(int16_t id, int8_t category, int32_t x = 100, int32_t y = 100) {
-    auto o = std::make_shared<MainObject>();
+// An object of kind T standing at (x, y), its details arrived.
+template <class T = MainObject>
+std::shared_ptr<T> standing(int16_t id, int8_t category, int32_t x, int32_t y) {
+    auto o = std::make_shared<T>();
     o->id = id;
     o->category = category;
     o->x = o->toX = x;
     o->y = o->toY = y;
     o->infoReady = true;
     return o;
+}
+
+inline std::shared_ptr<MainObject> object(int16_t id, int8_t category, int32_t x = 100, int32_t y = 100) {
+    return standing(id, category, x, y);
 }
 
 // Keeps the fire results handed to it and counts its updates.
@@ -72,13 +78,7 @@ public:
 };
 
 inline std::shared_ptr<Recorder> recorder(int16_t id, int8_t category, int32_t x = 100, int32_t y = 100) {
-    auto o = std::make_shared<Recorder>();
-    o->id = id;
-    o->category = category;
-    o->x = o->toX = x;
-    o->y = o->toY = y;
-    o->infoReady = true;
-    return o;
+    return standing<Recorder>(id, category, x, y);
 }
 
 }  // namespace worldtest

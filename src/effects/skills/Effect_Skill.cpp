@@ -21,7 +21,8 @@ bool isOwnPlayer(const std::shared_ptr<MainObject>& object) {
 int32_t centreY(const MainObject& object) { return object.y - object.hone / 2; }
 
 // The number of one result, in the style of its attacker.
-void showNumber(const Object_Effect_Skill& result, const MainObject& target, const std::shared_ptr<MainObject>& attacker) {
+void showNumber(const Object_Effect_Skill& result, const MainObject& target,
+                const std::shared_ptr<MainObject>& attacker) {
     int32_t style = isOwnPlayer(attacker) ? kOwnAttackStyle : kOtherAttackStyle;
     int32_t value = result.damage;
     if (attacker && attacker->category == 1) {

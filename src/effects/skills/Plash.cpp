@@ -15,7 +15,8 @@ Plash::Plash(std::shared_ptr<MainSkill> skillRecord, const std::shared_ptr<MainO
     y = from->y;
     const auto first = targets.elementAt(0);
     const auto target = first ? MainObject::get_Object(first->objId, first->objCategory) : nullptr;
-    if (target && target->x != from->x) from->face = target->x > from->x ? MainObject::kFaceRight : MainObject::kFaceLeft;
+    if (!target || target->x == from->x) return;
+    from->face = target->x > from->x ? MainObject::kFaceRight : MainObject::kFaceLeft;
 }
 
 void Plash::readDataPlash(myReader& r) {
