@@ -11,6 +11,7 @@
 #include "messages/MessageTestSupport.h"
 #include "messages/ObjectData.h"
 #include "net/Message.h"
+#include "ui/iCommand.h"
 #include "world/Boat.h"
 #include "world/MainMonster.h"
 #include "world/Other_Player.h"
@@ -394,6 +395,56 @@ TEST_F(WorldFrame, TheFocusGoesWhenItCanNoLongerBeActedOn) {
     frame();
     EXPECT_FALSE(GameScreen::focusObject);
     EXPECT_FALSE(screen.centerCommand);
+}
+
+TEST_F(WorldFrame, ScreenLookupsAndTheNpcSweep) {
+    auto monster = object(5, MainObject::kMonster, 100, 100);
+    auto npc = object(5, MainObject::kNpc, 300, 300);
+    auto catchable = object(6, MainObject::kMonster, 100, 259);
+    catchable->catchMark = 1;
+    for (auto& o : {monster, npc, catchable}) GameScreen::vecObject.addElement(o);
+    EXPECT_EQ(GameScreen::findObjByID(5), monster);
+    EXPECT_EQ(GameScreen::findObjByID(9), nullptr);
+
+    // The catch item aims at the focus, else at the first catchable monster
+    // nearer than 160 pixels.
+    GameScreen::player = object(1, MainObject::kPlayer, 100, 100);
+    EXPECT_EQ(GameScreen::checkCapture(), 6);
+    catchable->y = 260;
+    EXPECT_EQ(GameScreen::checkCapture(), -1);
+    GameScreen::focusObject = catchable;
+    EXPECT_EQ(GameScreen::checkCapture(), 6);
+    GameScreen::focusObject.reset();
+    catchable->y = 200;
+    catchable->removed = true;
+    EXPECT_EQ(GameScreen::checkCapture(), -1);
+
+    GameScreen::RemoveAllNPC();
+    EXPECT_EQ(GameScreen::vecObject.size(), 2);
+    EXPECT_EQ(GameScreen::findObjByID(5), monster);
+
+    for (int mapId : {99, 100, 101, 102}) {
+        GameCanvas::loadMap->mapID = mapId;
+        EXPECT_EQ(GameScreen::isRoom(), mapId == 100 || mapId == 101) << mapId;
+    }
+}
+
+TEST_F(WorldFrame, ThePlayerViewStartsOnThePlayerWithoutAFocus) {
+    GameScreen::player = object(1, MainObject::kPlayer, 500, 400);
+    GameScreen::focusObject = object(2, MainObject::kMonster);
+    GameScreen::freeView = true;
+    screen.centerCommand = screen.screenCommand(9);
+    screen.setTypeViewPlayer(2);
+    EXPECT_EQ(GameScreen::viewType, 2);
+    EXPECT_TRUE(GameScreen::viewEntered);
+    EXPECT_FALSE(GameScreen::freeView);
+    EXPECT_FALSE(GameScreen::focusObject);
+    EXPECT_FALSE(screen.centerCommand);
+    ASSERT_TRUE(screen.leftCommand);
+    EXPECT_EQ(screen.leftCommand->id, 29);
+    EXPECT_EQ(screen.rightCommand->id, 30);
+    EXPECT_EQ(GameScreen::viewX0, 380);
+    EXPECT_EQ(GameScreen::cameraMain.targetY, 400 - 146);
 }
 
 TEST_F(WorldFrame, TheCacheSweepDropsPicturesUnusedForTwoMinutes) {
