@@ -70,7 +70,7 @@ void CreateChar_Screen::setCharClass(Other_Player& character) {
     character.sethead(look->head);
     character.sethair(look->hair);
     if (size_t(character.classId) < T::classDescriptions.size()) {
-        character.chatPopupText = T::classDescriptions[size_t(character.classId)];
+        character.pendingChat = T::classDescriptions[size_t(character.classId)];
     }
 }
 

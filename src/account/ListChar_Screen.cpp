@@ -14,6 +14,7 @@
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
+#include "world/Boat.h"
 #include "world/GameScreen.h"
 
 namespace {
@@ -67,6 +68,9 @@ void ListChar_Screen::Show() {
     if (!GameCanvas::loginBackground) GameCanvas::loginBackground = std::make_shared<MapBackGround>();
     if (!fromLogin && current != CreateChar_Screen::instance.get()) GameCanvas::loginBackground->setBGLogin();
     if (fromLogin) selectIndex = 0;
+    if (!ship) {
+        ship = std::make_shared<Boat>(0, (GameCanvas::canvasWidth / 7) * 4, h - 105, 0, MainObject::kFaceRight);
+    }
     shipVisible = true;
     if (LoadMap::isMapSky) {
         LoadMap::isMapSky = false;
@@ -78,7 +82,7 @@ void ListChar_Screen::Show() {
     // The list that answers a login carrying a slot: the bot enters with
     // that character.
     const auto wanted = characterAt(selectedCharSlot);
-    if (fromLogin && wanted && selectedCharSlot < kSlots && wanted->deleteState == 0) {
+    if (fromLogin && wanted && selectedCharSlot < kSlots && wanted->deleteMark == 0) {
         selectIndex = selectedCharSlot;
         choose();
     }
@@ -108,7 +112,7 @@ void ListChar_Screen::choose() {
         CreateChar_Screen::gI().Show(this);
         return;
     }
-    if (character->deleteState == 1) {
+    if (character->deleteMark == 1) {
         GlobalService::gI().Del_Char(kCancelDeletion, character->id);
         return;
     }
@@ -175,6 +179,7 @@ void ListChar_Screen::update() {
     LoginScreen::updateYPaintLogo(LoginScreen::logoRestY());
     shipX = (GameCanvas::canvasWidth / 7) * 4;
     shipY = GameCanvas::canvasHeight - 105;
+    if (ship) ship->updateXY(shipX, shipY, wave / 10, ship->dir);
     updateDySea();
     if (GameCanvas::loginBackground) GameCanvas::loginBackground->updateCloudLogin();
     updateDeleteLabels();
@@ -189,10 +194,10 @@ void ListChar_Screen::updateDeleteLabels() {
     const auto character = characterAt((deleteLabelTimer / kLabelPeriod) % kSlots);
     if (!character) return;
     const std::string duration = CRes::getDay(character->deleteMinutes);
-    if (character->deleteState == 1) {
-        character->chatPopupText = T::characterDeletedAfterText + " " + duration;
-    } else if (character->deleteState == 2) {
-        character->chatPopupText = T::characterLockedText + " " + duration;
+    if (character->deleteMark == 1) {
+        character->pendingChat = T::characterDeletedAfterText + " " + duration;
+    } else if (character->deleteMark == 2) {
+        character->pendingChat = T::characterLockedText + " " + duration;
     } else {
         deleteLabelTimer += kLabelSkip;
     }
@@ -275,17 +280,18 @@ void ListChar_Screen::paint(mGraphics& g) {
         backdrop->paintObjFristLogin(g);
     }
     LoginScreen::paintLogo(g, GameCanvas::canvasHalfWidth);
-    // Seam: the ship is a Boat with its sails once ships are built.
-    if (shipVisible && BoatImages::ship) {
-        g.drawImage(BoatImages::ship, shipX, shipY + wave / 10, mGraphics::HCENTER | mGraphics::BOTTOM);
+    if (shipVisible && ship) {
+        ship->paintFrist(g);
+        ship->paintBuom(g, ship->clanIcon);
+        ship->paintLast(g, GameCanvas::dayNight);
     }
     for (int32_t j = 0; j < kSlots; ++j) paintSlot(g, j);
     if (backdrop) backdrop->paintObjLastLogin(g);
     for (int32_t i = 0; i < vecChar.size(); ++i) {
         const auto character = vecChar.elementAt(i);
         if (!character) continue;
-        character->paintName(g, nameColour(character->deleteState));
-        character->paintLV(g, nameColour(character->deleteState));
+        character->paintName(g, nameColour(character->deleteMark));
+        character->paintLV(g, nameColour(character->deleteMark));
         character->paintChatPopup(g);
     }
 }

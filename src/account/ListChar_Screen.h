@@ -7,6 +7,7 @@
 #include "ui/MainScreen.h"
 #include "world/Other_Player.h"
 
+class Boat;
 class iCommand;
 class mGraphics;
 
@@ -47,7 +48,9 @@ public:
     int32_t selectIndex = 0;
     int8_t chooseMode = kBrowsing;
     std::shared_ptr<iCommand> chooseCommand;
-    // The ship's resting point; it rides `wave / 10` pixels above or below.
+    // The ship and its resting point; it rides `wave / 10` pixels above or
+    // below.
+    std::shared_ptr<Boat> ship;
     int32_t shipX = 0;
     int32_t shipY = 0;
     bool shipVisible = false;

@@ -43,6 +43,12 @@ public:
 
     // Seconds since the automation last ran; shared with the watchdog thread.
     static inline std::atomic<int> stallSeconds{0};
+    // Clock of the last once-a-second step; -1 before the first.
+    static inline int64_t lastSecondTick = -1;
+
+    // The per-frame step, run first by the world frame. So far it only
+    // tells the watchdog, once a second, that the automation runs.
+    static void update();
 
     // Reads the command line and the account file (then deletes it), the
     // switch files and the proxy settings. Throws on any failure, leaving the

@@ -1,14 +1,10 @@
 #include "hud/HudWorld.h"
 
-#include "messages/ObjectData.h"
+#include "items/Potion.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "world/GameScreen.h"
 #include "world/Other_Player.h"
-
-namespace {
-constexpr int32_t kCrewIconImages = 7000;
-}
 
 int32_t HudWorld::topOffset() { return GameScreen::hudTopOffset; }
 
@@ -42,5 +38,5 @@ void HudWorld::paintHead(mGraphics& /*g*/, const HudFighter& /*fighter*/, int32_
 
 std::shared_ptr<MainImage> HudWorld::crewIcon(int16_t iconId) {
     if (iconId < 0) return nullptr;
-    return ObjectData::getImageAll(iconId, ObjectData::tableOf(kCrewIconImages), kCrewIconImages);
+    return Potion::getIconClan(iconId);
 }

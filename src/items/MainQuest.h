@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ public:
     // The NPC that gives the quest.
     std::string npcName;
     std::vector<DataQuest> requirements;
+    // The NPCs that give the quest and take it back when finished; the
+    // giver takes it back when the receiver is kNoReceiver.
+    static constexpr int32_t kNoReceiver = -32000;
+    int32_t giverId = 0;
+    int32_t receiverId = kNoReceiver;
     int16_t questId = 0;
     // Running quests: the map where the goal lies.
     int16_t targetMapId = 0;
@@ -39,4 +45,6 @@ public:
     // Starts the talk about a quest. Seam: the quest dialogue joins with
     // the items subsystem.
     static void beginQuest(int16_t /*questId*/) {}
+    // Starts the talk about a quest with an NPC. Seam: as above.
+    static void beginQuest(const std::shared_ptr<MainQuest>& /*quest*/, int16_t /*npcId*/) {}
 };

@@ -6,7 +6,7 @@
 #include "net/MyHashTable.h"
 #include "items/MainItem.h"
 
-class mImage;
+class MainImage;
 
 // Consumables (kind 4) and crew items (kind 8). So far only the template
 // that the potion and crew-item tables hold, and the description texts.
@@ -41,7 +41,11 @@ public:
     // Gives an arrived description to the potions waiting for it. Seam: as
     // above.
     static void checkVecNonInfo(int16_t /*infoId*/, const std::string& /*text*/) {}
-    // The small crew icon of an icon id from the image cache; none for -1.
-    // Seam: none until the crew icon cache exists.
-    static std::shared_ptr<mImage> getIconClan(int16_t /*iconId*/) { return nullptr; }
+
+    static constexpr int32_t kCrewIcons = 7000;
+    static constexpr int32_t kLargeCrewIcons = 22000;
+    // The small and the large crew icon of an icon id from the picture
+    // cache; none for -1. The picture may still be missing while it loads.
+    static std::shared_ptr<MainImage> getIconClan(int16_t iconId);
+    static std::shared_ptr<MainImage> getIconClanBig(int16_t iconId);
 };

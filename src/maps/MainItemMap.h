@@ -1,19 +1,22 @@
 #pragma once
 #include <cstdint>
-#include <utility>
-#include <vector>
 
-// A map-item template (data kind 9): its picture, layer, drawing offsets and
-// the cells it blocks. So far only the template's data.
-class MainItemMap {
+#include "world/MainObject.h"
+
+// Base of the objects kept in the map-item layers instead of the world
+// object list: map items, ships and map decorations. It draws and does
+// nothing by itself; the world frame updates the layer-3 items whose
+// animated flag is 1 and draws those in view among the world objects.
+class MainItemMap : public MainObject {
 public:
-    int16_t templateId = 0;
-    int16_t imageId = -1;
-    int8_t layer = 0;
-    // Pixels added to the item's position when it is drawn.
-    int16_t dx = 0;
-    int16_t dy = 0;
-    // Blocked cells (dx, dy), relative to the item's cell.
-    std::vector<std::pair<int8_t, int8_t>> blockedCells;
-    bool loaded = false;
+    void paint(mGraphics& /*g*/) override {}
+    void update() override {}
+    // Inside the camera view with a margin of its size. Seam: a map item's
+    // drawing offsets and picture size come with the map items.
+    virtual bool isInScreen() { return MainObject::isInScreen(); }
+
+    // The animated flag shares the record's byte with a monster's combat
+    // flag: 1 makes the world frame update the item and sort it by its y.
+    int8_t animated() const { return inCombat; }
+    void setAnimated(int8_t value) { inCombat = value; }
 };

@@ -14,7 +14,7 @@
 
 class CatalogyMonster;
 class MainDataUpgrade;
-class MainItemMap;
+class ItemMap;
 class MainMaterial;
 class Potion;
 
@@ -39,6 +39,9 @@ public:
     // The entry of id in the table (made empty when missing; its picture
     // arrives later), its last use stamped; null for id -1.
     static std::shared_ptr<MainImage> getImageAll(int32_t id, ImageTable& table, int32_t base);
+    // Drops the entries last used more than `seconds` ago (all of them with
+    // `clearAll`).
+    static void checkDelHash(ImageTable& table, int64_t seconds, bool clearAll);
 
     // --- game data tables (begin) ---
     // A stored table: the record of its block ("MAIN_" + record), the record
@@ -70,7 +73,7 @@ public:
     static inline std::vector<MainInfoItem> attributeNames;
     static inline std::vector<std::string> mapNames;
     static inline std::vector<std::string> questItemNames;
-    static inline MyHashTable<std::string, std::shared_ptr<MainItemMap>> itemMapTemplates;
+    static inline MyHashTable<std::string, std::shared_ptr<ItemMap>> itemMapTemplates;
     // By upgrade level.
     static inline std::vector<std::shared_ptr<MainDataUpgrade>> upgradeLevels;
     static inline MyHashTable<std::string, std::shared_ptr<CatalogyMonster>> monsterTemplates;

@@ -2,7 +2,7 @@
 
 #include "items/MainInfoItem.h"
 #include "items/Potion.h"
-#include "maps/MainItemMap.h"
+#include "maps/ItemMap.h"
 #include "messages/MessageLimits.h"
 #include "messages/ObjectData.h"
 #include "net/GlobalService.h"
@@ -30,8 +30,8 @@ std::vector<std::string> readNames(myReader& r) {
     return readEntries(r, count, [](myReader& in) { return in.readStringUTF(); });
 }
 
-std::shared_ptr<MainItemMap> readItemMap(myReader& r, int16_t id) {
-    auto item = std::make_shared<MainItemMap>();
+std::shared_ptr<ItemMap> readItemMap(myReader& r, int16_t id) {
+    auto item = std::make_shared<ItemMap>();
     item->templateId = id;
     item->imageId = r.readShort();
     item->layer = r.readSByte();
@@ -160,7 +160,7 @@ void ObjectData::load_Table_Map(std::optional<DataInputStream> in, bool save) {
     if (!in) return GlobalService::gI().get_DATA(itemMapTable().requestKind);
     myReader& r = in->r;
     const int32_t count = MessageLimits::readShortCount(r, kItemMapBytes);
-    std::vector<std::shared_ptr<MainItemMap>> items;
+    std::vector<std::shared_ptr<ItemMap>> items;
     items.reserve(static_cast<size_t>(count));
     for (int32_t id = 0; id < count; ++id) items.push_back(readItemMap(r, static_cast<int16_t>(id)));
     const auto version = trailingVersion(r, save);

@@ -66,8 +66,8 @@ struct SecretText {
 };
 
 void readDeleteState(myReader& r, Other_Player& character) {
-    character.deleteState = r.readSByte();
-    character.deleteMinutes = character.deleteState != 0 ? r.readInt() : 0;
+    character.deleteMark = r.readSByte();
+    character.deleteMinutes = character.deleteMark != 0 ? r.readInt() : 0;
 }
 
 std::shared_ptr<Other_Player> readCharacter(myReader& r) {

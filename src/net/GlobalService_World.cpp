@@ -15,7 +15,7 @@ void writeSkillTargets(myWriter& w, int16_t skillId, int8_t category,
     w.writeShort(skillId);
     w.writeByte(category);
     writeByteCount(w, targets.list.size());
-    for (const auto& target : targets.list) w.writeShort(entry(target).id);
+    for (const auto& target : targets.list) w.writeShort(entry(target).objId);
 }
 }  // namespace
 

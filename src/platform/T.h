@@ -183,6 +183,8 @@ public:
     static inline std::string touchToReconnectText;
     static inline std::string characterDeletedAfterText;
     static inline std::string characterLockedText;
+    // The NPC menu's quest command and the title of its quest list.
+    static inline std::string questCaption;
 
     // Only the Vietnamese set words these; they stay empty in the English world
     static inline std::string dissectCaption;

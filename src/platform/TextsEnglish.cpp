@@ -102,6 +102,7 @@ const TextTable& TextTable::english() {
                 {&T::touchToReconnectText, "Cannot connect. Touch screen again to reconnect"},
                 {&T::characterDeletedAfterText, "your characted will be deleted after"},
                 {&T::characterLockedText, "your character is locked, will be openned after"},
+                {&T::questCaption, "Quest"},
             },
         .lists =
             {

@@ -102,6 +102,7 @@ const TextTable& TextTable::vietnamese() {
                 {&T::touchToReconnectText, "Không thể kết nối. Chạm lên màn hình để thử lại."},
                 {&T::characterDeletedAfterText, "nhân vật sẽ bị xóa vĩnh viễn sau"},
                 {&T::characterLockedText, "nhân vật đang bị khóa, được mở sau"},
+                {&T::questCaption, "Nhiệm vụ"},
                 {&T::dissectCaption, "Mổ"},
                 {&T::trueDamageSuffix, " Chuẩn"},
                 {&T::badgeStoreTitle, "Kho Huy Hiệu"},

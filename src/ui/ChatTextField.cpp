@@ -49,7 +49,7 @@ void ChatTextField::setChat() {
 void ChatTextField::sendChat() {
     const std::string line = field->text;
     if (!line.empty()) {
-        if (GameScreen::player) GameScreen::player->chatPopupText = line;
+        if (GameScreen::player) GameScreen::player->pendingChat = line;
         GlobalService::gI().chatPopup(line);
         field->setText("");
     }

@@ -410,7 +410,7 @@ void GameCanvas::beginGame() {
     loadRMSGAME();
     LoadImageStatic::LoadAllImage();
     MsgDialog::extraHeight = 15;
-    // Seam: the two world cameras.
+    GameScreen::cameraMain = Camera();
     chatTabScreen = std::make_shared<ChatTabScreen>();
     gameScreen = std::make_unique<GameScreen>();
     loginScreen = std::make_unique<LoginScreen>();
@@ -477,7 +477,7 @@ void GameCanvas::update() {
 
         pointerUpThisFrame = false;
         pointerTap = false;
-        // Seam: the game screen's camera-view countdown once the world screen is built.
+        GameScreen::updateViewTimer();
         Net::update();
         if (selectCharWait > 0) selectCharWait -= 1;
     } catch (const std::exception&) {

@@ -215,6 +215,15 @@ public:
     // Set by the map-loading screen; shrinks by a tenth of the canvas height
     // a frame while above 0.
     static inline int32_t slideOffset = 0;
+    // --- switches the world frame reads (begin) ---
+    // Low-effect mode: fewer world effects, far objects not drawn, removed
+    // objects dropped at once.
+    static inline bool lowEffect = false;
+    // Objects far from the player for a while are not drawn.
+    static inline bool farObjectsOff = false;
+    // The saved request-blocking settings wait to be shown again.
+    static inline bool blockRequestsPending = false;
+    // --- switches the world frame reads (end) ---
 
     // Long-lived screens and objects, made when the game begins.
     static std::unique_ptr<GameScreen> gameScreen;

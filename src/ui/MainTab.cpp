@@ -121,5 +121,5 @@ void MainTab::stepInfoScroll(int32_t overflow, int32_t markIcon) {
 
 int32_t MainTab::setBonusColor(int32_t tag, int32_t lineColor, const MainObject* character) {
     if (tag < kFirstSetBonusTag || !character) return lineColor;
-    return character->fullSetLevel + 100 >= tag ? kSetBonusColor : lineColor;
+    return character->fullSetEffect + 100 >= tag ? kSetBonusColor : lineColor;
 }

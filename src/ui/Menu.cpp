@@ -14,7 +14,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
-#include "world/GameScreen.h"
+#include "world/MainObject.h"
 
 namespace {
 constexpr int32_t kOpenSound = 1;
@@ -41,17 +41,6 @@ int32_t noIconExtra(const iCommand& row) { return row.iconWidth; }
 // Server-built rows: an animated icon adds its frame width, an item 20.
 int32_t serverIconExtra(const iCommand& row) {
     return (row.iconFrames ? row.iconFrames->frameWidth : 0) + (row.item ? 20 : 0);
-}
-
-// The world object that speaks in the talk form.
-std::shared_ptr<MainObject> findSpeaker(int16_t id, int8_t category) {
-    // Seam: MainObject::get_Object once the world objects are built.
-    const std::shared_ptr<MainObject>& player = GameScreen::player;
-    if (player && player->id == id && player->category == category) return player;
-    for (const std::shared_ptr<MainObject>& object : GameScreen::vecObject.list) {
-        if (object && object->id == id && object->category == category) return object;
-    }
-    return nullptr;
 }
 }  // namespace
 
@@ -598,7 +587,7 @@ void Menu::paintMenu(mGraphics& g) {
 
 void Menu::paint_NPC_MENU(mGraphics& g) {
     paintRect(g, x, shownY, width, boxHeight, 2, 4);
-    const std::shared_ptr<MainObject> speaker = findSpeaker(ownerId, speakerType);
+    const std::shared_ptr<MainObject> speaker = MainObject::get_Object(ownerId, speakerType);
     if (!speaker) return;
     Font3dWhite(g, speaker->name, x + 16, y + 8, 0);
     if (talkText) talkText->paintText(g, talkAlign);

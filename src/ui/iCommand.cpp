@@ -247,8 +247,9 @@ void iCommand::paintCaptionImageMenu(mGraphics& g, int32_t atX, int32_t atY, int
             item->paintAllItem(g, iconX, iconY, 0, 0, 7, item->color, true);
         } else if (crewIconId > 0) {
             // The caption keeps its place while the icon is still loading.
-            if (auto icon = Potion::getIconClan(crewIconId)) {
-                g.drawImage(icon, iconX, iconY, mGraphics::HCENTER | mGraphics::VCENTER);
+            const auto icon = Potion::getIconClan(crewIconId);
+            if (icon && icon->image) {
+                g.drawImage(icon->image, iconX, iconY, mGraphics::HCENTER | mGraphics::VCENTER);
             }
         } else {
             hasIcon = false;

@@ -24,4 +24,7 @@ public:
     // Hands `length` bytes of `r` to the small-image table; refused when the
     // length does not fit in what is left.
     static void loadImage(myReader& r, int32_t length);
+    // Drops the part definitions unused for `seconds`. Seam: definitions
+    // keep their last use once part-composed drawing uses them.
+    static void checkDelHashCharPart(int64_t /*seconds*/) {}
 };

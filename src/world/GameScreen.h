@@ -1,21 +1,122 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "effects/MainEffect.h"
 #include "hud/MainHelp.h"
 #include "net/mVector.h"
 #include "ui/MainScreen.h"
+#include "world/Camera.h"
 #include "world/MainObject.h"
 
-// The in-game screen. So far only its class-wide values: the local player,
-// the world's objects, and the values the server keeps for the player as
-// settings slots.
+class BigBossFeldmark;
+class Boat;
+class FrameImage;
+class MainItemMap;
+class Message;
+class Plash;
+class iCommand;
+class mGraphics;
+
+// One object move from the server: applied at the start of the next world
+// frame unless it was made void.
+struct ObjMove {
+    int16_t id = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+    int8_t category = 0;
+    bool isVoid = false;
+};
+
+// The in-game screen: it owns the world. The server message handlers queue
+// object moves and combat messages; every frame applies them, updates the
+// objects, the map items of layer 3, the giant bosses and the camera, and
+// sweeps the picture caches on fixed frames; the paint draws the objects and
+// the layer-3 items in depth order over a flat map fill. Everything here is
+// class-wide, on the main thread only.
 class GameScreen : public MainScreen {
 public:
+    // Bounds of the queues and lists that grow with server input.
+    static constexpr int32_t kMaxMoves = 50;
+    static constexpr int32_t kMaxFires = 50;
+    static constexpr int32_t kMaxFiresLowEffect = 20;
+    // Frames a combat message may wait at the head for its attacker.
+    static constexpr int32_t kFireHeadWait = 150;
+    static constexpr int32_t kMaxEffects = 100;
+    static constexpr int32_t kMaxEffectsLowEffect = 20;
+    static constexpr int32_t kMaxEffectNums = 50;
+    static constexpr int32_t kMaxObjects = 2000;
+    static constexpr int32_t kMaxBoats = 100;
+    // A player object this long outside the paint area leaves the world.
+    static constexpr int32_t kOffscreenFrames = 1000;
+    static constexpr int32_t kMapFill = 0x9AC9FF;
+    static constexpr int32_t kWatchCommand = 47;
+    static constexpr int32_t kBlockRequestsCommand = 57;
+    static constexpr int32_t kBlockRequestsFrames = 50;
+
+    // --- the world (begin) ---
     // The local player; none before entering the world.
     static inline std::shared_ptr<MainObject> player;
+    static inline std::shared_ptr<MainObject> focusObject;
+    static inline std::shared_ptr<MainObject> selectedPlayer;
+    static inline std::shared_ptr<MainObject> watchedPlayer;
+    static inline std::shared_ptr<MainObject> viewTarget;
     static inline mVector<std::shared_ptr<MainObject>> vecObject;
+    static inline mVector<ObjMove> vecMove;
+    static inline mVector<std::shared_ptr<Message>> vecFire;
+    static inline mVector<std::shared_ptr<Boat>> vecBoat;
+    static inline mVector<std::shared_ptr<BigBossFeldmark>> vecBigBoss;
+    static inline mVector<std::shared_ptr<MainEffect>> vecEffect;
+    static inline mVector<std::shared_ptr<MainEffect>> vecEffectNum;
+    // The world camera.
+    static inline Camera cameraMain;
+
+    static inline bool freeView = false;
+    static inline int32_t viewDX = 0;
+    static inline int32_t viewDY = 0;
+    static inline int32_t viewX0 = 0;
+    static inline int32_t viewY0 = 0;
+    // 40 on every free-camera key; the canvas counts it down and ends the
+    // free camera at 0.
+    static inline int32_t viewTimer = 0;
+    static inline bool cameraLock = false;
+    static inline bool watchMode = false;
+    static inline int8_t viewType = 0;
+    static inline bool viewEntered = false;
+    static inline int32_t watchCountdown = 0;
+    static inline bool showAllNames = true;
+    static inline bool showNames = true;
+    static inline bool arenaNames = false;
+    static inline bool worldWarNames = false;
+    static inline bool debugIds = false;
+    static inline bool showAvatars = false;
+    static inline bool specialPaint = false;
+    static inline int32_t shakeX = 0;
+    static inline int32_t shakeY = 0;
+    static inline int32_t blockFrames = 0;
+    static inline bool paintOff = false;
+    // The talk command of the server's talk-menu message, offered first in
+    // the player menu; none until that message sets it.
+    static inline std::shared_ptr<iCommand> talkMenuCommand;
+    // 1 after the last chat request asked for the moderator's lock command.
+    static inline int8_t chatLockSwitch = 0;
+    // --- the world (end) ---
+
+    // The alpha rectangle and the dark map, set by the server messages.
+    int32_t recAlphaX = 0;
+    int32_t recAlphaY = 0;
+    int32_t recAlphaW = 0;
+    int32_t recAlphaH = 0;
+    int32_t recAlphaColour = 0;
+    bool darkMap = false;
+    // Where the depth merge of objects and layer-3 items stands, and both
+    // streams in depth order (the lists keep their own order).
+    int32_t paintObjIndex = 0;
+    int32_t paintItemIndex = 0;
+    std::vector<MainObject*> paintObjects;
+    std::vector<MainItemMap*> paintItems;
 
     // The tutorial step (settings slot 4).
     static inline int32_t indexHelp = 0;
@@ -36,19 +137,125 @@ public:
     // The tutorial pop-ups waiting to show.
     static inline mVector<std::shared_ptr<MainHelp>> vecHelp;
 
-    // The index of the first finished effect of the list (a slot to reuse),
-    // or the list's count.
-    template <class Effect>
-    static int32_t find_Index_Stop(const mVector<std::shared_ptr<Effect>>& effects) {
-        for (int32_t i = 0; i < effects.size(); ++i) {
-            const auto effect = effects.elementAt(i);
-            if (effect && effect->isRemove) return i;
-        }
-        return effects.size();
-    }
 
     // True when the part of the display numbered `part` is switched off (2:
     // the event banner and the server information). Seam: the HUD settings
     // fill this in.
     static bool getIsOffAdmin(int32_t /*part*/) { return false; }
+
+    // --- frame (begin) ---
+    void update() override;
+    void paint(mGraphics& g) override;
+    void paintNormal(mGraphics& g);
+    void paintSpec(mGraphics& g);
+    void updatekey() override;
+    void updateKeyView();
+    void updatePointer() override;
+    // Applies the combat messages from the head of the queue while their
+    // attackers are in the world.
+    static void readVecFire();
+    static void updateMoveObj(const ObjMove& move);
+    // Drops cached pictures unused for a while: one group of tables a call.
+    static void checkRemoveImage(int32_t group);
+    // --- frame (end) ---
+
+    // --- queues and lists (begin) ---
+    // A move from the server; refused while more than kMaxMoves wait or the
+    // map is not ready.
+    static void addMove(const ObjMove& move);
+    // A combat message from the server; refused while the map is not ready.
+    // When full, the second-oldest message makes room (the head may be
+    // waiting for its attacker).
+    static void addFire(std::shared_ptr<Message> message);
+    // A new world object, refused once kMaxObjects are held.
+    static bool addObject(std::shared_ptr<MainObject> object);
+    static void checkObjRemoveInVecMove(int16_t id, int8_t category);
+    static ObjMove* getObjMove(int16_t id, int8_t category);
+    static std::shared_ptr<MainObject> findObjByID(int16_t id);
+    static void addBoatVec_And_mItem(const std::shared_ptr<Boat>& boat, bool flag);
+    static void removeBoatVec_And_mItem(const std::shared_ptr<Boat>& boat);
+    // Leaving a map: every object but the own player and its pets is flagged
+    // removed; ships, combat messages and world effects go.
+    void RemoveLoadMap();
+    static void RemoveAllNPC();
+    void resetRecAlpha();
+    // --- queues and lists (end) ---
+
+    // --- views and lookups (begin) ---
+    static bool isPaintNormal();
+    static void beginPaintSpec() { specialPaint = true; }
+    // Skip drawing: in low-effect mode, not the focus and 120 px or more
+    // from the player.
+    static bool checkPaintLow(const MainObject& object);
+    // May draw: inside the camera view, or a pillar.
+    static bool checkPaintOB(MainObject& object);
+    // Skip drawing: the far-object switch is on and the object has been far
+    // from the player for 20 checks in a row.
+    static bool disLowPaintOnlyShadow(MainObject* object);
+    void setTypeViewPlayer(int8_t value);
+    static bool isRoom();
+    static int16_t checkCapture();
+    // Counts the free camera's key timer down; the free camera ends at 0.
+    static void updateViewTimer();
+    // --- views and lookups (end) ---
+
+    // --- world effects (begin) ---
+    // One more world effect may be made.
+    static bool checkAddEff();
+    // The index of the first finished effect that does not hold its slot,
+    // or the list's count.
+    template <class Effect>
+    static int32_t find_Index_Stop(const mVector<std::shared_ptr<Effect>>& effects) {
+        for (int32_t i = 0; i < effects.size(); ++i) {
+            const auto effect = effects.elementAt(i);
+            if (effect && effect->isRemove && !effect->holdSlot) return i;
+        }
+        return effects.size();
+    }
+    static void addEffectEnd(int32_t type, int32_t sub, int32_t x, int32_t y, int32_t time, int32_t dir,
+                             const std::shared_ptr<MainObject>& owner);
+    static void addEffectEnd(int32_t type, int32_t sub, int32_t x, int32_t y, int32_t dir,
+                             const std::shared_ptr<MainObject>& owner);
+    static void addEffectEnd_ToX_ToY(int32_t type, int32_t sub, int32_t x, int32_t y, int32_t toX, int32_t toY,
+                                     int32_t dir, const std::shared_ptr<MainObject>& owner);
+    static void addEffectEnd_ObjTo(int32_t type, int32_t sub, int32_t x, int32_t y, int16_t id, int8_t category,
+                                   int32_t dir, const std::shared_ptr<MainObject>& owner);
+    static void addEffectEnd_Time(int32_t type, int32_t sub, int32_t x, int32_t y, int16_t id, int8_t category,
+                                  int32_t dir, const std::shared_ptr<MainObject>& owner, int32_t time);
+    static void addEffectSkill2(int32_t type, const std::shared_ptr<MainObject>& attacker,
+                                const std::shared_ptr<MainObject>& target, int32_t x, int32_t y);
+    static void addEffectSkillSpec(const Plash& splash, const std::shared_ptr<MainObject>& target);
+    static void addEffectNum(const std::string& text, int32_t x, int32_t y, int8_t kind);
+    static void addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
+                                  std::shared_ptr<FrameImage> strip, int32_t frameValue);
+    static void addEffectNumBig_NEW_AP(int32_t value, int32_t second, int32_t x, int32_t y, int32_t style);
+    // --- world effects (end) ---
+
+    // The screen's command of that id (the player menu, the watch and the
+    // block-requests commands). Seam: the in-game commands and their
+    // captions come with the HUD; until then only the watch command has one.
+    std::shared_ptr<iCommand> screenCommand(int32_t id);
+
+private:
+    static void updateObjects();
+    void updateCamera();
+    static void centreCameraOn(const MainObject& object, int32_t heightDivisor, int32_t heightParts);
+    static void sweepCaches();
+    static void updateTemplateCountdown();
+    void updateWatchCountdown();
+    void updateBlockRequests();
+    void updateFocus();
+    void paintShake();
+    void paintPillarMarkers(mGraphics& g);
+    void paintMerged(mGraphics& g);
+    void paintObject(mGraphics& g, MainObject* object);
+    // The depth an item is merged at.
+    static int32_t itemBase(const MainItemMap& item);
+    void paintFocus(mGraphics& g);
+    static void keepEffect(std::shared_ptr<MainEffect> effect);
+    static void placeEffectNum(std::shared_ptr<MainEffect> number);
+    // HUD steps of the world frame. Seam: the HUD fills them in.
+    void updateHud() {}
+    void paintHud(mGraphics& /*g*/) {}
+    void updatePointerHud() {}
 };

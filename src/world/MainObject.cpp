@@ -1,96 +1,163 @@
+// The object record's lookups and its per-frame step.
 #include "world/MainObject.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
-#include "platform/mGraphics.h"
-#include "ui/AvMain.h"
+#include "maps/LoadMap.h"
+#include "platform/CRes.h"
+#include "platform/mFont.h"
+#include "platform/mSound.h"
 #include "ui/GameCanvas.h"
-#include "ui/PopupChat.h"
+#include "world/Boat.h"
+#include "world/GameScreen.h"
 
 namespace {
-constexpr int32_t kSkin = 0xF0C090;
-constexpr int32_t kCloth = 0x5A4A9A;
-constexpr int32_t kLegs = 0x3A2A1A;
+constexpr int32_t kNextSeaTicks = 249;
+constexpr int32_t kFightPoseAfter = 7;
+constexpr int32_t kStepSoundFrames = 20;
+constexpr int32_t kStepSound = 30;
+constexpr int32_t kStepSoundAtSea = 31;
+constexpr float kStepVolume = 0.7f;
+constexpr int8_t kSeaMap = 4;
+constexpr int32_t kFreeTile = 0;
+constexpr int32_t kLandSpeed = 7;
 }  // namespace
 
-void MainObject::move_to_XY_Normal() {
-    if (std::abs(y - toY) >= speed) return moveY();
-    if (std::abs(x - toX) >= speed) return moveX();
+std::shared_ptr<MainObject> MainObject::get_Object(int16_t id, int8_t category) {
+    const auto& objects = GameScreen::vecObject.list;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        const std::shared_ptr<MainObject>& object = *it;
+        if (!object || object->category != category) continue;
+        const int16_t key = category == kPet ? object->ownerId : object->id;
+        if (key != id) continue;
+        return object->removed || object->removedAlt ? nullptr : object;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<MainObject> MainObject::getPet(int16_t ownerId) {
+    for (const auto& object : GameScreen::vecObject.list) {
+        if (object && object->category == kPet && object->ownerId == ownerId) return object;
+    }
+    return nullptr;
+}
+
+int32_t MainObject::getDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    // Beyond 46341 on either axis the sum passes the root's range anyway.
+    constexpr int64_t kAxisCap = 46341;
+    const int64_t dx = std::min(std::abs(int64_t{x2} - x1), kAxisCap);
+    const int64_t dy = std::min(std::abs(int64_t{y2} - y1), kAxisCap);
+    const int64_t squares = dx * dx + dy * dy;
+    return CRes::sqrt(static_cast<int32_t>(std::min<int64_t>(squares, std::numeric_limits<int32_t>::max())));
+}
+
+bool MainObject::returnAction(const MainObject* object) {
+    if (!object) return true;
+    return object->removed || object->removedAlt || (object->category == kPlayer && !object->infoReady);
+}
+
+bool MainObject::isInScreen() const {
+    const Camera& camera = GameScreen::cameraMain;
+    return x >= camera.x - w && x <= camera.x + GameCanvas::canvasWidth + w && y >= camera.y - hone &&
+           y <= camera.y + GameCanvas::canvasHeight + 3 * hone / 2;
+}
+
+bool MainObject::setIsInScreen(int32_t px, int32_t py, int32_t boxW, int32_t boxH) {
+    const Camera& camera = GameScreen::cameraMain;
+    return px >= camera.x - boxW && px <= camera.x + GameCanvas::canvasWidth + boxW && py >= camera.y - boxH / 2 &&
+           py <= camera.y + GameCanvas::canvasHeight + 3 * boxH / 2;
+}
+
+bool MainObject::isOwnPlayer() const { return GameScreen::player.get() == this; }
+
+bool MainObject::checkBoatSea() const {
+    const int8_t mapType = LoadMap::mapType;
+    const bool offlineVoyage = !LoadMap::tiledMap && (mapType == 5 || mapType == 8 || mapType == 12);
+    return mapType == kSeaMap || onSea != 0 || GameCanvas::currentScreenKind == GameCanvas::ScreenKind::Login ||
+           offlineVoyage;
+}
+
+void MainObject::update() {
+    if (onSea != 0 && ++nextSeaTick > kNextSeaTicks) {
+        setNextSea();
+        nextSeaTick = 0;
+    }
+    if (fightCountdown > 0 && --fightCountdown == 0) fightPose = kFightPoseAfter;
+    if (homeDelay >= 0) homeDelay -= 1;
+    x += vx;
+    y += vy;
+    updateChatPopup(chatDy);
+    if (snapCountdown > 0) {
+        if (snapCountdown == 2) {
+            x = toX;
+            y = toY;
+        } else if (snapCountdown == 1) {
+            hidden = false;
+        }
+        snapCountdown -= 1;
+    }
+    updateBuff();
+    updateEye();
+    updateEffSpec();
+    if (checkBoatSea() && boat && boat->id == id) {
+        boat->updateBoat();
+        updateDySea();
+        if (action != kFire) {
+            if (action != kDead) seaDir = face;
+            boat->updateXY(x, y, dySea / 10, seaDir);
+        }
+        const auto& map = GameCanvas::loadMap;
+        if (onSea != 0 && map && map->getTile(x, y) == kFreeTile) {
+            speed = speedSea = kLandSpeed;
+            onSea = 0;
+        }
+    }
+    setHpEff();
+    setEffDie();
+    if (action == kMove) stepSound();
+    if (GameCanvas::canvasFrameCounter % 10 == 0) updateTimeSafe();
+    // Seam: the full-set look's effect steps here once it is drawn.
+    updateDataEff();
+    if (countdownSeconds >= 0 && GameCanvas::clockMs - lastSecondTick >= 1000) {
+        lastSecondTick += 1000;
+        countdownSeconds -= 1;
+    }
+}
+
+void MainObject::stepSound() {
+    stepSoundTick = (stepSoundTick + 1) % kStepSoundFrames;
+    if (stepSoundTick != 0 || !(isOwnPlayer() || CRes::random(5) == 0)) return;
+    mSound::playSound(LoadMap::mapType == kSeaMap ? kStepSoundAtSea : kStepSound, kStepVolume);
+}
+
+void MainObject::updateTimeSafe() {
+    if (safeSeconds > 0 && (GameCanvas::clockMs - safeStart) / 1000 > safeSeconds) safeSeconds = 0;
+}
+
+void MainObject::resetXY() {
+    toX = serverX = x;
+    toY = serverY = y;
     vx = vy = 0;
 }
 
-void MainObject::moveX() {
-    vy = 0;
-    action = kMove;
-    if (std::abs(x - toX) < speed) {
-        vx = toX - x;
+void MainObject::setHpEff() {
+    if (hp >= hpShown) {
+        hpShown = hp;
+        hpDrainStep = 0;
+        hpDrainDelay = 0;
         return;
     }
-    dir = toX < x ? 0 : 2;
-    vx = toX < x ? -speed : speed;
+    hpDrainDelay += 1;
+    const int64_t tenth = (int64_t{hpShown} - hp) / 10;
+    hpDrainStep = static_cast<int32_t>(std::max<int64_t>({hpDrainStep, 20, tenth}));
+    if (hpDrainDelay > 10) hpShown = static_cast<int32_t>(std::max<int64_t>(int64_t{hpShown} - hpDrainStep, hp));
 }
 
-void MainObject::moveY() {
-    vx = 0;
-    action = kMove;
-    if (std::abs(y - toY) < speed) {
-        vy = toY - y;
-        return;
-    }
-    dir = toY < y ? 1 : 3;
-    vy = toY < y ? -speed : speed;
-}
-
-void MainObject::updateDirPaint() {
-    if (dir == 1 || dir == 2) {
-        if (toX > x) face = kFaceRight;
-        if (toX < x) face = kFaceLeft;
-    }
-    if (dir == 0 && face == kFaceRight) face = kFaceLeft;
-    if (dir == 2 && face == kFaceLeft) face = kFaceRight;
-}
-
-void MainObject::updateChatPopup(int32_t chatDy) {
-    if (!chatPopupText.empty()) {
-        chatPopup = std::make_shared<PopupChat>();
-        chatPopup->setChat(chatPopupText, true);
-        chatPopupText.clear();
-    }
-    if (!chatPopup) return;
-    chatPopup->x = x;
-    chatPopup->y = y - hone - chatDy;
-    if (chatPopup->setOff()) chatPopup.reset();
-}
-
-void MainObject::paintChatPopup(mGraphics& g) {
-    if (chatPopup) chatPopup->paintPopup(g);
-}
-
-void MainObject::paintBody(mGraphics& g, int32_t px, int32_t py, int32_t, int32_t facing, bool) {
-    const int32_t lean = facing == kFaceRight ? 1 : -1;
-    g.setColor(kLegs);
-    g.fillRect(px - 5, py - 14, 4, 14);
-    g.fillRect(px + 1, py - 14, 4, 14);
-    g.setColor(kCloth);
-    g.fillRect(px - 7, py - 32, 14, 19);
-    g.setColor(kSkin);
-    g.fillRect(px - 6 + lean, py - 44, 12, 12);
-}
-
-void MainObject::paintCharShow(mGraphics& g, int32_t px, int32_t py, int32_t, bool animate) {
-    const size_t tick = static_cast<size_t>(GameCanvas::canvasFrameCounter);
-    const int32_t standFrame = animate ? seqStand[tick % seqStand.size()] : seqStand.front();
-    updateEye();
-    paintBody(g, px, py, standFrame, kFaceLeft, animate);
-}
-
-void MainObject::paintHeadEveryWhere(mGraphics& g, int16_t headId, int16_t, int16_t, int32_t px, int32_t py,
-                                     int32_t) {
-    if (headId < 0) return;
-    g.setColor(kSkin);
-    g.fillRect(px - 8, py - 30, 12, 12);
-}
-
-void MainObject::paintName(mGraphics& g, int32_t colour) {
-    AvMain::Font3dColor(g, name, x, y - dy - hone - 16, 2, colour);
+void MainObject::setWName() {
+    const mFont* font = AvMain::setTextColorName(0);
+    nameW = (font ? font->getWidthExactOf(name) : 0) + 8;
+    if (nameW % 2 != 0) nameW += 1;
+    nameBoxW = nameW < 68 ? 74 : nameW + 6;
 }

@@ -5,32 +5,21 @@
 #include <vector>
 
 #include "ui/AvMain.h"
-#include "world/MainObject.h"
+#include "world/MainPlayer.h"
 
-class MainClan;
-
-// Another player's character, also the entries of the character list. So
-// far what the character list sets.
-class Other_Player : public MainObject {
+// Another player's character, also the entries of the character list and
+// the previews of character creation. So far its set-up, a walk to the
+// points the server sends and its fire results taken at once. Seam: its
+// details request, drawing, queued attacks and interaction come with other
+// players.
+class Other_Player : public MainPlayer {
 public:
-    int8_t classId = 0;
-    int16_t level = 0;
-    int16_t head = -1;
-    // Worn part ids by slot; -1 empty.
-    std::vector<int16_t> wearing;
-    std::shared_ptr<MainClan> clan;
-    // 0 none, 1 to be deleted, 2 locked.
-    int8_t deleteState = 0;
-    // Minutes until the deletion or the unlock; 0 with deleteState 0.
-    int32_t deleteMinutes = 0;
+    static constexpr int32_t kNameColour = 5;
 
-    Other_Player(int16_t id, int8_t category, std::string name, int32_t x, int32_t y) {
-        this->id = id;
-        this->category = category;
-        this->name = std::move(name);
-        this->x = x;
-        this->y = y;
-    }
+    Other_Player(int16_t id, int8_t category, std::string name, int32_t x, int32_t y);
+
+    void update() override;
+    void addSkillFire(const std::shared_ptr<MainSkill>& skill, FireResults& targets) override;
 
     void sethead(int16_t part) { head = part; }
     void sethair(int16_t part) { hair = part; }

@@ -70,4 +70,9 @@ public:
     // Set when the quest list arrives (a marker on the quest tab).
     static inline bool newQuestHint = false;
     // --- what the quick menu and the tab screens show (end) ---
+
+    // The own player's quests.
+    static inline mVector<std::shared_ptr<MainQuest>> vecQuest;
+    // The y of the sea line: the last ship placed from the map's ship list.
+    static inline int32_t seaLaneY = 0;
 };

@@ -42,7 +42,7 @@ void press(int key) { GameCanvas::holdKeys[size_t(key)] = true; }
 
 std::shared_ptr<Other_Player> character(int16_t id, int8_t deleteState = 0) {
     auto c = std::make_shared<Other_Player>(id, 0, "c" + std::to_string(id), 0, 0);
-    c->deleteState = deleteState;
+    c->deleteMark = deleteState;
     c->deleteMinutes = deleteState != 0 ? 90 : 0;
     return c;
 }

@@ -14,6 +14,7 @@
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
 #include "items/TabSkill.h"
+#include "maps/ItemMap.h"
 #include "maps/MainItemMap.h"
 #include "messages/CatalogyMonster.h"
 #include "messages/MainDataUpgrade.h"

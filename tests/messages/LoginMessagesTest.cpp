@@ -126,12 +126,12 @@ TEST_F(LoginMessages, CharactersAreListedInMessageOrderWithTheirCrewPartsAndDele
     EXPECT_EQ(first->hair, 202);
     EXPECT_EQ(first->clan, nullptr);
     EXPECT_EQ(first->wearing, (std::vector<int16_t>{500, -1, 502}));
-    EXPECT_EQ(first->deleteState, 0);
+    EXPECT_EQ(first->deleteMark, 0);
     EXPECT_EQ(first->deleteMinutes, 0);
     ASSERT_NE(second->clan, nullptr);
     EXPECT_EQ(second->clan->iconId, 0);
     EXPECT_EQ(second->clan->role, MainClan::kNoRole);
-    EXPECT_EQ(second->deleteState, 1);
+    EXPECT_EQ(second->deleteMark, 1);
     EXPECT_EQ(second->deleteMinutes, 90);
     EXPECT_EQ(third->wearing, (std::vector<int16_t>{-1}));
     EXPECT_EQ(third->deleteMinutes, 3000);
@@ -201,7 +201,7 @@ TEST_F(LoginMessages, NegativeCountsAreEmptyListsAndTheMessageGoesOn) {
     dispatch(-4, Payload().b(1).s(1).utf("A").b(1).s(1).s(1).s(1).s(-1).b(-3).b(0));
     ASSERT_EQ(ListChar_Screen::vecChar.size(), 1);
     EXPECT_TRUE(ListChar_Screen::vecChar.elementAt(0)->wearing.empty());
-    EXPECT_EQ(ListChar_Screen::vecChar.elementAt(0)->deleteState, 0);
+    EXPECT_EQ(ListChar_Screen::vecChar.elementAt(0)->deleteMark, 0);
 }
 
 TEST_F(LoginMessages, DeleteStateChangesOnlyTheCharacterWithThatId) {
@@ -210,9 +210,9 @@ TEST_F(LoginMessages, DeleteStateChangesOnlyTheCharacterWithThatId) {
     dispatch(-37, Payload().s(8).b(0));
     // An id that is not listed reads nothing more and changes nothing.
     dispatch(-37, Payload().s(99));
-    EXPECT_EQ(ListChar_Screen::vecChar.elementAt(0)->deleteState, 2);
+    EXPECT_EQ(ListChar_Screen::vecChar.elementAt(0)->deleteMark, 2);
     EXPECT_EQ(ListChar_Screen::vecChar.elementAt(0)->deleteMinutes, 1440);
-    EXPECT_EQ(ListChar_Screen::vecChar.elementAt(1)->deleteState, 0);
+    EXPECT_EQ(ListChar_Screen::vecChar.elementAt(1)->deleteMark, 0);
     EXPECT_EQ(ListChar_Screen::vecChar.elementAt(1)->deleteMinutes, 0);
 }
 

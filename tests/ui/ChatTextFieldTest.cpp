@@ -52,7 +52,7 @@ TEST_F(ChatPanel, EnterSendsTheTypedLineOnceAndHides) {
     EXPECT_EQ(requests(), std::vector<std::string>{"17:000978696e206368c3a06f"});
     EXPECT_EQ(chat->field->text, "");
     EXPECT_FALSE(ChatTextField::showing);
-    EXPECT_EQ(GameScreen::player->chatPopupText, "xin chào");
+    EXPECT_EQ(GameScreen::player->pendingChat, "xin chào");
     EXPECT_TRUE(screen.got.rawKeys.empty());
 }
 

@@ -132,7 +132,7 @@ class SetBonus : public ::testing::TestWithParam<BonusCase> {};
 TEST_P(SetBonus, ReachedTiersShowInColourOne) {
     const BonusCase& c = GetParam();
     MainObject character;
-    if (c.fullSetLevel) character.fullSetLevel = int8_t(*c.fullSetLevel);
+    if (c.fullSetLevel) character.fullSetEffect = int8_t(*c.fullSetLevel);
     EXPECT_EQ(MainTab::setBonusColor(c.tag, c.lineColor, c.fullSetLevel ? &character : nullptr), c.color);
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+class MainObject;
+class mGraphics;
+
+// A buff visual on an object. So far its record and its end after its
+// duration of the canvas clock; its pictures come with the buff visuals.
+class MainBuff {
+public:
+    int16_t buffId = 0;
+    int16_t iconId = 0;
+    // Milliseconds it lasts, and the clock when it began.
+    int32_t duration = 0;
+    int64_t timeBegin = 0;
+    // -1 drawn behind the body.
+    int8_t layer = 0;
+    // A look-changing buff: the part ids it shows while it lasts.
+    bool changesLook = false;
+    int16_t head = -1;
+    int16_t body = -1;
+    int16_t leg = -1;
+    // Height above the owner's feet at which it is drawn.
+    int32_t ylech = 0;
+    bool isRemove = false;
+
+    MainBuff(int16_t buffId, int16_t iconId, int32_t duration);
+
+    // Places the buff vertically on its owner.
+    static void setYlech(MainBuff& buff, const MainObject& owner);
+    void update();
+    void paint(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/) {}
+    void paintLastSpec(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, const MainObject& /*owner*/) {}
+};

@@ -1,0 +1,113 @@
+// World effects: end effects, skill effects and floating numbers made on
+// behalf of the message handlers, the effects, the objects and the HUD. The
+// world frame keeps them but neither steps nor draws them.
+#include <utility>
+
+#include "effects/EffectNum.h"
+#include "effects/Effect_End.h"
+#include "effects/skills/Effect_Skill.h"
+#include "effects/skills/Plash.h"
+#include "ui/GameCanvas.h"
+#include "world/GameScreen.h"
+
+namespace {
+// The own player's effects (and any effect before there is a player
+// without an owner) are always made; others only while there is room.
+bool mayAdd(const std::shared_ptr<MainObject>& owner) {
+    if (owner ? owner == GameScreen::player : !GameScreen::player) return true;
+    return GameScreen::checkAddEff();
+}
+
+Effect_Skill::Results oneTarget(const std::shared_ptr<MainObject>& target) {
+    Effect_Skill::Results targets;
+    if (target) targets.addElement(std::make_shared<Object_Effect_Skill>(target->id, target->category));
+    return targets;
+}
+}  // namespace
+
+bool GameScreen::checkAddEff() {
+    if (GameCanvas::lowEffect && vecEffect.size() > kMaxEffectsLowEffect) return false;
+    return vecEffect.size() <= kMaxEffects;
+}
+
+void GameScreen::keepEffect(std::shared_ptr<MainEffect> effect) {
+    vecEffect.addElement(std::move(effect));
+    // Effects made without asking (the own player's, effect code that adds
+    // its own) would otherwise pile up: only the newest are kept.
+    while (vecEffect.size() > kMaxEffects + 1) vecEffect.removeElementAt(0);
+}
+
+void GameScreen::placeEffectNum(std::shared_ptr<MainEffect> number) {
+    const int32_t slot = find_Index_Stop(vecEffectNum);
+    if (slot < vecEffectNum.size()) {
+        vecEffectNum.list[static_cast<size_t>(slot)] = std::move(number);
+        return;
+    }
+    while (vecEffectNum.size() >= kMaxEffectNums) vecEffectNum.removeElementAt(0);
+    vecEffectNum.addElement(std::move(number));
+}
+
+void GameScreen::addEffectEnd(int32_t type, int32_t sub, int32_t x, int32_t y, int32_t time, int32_t dir,
+                              const std::shared_ptr<MainObject>& owner) {
+    if (mayAdd(owner)) keepEffect(std::make_shared<Effect_End>(type, sub, x, y, time, dir, owner));
+}
+
+void GameScreen::addEffectEnd(int32_t type, int32_t sub, int32_t x, int32_t y, int32_t dir,
+                              const std::shared_ptr<MainObject>& owner) {
+    if (mayAdd(owner)) keepEffect(std::make_shared<Effect_End>(type, sub, x, y, dir, owner));
+}
+
+void GameScreen::addEffectEnd_ToX_ToY(int32_t type, int32_t sub, int32_t x, int32_t y, int32_t toX, int32_t toY,
+                                      int32_t dir, const std::shared_ptr<MainObject>& owner) {
+    if (mayAdd(owner)) keepEffect(std::make_shared<Effect_End>(type, sub, x, y, toX, toY, dir, owner));
+}
+
+void GameScreen::addEffectEnd_ObjTo(int32_t type, int32_t sub, int32_t x, int32_t y, int16_t id, int8_t category,
+                                    int32_t dir, const std::shared_ptr<MainObject>& owner) {
+    if (mayAdd(owner)) keepEffect(std::make_shared<Effect_End>(type, sub, x, y, id, category, dir, owner, 0));
+}
+
+void GameScreen::addEffectEnd_Time(int32_t type, int32_t sub, int32_t x, int32_t y, int16_t id, int8_t category,
+                                   int32_t dir, const std::shared_ptr<MainObject>& owner, int32_t time) {
+    if (!owner) return;
+    if (owner != player && !checkAddEff()) return;
+    keepEffect(std::make_shared<Effect_End>(type, sub, x, y, id, category, dir, owner, time));
+}
+
+void GameScreen::addEffectSkill2(int32_t type, const std::shared_ptr<MainObject>& attacker,
+                                 const std::shared_ptr<MainObject>& target, int32_t x, int32_t y) {
+    auto effect = std::make_shared<Effect_Skill>(type, 0, attacker, oneTarget(target));
+    effect->x = x;
+    effect->y = y;
+    keepEffect(std::move(effect));
+}
+
+void GameScreen::addEffectSkillSpec(const Plash& splash, const std::shared_ptr<MainObject>& target) {
+    auto effect =
+        std::make_shared<Effect_Skill>(splash.skill, splash.attacker.lock(), splash.x, splash.y, splash.points);
+    effect->targetList = oneTarget(target);
+    keepEffect(std::move(effect));
+}
+
+void GameScreen::addEffectNum(const std::string& text, int32_t x, int32_t y, int8_t kind) {
+    auto number = std::make_shared<EffectNum>();
+    number->createEffNum(text, x, y, kind);
+    placeEffectNum(std::move(number));
+}
+
+void GameScreen::addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
+                                   std::shared_ptr<FrameImage> strip, int32_t frameValue) {
+    auto number = std::make_shared<EffectNum>();
+    if (strip) {
+        number->strip = std::move(strip);
+        number->frame = frameValue;
+    }
+    number->createEffNum(text, x, y, kind);
+    placeEffectNum(std::move(number));
+}
+
+void GameScreen::addEffectNumBig_NEW_AP(int32_t value, int32_t second, int32_t x, int32_t y, int32_t style) {
+    auto number = std::make_shared<EffectNum>();
+    number->createEffNum(value, second, x, y, style);
+    placeEffectNum(std::move(number));
+}
