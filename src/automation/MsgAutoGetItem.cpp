@@ -18,6 +18,7 @@ const std::array<std::vector<int32_t>, MsgAutoGetItem::kRows> kOptionFrames{{
 }};
 constexpr int32_t kMinWidth = 190;
 constexpr int32_t kMaxWidth = 210;
+constexpr int32_t kWideGap = 26;
 constexpr int32_t kNarrowGap = 20;
 constexpr int32_t kLabelRight = 71;
 constexpr int32_t kFirstIcon = 85;
@@ -31,7 +32,7 @@ int32_t optionCount(int32_t row) { return int32_t(kOptionFrames[size_t(row)].siz
 void MsgAutoGetItem::setinfoAuto_Get_Item() {
     const int32_t boxWidth = std::clamp(GameCanvas::canvasWidth, kMinWidth, kMaxWidth);
     setUpBox(boxWidth, kHeight, kCmdDone);
-    iconGap = boxWidth < kMaxWidth ? kNarrowGap : 26;
+    iconGap = boxWidth < kMaxWidth ? kNarrowGap : kWideGap;
     // A stored choice out of range shows as the nearest option.
     for (int32_t row = 0; row < kRows; ++row) {
         choice[size_t(row)] = std::clamp(pickUpChoice[size_t(row)], 0, optionCount(row) - 1);
