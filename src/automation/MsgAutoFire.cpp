@@ -146,7 +146,9 @@ void MsgAutoFire::paint(mGraphics& g) {
     paintBuffs(g);
     const int32_t checkY = rowTextY(kReviveRow) + 5;
     if (AvMainImages::bordercombo) g.drawImage(AvMainImages::bordercombo, x + 20, checkY, kCentre);
-    if (revive && AvMainImages::check) AvMainImages::check->drawFrame(kTickFrame, float(x + 20), float(checkY), 0, kCentre, g);
+    if (revive && AvMainImages::check) {
+        AvMainImages::check->drawFrame(kTickFrame, float(x + 20), float(checkY), 0, kCentre, g);
+    }
     if (const std::shared_ptr<iCommand> done = commands.elementAt(0)) done->pressedLook = selectedRow == kDoneRow;
     paintDone(g);
 }

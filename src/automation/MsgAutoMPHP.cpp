@@ -114,5 +114,7 @@ void MsgAutoMPHP::paintBarRow(mGraphics& g, int32_t row) {
     g.fillRect(left, textY, kBarWidth, kBarHeight);
     g.setColor(row == 0 ? kHpFill : kMpFill);
     g.fillRect(left, textY, kBarWidth * percent / 100, kBarHeight);
-    if (mFont::smallWhite) mFont::smallWhite->setTypePaint(g, std::to_string(percent) + "%", left + kBarWidth / 2, textY, 2, 0);
+    if (mFont::smallWhite) {
+        mFont::smallWhite->setTypePaint(g, std::to_string(percent) + "%", left + kBarWidth / 2, textY, 2, 0);
+    }
 }

@@ -3,7 +3,6 @@
 // whole canvas frames, with held keys, taps and drags as a player gives
 // them, and reads the settings requests it leaves in the send queue.
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
