@@ -127,6 +127,13 @@ public:
     static inline std::string soundTitle;
     static inline std::string musicLabel;
     static inline std::string soundEffectsLabel;
+    // The auto-play settings dialogs' row labels and hints
+    static inline std::string autoPriorityLabel;
+    static inline std::string autoFightLabel;
+    static inline std::string autoSupportLabel;
+    static inline std::string noBuffSkillText;
+    static inline std::string autoReviveLabel;
+    static inline std::string autoReviveHint;
     static inline std::string priceLabel;
     static inline std::string questProgressLabel;
     static inline std::string questDoneLabel;
