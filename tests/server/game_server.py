@@ -293,8 +293,11 @@ def main(argv=None):
     done = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: done.set())
     signal.signal(signal.SIGINT, lambda *_: done.set())
-    lifetime = scenario.get("lifetime_s", 120)
-    done.wait(lifetime)
+    # The signal may land on any thread, and only the main thread runs the
+    # handler, between waits: wait in short slices so that it gets its turn.
+    deadline = time.monotonic() + scenario.get("lifetime_s", 120)
+    while not done.is_set() and time.monotonic() < deadline:
+        done.wait(0.1)
     server.stop()
     return 0
 
