@@ -74,17 +74,22 @@ std::shared_ptr<Message> fire(const MainObject& attacker, const MainObject& a, c
     return std::make_shared<Message>(100, std::move(p));
 }
 
+// A 480 x 360 view on the corner of an empty map of 120 tiles square.
+void layOutEmptyWorld() {
+    GameCanvas::canvasWidth = kWidth;
+    GameCanvas::canvasHeight = kHeight;
+    GameCanvas::loadMap = std::make_shared<LoadMap>();
+    GameCanvas::loadMap->mapW = GameCanvas::loadMap->mapH = kMapTiles;
+    GameCanvas::loadMap->tileTypes.assign(kMapTiles * kMapTiles, 0);
+    LoadMap::mapDataReady = true;
+    GameScreen::cameraMain.setAll(kMapTiles * 24 - kWidth, kMapTiles * 24 - kHeight, 0, 0);
+    GameScreen::vecObject.removeAllElements();
+}
+
 class World {
 public:
     explicit World(int objects) {
-        GameCanvas::canvasWidth = kWidth;
-        GameCanvas::canvasHeight = kHeight;
-        GameCanvas::loadMap = std::make_shared<LoadMap>();
-        GameCanvas::loadMap->mapW = GameCanvas::loadMap->mapH = kMapTiles;
-        GameCanvas::loadMap->tileTypes.assign(kMapTiles * kMapTiles, 0);
-        LoadMap::mapDataReady = true;
-        GameScreen::cameraMain.setAll(kMapTiles * 24 - kWidth, kMapTiles * 24 - kHeight, 0, 0);
-        GameScreen::vecObject.removeAllElements();
+        layOutEmptyWorld();
         GameScreen::player = std::make_shared<Other_Player>(0, 0, "own", 240, 240);
         GameScreen::player->infoReady = true;
         GameScreen::vecObject.addElement(GameScreen::player);
@@ -219,14 +224,7 @@ void definePartsOfEveryKind() {
 class DressedWorld {
 public:
     DressedWorld() {
-        GameCanvas::canvasWidth = kWidth;
-        GameCanvas::canvasHeight = kHeight;
-        GameCanvas::loadMap = std::make_shared<LoadMap>();
-        GameCanvas::loadMap->mapW = GameCanvas::loadMap->mapH = kMapTiles;
-        GameCanvas::loadMap->tileTypes.assign(kMapTiles * kMapTiles, 0);
-        LoadMap::mapDataReady = true;
-        GameScreen::cameraMain.setAll(kMapTiles * 24 - kWidth, kMapTiles * 24 - kHeight, 0, 0);
-        GameScreen::vecObject.removeAllElements();
+        layOutEmptyWorld();
         GameScreen::showAvatars = true;
         mFont::loadmFont();
         definePartsOfEveryKind();

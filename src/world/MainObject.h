@@ -670,6 +670,8 @@ private:
     static void stepSequence(int32_t& seq, int32_t& pos);
     // The composite picture of an animated part id, or none.
     static std::shared_ptr<MainImage> compositePicture(int16_t id);
+    // One of the part lists holds the id.
+    static bool inList(const std::vector<int16_t>& list, int16_t id);
     // One full-set glow layer from strip `slot`; false while it is missing.
     void paintFullSetLayer(mGraphics& g, int32_t slot, int32_t frame, int32_t x, int32_t y, bool lift);
 };

@@ -26,10 +26,6 @@ constexpr int16_t kOverlayPicture = 384;
 constexpr int32_t kLargeHairLift = 20;
 constexpr int32_t kLargeHairShift = 5;
 
-bool isListed(const std::vector<int16_t>& list, int16_t id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 bool largeBody(int16_t body) { return body == 950 || body == 963 || body == 972; }
 
 bool loaded(const std::shared_ptr<MainImage>& entry) { return entry && entry->image && entry->image->image; }
@@ -323,7 +319,7 @@ int16_t MainObject::checkPlayFrameBody() const {
 }
 
 int16_t MainObject::checkPlayFrameHead() {
-    if (!isListed(animHeads, head)) return -1;
+    if (!inList(animHeads, head)) return -1;
     headTick += 1;
     switch (headEffState) {
         case 0:
@@ -353,7 +349,7 @@ int16_t MainObject::checkPlayFrameHead() {
 }
 
 int16_t MainObject::checkEffBody() {
-    if (!isListed(overlayBodies, body)) return -1;
+    if (!inList(overlayBodies, body)) return -1;
     overlayDx = 3;
     overlayDy = -47;
     overlayFrames = 4;
@@ -361,7 +357,11 @@ int16_t MainObject::checkEffBody() {
     return kOverlayPicture;
 }
 
-bool MainObject::ischeckWeaponF() const { return !isListed(fashionWeapons, weaponFashion); }
+bool MainObject::ischeckWeaponF() const { return !inList(fashionWeapons, weaponFashion); }
+
+bool MainObject::inList(const std::vector<int16_t>& list, int16_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
 std::shared_ptr<MainImage> MainObject::compositePicture(int16_t id) {
     if (id < 0) return nullptr;

@@ -22,10 +22,6 @@ constexpr int16_t kOverlayAtOnceBody = 798;
 constexpr int16_t kNoEyesFacePart = 460;
 constexpr int16_t kNoFacePiece = -2;
 
-bool isListed(const std::vector<int16_t>& list, int16_t id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 // Entry i of a wearing list; a list that ends before it stops the caller.
 int16_t entry(const std::vector<int16_t>& list, size_t i) {
     if (i >= list.size()) throw std::out_of_range("wearing list too short");
@@ -147,8 +143,8 @@ void MainObject::setHeadBigBody() {
     fashionFlag = -1;
     bodyEffFrames = 0;
     imgBodyEff.reset();
-    const bool big = isListed(bigBodies, body);
-    noHeadLift = isListed(noLiftHeads, head);
+    const bool big = inList(bigBodies, body);
+    noHeadLift = inList(noLiftHeads, head);
     if (category != kPlayer) return;
     swapFaceHair = false;
     if (transformed) {
@@ -188,7 +184,7 @@ void MainObject::checkBuffMystic() {
 
 void MainObject::setEye() {
     const auto row = std::find_if(std::begin(kEyeRows), std::end(kEyeRows),
-                                  [&](const EyeRow& r) { return isListed(r.heads, head); });
+                                  [&](const EyeRow& r) { return inList(r.heads, head); });
     if (facePart == kNoEyesFacePart || row == std::end(kEyeRows)) {
         eyeColumn = -1;
         return;

@@ -3,24 +3,19 @@
 // once the server's part message has arrived.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "messages/ReadMessenge.h"
 #include "net/NetTestSupport.h"
 #include "world/CharacterFixture.h"
+#include "world/WorldSupport.h"
 
 using namespace chartest;
 using nettest::pumpUntil;
 using nettest::ScriptedServer;
+using worldtest::scenarioFile;
 
 namespace {
-
-std::string scenarioFile(const std::string& name) {
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/server/scenarios/" + name);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class PartRequests : public CharacterTest {};
 

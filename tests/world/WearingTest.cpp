@@ -37,15 +37,19 @@ std::shared_ptr<MainObject> dressed() {
     return o;
 }
 
+// A list handed to a wearing operation and the look it leaves, with whether
+// the operation fails for a list too short.
+struct ListCase {
+    const char* name;
+    std::vector<int16_t> list;
+    Look look;
+    bool fails;
+};
+
 // setWearing takes entries 0 (weapon), 1 (face piece, 0 none), 3 (body) and
 // 5 (leg); a list too short applies what it has among them and then fails.
 TEST(Wearing, WornListsSetWeaponFaceBodyAndLegAndShortOnesFailAfterApplying) {
-    struct Case {
-        const char* name;
-        std::vector<int16_t> list;
-        Look look;
-        bool fails;
-    } cases[] = {
+    const ListCase cases[] = {
         {"whole list", {10, 11, 99, 13, 99, 15}, {10, 11, 13, 15, 5, 6}, false},
         {"face piece 0 is none", {10, 0, 99, 13, 99, 15}, {10, -1, 13, 15, 5, 6}, false},
         {"absent slots are none", {-1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, 5, 6}, false},
@@ -53,7 +57,7 @@ TEST(Wearing, WornListsSetWeaponFaceBodyAndLegAndShortOnesFailAfterApplying) {
         {"three entries", {10, 11, 99}, {10, 11, 3, 4, 5, 6}, true},
         {"empty", {}, {1, 2, 3, 4, 5, 6}, true},
     };
-    for (const Case& c : cases) {
+    for (const ListCase& c : cases) {
         auto o = dressed();
         if (c.fails) {
             EXPECT_THROW(o->setWearing(c.list), std::out_of_range) << c.name;
@@ -68,12 +72,7 @@ TEST(Wearing, WornListsSetWeaponFaceBodyAndLegAndShortOnesFailAfterApplying) {
 // The try-on keeps what a negative entry leaves out; a face entry of -2
 // removes face piece and hair and needs only seven entries.
 TEST(Wearing, TryOnKeepsWhatNegativeEntriesLeaveOut) {
-    struct Case {
-        const char* name;
-        std::vector<int16_t> list;
-        Look look;
-        bool fails;
-    } cases[] = {
+    const ListCase cases[] = {
         {"whole list", {10, 11, 99, 13, 99, 15, 16, 17}, {10, 11, 13, 15, 17, 16}, false},
         {"negatives keep", {-1, -1, 99, -1, 99, -1, -1, -1}, {1, 2, 3, 4, 5, 6}, false},
         {"face 0 is none", {-1, 0, 99, -1, 99, -1, -1, -1}, {1, -1, 3, 4, 5, 6}, false},
@@ -81,7 +80,7 @@ TEST(Wearing, TryOnKeepsWhatNegativeEntriesLeaveOut) {
         {"seven entries without -2", {10, 11, 99, 13, 99, 15, 16}, {10, 11, 13, 15, 5, 6}, true},
         {"two entries", {10, 11}, {10, 11, 3, 4, 5, 6}, true},
     };
-    for (const Case& c : cases) {
+    for (const ListCase& c : cases) {
         auto o = dressed();
         if (c.fails) {
             EXPECT_THROW(o->setWearingIsNull(c.list), std::out_of_range) << c.name;
