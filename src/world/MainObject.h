@@ -666,12 +666,14 @@ private:
     // The back layers of the object's own ship (true), else its shadow
     // unless hidden.
     bool paintShipOrShadow(mGraphics& g, int32_t shadowKind);
-    // Steps a part sequence; the frame at `pos` of partAnimSeq[seq].
+    // Steps a part sequence on every 4th frame; past its end it starts over
+    // with a sequence drawn at random.
     static void stepSequence(int32_t& seq, int32_t& pos);
     // The composite picture of an animated part id, or none.
     static std::shared_ptr<MainImage> compositePicture(int16_t id);
     // One of the part lists holds the id.
     static bool inList(const std::vector<int16_t>& list, int16_t id);
-    // One full-set glow layer from strip `slot`; false while it is missing.
+    // One full-set glow layer from strip `slot` (made, not drawn, while its
+    // strip or picture is missing); `lift` raises it on a large body.
     void paintFullSetLayer(mGraphics& g, int32_t slot, int32_t frame, int32_t x, int32_t y, bool lift);
 };
