@@ -4,21 +4,38 @@
 // a 480 × 360 window (paint). The memory benchmark runs 1,000 and then
 // 108,000 frames (an hour at 30 frames a second) and reports the resident
 // memory after each; the world must not grow with time.
+//
+// Character drawing: one full paint of 50 characters drawn from their part
+// pictures, with names and buffs; and the character-part cache after an hour
+// in which 20,000 distinct parts were looked up and answered (its entries,
+// the most it held, and the resident memory).
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <memory>
 #include <vector>
 
+#include "effects/MainBuff.h"
 #include "maps/LoadMap.h"
+#include "messages/ObjectData.h"
 #include "net/Message.h"
+#include "platform/Image.h"
+#include "platform/MainImage.h"
+#include "platform/SmallImage.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/Color.h"
+#include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "platform/unity/GUI.h"
+#include "platform/unity/Texture2D.h"
 #include "ui/GameCanvas.h"
+#include "world/CharPartInfo.h"
 #include "world/GameScreen.h"
 #include "world/MainMonster.h"
 #include "world/Other_Player.h"
@@ -57,17 +74,22 @@ std::shared_ptr<Message> fire(const MainObject& attacker, const MainObject& a, c
     return std::make_shared<Message>(100, std::move(p));
 }
 
+// A 480 x 360 view on the corner of an empty map of 120 tiles square.
+void layOutEmptyWorld() {
+    GameCanvas::canvasWidth = kWidth;
+    GameCanvas::canvasHeight = kHeight;
+    GameCanvas::loadMap = std::make_shared<LoadMap>();
+    GameCanvas::loadMap->mapW = GameCanvas::loadMap->mapH = kMapTiles;
+    GameCanvas::loadMap->tileTypes.assign(kMapTiles * kMapTiles, 0);
+    LoadMap::mapDataReady = true;
+    GameScreen::cameraMain.setAll(kMapTiles * 24 - kWidth, kMapTiles * 24 - kHeight, 0, 0);
+    GameScreen::vecObject.removeAllElements();
+}
+
 class World {
 public:
     explicit World(int objects) {
-        GameCanvas::canvasWidth = kWidth;
-        GameCanvas::canvasHeight = kHeight;
-        GameCanvas::loadMap = std::make_shared<LoadMap>();
-        GameCanvas::loadMap->mapW = GameCanvas::loadMap->mapH = kMapTiles;
-        GameCanvas::loadMap->tileTypes.assign(kMapTiles * kMapTiles, 0);
-        LoadMap::mapDataReady = true;
-        GameScreen::cameraMain.setAll(kMapTiles * 24 - kWidth, kMapTiles * 24 - kHeight, 0, 0);
-        GameScreen::vecObject.removeAllElements();
+        layOutEmptyWorld();
         GameScreen::player = std::make_shared<Other_Player>(0, 0, "own", 240, 240);
         GameScreen::player->infoReady = true;
         GameScreen::vecObject.addElement(GameScreen::player);
@@ -166,3 +188,118 @@ static void BM_WorldMemoryOverAnHour(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WorldMemoryOverAnHour)->Arg(50)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+namespace {
+// A flat picture of the part-picture size.
+std::shared_ptr<mImage> flatPicture(int w, int h, uint32_t argb) {
+    gfx::Bitmap bitmap(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) bitmap.setPixel(x, y, gfx::premultiply(argb));
+    }
+    auto image = std::make_shared<Image>();
+    image->texture = std::make_shared<UnityEngine::Texture2D>(std::move(bitmap));
+    image->width = w;
+    image->height = h;
+    auto handle = std::make_shared<mImage>();
+    handle->image = image;
+    return handle;
+}
+
+// Part ids 100 + kind: every piece of a kind shows the picture of that kind.
+void definePartsOfEveryKind() {
+    const int sizes[6][2] = {{12, 12}, {16, 14}, {12, 14}, {4, 16}, {6, 4}, {14, 5}};
+    for (int8_t kind = 0; kind < 6; ++kind) {
+        const int16_t picture = static_cast<int16_t>(1 + kind);
+        ObjectData::tableOf(SmallImage::kSmallImages)[std::to_string(picture)] = std::make_shared<MainImage>(
+            flatPicture(sizes[kind][0], sizes[kind][1], 0xFF000000u | (0x203040u * uint32_t(kind + 1))));
+        auto part = std::make_shared<mPart>(kind);
+        part->id = static_cast<int16_t>(100 + kind);
+        for (auto& piece : part->pieces) piece.imageId = picture;
+        CharPartInfo::putPart(part);
+    }
+}
+
+// 50 players wearing every part, named, with three buffs each, standing
+// and walking in a 480 x 360 view, their full looks shown.
+class DressedWorld {
+public:
+    DressedWorld() {
+        layOutEmptyWorld();
+        GameScreen::showAvatars = true;
+        mFont::loadmFont();
+        definePartsOfEveryKind();
+        for (int i = 0; i < 50; ++i) {
+            auto o = std::make_shared<Other_Player>(static_cast<int16_t>(i + 1), 0, "Player " + std::to_string(i),
+                                                    20 + (i * 37) % 440, 60 + (i * 53) % 290);
+            o->infoReady = true;
+            o->classId = static_cast<int8_t>(1 + i % 5);
+            o->sethead(100);
+            o->sethair(105);
+            o->setWearing({103, 104, -1, 101, -1, 102});
+            o->face = i % 2 == 0 ? MainObject::kFaceLeft : MainObject::kFaceRight;
+            o->pkType = static_cast<int8_t>(i % 3);
+            for (int16_t b = 0; b < 3; ++b) o->AddBuff(std::make_shared<MainBuff>(b, b, 600000));
+            GameScreen::vecObject.addElement(o);
+        }
+        GameScreen::player = GameScreen::vecObject.elementAt(0);
+    }
+
+    GameScreen screen;
+};
+}  // namespace
+
+static void BM_CharacterPaint(benchmark::State& state) {
+    DressedWorld world;
+    gfx::Bitmap pixels(kWidth, kHeight);
+    gfx::Canvas canvas(pixels);
+    UnityEngine::GUI::canvas = &canvas;
+    mGraphics g;
+    for (auto _ : state) {
+        GameCanvas::canvasFrameCounter = (GameCanvas::canvasFrameCounter + 1) % GameCanvas::kFrameCounterWrap;
+        canvas.clear(0xFF000000u);
+        world.screen.paint(g);
+        canvas.flush();
+        benchmark::DoNotOptimize(pixels.pixel(10, 10));
+    }
+    UnityEngine::GUI::canvas = nullptr;
+    state.counters["characters"] = static_cast<double>(GameScreen::vecObject.size());
+}
+BENCHMARK(BM_CharacterPaint)->Unit(benchmark::kMicrosecond);
+
+// An hour at 30 frames a second in which 20,000 distinct parts are looked up
+// (as characters come and go) and answered a few frames later, the world's
+// sweep running on its frames; the parts of the first minutes fall out of
+// use.
+static void BM_PartCacheOverAnHour(benchmark::State& state) {
+    for (auto _ : state) {
+        CharPartInfo::partCache = CharPartInfo::PartTable();
+        constexpr int kFrames = 108000;
+        constexpr int kParts = 20000;
+        int most = 0;
+        int next = 0;
+        std::vector<int16_t> waiting;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            GameCanvas::clockMs = 1700000000000LL + int64_t{frame} * 1000 / 30;
+            GameCanvas::canvasFrameCounter = frame % GameCanvas::kFrameCounterWrap;
+            while (next < kParts && int64_t{next} * kFrames < int64_t{frame} * kParts) {
+                const int16_t id = static_cast<int16_t>(next++);
+                CharPartInfo::getPart(id);
+                waiting.push_back(id);
+            }
+            if (frame % 10 == 0) {
+                for (int16_t id : waiting) {
+                    auto part = std::make_shared<mPart>(mPart::kHair);
+                    part->id = id;
+                    CharPartInfo::putPart(part);
+                }
+                waiting.clear();
+            }
+            if (GameCanvas::canvasFrameCounter % 4000 == 1000) GameScreen::checkRemoveImage(2);
+            most = std::max(most, CharPartInfo::partCache.size());
+        }
+        state.counters["entries_after_an_hour"] = static_cast<double>(CharPartInfo::partCache.size());
+        state.counters["most_entries"] = static_cast<double>(most);
+        state.counters["rss_kb"] = static_cast<double>(residentKb());
+    }
+}
+BENCHMARK(BM_PartCacheOverAnHour)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -65,10 +65,9 @@ const CreateChar_Screen::ClassLook* CreateChar_Screen::lookOf(int32_t charClass)
 void CreateChar_Screen::setCharClass(Other_Player& character) {
     const ClassLook* look = lookOf(character.classId);
     if (!look) return;
-    // Seam: body, leg, weapon and the kind-4 part join the head and hair
-    // once characters are drawn from their parts.
     character.sethead(look->head);
     character.sethair(look->hair);
+    character.setWearing({look->weapon, look->kind4, -1, look->body, -1, look->leg});
     if (size_t(character.classId) < T::classDescriptions.size()) {
         character.pendingChat = T::classDescriptions[size_t(character.classId)];
     }
@@ -145,7 +144,8 @@ void CreateChar_Screen::paint(mGraphics& g) {
         const int32_t rowY = 15 + kRowHeight * i + top;
         borderStrip()->drawFrame(chosen ? 1 : 0, 15.f, float(rowY), 0, kCentred, g);
         if (character) {
-            MainObject::paintHeadEveryWhere(g, character->head, character->hair, -1, 17, rowY + 37, kMirrored);
+            MainObject::paintHeadEveryWhere(g, character->head, character->hair, character->facePart, 17,
+                                            rowY + 37, kMirrored);
         }
     }
     tfName->paint(g);

@@ -24,6 +24,8 @@ constexpr int32_t kLabelPeriod = 100;
 constexpr int32_t kLabelSkip = 90;
 constexpr int32_t kChatDy = 14;
 constexpr int32_t kArrivalDistance = 12;
+// Names of the list are drawn as previews: always, without PK icons.
+constexpr int32_t kPreviewName = -1;
 
 std::shared_ptr<Other_Player> characterAt(int32_t index) {
     if (index < 0 || index >= ListChar_Screen::vecChar.size()) return nullptr;
@@ -290,7 +292,7 @@ void ListChar_Screen::paint(mGraphics& g) {
     for (int32_t i = 0; i < vecChar.size(); ++i) {
         const auto character = vecChar.elementAt(i);
         if (!character) continue;
-        character->paintName(g, nameColour(character->deleteMark));
+        character->paintName(g, nameColour(character->deleteMark), kPreviewName);
         character->paintLV(g, nameColour(character->deleteMark));
         character->paintChatPopup(g);
     }

@@ -21,8 +21,11 @@ public:
 
     DataSkillEff(int16_t id, int32_t time);
     DataSkillEff(int16_t id, int32_t time, int8_t kind, int32_t pause);
+    virtual ~DataSkillEff() = default;
 
     void update();
-    void paintTopEff(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, int32_t /*height*/) {}
-    void paintBottomEff(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, int32_t /*height*/) {}
+    // The current frame's top or bottom parts at (x, y) on an owner of that
+    // height. Seam: both draw nothing until the animations' frames come.
+    virtual void paintTopEff(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, int32_t /*height*/) {}
+    virtual void paintBottomEff(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, int32_t /*height*/) {}
 };

@@ -31,8 +31,10 @@ public:
     void update() override;
     // Tenths of a second left (negative once over), as a 16-bit value.
     int16_t getTimeEff() const;
+    // The status visual on its owner and its back part. Seam: both draw
+    // nothing until the status visuals come.
     void paint(mGraphics& /*g*/) override {}
-    void paintFrist(mGraphics& /*g*/) {}
+    virtual void paintFrist(mGraphics& /*g*/) {}
 
 private:
     int64_t tenthsElapsed() const;

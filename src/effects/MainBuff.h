@@ -26,10 +26,13 @@ public:
     bool isRemove = false;
 
     MainBuff(int16_t buffId, int16_t iconId, int32_t duration);
+    virtual ~MainBuff() = default;
 
     // Places the buff vertically on its owner.
     static void setYlech(MainBuff& buff, const MainObject& owner);
     void update();
-    void paint(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/) {}
-    void paintLastSpec(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, const MainObject& /*owner*/) {}
+    // Drawn on its owner; its front layer, for the buff kinds that have one.
+    // Seam: both draw nothing until the buff visuals come.
+    virtual void paint(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/) {}
+    virtual void paintLastSpec(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, const MainObject& /*owner*/) {}
 };

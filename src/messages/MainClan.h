@@ -19,6 +19,8 @@ public:
     int32_t memberCount = 0;
     int32_t memberLimit = 0;
     int32_t rank = 0;
+    // 0 and 1 give the crew icon an upgrade glow; -1 none.
+    int8_t kind = -1;
     // Crew experience; the HUD's damage ranking keeps the damage here.
     int32_t experience = 0;
 

@@ -84,7 +84,9 @@ std::shared_ptr<Other_Player> readCharacter(myReader& r) {
     for (int16_t& part : parts) {
         if (r.readSByte() == 1) part = r.readShort();
     }
-    character->setWearing(std::move(parts));
+    character->wearing = parts;
+    // Six slots are worn; a shorter list drops the whole message.
+    character->setWearing(parts);
     readDeleteState(r, *character);
     return character;
 }

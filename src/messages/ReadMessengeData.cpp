@@ -189,8 +189,8 @@ KindReader readerOfKind(int8_t kind) {
 std::shared_ptr<mPart> readPart(myReader& r) {
     auto part = std::make_shared<mPart>();
     part->id = r.readShort();
-    part->kind = r.readSByte();
-    const int32_t pieces = mPart::pieceCount(part->kind);
+    part->partKind = r.readSByte();
+    const int32_t pieces = mPart::pieceCount(part->partKind);
     // A kind outside the six known ones has no piece count to read by.
     if (pieces == 0) throw MessageLimits::Refused();
     MessageLimits::count(pieces, r, kPieceBytes);
@@ -348,10 +348,7 @@ void ReadMessenge::getDataInfoPotion(Message& m) {
 
 void ReadMessenge::ReadPartNew(Message& m) {
     guarded(m, [](myReader& r) {
-        auto part = readPart(r);
-        const std::string key = std::to_string(part->id);
-        CharPartInfo::partCache.remove(key);
-        CharPartInfo::partCache.put(key, std::move(part));
+        CharPartInfo::putPart(readPart(r));
     });
 }
 

@@ -223,6 +223,8 @@ public:
     static inline bool farObjectsOff = false;
     // The saved request-blocking settings wait to be shown again.
     static inline bool blockRequestsPending = false;
+    // The focus panel shows the target's name with its level in brackets.
+    static inline bool showLevel = false;
     // --- switches the world frame reads (end) ---
 
     // Long-lived screens and objects, made when the game begins.

@@ -200,7 +200,7 @@ void GameScreen::checkRemoveImage(int32_t group) {
         }
     }
     // Seam: group 1 also sweeps the server-sent animation data once it is cached.
-    if (group == 2) CharPartInfo::checkDelHashCharPart(kPartAge);
+    if (group == 2) CharPartInfo::checkDelHashCharPart(CharPartInfo::partCache, kPartAge);
 }
 
 void GameScreen::updateTemplateCountdown() {

@@ -140,7 +140,7 @@ void GameScreen::paintFocus(mGraphics& g) {
     if (getIsOffAdmin(1) || viewType != 0 || !focusObject) return;
     MainObject& focus = *focusObject;
     if (focus.category == MainObject::kPlayer || focus.category == MainObject::kNpc) {
-        focus.paintName(g, focus.nameColour, 0);
+        focus.paintName(g, focus.nameColour, 1);
     }
     const bool fighter = focus.category == MainObject::kPlayer || focus.category == MainObject::kMonster;
     if (fighter && focus.action != MainObject::kDead) focus.paintHPFocus(g);

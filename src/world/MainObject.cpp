@@ -118,7 +118,7 @@ void MainObject::update() {
     setEffDie();
     if (action == kMove) stepSound();
     if (GameCanvas::canvasFrameCounter % 10 == 0) updateTimeSafe();
-    // Seam: the full-set look's effect steps here once it is drawn.
+    updateEffFashion();
     updateDataEff();
     if (countdownSeconds >= 0 && GameCanvas::clockMs - lastSecondTick >= 1000) {
         lastSecondTick += 1000;

@@ -11,6 +11,10 @@
 
 class Boat;
 class CatalogyMonster;
+class FrameImage;
+class MainImage;
+class mPart;
+class mImage;
 class DataSkillEff;
 class Effect_Spec;
 class MainBuff;
@@ -181,11 +185,14 @@ public:
     int16_t weaponEff = -1;
     // Worn part ids by slot; -1 empty.
     std::vector<int16_t> wearing;
+    // 1 for the bodies that give off the full-set look effects.
     int8_t fashionFlag = -1;
+    // Part slots in drawing order, facing left and facing right (mirrored).
     std::array<int32_t, 7> partOrder{1, 2, 0, 5, 4, 3, 6};
-    std::array<int32_t, 7> partOrderMirror{1, 2, 3, 6, 0, 5, 4};
-    int32_t eyeState = 2;
-    // Switches and offsets of the character painter.
+    std::array<int32_t, 7> partOrderFlip{1, 2, 3, 6, 0, 5, 4};
+    // Switches and offsets of the character painter, derived from the look
+    // by the wearing operations: head, face piece and hair go lechYHead
+    // down (-6 on a large body).
     int8_t lechYHead = 0;
     int8_t hideFace = 0;
     int8_t weaponMode = 0;
@@ -193,9 +200,43 @@ public:
     bool transformed = false;
     bool noHeadLift = false;
     bool swapFaceHair = false;
+    // The eye overlay: offset, column of the eye picture (-1 none), and the
+    // blink: 0 half shut, 1 shut, 2 open (no overlay).
     int8_t eyeDx = 0;
     int8_t eyeDy = 0;
     int8_t eyeColumn = 0;
+    int32_t eyeState = 2;
+    int32_t eyeTick = 0;
+    int32_t eyeOpenTicks = 0;
+    // Animated part pictures (image cache entries), their frame counts (0
+    // until measured at the first paint), the step sequences of the body and
+    // leg pair and of the weapon, and the animated head's state machine.
+    std::shared_ptr<MainImage> imgHeadEff;
+    std::shared_ptr<MainImage> imgHairEff;
+    std::shared_ptr<MainImage> imgBodyEff;
+    std::shared_ptr<MainImage> imgLegEff;
+    std::shared_ptr<MainImage> imgWeaponEff;
+    int32_t headEffFrames = 0;
+    int32_t hairEffFrames = 0;
+    int32_t bodyEffFrames = 0;
+    int32_t legEffFrames = 0;
+    int32_t weaponEffFrames = 0;
+    int32_t bodySeq = 0;
+    int32_t bodySeqPos = 0;
+    int32_t weaponSeq = 0;
+    int32_t weaponSeqPos = 0;
+    int32_t headEffState = 0;
+    int32_t headTick = 0;
+    // Paints drawn with the fight pose; it shows on two.
+    int32_t fightPoseShown = 0;
+    // The body overlay animation of the overlay bodies.
+    std::shared_ptr<FrameImage> bodyOverlay;
+    int32_t overlayDx = 0;
+    int32_t overlayDy = 0;
+    int32_t overlayFrames = 0;
+    int32_t overlayFrame = 0;
+    // Countdown to the next standing full-set look effect.
+    int32_t fashionTick = 0;
 
     // --- vital statistics ---
     int32_t hp = 0;
@@ -320,17 +361,70 @@ public:
     // Start tiles of the training map (column, row).
     static inline std::array<std::array<int32_t, 2>, 3> trainStartTiles{};
 
+    // --- character drawing tables (begin) ---
+    // Part slots: the drawing order tables and getpaint name parts by them.
+    static constexpr int32_t kSlotHead = 0;
+    static constexpr int32_t kSlotLeg = 1;
+    static constexpr int32_t kSlotBody = 2;
+    static constexpr int32_t kSlotWeapon = 3;
+    static constexpr int32_t kSlotFace = 4;
+    static constexpr int32_t kSlotHair = 5;
+    static constexpr int32_t kSlotFashionWeapon = 6;
+    static constexpr int32_t kSlotCount = 7;
+    static constexpr int32_t kBodyFrames = 62;
+    // {piece index, dx, dy} of a part by body frame and offset column (the
+    // slot; the fashion weapon takes the weapon's column), relative to the
+    // feet.
+    using PartOffset = std::array<int32_t, 3>;
+    using FrameRow = std::array<PartOffset, kSlotCount>;
+    static const std::array<FrameRow, kBodyFrames> frameOffsets;
+    // Extra (dx, dy) of the weapon by frame (entries 2f, 2f + 1) on a large
+    // body, for classes 2 to 5.
+    static const std::array<std::array<int8_t, 2 * kBodyFrames>, 4> weaponClassOffsets;
+    // Step sequences of the animated body, leg and weapon pictures.
+    static const std::array<std::vector<int32_t>, 5> partAnimSeq;
+    // The part lists the look rules test; the fashion-info message replaces
+    // them.
+    static inline std::vector<int16_t> bigBodies{719, 748, 751, 756, 798, 799, 801, 802,
+                                                 849, 851, 894, 896, 950, 963, 972};
+    static inline std::vector<int16_t> noLiftHeads{893, 889};
+    static inline std::vector<int16_t> overlayBodies{798, 799, 801, 802};
+    static inline std::vector<int16_t> animHeads{815};
+    static inline std::vector<int16_t> fashionWeapons{803, 804, 805, 806};
+    // The slots of a head portrait, in drawing order.
+    static constexpr std::array<int32_t, 3> portraitOrder{kSlotHead, kSlotHair, kSlotFace};
+    // The full-set glow strips (pictures 371 to 380), made on first use:
+    // 0..4 behind the body, 5..9 in front.
+    static inline std::array<std::shared_ptr<FrameImage>, 10> fullSetFrames;
+    // Shadow pictures loaded on first use, and the protection icon.
+    static inline std::shared_ptr<mImage> shadow2;
+    static inline std::shared_ptr<mImage> shadow3;
+    static inline std::shared_ptr<mImage> safeIcon;
+    // What the focus panel shows of the current map: the map name's lines
+    // (for the NPCs of kinds 0 and 2) and the zone's two values (for the
+    // zone NPC). Seam: the map loading and the zone player-count message
+    // fill them.
+    static inline std::vector<std::string> focusMapNameLines;
+    static inline int32_t focusAreaValue = 0;
+    static inline int32_t focusAreaMax = 0;
+    // --- character drawing tables (end) ---
+
     MainObject() = default;
 
     // --- virtual slots, after the nine of AvMain ---
-    // A plain figure stands in for the body until part-composed drawing.
+    // Seam: the own player, other players and NPCs override these; until
+    // they do, the base draws a part-composed character in the world with
+    // its name (the whole figure, or without its look for paintHideAvatar).
     void paint(mGraphics& g) override;
     void paintHideAvatar(mGraphics& g) override;
     // The per-frame step.
     void update() override;
     // NPC commands 0 to 5.
     void commandPointer(int32_t id, int32_t subId) override;
-    // The name line, centred above the head in the shaded font of `colour`.
+    // The name line with its crew and bounty icons, stars and PK icons:
+    // mode 0 by an object's own painter, 1 for the focus (bordered text), a
+    // negative mode for previews in lists and dialogs (name forced, no PK
+    // icons).
     virtual void paintName(mGraphics& g, int32_t colour, int32_t mode = 0);
     virtual void updateTimeSafe();
     // Sea bobbing of a ridden ship, with its wake.
@@ -340,9 +434,9 @@ public:
     virtual void addSkillFire(const std::shared_ptr<MainSkill>& /*skill*/, FireResults& /*targets*/) {}
     virtual void setDataBeginSkill(const std::shared_ptr<MainSkill>& /*skill*/, FireResults& /*targets*/) {}
     virtual void Reveive();
-    // The focus panel. Seam: drawn with the object overlays, as is the
-    // focus's bar (paintHPFocus).
-    virtual void paintInfoFocus(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/) {}
+    // The focus panel at the right edge of the screen (drawn by the HUD).
+    virtual void paintInfoFocus(mGraphics& g, int32_t x, int32_t y);
+    // The head portrait of the object's own head, hair and face piece.
     virtual void paintHead(mGraphics& g, int32_t x, int32_t y, int32_t transform);
     virtual void Giaotiep() {}
     virtual std::shared_ptr<iCommand> getCenterCmd() { return nullptr; }
@@ -430,20 +524,118 @@ public:
     void GiaotiepOtherPlayer();
     std::vector<std::shared_ptr<MainQuest>> getListQuestNPC() const;
 
-    // --- drawing that the account screens use ---
-    // Seam: characters are drawn from their part pictures once part-composed
-    // drawing exists; until then a plain figure stands in for the body, with
-    // its feet at (x, y), mirrored for facing 2.
+    // --- part-composed drawing (begin) ---
+    // The character of one body frame with its feet at (x, y), put together
+    // from its part pictures; facing 2 mirrors it. Without `eyes` the eye
+    // overlay is left out. A slot whose definition or picture is missing, a
+    // frame outside 0..61 or a piece beyond the part's pieces draws nothing.
     void paintBody(mGraphics& g, int32_t x, int32_t y, int32_t frame, int32_t facing, bool eyes);
-    // One blink step. Seam: eyes come with part-composed drawing.
-    void updateEye() {}
+    // The definition of a slot from the object's own part ids, or none.
+    std::shared_ptr<mPart> getpaint(int32_t slot);
+    // The definition a slot is drawn with: in low-graphics mode other
+    // characters in the world take fixed simple parts.
+    std::shared_ptr<mPart> partLow(int32_t slot);
+    // False for the head-turned frames 17, 18, 53, 58 and 59.
+    static bool checkCF(int32_t frame);
+    // Step the body or weapon sequence; true for frames 0 and 1.
+    bool checkCFBody(int32_t frame);
+    bool checkCFWeapon(int32_t frame);
+    // Animated picture ids of hair, body and head, -1 none; the head's also
+    // steps its state machine.
+    int16_t checkEffHair() const;
+    int16_t checkPlayFrameBody() const;
+    int16_t checkPlayFrameHead();
+    // Body overlay picture 384 for the overlay bodies (stepping its frame),
+    // else -1.
+    int16_t checkEffBody();
+    // False when the fashion weapon takes the weapon's place.
+    bool ischeckWeaponF() const;
+    // --- part-composed drawing (end) ---
+
+    // --- wearing (begin) ---
+    // Worn parts: entry 0 weapon, 1 face piece (0 none), 3 body, 5 leg; then
+    // the saved look, a look-changing buff and the derived values. A list
+    // shorter than needed applies the entries it has and then throws
+    // std::out_of_range (the calling handler drops the rest of its message).
+    void setWearing(const std::vector<int16_t>& list);
+    // A monster's parts: head, body, leg, weapon.
+    void setWearingMon(const std::vector<int16_t>& list);
+    // A partial change (the shop's try-on): negative entries keep the field.
+    void setWearingIsNull(const std::vector<int16_t>& list);
+    // Back to the look saved by setWearing.
+    void setResetWearing();
+    void sethead(int16_t id);
+    void sethair(int16_t id);
+    void setHairBay(int16_t id);
+    // Reload the animated body, leg or weapon picture after its id changed.
+    void setbody();
+    void setLeg();
+    void setWeapon();
+    // The values derived from head and body: head lift, figure height, body
+    // overlay, animated body picture.
+    void setHeadBigBody();
+    // The look of the first running look-changing buff, when there is one.
+    void checkBuffMystic();
+    // The eye overlay's position from the head.
+    void setEye();
+    // One blink step.
+    void updateEye();
+    // --- wearing (end) ---
+
+    // --- attached visuals (begin) ---
+    void paintBuffFirst(mGraphics& g, int32_t x, int32_t y);
+    void paintBuffLast(mGraphics& g, int32_t x, int32_t y);
+    void paintEffSpecFirst(mGraphics& g);
+    void paintEffSpecLast(mGraphics& g);
+    // The full-set glow behind and in front of the body.
+    void paintEffFullSet(mGraphics& g, int32_t x, int32_t y);
+    void paintEffFullSet_Last(mGraphics& g, int32_t x, int32_t y);
+    // The full-set look effects, in front of the body.
+    void paintEffFashion(mGraphics& g);
+    // Layer 0 the data effects' top parts, 1 their bottom parts.
+    void paintDataEff(mGraphics& g, int32_t x, int32_t y, int32_t layer);
+    // A data effect replaces the body.
+    bool checPaintByDataEff() const;
+    // The full-set look effects' step.
+    void updateEffFashion();
+    // Places the darkness status effects side by side.
+    void SetXlechEffectBongToi();
+    // --- attached visuals (end) ---
+
+    // --- painting entry points (begin) ---
+    // A part-composed character in the world: focus marker, ship or shadow,
+    // buffs and status effects around the body.
+    void paintCharAllPart(mGraphics& g, int32_t shadowKind);
+    // Focus marker and ship layers or shadow only.
+    void paintCharNoPart(mGraphics& g, int32_t shadowKind);
+    // A shadow of kind 0..4 under (x, y + shadowDy).
+    void paintShadowMonster(mGraphics& g, int32_t x, int32_t shadowDy, int32_t kind);
     // The preview: the stand frames (cycling with the frame counter when
-    // `animate`), always facing left.
+    // `animate`), always facing left, with the full-set glow and the data
+    // effects; n has no effect.
     void paintCharShow(mGraphics& g, int32_t x, int32_t y, int32_t n, bool animate);
-    // A head portrait. Seam: drawn from the head parts once they exist.
+    // One part of an item preview, placed by the standing frame.
+    static void paintOnePart(mGraphics& g, int16_t partId, int32_t column, int32_t x, int32_t y, int32_t mode);
+    // A head portrait: head, hair and face piece (negative ids left out),
+    // mirrored for a transform other than 0.
     static void paintHeadEveryWhere(mGraphics& g, int16_t headId, int16_t hairId, int16_t faceId, int32_t x,
                                     int32_t y, int32_t transform);
-    void paintHPFocus(mGraphics& /*g*/) {}
+    // --- painting entry points (end) ---
+
+    // --- overlays (begin) ---
+    void paintIconPk_ThanhTich(mGraphics& g);
+    void paintThanhTich(mGraphics& g, int32_t y, int32_t x);
+    void paintIconPerfect(mGraphics& g, int32_t x, int32_t y);
+    void paintIconClan(mGraphics& g, int32_t x, int32_t y);
+    void paintIconWanted(mGraphics& g, int32_t x, int32_t y);
+    void paintLV(mGraphics& g, int32_t colour);
+    void paintIconQuest(mGraphics& g, int32_t x);
+    void paintIconNPC(mGraphics& g, int32_t x);
+    void paintshadowFocus(mGraphics& g, int32_t dy);
+    void paintHPFocus(mGraphics& g);
+    // False on map type 11 for a player of another crew (its name is hidden).
+    bool checkMapChiemDao() const;
+    // --- overlays (end) ---
 
 protected:
     // A shared owner of this object, or none when nothing shares it.
@@ -460,6 +652,28 @@ private:
     void stepSound();
     // The move step of updateActionPerson and updateActionPerLogin.
     void stepMoveFrames(bool marks);
-    // A finished look-changing buff gives the worn look back.
-    void resetLook() {}
+
+    struct BodyPose;
+    struct AnimatedRow;
+    static const std::array<AnimatedRow, 5> animatedRows;
+    void paintSlot(mGraphics& g, int32_t slot, const BodyPose& pose);
+    // An animated picture in place of the slot's still piece; false when
+    // the still piece is to be drawn.
+    bool paintAnimatedPart(mGraphics& g, int32_t slot, const BodyPose& pose, int16_t stillPicture, int32_t px,
+                           int32_t py);
+    void paintEyes(mGraphics& g, const BodyPose& pose, int32_t px, int32_t py);
+    void paintBodyOverlay(mGraphics& g, int32_t x, int32_t y);
+    // The back layers of the object's own ship (true), else its shadow
+    // unless hidden.
+    bool paintShipOrShadow(mGraphics& g, int32_t shadowKind);
+    // Steps a part sequence on every 4th frame; past its end it starts over
+    // with a sequence drawn at random.
+    static void stepSequence(int32_t& seq, int32_t& pos);
+    // The composite picture of an animated part id, or none.
+    static std::shared_ptr<MainImage> compositePicture(int16_t id);
+    // One of the part lists holds the id.
+    static bool inList(const std::vector<int16_t>& list, int16_t id);
+    // One full-set glow layer from strip `slot` (made, not drawn, while its
+    // strip or picture is missing); `lift` raises it on a large body.
+    void paintFullSetLayer(mGraphics& g, int32_t slot, int32_t frame, int32_t x, int32_t y, bool lift);
 };

@@ -187,7 +187,7 @@ void MainObject::Reveive() {
     fireList.removeAllElements();
     buffs.removeAllElements();
     effSpecs.removeAllElements();
-    resetLook();
+    setResetWearing();
     action = kStand;
     homeDelay = -1;
     mp = maxMp;

@@ -57,10 +57,13 @@ void MainObject::addEffSpec(int16_t kind, int32_t tenths) {
         effSpecs.removeElement(*same);
     }
     appendCapped(effSpecs, std::make_shared<Effect_Spec>(self(), kind, tenths), kListCap);
+    if (kind == Effect_Spec::kDarkness) SetXlechEffectBongToi();
 }
 
 void MainObject::updateEffSpec() {
-    updateAndDrop(effSpecs, [](const Effect_Spec&) {});
+    updateAndDrop(effSpecs, [this](const Effect_Spec& finished) {
+        if (finished.kind == Effect_Spec::kDarkness) SetXlechEffectBongToi();
+    });
 }
 
 void MainObject::AddBuff(const std::shared_ptr<MainBuff>& buff) {
@@ -75,7 +78,7 @@ void MainObject::AddBuff(const std::shared_ptr<MainBuff>& buff) {
 void MainObject::updateBuff() {
     updateAndDrop(buffs, [this](const MainBuff& buff) {
         if (!buff.changesLook) return;
-        resetLook();
+        setResetWearing();
         addEffBuff(kLookBackKind, kLookBackSkill, 0);
     });
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "items/MainItem.h"
 #include "items/Uniform.h"
@@ -19,6 +20,14 @@ public:
     // 5: a reconnection is pending; 6: the server forbade automatic
     // reconnection; other values are steps of the automatic reconnection.
     static inline int8_t autoReconnectStep = 0;
+
+    // --- what the character drawing reads of the own player (begin) ---
+    // Ghost mode: the own player's eyes stay shut.
+    static inline int8_t isGhost = 0;
+    // Players the own player may attack in PK mode 1: their names are drawn
+    // in the PK colour.
+    static inline std::vector<int16_t> pkTargetIds;
+    // --- what the character drawing reads of the own player (end) ---
 
     // --- the own player's lists that the data messages fill (begin) ---
     static inline mVector<std::shared_ptr<Skill_Info>> vecSkill;

@@ -6,7 +6,10 @@ Every request the server received is compared byte for byte with the road's
 order: the key request, the data tables of every login, the data-version
 check, the changed tables the version answer asked for, the login with the
 account and its character slot, then the choice of that character and its
-skills. A second start in the same data folder reads the stored tables back
+skills. The account screens draw the characters from their parts and ask
+for each part they do not know once (request -82); those requests are
+checked apart from the road, whose order they do not belong to. A second
+start in the same data folder reads the stored tables back
 instead of asking for them; an account without characters lands on
 character creation; a server that never answers the check leaves the login
 screen waiting. Screens are read from the client's memory
@@ -39,6 +42,11 @@ VERSION_CHECK = (-6, "")
 # attribute names, map names, quest-item names, upgrades, crew items.
 CHANGED_TABLES = [(-7, kind) for kind in ("02", "06", "07", "0c", "1d")]
 CHOICE = [(-9, "%04x01%04x" % (CHARACTER_ID, CHARACTER_ID)), (-7, "03")]
+PART_REQUEST = -82
+# The parts the listed characters wear: head 101, hair 202, weapon 500.
+LISTED_PARTS = sorted(["0065", "00ca", "01f4"])
+# The parts of the five class looks of character creation.
+CLASS_PARTS = {"%04x" % part for part in (0, 1, 3, 4, 24, 26, 27, 5, 28, 30, 31, 180, 32, 34, 35, 6, 36, 38, 39, 7)}
 
 
 def utf(text):
@@ -66,6 +74,22 @@ def scenario(name):
 
 def requests_of(server, conn):
     return [(f["command"], f["payload"]) for f in server.frames() if f["conn"] == conn]
+
+
+def road(requests):
+    """The requests without the part requests of the drawing."""
+    return [r for r in requests if r[0] != PART_REQUEST]
+
+
+def parts(requests):
+    return sorted(payload for command, payload in requests if command == PART_REQUEST)
+
+
+def check_listed_parts(checks, server, conn, label):
+    """The listed characters' parts are asked for, each once."""
+    asked = wait_for(lambda: parts(requests_of(server, conn)) == LISTED_PARTS)
+    checks.expect(asked is not None, "%s: the listed characters' parts are asked for once each (got %s)"
+                  % (label, parts(requests_of(server, conn))))
 
 
 def prepared_folder(server_port):
@@ -117,9 +141,10 @@ def first_and_second_start(args, checks, image):
             chosen = wait_for(lambda: CHOICE[-1] in requests_of(server, 0))
             checks.expect(chosen is not None, "first start: the character is chosen")
             expected = [KEY_REQUEST] + LOGIN_TABLES + [VERSION_CHECK] + CHANGED_TABLES + [login_request(SLOT)] + CHOICE
-            got = requests_of(server, 0)
+            got = road(requests_of(server, 0))
             checks.expect(got == expected, "first start: the road's requests, byte-exact, in order\n  got %s\n"
                           "  expected %s" % (shown(got), shown(expected)))
+            check_listed_parts(checks, server, 0, "first start")
             checks.expect(run.current_is("ListChar_Screen::instance"), "first start: the character list is shown")
             checks.expect(run.memory.static_int8("ListChar_Screen::selectedCharSlot") == SLOT,
                           "first start: the account's slot is the chosen one")
@@ -138,9 +163,10 @@ def first_and_second_start(args, checks, image):
             chosen = wait_for(lambda: CHOICE[-1] in requests_of(server, 1))
             checks.expect(chosen is not None, "second start: the character is chosen")
             expected = [KEY_REQUEST] + LOGIN_TABLES + [VERSION_CHECK, login_request(SLOT)] + CHOICE
-            got = requests_of(server, 1)
+            got = road(requests_of(server, 1))
             checks.expect(got == expected, "second start: the stored tables are read back, none is asked for "
                           "after the version check\n  got %s\n  expected %s" % (shown(got), shown(expected)))
+            check_listed_parts(checks, server, 1, "second start")
         finally:
             run.finish(checks, "second start")
     finally:
@@ -159,9 +185,12 @@ def no_characters(args, checks, image):
         try:
             created = wait_for(lambda: run.current_is("CreateChar_Screen::instance"))
             checks.expect(created is not None, "no characters: character creation opens")
-            got = requests_of(server, 0)
+            got = road(requests_of(server, 0))
             checks.expect(got and got[-1] == login_request(SLOT),
                           "no characters: nothing is sent after the login (got %s)" % shown(got[-1:]))
+            asked = parts(requests_of(server, 0))
+            checks.expect(set(asked) <= CLASS_PARTS and len(set(asked)) == len(asked),
+                          "no characters: only the class looks' parts are asked for, once each (got %s)" % asked)
             run.screenshot(args, "login-road-creation.png")
         finally:
             run.finish(checks, "no characters")

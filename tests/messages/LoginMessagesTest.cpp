@@ -35,6 +35,9 @@ namespace {
 
 // One character of the list message: id, name, class, level, head, hair,
 // crew icon, worn slots (present flag, part id), delete state and minutes.
+// A character wears six slots; a shorter list drops the message.
+const std::vector<int16_t> kNothingWorn(6, -1);
+
 struct Character {
     int16_t id;
     std::string name;
@@ -43,7 +46,7 @@ struct Character {
     int8_t deleteState;
     int32_t minutes;
 
-    Character(int16_t id, std::string name, int16_t crewIcon = -1, std::vector<int16_t> worn = {},
+    Character(int16_t id, std::string name, int16_t crewIcon = -1, std::vector<int16_t> worn = kNothingWorn,
               int8_t deleteState = 0, int32_t minutes = 0)
         : id(id), name(std::move(name)), crewIcon(crewIcon), worn(std::move(worn)), deleteState(deleteState),
           minutes(minutes) {}
@@ -110,9 +113,9 @@ TEST_F(LoginMessages, EmptyListOpensCharacterCreationWithTheLoginScreenToGoBackT
 }
 
 TEST_F(LoginMessages, CharactersAreListedInMessageOrderWithTheirCrewPartsAndDeleteState) {
-    dispatch(-4, characterList({{7, "Anh", -1, {500, -1, 502}, 0},
-                                {8, "Binh", 0, {}, 1, 90},
-                                {9, "Chi", 12, {-1}, 2, 3000}}));
+    dispatch(-4, characterList({{7, "Anh", -1, {500, -1, 502, 503, -1, 505}, 0},
+                                {8, "Binh", 0, kNothingWorn, 1, 90},
+                                {9, "Chi", 12, {-1, 0, -1, -1, -1, -1, 507}, 2, 3000}}));
     ASSERT_EQ(ListChar_Screen::vecChar.size(), 3);
     EXPECT_EQ(GameCanvas::currentScreen, &ListChar_Screen::gI());
     const auto first = ListChar_Screen::vecChar.elementAt(0);
@@ -125,7 +128,10 @@ TEST_F(LoginMessages, CharactersAreListedInMessageOrderWithTheirCrewPartsAndDele
     EXPECT_EQ(first->head, 101);
     EXPECT_EQ(first->hair, 202);
     EXPECT_EQ(first->clan, nullptr);
-    EXPECT_EQ(first->wearing, (std::vector<int16_t>{500, -1, 502}));
+    EXPECT_EQ(first->wearing, (std::vector<int16_t>{500, -1, 502, 503, -1, 505}));
+    EXPECT_EQ(first->weapon, 500);
+    EXPECT_EQ(first->body, 503);
+    EXPECT_EQ(first->leg, 505);
     EXPECT_EQ(first->deleteMark, 0);
     EXPECT_EQ(first->deleteMinutes, 0);
     ASSERT_NE(second->clan, nullptr);
@@ -133,7 +139,8 @@ TEST_F(LoginMessages, CharactersAreListedInMessageOrderWithTheirCrewPartsAndDele
     EXPECT_EQ(second->clan->role, MainClan::kNoRole);
     EXPECT_EQ(second->deleteMark, 1);
     EXPECT_EQ(second->deleteMinutes, 90);
-    EXPECT_EQ(third->wearing, (std::vector<int16_t>{-1}));
+    EXPECT_EQ(third->wearing, (std::vector<int16_t>{-1, 0, -1, -1, -1, -1, 507}));
+    EXPECT_EQ(third->facePart, -1);
     EXPECT_EQ(third->deleteMinutes, 3000);
 }
 
@@ -173,7 +180,7 @@ TEST_P(MalformedList, IsDroppedAndLeavesNoCharacters) {
 Bytes withCount(int count, const Bytes& rest) { return Payload().b(count).raw(rest); }
 Bytes twoCharacters() {
     Payload p;
-    character(character(p.b(2), {1, "A", -1, {5}}), {2, "B"});
+    character(character(p.b(2), {1, "A", -1, {5, -1, -1, -1, -1, -1}}), {2, "B"});
     return p;
 }
 
@@ -184,28 +191,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BadList{"cut inside the second character", Payload().raw(twoCharacters()).cut(3)},
                       BadList{"worn slot count beyond the bytes",
                               Payload().b(1).s(1).utf("A").b(1).s(1).s(1).s(1).s(-1).b(120).b(0)},
-                      BadList{"delete minutes missing", Payload().b(1).s(1).utf("A").b(1).s(1).s(1).s(1).s(-1).b(0).b(1)}),
+                      BadList{"delete minutes missing",
+                              Payload().b(1).s(1).utf("A").b(1).s(1).s(1).s(1).s(-1).b(6).raw(Bytes(6, 0)).b(1)},
+                      BadList{"fewer than six worn slots",
+                              Payload().b(1).s(1).utf("A").b(1).s(1).s(1).s(1).s(-1).b(5).raw(Bytes(5, 0)).b(0)},
+                      BadList{"negative worn slot count",
+                              Payload().b(1).s(1).utf("A").b(1).s(1).s(1).s(1).s(-1).b(-3).b(0)}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
 
-// Counts of 0 or less read no entries and the message goes on: a negative
-// character count is an empty list (character creation), a negative
-// worn-slot count a character without worn parts.
-TEST_F(LoginMessages, NegativeCountsAreEmptyListsAndTheMessageGoesOn) {
+// A negative character count reads no entries: an empty list, which opens
+// character creation.
+TEST_F(LoginMessages, NegativeCharacterCountIsAnEmptyList) {
     dispatch(-4, withCount(-1, {}));
     EXPECT_EQ(ListChar_Screen::vecChar.size(), 0);
     EXPECT_EQ(GameCanvas::currentScreen, &CreateChar_Screen::gI());
-    dispatch(-4, Payload().b(1).s(1).utf("A").b(1).s(1).s(1).s(1).s(-1).b(-3).b(0));
-    ASSERT_EQ(ListChar_Screen::vecChar.size(), 1);
-    EXPECT_TRUE(ListChar_Screen::vecChar.elementAt(0)->wearing.empty());
-    EXPECT_EQ(ListChar_Screen::vecChar.elementAt(0)->deleteMark, 0);
 }
 
 TEST_F(LoginMessages, DeleteStateChangesOnlyTheCharacterWithThatId) {
-    dispatch(-4, characterList({{7, "Anh"}, {8, "Binh", -1, {}, 1, 60}}));
+    dispatch(-4, characterList({{7, "Anh"}, {8, "Binh", -1, kNothingWorn, 1, 60}}));
     dispatch(-37, Payload().s(7).b(2).i(1440));
     dispatch(-37, Payload().s(8).b(0));
     // An id that is not listed reads nothing more and changes nothing.

@@ -3,8 +3,6 @@
 // check of the cache sweep, byte-exact in the server's log.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,13 +11,9 @@
 
 using nettest::pumpUntil;
 using nettest::ScriptedServer;
+using worldtest::scenarioFile;
 
 namespace {
-
-std::string scenarioFile(const std::string& name) {
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/server/scenarios/" + name);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TEST(WorldRequests, UnknownObjectsAndThePlayersCheckReachTheServer) {
     nettest::becomeMainThread();

@@ -1,7 +1,10 @@
 #pragma once
 // Shared pieces of the world tests: a clean world and objects that record
 // what the world frame hands them.
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "effects/skills/Object_Effect_Skill.h"
@@ -13,6 +16,12 @@
 #include "world/MainSkill.h"
 
 namespace worldtest {
+
+// A scenario file of the scripted game server, as text.
+inline std::string scenarioFile(const std::string& name) {
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/server/scenarios/" + name);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // An empty world on a 40 × 30 tile map, the camera at its corner, a 240 ×
 // 220 screen, nothing queued.
