@@ -259,8 +259,9 @@ private:
     void paintFocus(mGraphics& g);
     static void keepEffect(std::shared_ptr<MainEffect> effect);
     static void placeEffectNum(std::shared_ptr<MainEffect> number);
-    // HUD steps of the world frame. Seam: the HUD fills them in.
-    void updateHud() {}
-    void paintHud(mGraphics& /*g*/) {}
+    // HUD steps of the world frame: the map-name banner and its overlays.
+    // Seam: the HUD controls, the target and player panels come with them.
+    void updateHud();
+    void paintHud(mGraphics& g);
     void updatePointerHud() {}
 };
