@@ -162,6 +162,10 @@ public:
     bool setContinue(int32_t column, int32_t row, const std::vector<int8_t>& grid) const;
     // Marks the search grid blocked under a box centred on (x, y).
     void setBlockPlayer(int32_t x, int32_t y, int32_t w, int32_t h);
+    // Fills the search grid for a walker: -1 on blocked tiles (none while it
+    // rides a ship), 0 elsewhere; on a sea map other ships block too unless
+    // they are ignored.
+    void prepareSearch(const MainObject* walker, bool ignoreShips);
 
     // --- lookups ---
     // The current map is one of the village maps.
@@ -181,5 +185,4 @@ private:
     // template.
     static bool keptWhenReduced(const ItemMap& item);
     void readDecorations(myReader& r);
-    void prepareSearch(const MainObject* walker, bool ignoreShips);
 };

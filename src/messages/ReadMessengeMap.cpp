@@ -3,6 +3,7 @@
 // (zone list, weather, gate check, zone population, offline-map events,
 // fight-map title).
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <utility>
 
@@ -236,8 +237,9 @@ std::vector<std::shared_ptr<mImage>> readPictures(myReader& r) {
     if (count > kMaxPictures) throw MessageLimits::Refused();
     std::vector<std::shared_ptr<mImage>> pictures;
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t length = r.readInt();
-        if (length <= 0 || length > kMaxPictureBytes) throw MessageLimits::Refused();
+        // A length of 0 or less has no bytes: a picture that draws nothing.
+        const int32_t length = std::max(0, r.readInt());
+        if (length > kMaxPictureBytes) throw MessageLimits::Refused();
         pictures.push_back(mImage::createImage(MessageLimits::readBlock(r, length)));
     }
     return pictures;
@@ -267,6 +269,45 @@ void closePrompts(const std::string& text) {
     notice(text);
     MapOff_Vormask::promptAnswered = -1;
 }
+
+// A prompt set opens: its pictures are read whole before anything changes.
+void openPrompts(myReader& r, void (*start)()) {
+    auto pictures = readPictures(r);
+    start();
+    ReadMessenge::keyImages = std::move(pictures);
+    readPromptTail(r);
+}
+
+// The offline maps' events by action; other actions change nothing.
+struct OfflineEvent {
+    int8_t action;
+    void (*apply)(myReader&);
+};
+const OfflineEvent kOfflineEvents[] = {
+    {0, [](myReader& r) { openPrompts(r, [] { MapOff_Vormask::setTypeMovevorMask(0); }); }},
+    {1,
+     [](myReader&) {
+         closePrompts(T::climbFailedText);
+         MapOff_Vormask::setTypeMovevorMask(1);
+     }},
+    {2,
+     [](myReader&) {
+         closePrompts(T::climbPassedText);
+         MapOff_Vormask::setTypeMovevorMask(2);
+     }},
+    {3, [](myReader& r) { openPrompts(r, [] { MapGotoShrine::voyageState = 1; }); }},
+    {4,
+     [](myReader&) {
+         closePrompts(T::voyageFailedText);
+         MapGotoSky::setTypeMovevorMask(2);
+     }},
+    {5,
+     [](myReader&) {
+         closePrompts(T::voyagePassedText);
+         if (LoadMap::mapType == LoadMap::kSkyVoyageMap) MapGotoSky::setTypeMovevorMask(3);
+         if (LoadMap::mapType == LoadMap::kAxeVoyageMap) MapGotoShrine::voyageState = 3;
+     }},
+};
 }  // namespace
 
 void ReadMessenge::ChangeMap(Message& m) {
@@ -449,40 +490,9 @@ void ReadMessenge::updateNumPlayerMap(Message& m) {
 
 void ReadMessenge::Cliff_Climb(Message& m) {
     guarded(m, [](myReader& r) {
-        switch (r.readSByte()) {
-            case 0: {
-                auto pictures = readPictures(r);
-                MapOff_Vormask::setTypeMovevorMask(0);
-                keyImages = std::move(pictures);
-                readPromptTail(r);
-                break;
-            }
-            case 1:
-                closePrompts(T::climbFailedText);
-                MapOff_Vormask::setTypeMovevorMask(1);
-                break;
-            case 2:
-                closePrompts(T::climbPassedText);
-                MapOff_Vormask::setTypeMovevorMask(2);
-                break;
-            case 3: {
-                auto pictures = readPictures(r);
-                MapGotoShrine::voyageState = 1;
-                keyImages = std::move(pictures);
-                readPromptTail(r);
-                break;
-            }
-            case 4:
-                closePrompts(T::voyageFailedText);
-                MapGotoSky::setTypeMovevorMask(2);
-                break;
-            case 5:
-                closePrompts(T::voyagePassedText);
-                if (LoadMap::mapType == LoadMap::kSkyVoyageMap) MapGotoSky::setTypeMovevorMask(3);
-                if (LoadMap::mapType == LoadMap::kAxeVoyageMap) MapGotoShrine::voyageState = 3;
-                break;
-            default:
-                break;
+        const int8_t action = r.readSByte();
+        for (const OfflineEvent& event : kOfflineEvents) {
+            if (event.action == action) return event.apply(r);
         }
     });
 }

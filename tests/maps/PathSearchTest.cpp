@@ -1,6 +1,5 @@
-// The path search: its documented cases, and the same results as a plain
-// version that scans the whole grid every round (kept here as the
-// reference) on seeded random maps up to 127 x 127.
+// The path search: its documented cases, and the same results as the plain
+// whole-grid scan of PathReference.h on seeded random maps up to 127 x 127.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <random>
 
 #include "MapFixture.h"
+#include "PathReference.h"
 #include "platform/CRes.h"
 #include "world/Boat.h"
 
@@ -17,73 +17,6 @@ using maptest::tileBlock;
 using Path = LoadMap::Path;
 
 namespace {
-
-// The search as first described: every round marks the neighbours, then
-// scans every cell in column order for a cheaper frontier cell.
-std::optional<Path> referenceSearch(const std::vector<int32_t>& types, int w, int h, int dc, int dr, int wc, int wr,
-                                    int limit, bool riding) {
-    const int ddx = 24 * (dc - wc), ddy = 24 * (dr - wr);
-    if (CRes::sqrt(ddx * ddx + ddy * ddy) <= 24) return std::nullopt;
-    if (dc < 0 || dr < 0 || dc >= w || dr >= h) return std::nullopt;
-    std::vector<std::vector<int8_t>> g(size_t(w), std::vector<int8_t>(size_t(h), 0));
-    for (int c = 0; c < w; ++c)
-        for (int r = 0; r < h; ++r) g[size_t(c)][size_t(r)] = !riding && types[size_t(r * w + c)] == 1 ? -1 : 0;
-    const auto inside = [&](int c, int r) { return c >= 0 && r >= 0 && c < w && r < h; };
-    const auto hcost = [&](int c, int r) { return std::abs(c - wc) + std::abs(r - wr); };
-    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    const auto cont = [&](int c, int r) {
-        for (const auto& s : steps)
-            if (inside(c + s[0], r + s[1]) && g[size_t(c + s[0])][size_t(r + s[1])] == 0) return true;
-        return false;
-    };
-    const auto fail = [](int n) { return Path(size_t(std::max(0, n)), 0); };
-    g[size_t(dc)][size_t(dr)] = 1;
-    int u = 2, budget = 1000, cc = dc, cr = dr;
-    while (true) {
-        int bc = 1000, br = 1000, bv = u;
-        bool found = false;
-        for (const auto& s : steps) {
-            const int nc = cc + s[0], nr = cr + s[1];
-            if (!inside(nc, nr) || g[size_t(nc)][size_t(nr)] != 0) continue;
-            g[size_t(nc)][size_t(nr)] = int8_t(u);
-            if (!found || hcost(nc, nr) < hcost(bc, br)) bc = nc, br = nr;
-            found = true;
-        }
-        for (int c = 0; c < w; ++c)
-            for (int r = 0; r < h; ++r) {
-                const int v = g[size_t(c)][size_t(r)];
-                if (v > 1 && cont(c, r) && v + hcost(c, r) < bv + hcost(bc, br)) bc = c, br = r, bv = v, found = true;
-            }
-        if (bc == wc && br == wr) {
-            const int n = g[size_t(wc)][size_t(wr)];
-            if (n >= 127 || n < 2) return fail(limit + 1);
-            Path path(size_t(n), 0);
-            path[0] = int16_t(wc * 256 + wr);
-            int c = wc, r = wr;
-            for (int i = 1; i < n; ++i) {
-                bool moved = false;
-                for (const auto& s : steps) {
-                    if (inside(c + s[0], r + s[1]) && g[size_t(c + s[0])][size_t(r + s[1])] == g[size_t(c)][size_t(r)] - 1) {
-                        c += s[0], r += s[1], moved = true;
-                        break;
-                    }
-                }
-                if (!moved) return fail(limit + 1);
-                if (c == dc && r == dr) {
-                    path[size_t(n - 1)] = int16_t(dc * 256 + dr);
-                    return path;
-                }
-                path[size_t(i)] = int16_t(c * 256 + r);
-            }
-            return fail(limit + 1);
-        }
-        if (!found) return fail(limit + 1);
-        u = bv + 1;
-        if (u > limit) return fail(u);
-        if (--budget == 0) return fail(limit + 1);
-        cc = bc, cr = br;
-    }
-}
 
 class PathSearch : public MapTest {
 protected:
@@ -206,7 +139,7 @@ TEST_F(PathSearch, SameResultsAsTheWholeGridScan) {
             MainObject walker;
             walker.onSea = riding ? 1 : 0;
             const auto fast = search(dc, dr, wc, wr, limit, &walker);
-            const auto slow = referenceSearch(map().tileTypes, w, h, dc, dr, wc, wr, limit, riding);
+            const auto slow = pathref::search(pathref::grid(map().tileTypes, w, h, riding), w, h, dc, dr, wc, wr, limit);
             ASSERT_EQ(fast.has_value(), slow.has_value()) << w << "x" << h << " round " << round;
             if (fast) ASSERT_EQ(*fast, *slow) << w << "x" << h << " (" << dc << "," << dr << ")<-(" << wc << "," << wr
                                               << ") limit " << limit;
@@ -214,18 +147,38 @@ TEST_F(PathSearch, SameResultsAsTheWholeGridScan) {
     }
 }
 
+TEST_F(PathSearch, ShipsOnASeaMapGiveTheSameResultsToo) {
+    plainMap(60, 40);
+    LoadMap::mapType = LoadMap::kSeaMap;
+    std::mt19937 random(77);
+    for (int16_t id = 1; id <= 40; ++id) {
+        auto owner = std::make_shared<MainObject>();
+        owner->id = id;
+        owner->boat = std::make_shared<Boat>(id, int(random() % 1440), int(random() % 960), 0,
+                                             random() % 2 ? MainObject::kLeft : MainObject::kRight);
+        GameScreen::vecObject.addElement(owner);
+    }
+    for (int query = 0; query < 30; ++query) {
+        const int dc = int(random() % 60), dr = int(random() % 40), wc = int(random() % 60), wr = int(random() % 40);
+        map().prepareSearch(nullptr, false);
+        const auto slow = pathref::search(map().searchGrid, 60, 40, dc, dr, wc, wr, 100);
+        const auto fast = search(dc, dr, wc, wr, 100);
+        ASSERT_EQ(fast, slow) << "(" << dc << "," << dr << ")<-(" << wc << "," << wr << ")";
+    }
+}
+
 TEST_F(PathSearch, AnAllBlockedMapEndsAtOnce) {
     ASSERT_TRUE(map().loadmap(maptest::plainBlock(127, 127, 0, 0)));
     const auto path = search(0, 0, 126, 126, 200);
     EXPECT_TRUE(isFailure(path, 201u));
-    EXPECT_EQ(*path, *referenceSearch(map().tileTypes, 127, 127, 0, 0, 126, 126, 200, false));
+    EXPECT_EQ(*path, *pathref::search(pathref::grid(map().tileTypes, 127, 127, false), 127, 127, 0, 0, 126, 126, 200));
 }
 
 TEST_F(PathSearch, AnOpenMapNeedsNoMoreThanItsBudget) {
     plainMap(127, 127);
     const auto path = search(0, 0, 126, 126, 200);
     ASSERT_TRUE(path);
-    EXPECT_EQ(*path, *referenceSearch(map().tileTypes, 127, 127, 0, 0, 126, 126, 200, false));
+    EXPECT_EQ(*path, *pathref::search(pathref::grid(map().tileTypes, 127, 127, false), 127, 127, 0, 0, 126, 126, 200));
 }
 
 }  // namespace

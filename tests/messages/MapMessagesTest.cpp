@@ -387,8 +387,6 @@ TEST_F(MapMessages, OfflineMapEventsAndTheirPictureLimits) {
              for (int i = 0; i < 33; ++i) p.i(1).b(7);
              return p.i(100);
          }()},
-        {"a negative length", Payload().b(0).b(1).i(-4).i(100)},
-        {"a length of 0", Payload().b(3).b(1).i(0).i(100)},
         {"a length past the message", Payload().b(0).b(1).i(50).b(1).i(100)},
         {"a length over 1 MiB", Payload().b(0).b(1).i((1 << 20) + 1)},
         {"an unknown action", Payload().b(6).b(1)},
@@ -399,6 +397,9 @@ TEST_F(MapMessages, OfflineMapEventsAndTheirPictureLimits) {
         EXPECT_EQ(ReadMessenge::keyImages->size(), 2u) << c.what;
         EXPECT_EQ(MapOff_Vormask::promptLimit, 1) << c.what;
     }
+    send(-72, Payload().b(0).b(2).i(-4).i(0).i(800));
+    EXPECT_EQ(ReadMessenge::keyImages->size(), 2u) << "lengths of 0 or less read no bytes";
+    EXPECT_EQ(MapOff_Vormask::promptLimit, 800);
     send(-72, Payload().b(0).b(-2).i(900));
     EXPECT_TRUE(ReadMessenge::keyImages && ReadMessenge::keyImages->empty()) << "no pictures for a negative count";
     EXPECT_EQ(MapOff_Vormask::promptLimit, 900);
