@@ -8,6 +8,7 @@
 // and that order instead of being found by scanning the whole grid: a cell
 // joins it when marked and is dropped once none of its neighbours is free,
 // which can never change back.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <queue>
