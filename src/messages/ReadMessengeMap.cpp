@@ -338,10 +338,10 @@ void ReadMessenge::readChangeMapNew(Message& m, int16_t mapId) {
         const bool hasData = r.readSByte() == 1;
         readMapType(r, mapId);
         if (hasData) {
-            LoadMap::hasMapData = true;
-            LoadMap::tiledMap = true;
             std::vector<int8_t> tiles = readLengthBlock(r);
             if (!map.loadmap(tiles)) throw MessageLimits::Refused();
+            LoadMap::hasMapData = true;
+            LoadMap::tiledMap = true;
             data->tileData = std::move(tiles);
             std::vector<int8_t> items = readLengthBlock(r);
             data->itemData = items;
@@ -395,9 +395,9 @@ void ReadMessenge::readChangeMapNonData(Message& m, int16_t mapId) {
         const bool hasData = r.readSByte() == 1;
         readMapType(r, mapId);
         if (hasData) {
+            if (!data->tileData || !map.loadmap(*data->tileData)) throw MessageLimits::Refused();
             LoadMap::hasMapData = true;
             LoadMap::tiledMap = true;
-            if (!data->tileData || !map.loadmap(*data->tileData)) throw MessageLimits::Refused();
             LoadMapScreen::gI().pendingItemData = data->itemData;
             LoadMap::gateList.removeAllElements();
             if (!listed(std::begin(kNoGateMaps), std::end(kNoGateMaps), mapId)) {
