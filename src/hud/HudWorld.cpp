@@ -1,6 +1,7 @@
 #include "hud/HudWorld.h"
 
 #include "items/Potion.h"
+#include "maps/LoadMap.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "world/GameScreen.h"
@@ -13,6 +14,10 @@ bool HudWorld::playerExists() { return GameScreen::player != nullptr; }
 bool HudWorld::mapLoaded() { return GameCanvas::loadMap != nullptr; }
 
 int32_t HudWorld::mapId() { return GameCanvas::loadMap ? GameCanvas::loadMap->mapID : -1; }
+
+int8_t HudWorld::mapType() { return LoadMap::mapType; }
+
+int8_t HudWorld::zone() { return LoadMap::currentZone; }
 
 bool HudWorld::menuShowing() { return GameCanvas::activeMenu && GameCanvas::activeMenu->showing; }
 

@@ -31,9 +31,6 @@ struct HudFighter {
 struct HudWorld {
     // Seam: the own player's level (message -10 sets it).
     static inline int32_t playerLevel = 0;
-    // Seam: the current map's type (10 arena) and zone.
-    static inline int8_t mapType = 0;
-    static inline int8_t zone = 0;
     // Seam: the game screen's PvP-match flag, view type (0 normal, else
     // watch mode) and event-notice switch.
     static inline bool pvpMatch = false;
@@ -46,6 +43,9 @@ struct HudWorld {
     static bool playerExists();
     static bool mapLoaded();
     static int32_t mapId();
+    // The current map's type (10 arena) and zone.
+    static int8_t mapType();
+    static int8_t zone();
     static bool menuShowing();
 
     // Seam: the fighter values of a world object; the world objects carry

@@ -80,12 +80,12 @@ void Interface_Game::paintShowNameMap(mGraphics& g) {
         hudpaint::fill(g, kEventBarColour, w() - 62, 77, 58, 12);
         PaintHPMP(g, 1, eventBarValue, eventBarMax, w() - 61, 78, 0, 10, 56, 0, false, 0, false, 0);
     }
-    if (HudWorld::mapType != kArenaMap && checkPaintWatch()) paintWatchMap(g);
+    if (HudWorld::mapType() != kArenaMap && checkPaintWatch()) paintWatchMap(g);
     paintQuickChatTeamBattle(g);
     if (reviveCountdown.secondsLeft > 0) paintWatchRevice(g);
     if (bannerY > 0 && HudWorld::playerLevel > 1) paintNameMap(g);
     if (pvpBannerType >= 0) paintShowtypePvP(g, hw(), kPvpBannerY);
-    if (HudWorld::mapType == kArenaMap) paintInfoTeamBattle(g);
+    if (HudWorld::mapType() == kArenaMap) paintInfoTeamBattle(g);
     if (ObjectData::scorePanelOn) paintScorePanel(g);
 }
 
@@ -113,7 +113,7 @@ void Interface_Game::paintNameMap(mGraphics& g) {
 }
 
 std::string Interface_Game::zoneLineText() {
-    const int8_t zone = int8_t(HudWorld::zone + 1);
+    const int8_t zone = int8_t(HudWorld::zone() + 1);
     return "- " + T::areaLabel + " " + std::to_string(zone) + " -";
 }
 

@@ -189,7 +189,7 @@ void Interface_Game::paintScoreTable(mGraphics& g, bool streak) {
 }
 
 void Interface_Game::paintWatchRevice(mGraphics& g) {
-    const bool arena = HudWorld::mapType == kArenaMap;
+    const bool arena = HudWorld::mapType() == kArenaMap;
     const int32_t x = arena ? arenaPanelX : w() - 29;
     const int32_t y = arena ? arenaPanelY + 28 : HudWorld::topOffset() + 124;
     AvMain::paintnenFocusSmall(g, x - 27, y + 3, 54, 27);

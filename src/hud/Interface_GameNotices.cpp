@@ -65,7 +65,7 @@ void Interface_Game::updateInfoServer() {
 void Interface_Game::paintInfoServer(mGraphics& g) {
     const int32_t top = HudWorld::topOffset();
     int32_t y = tickerY;
-    if (HudWorld::mapType == kArenaMap) {
+    if (HudWorld::mapType() == kArenaMap) {
         y += top + 66;
     } else if (checkPaintWatch() && watchCountdown.kind == kScoreCountdown) {
         y += top + 50;

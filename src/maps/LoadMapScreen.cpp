@@ -1,9 +1,57 @@
+// The map-loading screen: Show, the loading sequence and its paint.
 #include "maps/LoadMapScreen.h"
 
+#include <algorithm>
+#include <exception>
+
+#include "account/LoginScreen.h"
+#include "hud/Interface_Game.h"
+#include "maps/LoadMap.h"
+#include "maps/MapBackGround.h"
+#include "maps/MapGotoShrine.h"
+#include "maps/MapGotoSky.h"
+#include "messages/ObjectData.h"
+#include "net/GlobalService.h"
+#include "net/Session_ME.h"
+#include "platform/CRes.h"
+#include "platform/FrameImage.h"
+#include "platform/LoadImageStatic.h"
+#include "platform/SaveImageRMS.h"
+#include "platform/T.h"
+#include "platform/mFont.h"
+#include "platform/mGraphics.h"
 #include "platform/mSound.h"
+#include "ui/GameCanvas.h"
+#include "ui/Menu.h"
+#include "world/GameScreen.h"
+#include "world/Player.h"
 
 namespace {
-constexpr int32_t kDefaultTrack = 4;
+constexpr int32_t kSpinnerInset = 30;
+constexpr int32_t kNameLineWidth = 70;
+constexpr int32_t kZoneCountRequest = -70;
+constexpr int32_t kAppearEffect = 32;
+constexpr int8_t kEntryAppears = 1;
+constexpr int8_t kEntryWalksIn = 2;
+constexpr int32_t kNoEntryMaps[] = {157, 159, 161};
+constexpr int32_t kFacesLeftMap = 130;
+constexpr int32_t kFacesRightMap = 129;
+constexpr int8_t kReconnectStepArrived = 3;
+constexpr int8_t kSaveRecord = 1;
+constexpr int8_t kVillageGuideRecord = 8;
+constexpr int32_t kGuideLevel = 50;
+constexpr int32_t kSmallestNameBox = 100;
+
+int64_t now() { return GameCanvas::clockMs; }
+
+LoadMap* map() { return GameCanvas::loadMap.get(); }
+
+int32_t currentMapId() { return GameCanvas::loadMap ? GameCanvas::loadMap->mapID : 0; }
+
+// Sweeps picture group `group` on the shows of the given parity.
+void sweepOn(int32_t group, bool odd) {
+    if ((LoadMapScreen::showCounter % 2 != 0) == odd) GameScreen::checkRemoveImage(group);
+}
 
 struct TrackRange {
     int32_t first;
@@ -11,6 +59,7 @@ struct TrackRange {
     int32_t track;
 };
 
+constexpr int32_t kDefaultTrack = 4;
 // Maps without a row here play the default track.
 constexpr TrackRange kTracks[] = {
     {0, 0, 5},   {3, 6, 5},   {8, 8, 5},   {14, 14, 5},   {16, 16, 5},   {22, 22, 5},   {24, 24, 5},
@@ -20,7 +69,248 @@ constexpr TrackRange kTracks[] = {
     {68, 68, 6}, {78, 78, 6}, {84, 90, 6}, {33, 33, 0},   {41, 41, 0},   {49, 49, 0},   {66, 66, 0},
     {83, 83, 0}, {113, 113, 0}, {69, 69, 1},
 };
+
+// The village guide: on map `mapId`, a player below `level` whose guide
+// step is at most `stepAtMost` reaches step `next`.
+struct GuideRule {
+    int32_t mapId;
+    int32_t level;
+    int32_t stepAtMost;
+    int32_t next;
+};
+constexpr GuideRule kGuideRules[] = {
+    {9, 20, 0, 1}, {17, 30, 1, 2}, {25, kGuideLevel, 2, 3}, {33, kGuideLevel, 3, 4}, {41, kGuideLevel, 4, 5},
+    {49, kGuideLevel, 5, 6},
+};
 }  // namespace
+
+LoadMapScreen& LoadMapScreen::gI() {
+    static LoadMapScreen screen;
+    return screen;
+}
+
+void LoadMapScreen::Show() {
+    showCounter = int8_t(showCounter + 1);
+    LoadMap::mapDataReady = false;
+    LoadMap::darkWeatherShown = false;
+    if (GameCanvas::activeMenu) GameCanvas::activeMenu->showing = false;
+    settleFlag = true;
+    settleCounter = 0;
+    GameScreen::showAllNames = true;
+    GameScreen::arenaNames = false;
+    GameScreen::watchMode = false;
+    sweepOn(1, true);
+    MainScreen::Show();
+    startTime = now();
+    askedAgain = gaveUp = false;
+    Interface_Game::setMapShown(Interface_Game::scoreTableKind);
+    SaveImageRMS::SaveImage();
+    GameScreen::vecEffectNum.removeAllElements();
+    GameScreen::vecMove.removeAllElements();
+    GameScreen::watchedPlayer.reset();
+    pendingItemData.reset();
+    MapBackGround::showLoading();
+    GameScreen::vecBigBoss.removeAllElements();
+    sweepOn(2, false);
+}
+
+void LoadMapScreen::update() {
+    LoginScreen::updateYPaintLogo(LoginScreen::logoRestY());
+    LoginScreen::updateBanhLai();
+    frameCounter += 1;
+    MapBackGround::updateLoading(settleFlag);
+    if (!waitsPassed()) return;
+    sweepOn(3, true);
+    if (settleFlag) {
+        if (++settleCounter > kSettleFrames) {
+            settleFlag = false;
+            settleCounter = 0;
+        }
+        return;
+    }
+    try {
+        setUp();
+    } catch (const std::exception&) {
+        // The loading screen stays; the next frame tries the set-up again.
+    }
+}
+
+bool LoadMapScreen::waitsPassed() {
+    if (!LoadMap::mapDataReady) {
+        checkTimeOut();
+        return false;
+    }
+    if (!ObjectData::tablesReady) return false;
+    const size_t queued = SaveImageRMS::imageQueue.size() + SaveImageRMS::namedImageQueue.size();
+    return queued <= kPictureQueueLimit || (now() - startTime) / 1000 >= kPictureWaitSeconds;
+}
+
+void LoadMapScreen::checkTimeOut() {
+    const int64_t waited = now() - startTime;
+    if (!askedAgain && waited >= kAskAgainMs) {
+        askedAgain = true;
+        GlobalService::gI().NextMap(int16_t(changeMapId));
+    }
+    if (!gaveUp && waited >= 2 * kAskAgainMs) {
+        gaveUp = true;
+        Session_ME::gI().close();
+        GameCanvas::dialogDisconect();
+    }
+}
+
+void LoadMapScreen::setUp() {
+    LoadMap* current = map();
+    if (!current) return;
+    auto& objects = GameScreen::vecObject.list;
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [](const auto& object) { return !object || object->removed; }),
+                  objects.end());
+    if (pendingItemData) current->load_ItemMap(*pendingItemData);
+    const std::shared_ptr<MainObject> player = GameScreen::player;
+    if (player) resetPlayer(*player);
+    sweepOn(4, false);
+    // Seam: the HUD's two selection indexes and the automatic attack are
+    // reset with the HUD controls and the own player's auto play.
+    if (player) enterMap(*player);
+    MapBackGround::setUpForMap(LoadMap::bgType, LoadMap::bgParam);
+    setUpVoyages();
+    LoadMap::currentZone = pendingZone;
+    if (GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
+    mFont* font = Interface_Game::nameFont();
+    const std::string name = LoadMap::getNameMap(current->mapID);
+    Interface_Game::bannerWidth = std::max(kSmallestNameBox, (font ? font->getWidthExactOf(name) : 0) + 20);
+    setMapSea();
+    GlobalService::gI().changeMapOk();
+    // Seam: the tutorial steps start here with the tutorial.
+    PlayMusicLang();
+    storeNameLines();
+    GlobalService::gI().sendEmpty(kZoneCountRequest);
+    if (player && current->mapID == kFacesLeftMap) player->dir = player->face = MainObject::kLeft;
+    if (player && current->mapID == kFacesRightMap) player->dir = player->face = MainObject::kRight;
+    if (Player::autoReconnectStep == kReconnectStepArrived) Player::autoReconnectStep = 0;
+    CheckHuongDanVaoLang();
+}
+
+void LoadMapScreen::resetPlayer(MainObject& player) {
+    player.currentFire.reset();
+    player.splash.reset();
+    player.autoMove.reset();
+    player.action = MainObject::kStand;
+    player.resetAction();
+    player.onSea = 0;
+    player.toX = player.x;
+    player.toY = player.y;
+    if (const auto pet = MainObject::getPet(player.id)) {
+        pet->x = pet->toX = player.x;
+        pet->y = pet->toY = player.y;
+        pet->dy = 0;
+        pet->action = MainObject::kStand;
+        pet->frameTick = 0;
+    }
+}
+
+void LoadMapScreen::enterMap(MainObject& player) {
+    if (LoadMap::mapType == LoadMap::kTrainingMap) walkToTrainingSpot(player);
+    if (LoadMap::mapType == LoadMap::kSeaMap) return goToMapSea();
+    if (GameScreen::viewType != 0 || !LoadMap::tiledMap || !checkMapDontshow(currentMapId())) return;
+    if (LoadMap::entryMode == kEntryWalksIn) return walkInFromEdge(player);
+    if (LoadMap::entryMode == kEntryAppears) {
+        GameScreen::addEffectEnd_ObjTo(kAppearEffect, 0, player.x, player.y, player.id, player.category, player.face,
+                                       GameScreen::player);
+    }
+}
+
+void LoadMapScreen::walkToTrainingSpot(MainObject& player) {
+    const auto& spots = LoadMap::trainingSpots;
+    const int32_t count = spots.empty() ? 3 : int32_t(spots.size());
+    trainingSpot = CRes::random(count);
+    const int32_t column = spots.empty() ? kTrainingTiles[trainingSpot][0] : spots[size_t(trainingSpot)][0];
+    const int32_t row = spots.empty() ? kTrainingTiles[trainingSpot][1] : spots[size_t(trainingSpot)][1];
+    player.autoMove = map()->updateFindRoad(column, row, player.x / LoadMap::kTileSize,
+                                            player.y / LoadMap::kTileSize, kTrainingWalkLimit, &player, false);
+}
+
+void LoadMapScreen::walkInFromEdge(MainObject& player) {
+    LoadMap& current = *map();
+    const int32_t width = current.pixelWidth();
+    if (player.x >= kEdgeMargin && player.x <= width - kEdgeMargin) return;
+    const int32_t home = player.x / LoadMap::kTileSize * LoadMap::kTileSize;
+    player.x = player.x < kEdgeMargin ? 0 : width - LoadMap::kTileSize;
+    player.toX = player.x;
+    player.toY = player.y;
+    const int32_t row = player.y / LoadMap::kTileSize;
+    player.autoMove = current.updateFindRoad(home / LoadMap::kTileSize, row, player.x / LoadMap::kTileSize, row,
+                                             kEntryWalkLimit, &player, false);
+    if (player.autoMove && int32_t(player.autoMove->size()) <= kEntryWalkLimit) return;
+    player.autoMove.reset();
+    player.x = player.toX = home;
+}
+
+void LoadMapScreen::setUpVoyages() {
+    if (LoadMap::mapType == LoadMap::kSkyVoyageMap) {
+        MapGotoSky::setTypeMovevorMask(0);
+        MapGotoSky::SetPosNextMove();
+    }
+    if (LoadMap::mapType == LoadMap::kAxeVoyageMap) MapGotoShrine::voyageState = 0;
+}
+
+void LoadMapScreen::storeNameLines() {
+    mFont* font = Interface_Game::nameFont();
+    const std::string name = LoadMap::getNameMap(currentMapId());
+    LoadMap::mapNameLines = font ? font->splitFontArray(name, kNameLineWidth) : std::vector<std::string>{name};
+}
+
+void LoadMapScreen::paint(mGraphics& g) {
+    GameCanvas::resetTrans(g);
+    g.setColor(0x000000);
+    g.fillRect(0, 0, GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    MapBackGround::paintLoading(g, settleFlag);
+    const int32_t w = GameCanvas::canvasWidth;
+    const int32_t h = GameCanvas::canvasHeight;
+    if (!GameCanvas::lowGraphics) {
+        LoginScreen::paintLogo(g, w / 2);
+        if (const auto& wheel = AvMainImages::frabanhlai) {
+            wheel->drawFrame(LoginScreen::wheelState, float(w - kSpinnerInset), float(h - kSpinnerInset), 0,
+                             mGraphics::HCENTER | mGraphics::VCENTER, g);
+        }
+        return;
+    }
+    if (const auto& spinner = AvMainImages::loadimg; spinner && spinner->frameCount > 0) {
+        spinner->drawFrame(frameCounter % spinner->frameCount, float(w), float(h), 0,
+                           mGraphics::RIGHT | mGraphics::BOTTOM, g);
+    }
+}
+
+bool LoadMapScreen::checkMapDontshow(int32_t mapId) {
+    return std::find(std::begin(kNoEntryMaps), std::end(kNoEntryMaps), mapId) == std::end(kNoEntryMaps);
+}
+
+void LoadMapScreen::setMapSea() {
+    LoadMap* current = map();
+    const auto& player = GameScreen::player;
+    if (!current || !player || GameScreen::viewType != 0) return;
+    for (const auto& route : ObjectData::seaRoutes) {
+        if (route[0] != current->mapID || route[1] != current->previousMapId) continue;
+        player->setActionSea(int8_t(route[2]), route[3], route[4]);
+        return;
+    }
+}
+
+void LoadMapScreen::CheckHuongDanVaoLang() {
+    const auto& player = GameScreen::player;
+    const int32_t texts = int32_t(T::villageHints.size());
+    int32_t& step = GameScreen::villageGuideStep;
+    if (!player || player->level >= kGuideLevel || step >= texts) return;
+    const int32_t mapId = currentMapId();
+    for (const GuideRule& rule : kGuideRules) {
+        if (rule.mapId != mapId) continue;
+        if (player->level >= rule.level || step > rule.stepAtMost) return;
+        step = rule.next;
+        if (step < texts) GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::villageHints[size_t(step - 1)]);
+        GlobalService::gI().Save_RMS_Server(kSaveRecord, kVillageGuideRecord, std::vector<int8_t>{int8_t(step)});
+        return;
+    }
+}
 
 int32_t LoadMapScreen::musicTrack(int32_t mapId) {
     for (const TrackRange& range : kTracks) {
@@ -31,5 +321,5 @@ int32_t LoadMapScreen::musicTrack(int32_t mapId) {
 
 void LoadMapScreen::PlayMusicLang() {
     mSound::stopSoundAll();
-    mSound::playMus(musicTrack(currentMapId), kMusicVolume);
+    mSound::playMus(musicTrack(currentMapId()), kMusicVolume);
 }

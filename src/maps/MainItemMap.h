@@ -9,11 +9,17 @@
 // animated flag is 1 and draws those in view among the world objects.
 class MainItemMap : public MainObject {
 public:
+    // The picture in the map-item image table; -1 none.
+    int16_t imageId = -1;
+    // Offset of the picture's top-left corner from the item's tile corner:
+    // x here, y in the base's dy.
+    int16_t dx = 0;
+
     void paint(mGraphics& /*g*/) override {}
     void update() override {}
-    // Inside the camera view with a margin of its size. Seam: a map item's
-    // drawing offsets and picture size come with the map items.
-    virtual bool isInScreen() { return MainObject::isInScreen(); }
+    // Inside the camera view, allowing one picture size of margin on the
+    // left and top. The picture's size is taken once, when it has arrived.
+    virtual bool isInScreen();
 
     // The animated flag shares the record's byte with a monster's combat
     // flag: 1 makes the world frame update the item and sort it by its y.

@@ -1,12 +1,13 @@
 #include "maps/MapBackGroundWorld.h"
 
+#include "effects/Effect_Map.h"
 #include "maps/LoadMap.h"
 #include "ui/MotherCanvas.h"
 #include "world/GameScreen.h"
 
-int32_t MapBackGroundWorld::cameraX() { return standIn.cameraX; }
+int32_t MapBackGroundWorld::cameraX() { return GameScreen::cameraMain.x; }
 
-int32_t MapBackGroundWorld::cameraY() { return standIn.cameraY; }
+int32_t MapBackGroundWorld::cameraY() { return GameScreen::cameraMain.y; }
 
 int32_t MapBackGroundWorld::mapId() { return MotherCanvas::loadMap ? MotherCanvas::loadMap->mapID : 0; }
 
@@ -18,11 +19,13 @@ int32_t MapBackGroundWorld::mapPixelHeight() {
     return MotherCanvas::loadMap ? MotherCanvas::loadMap->mapH * LoadMap::kTileSize : 0;
 }
 
-int32_t MapBackGroundWorld::tileset() { return standIn.tileset; }
+int32_t MapBackGroundWorld::tileset() { return LoadMap::tileset; }
 
-bool MapBackGroundWorld::hasWeather() { return standIn.weatherKind >= 0; }
+bool MapBackGroundWorld::hasWeather() { return GameScreen::weatherEffect != nullptr; }
 
-int32_t MapBackGroundWorld::weatherKind() { return standIn.weatherKind; }
+int32_t MapBackGroundWorld::weatherKind() {
+    return GameScreen::weatherEffect ? GameScreen::weatherEffect->kind : -1;
+}
 
 bool MapBackGroundWorld::playerX(int32_t& x) {
     if (!GameScreen::player) return false;
@@ -30,10 +33,10 @@ bool MapBackGroundWorld::playerX(int32_t& x) {
     return true;
 }
 
-int32_t MapBackGroundWorld::shakeX() { return standIn.shakeX; }
+int32_t MapBackGroundWorld::shakeX() { return GameScreen::shakeX; }
 
-int32_t MapBackGroundWorld::shakeY() { return standIn.shakeY; }
+int32_t MapBackGroundWorld::shakeY() { return GameScreen::shakeY; }
 
-void MapBackGroundWorld::shakeScreen(int32_t frames) { standIn.shakeCounter = frames; }
+void MapBackGroundWorld::shakeScreen(int32_t frames) { LoadMap::shakeCountdown = frames; }
 
 int32_t MapBackGroundWorld::voyageSpeed() { return standIn.voyageSpeed; }

@@ -5,21 +5,9 @@
 // current map, the world screen's weather object, the own player, the screen
 // shake and the axe voyage's speed.
 //
-// Seam: the camera, the map's tileset, the weather object, the shake and the
-// voyage have no owner yet, so these read the stand-in values below; each
-// accessor is the one line to point at the real owner when it lands.
-//
-// The stand-in values.
+// Seam: the axe voyage has no owner yet, so its speed reads the stand-in
+// value below; the accessor is the one line to point at it when it lands.
 struct MapBackGroundStandIn {
-    int32_t cameraX = 0;
-    int32_t cameraY = 0;
-    int32_t tileset = 0;
-    // The weather object's kind; -1 when there is none.
-    int32_t weatherKind = -1;
-    int32_t shakeX = 0;
-    int32_t shakeY = 0;
-    // Frames the world screen shakes; set by the type-17 boat.
-    int32_t shakeCounter = 0;
     // Pixels the axe voyage moves per paint.
     int32_t voyageSpeed = 0;
 };

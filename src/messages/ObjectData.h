@@ -71,7 +71,8 @@ public:
 
     // Stored tables.
     static inline std::vector<MainInfoItem> attributeNames;
-    static inline std::vector<std::string> mapNames;
+    // Until the server's table arrives, six stand-in names.
+    static inline std::vector<std::string> mapNames{"aa", "bb", "cc", "dd", "ee", "ff"};
     static inline std::vector<std::string> questItemNames;
     static inline MyHashTable<std::string, std::shared_ptr<ItemMap>> itemMapTemplates;
     // By upgrade level.

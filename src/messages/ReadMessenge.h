@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "ui/AvMain.h"
 
 class Message;
 class Skill_Info;
+class mImage;
 class myReader;
 
 // The one handler object of the server messages: one method per message
@@ -20,9 +23,18 @@ class myReader;
 // dispatch can be observed.
 class ReadMessenge : public AvMain {
 public:
-    // A map change held back during a sea voyage, and its map id.
+    // A map change held back during a sea voyage: the message (read up to
+    // its map id), the map id, whether it came without map data (35) and
+    // when it arrived (canvas clock).
     std::shared_ptr<Message> pendingMapMessage;
     int16_t pendingMapId = -1;
+    bool pendingMapWithoutData = false;
+    int64_t pendingMapSince = 0;
+    // A held change is applied at the latest this long after it arrived.
+    static constexpr int64_t kHeldChangeMs = 15000;
+    // The key-prompt pictures of the offline maps (message -72); none while
+    // no prompt set is open.
+    static inline std::optional<std::vector<std::shared_ptr<mImage>>> keyImages;
 
     // Values that the handlers set and commandPointer sends back.
     // The server dialog being shown (message -11).
@@ -87,15 +99,11 @@ public:
 
     virtual void addHP_EffSkill(Message&) {}
     virtual void Archi_Daily(Message&) {}
-    virtual void AreaStatus(Message&) {}
     virtual void Auto_Revice(Message&) {}
     virtual void Boat_In_Map(Message&) {}
     virtual void Buff(Message&) {}
     virtual void Buy_Item_Shop(Message&) {}
     virtual void Buy_Potion_Ok(Message&) {}
-    virtual void ChangeArea(Message&) {}
-    virtual void ChangeMap(Message&) {}
-    virtual void ChangeMapNonData(Message&) {}
     virtual void char_info(Message&) {}
     virtual void charWearing(Message&) {}
     virtual void ChatPopup(Message&) {}
@@ -104,7 +112,6 @@ public:
     virtual void ChuyenHoa(Message&) {}
     virtual void Clan(Message&) {}
     virtual void Clan_Fight(Message&) {}
-    virtual void Cliff_Climb(Message&) {}
     virtual void cmdEvent(Message&) {}
     virtual void comboSkill(Message&) {}
     virtual void Count_Kick_Ava(Message&) {}
@@ -158,11 +165,34 @@ public:
     virtual void monsterInfo(Message&) {}
     virtual void MonsterNoneFocus(Message&) {}
     virtual void NewDialog(Message&) {}
+    // --- map changes (begin) ---
+    // 0: a map change with its map data; 35: from the per-map cache; 21: a
+    // zone change on the same map. Each shows the loading screen first.
+    virtual void ChangeMap(Message& m);
+    virtual void ChangeMapNonData(Message& m);
+    virtual void ChangeArea(Message& m);
+    // The rest of a map change after its map id, also for a held one.
+    void readChangeMapNew(Message& m, int16_t mapId);
+    void readChangeMapNonData(Message& m, int16_t mapId);
+    // Applies the held map change, if any.
+    void resumeHeldChange();
+    // Once a frame: a held change that waited kHeldChangeMs is applied.
+    void checkHeldChange();
+    // 23: the zone list; -47: weather; 30: the server's gate check; -70:
+    // the zone's population; -72: the offline maps' events; 67: the fight
+    // map's title.
+    virtual void AreaStatus(Message& m);
+    virtual void setWeather(Message& m);
+    virtual void Ok_Change_Map_Link(Message& m);
+    virtual void updateNumPlayerMap(Message& m);
+    virtual void Cliff_Climb(Message& m);
+    virtual void title_Map_Fight(Message& m);
+    // --- map changes (end) ---
+
     // Server notice (-31): queued on the HUD.
     virtual void Notify_Server(Message& m);
     virtual void NumItemQuest(Message&) {}
     virtual void ObjectMove(Message&) {}
-    virtual void Ok_Change_Map_Link(Message&) {}
     virtual void Open_Box(Message&) {}
     virtual void OpenMessenger(Message&) {}
     virtual void Party(Message&) {}
@@ -187,7 +217,6 @@ public:
     virtual void SaveImageAndroid(Message&) {}
     virtual void Set_XP(Message&) {}
     virtual void Set_XP_Skill(Message&) {}
-    virtual void setWeather(Message&) {}
     virtual void Ship(Message&) {}
     virtual void Shop_IconClanVip(Message&) {}
     virtual void Shop_NPC(Message&) {}
@@ -200,7 +229,6 @@ public:
     virtual void Thanh_Toan(Message&) {}
     virtual void TimeItemDrop(Message&) {}
     virtual void TimeShow(Message&) {}
-    virtual void title_Map_Fight(Message&) {}
     virtual void Trade(Message&) {}
     virtual void TypeNpcEvent(Message&) {}
     virtual void update_Chest(Message&) {}
@@ -213,7 +241,6 @@ public:
     virtual void update_Pk_Point(Message&) {}
     virtual void UpdateInfoMaincharInfo(Message&) {}
     virtual void UpdateNameNPC(Message&) {}
-    virtual void updateNumPlayerMap(Message&) {}
     virtual void updatePoint_WorldWar(Message&) {}
     virtual void UpdatePvpPoint(Message&) {}
     virtual void UpdateTeamBattle(Message&) {}

@@ -7,6 +7,7 @@
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
 #include "items/TabSkill.h"
+#include "maps/LoadMap.h"
 #include "messages/CatalogyMonster.h"
 #include "messages/MainDataUpgrade.h"
 #include "messages/MessageLimits.h"
@@ -37,6 +38,7 @@ constexpr int8_t kNotLearned = -1;
 constexpr int8_t kOnlineTop = 12;
 constexpr int8_t kHotKeySlot = 0;
 constexpr int8_t kAskSetting = 0;
+constexpr int32_t kTemplatePlacementFrames = 30;
 
 enum Template : int8_t {
     kMonsterTemplate = 1,
@@ -328,6 +330,11 @@ void ReadMessenge::getTemplate(Message& m) {
                 break;
             case kMapItemTemplate:
                 ObjectData::load_Table_Map(r);
+                // The world places the waiting items when the count of
+                // outstanding requests is back at its base, or at the
+                // countdown's tenth frame.
+                if (LoadMap::pendingTemplates > LoadMap::kPendingTemplatesBase) LoadMap::pendingTemplates -= 1;
+                LoadMap::templateCountdown = kTemplatePlacementFrames;
                 break;
             default:
                 break;

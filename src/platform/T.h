@@ -139,6 +139,12 @@ public:
     static inline std::string questDoneLabel;
     static inline std::string questReturnLabel;
     static inline std::string areaLabel;
+    // The zone dialog's market-page title; the offline maps' verdicts.
+    static inline std::string pageLabel;
+    static inline std::string climbFailedText;
+    static inline std::string climbPassedText;
+    static inline std::string voyageFailedText;
+    static inline std::string voyagePassedText;
     static inline std::string xuLabel;
     static inline std::string rubyLabel;
     static inline std::string contentLabel;

@@ -415,7 +415,6 @@ void GameCanvas::beginGame() {
     gameScreen = std::make_unique<GameScreen>();
     loginScreen = std::make_unique<LoginScreen>();
     loadMap = std::make_shared<LoadMap>();
-    // Seam: the map-loading screen.
     shortTouchScreen = touchMode && canvasHeight < 220;
     addTabStart();
     if (std::optional<SaveRms::UserPass> stored = SaveRms::loadBeginGame(serverIndex, serverCount())) {

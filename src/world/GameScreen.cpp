@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "automation/Vantrel.h"
+#include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
 #include "maps/MainItemMap.h"
 #include "messages/ObjectData.h"
+#include "messages/ReadMessenge.h"
 #include "net/GlobalService.h"
 #include "platform/CRes.h"
 #include "platform/T.h"
@@ -130,6 +132,11 @@ void GameScreen::updateMoveObj(const ObjMove& move) {
     other->infoAsked = GameCanvas::clockMs;
     if (!addObject(std::move(other))) return;
     GlobalService::gI().char_info(move.id);
+}
+
+void GameScreen::updateHud() {
+    Interface_Game::updateShowNameMap();
+    if (ReadMessenge* handler = GameCanvas::readMessenge) handler->checkHeldChange();
 }
 
 void GameScreen::updateWatchCountdown() {

@@ -12,6 +12,7 @@
 #include "world/MainObject.h"
 
 class BigBossFeldmark;
+class Effect_Map;
 class Boat;
 class FrameImage;
 class MainItemMap;
@@ -72,6 +73,9 @@ public:
     static inline mVector<std::shared_ptr<MainEffect>> vecEffectNum;
     // The world camera.
     static inline Camera cameraMain;
+    // The map's weather and the sea art of sea maps; none without.
+    static inline std::shared_ptr<Effect_Map> weatherEffect;
+    static inline std::shared_ptr<Effect_Map> seaEffect;
 
     static inline bool freeView = false;
     static inline int32_t viewDX = 0;
@@ -144,6 +148,7 @@ public:
     static bool getIsOffAdmin(int32_t /*part*/) { return false; }
 
     // --- frame (begin) ---
+    ScreenKind screenKind() const override { return ScreenKind::Game; }
     void update() override;
     void paint(mGraphics& g) override;
     void paintNormal(mGraphics& g);
@@ -254,8 +259,9 @@ private:
     void paintFocus(mGraphics& g);
     static void keepEffect(std::shared_ptr<MainEffect> effect);
     static void placeEffectNum(std::shared_ptr<MainEffect> number);
-    // HUD steps of the world frame. Seam: the HUD fills them in.
-    void updateHud() {}
-    void paintHud(mGraphics& /*g*/) {}
+    // HUD steps of the world frame: the map-name banner and its overlays.
+    // Seam: the HUD controls, the target and player panels come with them.
+    void updateHud();
+    void paintHud(mGraphics& g);
     void updatePointerHud() {}
 };

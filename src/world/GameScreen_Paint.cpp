@@ -2,6 +2,7 @@
 // merged in depth order, the focus's name and bar.
 #include <algorithm>
 
+#include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
 #include "maps/MainItemMap.h"
 #include "platform/CRes.h"
@@ -151,6 +152,15 @@ void GameScreen::paintSpec(mGraphics& g) {
         if (!object || object->removed || object->removedAlt) continue;
         if (object->highlight || object == player) object->paint(g);
     }
+}
+
+// In player view the view panel; then the crew table's tab and, last, the
+// map-name banner with its overlays, unless display part 1 is hidden.
+void GameScreen::paintHud(mGraphics& g) {
+    if (GameCanvas::currentScreen != this) return;
+    if (viewType != 0) Interface_Game::paintViewGame(g);
+    Interface_Game::paintShowtime(g);
+    if (!getIsOffAdmin(1)) Interface_Game::paintShowNameMap(g);
 }
 
 bool GameScreen::checkPaintLow(const MainObject& object) {

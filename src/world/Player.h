@@ -84,4 +84,7 @@ public:
     static inline mVector<std::shared_ptr<MainQuest>> vecQuest;
     // The y of the sea line: the last ship placed from the map's ship list.
     static inline int32_t seaLaneY = 0;
+    // The automatic attack's mode: 0 or below off. Seam: set with the own
+    // player's auto play.
+    static inline int8_t autoFireMode = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class MainObject;
 class mImage;
@@ -25,6 +26,8 @@ public:
     int32_t side = 0;
     int8_t flag = 0;
     int8_t flag2 = 0;
+    // A gate's name.
+    std::string name;
     std::shared_ptr<mImage> image;
     std::shared_ptr<MainObject> attached;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hud/Interface_Game.h"
+#include "maps/LoadMap.h"
 #include "platform/DrawingFixture.h"
 #include "platform/LoadImageStatic.h"
 #include "platform/T.h"
@@ -71,12 +72,12 @@ TEST(MapBanner, WidthFollowsTheNameButIsAtLeastAHundred) {
 
 TEST(MapBanner, ZoneLineInBothTextSets) {
     T::loadT();
-    HudWorld::zone = 2;
+    LoadMap::currentZone = 2;
     EXPECT_EQ(I::zoneLineText(), "- Khu 3 -");
     T_E::loadT_E();
     EXPECT_EQ(I::zoneLineText(), "- Area 3 -");
     // The zone number is a signed byte.
-    HudWorld::zone = 127;
+    LoadMap::currentZone = 127;
     EXPECT_EQ(I::zoneLineText(), "- Area -128 -");
 }
 

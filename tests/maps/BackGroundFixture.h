@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/Effect_Map.h"
 #include "maps/LoadMap.h"
 #include "maps/MapBackGround.h"
 #include "maps/MapBackGroundWorld.h"
@@ -17,6 +18,7 @@
 #include "platform/mGraphics.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
+#include "world/GameScreen.h"
 
 class BackGroundTest : public DrawingTest {
 public:
@@ -44,6 +46,11 @@ protected:
         GameCanvas::dayNight = 0;
         GameCanvas::canvasFrameCounter = 0;
         MapBackGroundWorld::standIn = {};
+        GameScreen::cameraMain = Camera();
+        GameScreen::shakeX = GameScreen::shakeY = 0;
+        GameScreen::weatherEffect.reset();
+        LoadMap::tileset = 0;
+        LoadMap::shakeCountdown = 0;
         MapBackGround::flashCounter = 10;
         map(1, 50, 20);
     }
@@ -60,9 +67,14 @@ protected:
         current->mapH = heightTiles;
         MotherCanvas::loadMap = current;
     }
+    // The world screen's weather object of a kind; none below 0.
+    static void setWeatherKind(int kind) {
+        if (kind < 0) return GameScreen::weatherEffect.reset();
+        GameScreen::weatherEffect = std::make_shared<Effect_Map>(kind, 0);
+    }
     static void camera(int x, int y) {
-        MapBackGroundWorld::standIn.cameraX = x;
-        MapBackGroundWorld::standIn.cameraY = y;
+        GameScreen::cameraMain.x = x;
+        GameScreen::cameraMain.y = y;
     }
     // "/bg/<name>.png", w × h, pixel (x, y) of colour(x, y).
     template <class Colour>

@@ -104,7 +104,7 @@ TEST_F(PaintTest, ReducedPaintingIsTheSkyOneLayerAndABand) {
     EXPECT_EQ(at(100, 100), shade(0x42A2F7));
     EXPECT_EQ(at(100, 119), shade(0x42A2F7));
 
-    MapBackGroundWorld::standIn.tileset = 14;
+    LoadMap::tileset = 14;
     MapBackGround sky;
     sky.setBackGround(0, 0);
     reset();

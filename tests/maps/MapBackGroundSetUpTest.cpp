@@ -151,7 +151,7 @@ TEST_F(SetUpTest, ReducedSetUpIsOnePlainLayerWithoutClouds) {
         SCOPED_TRACE(c.what);
         GameCanvas::lowGraphics = c.lowGraphics;
         GameCanvas::backgroundOff = c.backgroundOff;
-        MapBackGroundWorld::standIn.tileset = c.tileset;
+        LoadMap::tileset = c.tileset;
         const MapBackGround bg = built(c.set);
         if (!c.set.tops.empty()) {
             EXPECT_EQ(bg.layerWidths, std::vector<int>{c.width});

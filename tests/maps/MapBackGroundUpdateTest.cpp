@@ -39,10 +39,10 @@ TEST_F(UpdateTest, TheBoatSailsInShakesTheScreenOnceRestsAndSailsOff) {
     bg.setBackGround(17, 0);
     int shakes = 0;
     for (int f = 1; f <= 160; ++f) {
-        MapBackGroundWorld::standIn.shakeCounter = 0;
+        LoadMap::shakeCountdown = 0;
         frame(bg);
         const auto& boat = *bg.movingBoat;
-        if (MapBackGroundWorld::standIn.shakeCounter == 8) {
+        if (LoadMap::shakeCountdown == 8) {
             ++shakes;
             EXPECT_EQ(f, 20);
         }

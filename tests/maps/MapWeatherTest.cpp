@@ -83,7 +83,7 @@ TEST_F(WeatherTest, SnowExceptOnMaps69And113) {
 
 TEST_F(WeatherTest, DarkSkyTakesTheThunderCloudsOnlyWithAWeatherObject) {
     for (const int kind : {9, -1}) {
-        MapBackGroundWorld::standIn.weatherKind = kind;
+        setWeatherKind(kind);
         MapBackGround bg;
         bg.setBackGround(0, 0);
         bg.setDark();
@@ -180,12 +180,12 @@ TEST_F(WeatherTest, CloudPicturesSuitTheWeatherTypeAndTileset) {
         {"backdrop on a sky map", 29, -1, 11, true, 20},
     };
     for (const Case& c : cases) {
-        MapBackGroundWorld::standIn.weatherKind = -1;
-        MapBackGroundWorld::standIn.tileset = 0;
+        setWeatherKind(-1);
+        LoadMap::tileset = 0;
         MapBackGround bg;
         bg.setBackGround(c.type, 0);
-        MapBackGroundWorld::standIn.weatherKind = c.weather;
-        MapBackGroundWorld::standIn.tileset = c.tileset;
+        setWeatherKind(c.weather);
+        LoadMap::tileset = c.tileset;
         bg.loadImgCloud(c.flag);
         EXPECT_EQ(cloudsOf(bg), c.clouds) << c.what;
     }
@@ -197,7 +197,7 @@ TEST_F(WeatherTest, CloudPicturesSuitTheWeatherTypeAndTileset) {
 
 TEST_F(WeatherTest, TheLoadingSequenceSnowsAgainAfterTheMapsOwnSky) {
     GameCanvas::loginBackground.reset();
-    MapBackGroundWorld::standIn.weatherKind = 1;
+    setWeatherKind(1);
     MapBackGround::setUpForMap(0, 0);
     ASSERT_TRUE(GameCanvas::loginBackground);
     EXPECT_EQ(GameCanvas::loginBackground->skyColor, 0xA2C9ED);
@@ -205,7 +205,7 @@ TEST_F(WeatherTest, TheLoadingSequenceSnowsAgainAfterTheMapsOwnSky) {
 
     // Thunder comes back only with a new weather message.
     GameCanvas::loginBackground.reset();
-    MapBackGroundWorld::standIn.weatherKind = 8;
+    setWeatherKind(8);
     MapBackGround::setUpForMap(0, 0);
     EXPECT_EQ(GameCanvas::loginBackground->skyColor, 0x9DD2FF);
     EXPECT_TRUE(GameCanvas::loginBackground->bolts.empty());

@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 #include "UiFakes.h"
 #include "account/LoginScreen.h"
+#include "maps/LoadMap.h"
 #include "maps/LoadMapScreen.h"
 #include "platform/Rms.h"
 #include "platform/T.h"
@@ -144,9 +145,15 @@ class SoundConfirm : public SoundDialog, public ::testing::WithParamInterface<Co
 
 // Before opening, the map track (5 for map 0) is the current one but not
 // playing, so a restart shows even though the track did not change.
+// The map whose track the sound dialog brings back.
+void setMapId(int32_t id) {
+    GameCanvas::loadMap = std::make_shared<LoadMap>();
+    GameCanvas::loadMap->mapID = id;
+}
+
 TEST_P(SoundConfirm, MusicFollowsTheSwitchOnDone) {
     const ConfirmCase& c = GetParam();
-    LoadMapScreen::currentMapId = 0;
+    setMapId(0);
     mSound::musicOn = c.musicAtOpen;
     mSound::currentMusic = 5;
     mSound::backgroundPlayer->isPlaying = c.musicAtOpen;
@@ -165,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SoundConfirm,
                                            ConfirmCase{"offStaysOff", false, false, false, 5, {0, 1}}));
 
 TEST_F(SoundDialog, SwitchingMusicOnPlaysTheMapsTrack) {
-    LoadMapScreen::currentMapId = 69;
+    setMapId(69);
     mSound::musicOn = false;
     const auto box = openBox();
     frameWithKeys(*box, {kLeft});

@@ -60,7 +60,7 @@ uiscene::Register notices("hud", [] {
     startGame(true);
     GameScreen::player = std::make_shared<MainObject>();
     HudWorld::playerLevel = 2;
-    HudWorld::zone = 1;
+    LoadMap::currentZone = 1;
     I::addInfoServer(std::make_shared<InfoShowNotify>("Boss xuất hiện!", 1));
     I::addInfoServer(std::make_shared<InfoShowNotify>("Sự kiện đêm nay", 5));
     I::addInfoServer(
@@ -124,7 +124,7 @@ uiscene::Register arena(
     "hud-arena",
     [] {
         startGame(false);
-        HudWorld::mapType = 10;
+        LoadMap::mapType = 10;
         I::watchCountdown.secondsLeft = 754;
         I::reviveCountdown.text = "Hồi sinh";
         I::reviveCountdown.secondsLeft = 8;

@@ -13,6 +13,7 @@
 #include "platform/mGraphics.h"
 #include "scene/UiScene.h"
 #include "ui/GameCanvas.h"
+#include "world/GameScreen.h"
 #include "ui/MainScreen.h"
 
 namespace {
@@ -30,8 +31,8 @@ public:
     void update() override {
         cameraX += step;
         if (cameraX <= 0 || cameraX >= kCameraTravel) step = -step;
-        MapBackGroundWorld::standIn.cameraX = cameraX;
-        MapBackGroundWorld::standIn.cameraY = kCameraY;
+        GameScreen::cameraMain.x = cameraX;
+        GameScreen::cameraMain.y = kCameraY;
         for (MapBackGround& background : backgrounds) {
             background.update();
             background.updateCloud();
@@ -56,7 +57,7 @@ uiscene::Register scene("map_background", [] {
     map->mapW = 40;
     map->mapH = 10;
     MotherCanvas::loadMap = map;
-    MapBackGroundWorld::standIn.cameraY = kCameraY;
+    GameScreen::cameraMain.y = kCameraY;
     const int8_t types[] = {0, 9, 21};
     for (size_t i = 0; i < 3; ++i) screen.backgrounds[i].setBackGround(types[i], 0);
     GameCanvas::currentScreen = &screen;

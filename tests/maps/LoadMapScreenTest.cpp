@@ -1,0 +1,273 @@
+// The loading sequence on a fake clock: its waits, the settle frames, the
+// set-up and its requests, the time-out of a change that never completes,
+// the entry walks, and the low-graphics paint.
+#include <gtest/gtest.h>
+
+#include "MapFixture.h"
+#include "maps/LoadMapScreen.h"
+#include "maps/MsgArea.h"
+#include "messages/MessageTestSupport.h"
+#include "platform/DrawingFixture.h"
+#include "platform/FrameImage.h"
+#include "platform/LoadImageStatic.h"
+#include "platform/SaveImageRMS.h"
+#include "platform/T.h"
+#include "platform/mGraphics.h"
+#include "support/TempDir.h"
+
+using maptest::MapTest;
+using msgtest::Sent;
+using msgtest::sent;
+
+namespace {
+
+constexpr int64_t kStart = 1'000'000;
+
+// A player that records the sea voyage it is sent on.
+class Sailor : public MainObject {
+public:
+    std::vector<std::array<int32_t, 3>> voyages;
+    void setActionSea(int32_t state, int32_t x, int32_t y) override { voyages.push_back({state, x, y}); }
+};
+
+class Loading : public MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        GameCanvas::clockMs = kStart;
+        GameCanvas::gameScreen = std::make_unique<GameScreen>();
+        ObjectData::tablesReady = true;
+        map().mapID = 12;
+        player = std::make_shared<Sailor>();
+        player->x = player->toX = 240;
+        player->y = player->toY = 120;
+        GameScreen::player = player;
+    }
+    void TearDown() override {
+        GameCanvas::gameScreen.reset();
+        GameCanvas::currentScreen = nullptr;
+        MapTest::TearDown();
+    }
+    LoadMapScreen& screen() { return LoadMapScreen::gI(); }
+    // Show, then the map's data has arrived.
+    void change() {
+        screen().Show();
+        screen().changeMapId = map().mapID;
+        LoadMap::mapDataReady = true;
+    }
+    // Frames until the in-game screen is current (at most `limit`).
+    int framesToWorld(int limit = 100) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            screen().update();
+            if (GameCanvas::currentScreen == GameCanvas::gameScreen.get()) return frame;
+        }
+        return -1;
+    }
+    std::vector<Sent> mapRequests() {
+        std::vector<Sent> out;
+        for (const Sent& s : sent())
+            if (s.command == 0 || s.command == -70 || s.command == 34) out.push_back(s);
+        return out;
+    }
+
+    TempDir dir;
+    std::shared_ptr<Sailor> player;
+};
+
+TEST_F(Loading, WaitsForTheDataThenSettlesElevenFramesThenSetsUpOnce) {
+    plainMap(40, 20);
+    screen().Show();
+    EXPECT_EQ(GameCanvas::currentScreenKind.load(), ScreenKind::LoadMap);
+    for (int i = 0; i < 30; ++i) screen().update();
+    ObjectData::tablesReady = false;
+    LoadMap::mapDataReady = true;
+    for (int i = 0; i < 30; ++i) screen().update();
+    EXPECT_NE(GameCanvas::currentScreen, GameCanvas::gameScreen.get()) << "waits for the monster table too";
+    ObjectData::tablesReady = true;
+    EXPECT_EQ(framesToWorld(), 12) << "11 settle frames, then the set-up";
+    EXPECT_EQ(GameCanvas::currentScreenKind.load(), ScreenKind::Game);
+    EXPECT_EQ(mapRequests(), (std::vector<Sent>{{0, "000c00"}, {-70, ""}}));
+    for (int i = 0; i < 5; ++i) GameCanvas::gameScreen->update();
+    EXPECT_EQ(mapRequests().size(), 2u) << "request 0 and -70 once per load";
+}
+
+TEST_F(Loading, APictureQueueOverTwentyWaitsAtMostSixteenSeconds) {
+    plainMap(40, 20);
+    for (const int queued : {20, 21}) {
+        change();
+        for (int i = 0; i < queued; ++i) SaveImageRMS::queueImage(int16_t(i), {1});
+        GameCanvas::clockMs = kStart + 15'999;
+        screen().startTime = kStart;
+        const int frames = framesToWorld(40);
+        if (queued == 20) {
+            EXPECT_EQ(frames, 12) << "twenty pictures are no reason to wait";
+            continue;
+        }
+        EXPECT_EQ(frames, -1) << "still under 16 whole seconds";
+        GameCanvas::clockMs = kStart + 16'000;
+        EXPECT_EQ(framesToWorld(), 12);
+    }
+}
+
+TEST_F(Loading, ANewShowRestartsTheSettleFrames) {
+    plainMap(40, 20);
+    change();
+    for (int i = 0; i < 8; ++i) screen().update();
+    change();
+    EXPECT_EQ(framesToWorld(), 12);
+}
+
+TEST_F(Loading, AChangeWithoutDataAsksAgainThenGivesUp) {
+    screen().Show();
+    screen().changeMapId = 77;
+    GameCanvas::deferredDisconnect = false;
+    GameCanvas::clockMs = kStart + 29'999;
+    screen().update();
+    EXPECT_TRUE(mapRequests().empty());
+    GameCanvas::clockMs = kStart + 30'000;
+    screen().update();
+    screen().update();
+    EXPECT_EQ(mapRequests(), (std::vector<Sent>{{34, "004d"}}));
+    EXPECT_FALSE(GameCanvas::deferredDisconnect.load());
+    GameCanvas::clockMs = kStart + 60'000;
+    screen().update();
+    EXPECT_TRUE(GameCanvas::deferredDisconnect.load()) << "the lost-connection handling runs";
+    EXPECT_EQ(mapRequests().size(), 1u);
+}
+
+TEST_F(Loading, TheSetUpResetsThePlayerAndPlacesTheItems) {
+    plainMap(40, 20);
+    maptest::storeTemplate(1, 40, 3, {{0, 0}});
+    change();
+    screen().pendingItemData = msgtest::Payload().s(1).s(1).s(2).s(3).s(0);
+    screen().pendingZone = 4;
+    player->action = MainObject::kMove;
+    player->onSea = 1;
+    player->toX = 300;
+    player->autoMove = LoadMap::Path{1, 2};
+    GameScreen::vecObject.addElement(nullptr);
+    auto gone = std::make_shared<MainObject>();
+    gone->removed = true;
+    GameScreen::vecObject.addElement(gone);
+    ASSERT_EQ(framesToWorld(), 12);
+    EXPECT_EQ(LoadMap::itemLayers[3].size(), 1);
+    EXPECT_EQ(tileAt(2, 3), 1);
+    EXPECT_EQ(player->action, MainObject::kStand);
+    EXPECT_EQ(player->onSea, 0);
+    EXPECT_EQ(player->toX, 240);
+    EXPECT_FALSE(player->autoMove);
+    EXPECT_EQ(GameScreen::vecObject.size(), 0);
+    EXPECT_EQ(LoadMap::currentZone, 4);
+}
+
+TEST_F(Loading, EntryWalksFromTheNearSideEdge) {
+    plainMap(84, 20);  // 2016 px wide
+    struct Case {
+        const char* what;
+        int x;
+        int wall;  // a blocked column, or -1
+        int endX;
+        bool walks;
+    } cases[] = {
+        {"not near an edge", 150, -1, 150, false},
+        {"near the left edge", 60, -1, 0, true},
+        {"near the right edge", 1950, -1, 2016 - 24, true},
+        {"a path that fails leaves it at home", 60, 1, 48, false},
+    };
+    for (const Case& c : cases) {
+        plainMap(84, 20);
+        if (c.wall >= 0) {
+            std::vector<std::pair<int8_t, int8_t>> cells;
+            for (int row = 0; row < 20; ++row) cells.push_back({0, int8_t(row)});
+            map().Block_TileMap_Item(c.wall, 0, cells);
+        }
+        LoadMap::entryMode = 2;
+        player->x = c.x;
+        change();
+        ASSERT_EQ(framesToWorld(), 12) << c.what;
+        EXPECT_EQ(player->x, c.endX) << c.what;
+        EXPECT_EQ(player->autoMove.has_value(), c.walks) << c.what;
+    }
+}
+
+TEST_F(Loading, SomeMapsShowNoEntry) {
+    plainMap(40, 20);
+    LoadMap::entryMode = 1;
+    for (const int id : {157, 158}) {
+        GameScreen::vecEffect.removeAllElements();
+        map().mapID = id;
+        change();
+        ASSERT_EQ(framesToWorld(), 12);
+        EXPECT_EQ(GameScreen::vecEffect.size(), id == 157 ? 0 : 1) << id;
+    }
+}
+
+TEST_F(Loading, TheTrainingMapWalksToOneOfItsSpots) {
+    plainMap(40, 20);
+    LoadMap::mapType = LoadMap::kTrainingMap;
+    for (const bool fromServer : {true, false}) {
+        LoadMap::trainingSpots.clear();
+        if (fromServer) LoadMap::trainingSpots = {{30, 4}};
+        change();
+        ASSERT_EQ(framesToWorld(), 12);
+        ASSERT_TRUE(player->autoMove);
+        const int16_t end = player->autoMove->back();
+        if (fromServer) {
+            EXPECT_EQ(end, 30 * 256 + 4);
+        } else {
+            const int spot = LoadMapScreen::trainingSpot;
+            EXPECT_EQ(end, LoadMapScreen::kTrainingTiles[spot][0] * 256 + LoadMapScreen::kTrainingTiles[spot][1]);
+        }
+    }
+}
+
+TEST_F(Loading, ArrivalBySeaFollowsTheRouteFromThePreviousMap) {
+    plainMap(40, 20);
+    map().previousMapId = 5;
+    ObjectData::seaRoutes = {{{12, 6, 1, 10, 20, 0}}, {{12, 5, 2, 30, 40, 0}}, {{12, 5, 3, 50, 60, 0}}};
+    change();
+    ASSERT_EQ(framesToWorld(), 12);
+    EXPECT_EQ(player->voyages, (std::vector<std::array<int32_t, 3>>{{2, 30, 40}}));
+}
+
+TEST_F(Loading, TheVillageGuideAdvancesForYoungPlayers) {
+    T::villageHints = {"a", "b", "c", "d", "e", "f"};
+    struct Case {
+        int map, level, step, next;
+    } cases[] = {{9, 19, 0, 1}, {9, 20, 0, 0}, {17, 29, 1, 2}, {25, 49, 2, 3}, {49, 10, 5, 6}, {33, 10, 4, 4},
+                 {9, 50, 0, 0},  {60, 10, 0, 0}};
+    for (const Case& c : cases) {
+        map().mapID = c.map;
+        player->level = c.level;
+        GameScreen::villageGuideStep = c.step;
+        LoadMapScreen::CheckHuongDanVaoLang();
+        EXPECT_EQ(GameScreen::villageGuideStep, c.next) << "map " << c.map << " level " << c.level;
+    }
+}
+
+class LoadingPaint : public DrawingTest {
+protected:
+    LoadingPaint() : DrawingTest(64, 48) {
+        GameCanvas::canvasWidth = 64;
+        GameCanvas::canvasHeight = 48;
+        GameCanvas::lowGraphics = true;
+    }
+};
+
+TEST_F(LoadingPaint, LowGraphicsPaintsBlackWithItsSpinnerInTheCorner) {
+    canvas().clear(0xFFFFFFFFu);
+    AvMainImages::loadimg = std::make_shared<FrameImage>(picture(8, 16, std::vector<uint32_t>(128, 0xFF30E030u)), 8, 8);
+    mGraphics g;
+    LoadMapScreen::gI().paint(g);
+    EXPECT_EQ(at(10, 10), 0xFF000000u);
+    EXPECT_EQ(at(63, 47), 0xFF30E030u);
+    EXPECT_EQ(at(56, 40), 0xFF30E030u);
+    EXPECT_EQ(at(55, 40), 0xFF000000u);
+}
+
+TEST(LoadingMusic, AMapWithoutItsOwnTrackPlaysTrackFour) {
+    EXPECT_EQ(LoadMapScreen::musicTrack(200), 4);
+    EXPECT_EQ(LoadMapScreen::musicTrack(69), 1);
+}
+
+}  // namespace

@@ -1,0 +1,477 @@
+// The map-change messages on payloads built here: 0 with and without map
+// data and cut short, the gate rules, 35 from the cache, 21, 23, -47, 30,
+// -70, -72, 67, a change held back by a sea route, and the template answer.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "MessageTestSupport.h"
+#include "effects/Effect_Map.h"
+#include "hud/Interface_Game.h"
+#include "maps/DataMap.h"
+#include "maps/ItemMap.h"
+#include "maps/LoadMap.h"
+#include "maps/LoadMapScreen.h"
+#include "maps/MapGotoShrine.h"
+#include "maps/MapGotoSky.h"
+#include "maps/MapOff_Vormask.h"
+#include "maps/MsgArea.h"
+#include "messages/ObjectData.h"
+#include "messages/ReadMessenge.h"
+#include "net/GlobalMessageHandler.h"
+#include "platform/T.h"
+#include "platform/mFont.h"
+#include "support/TempDir.h"
+#include "ui/GameCanvas.h"
+#include "world/Boat.h"
+#include "world/GameScreen.h"
+#include "world/Player.h"
+#include "world/Point.h"
+
+using msgtest::Payload;
+using msgtest::Sent;
+using msgtest::sent;
+
+namespace {
+
+struct Gate {
+    std::string name;
+    int x, y;
+};
+
+// Message 0 field by field; the defaults make a 20 x 15 map.
+struct MapChange {
+    int mapId = 3;
+    int zone = 2, view = 0, x = 48, y = 72;
+    bool hasData = true;
+    int mapType = 0;
+    int width = 20, height = 15, tileset = 0;
+    std::optional<int> tileLength;  // the tile block's length field, when not its size
+    std::vector<int8_t> items = Payload().s(0).s(0);
+    std::vector<Gate> gates{{"North", 240, 150}};
+    int bgType = 4, bgParam = 300;
+    int weather = -1, density = 0, entry = 1;
+    std::vector<std::pair<int, int>> spots;
+    std::string name = "Harbour";
+
+    Payload head() const {
+        Payload p;
+        p.s(mapId).b(zone).b(view).s(x).s(y).i(1000).i(900).i(500).i(400).b(hasData ? 1 : 0).b(mapType);
+        return p;
+    }
+    Payload tail(Payload p) const {
+        p.b(weather).b(density).b(entry);
+        if (mapType == LoadMap::kTrainingMap) {
+            p.b(int(spots.size()));
+            for (const auto& [c, r] : spots) p.b(c).b(r);
+            p.utf("train");
+        }
+        return p;
+    }
+    Payload build() const {
+        Payload p = head();
+        if (hasData) {
+            Payload tiles;
+            tiles.b(width).b(height).b(tileset);
+            for (int i = 0; i < width * height; ++i) tiles.b(i % 7 == 0 ? 0 : 1);
+            p.i(tileLength.value_or(int(tiles.bytes().size()))).raw(tiles);
+            p.i(int(items.size())).raw(items);
+            p.b(int(gates.size()));
+            for (const Gate& g : gates) p.utf(g.name).s(g.x).s(g.y);
+        }
+        p.b(bgType).s(bgParam);
+        return tail(p).utf(name);
+    }
+    // Message 35 for the same map.
+    Payload cached() const { return tail(head()); }
+};
+
+class MapMessages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mFont::loadmFont();
+        GameCanvas::canvasWidth = 240;
+        GameCanvas::canvasHeight = 220;
+        GameCanvas::lowGraphics = true;
+        GameCanvas::readMessenge = &handler;
+        GameCanvas::loadMap = std::make_shared<LoadMap>();
+        GameCanvas::gameScreen = std::make_unique<GameScreen>();
+        ObjectData::tileLimits = {1, 2};
+        ObjectData::seaRoutes.clear();
+        DataMap::clear();
+        LoadMap::tileset = -1;
+        LoadMap::mapDataReady = false;
+        LoadMap::darkWeatherShown = false;
+        player = std::make_shared<MainObject>();
+        player->id = 9;
+        GameScreen::player = player;
+    }
+    void TearDown() override {
+        GameCanvas::readMessenge = nullptr;
+        GameCanvas::gameScreen.reset();
+        GameCanvas::loadMap.reset();
+        GameScreen::player.reset();
+    }
+    void send(int command, const std::vector<int8_t>& payload) {
+        auto m = msgtest::received(int8_t(command), payload);
+        GlobalMessageHandler::gI().onMessage(m);
+    }
+    LoadMap& map() { return *GameCanvas::loadMap; }
+    std::vector<int> gateYs() {
+        std::vector<int> ys;
+        for (const auto& gate : LoadMap::gateList.list) ys.push_back(gate->y);
+        return ys;
+    }
+
+    TempDir dir;
+    ReadMessenge handler;
+    std::shared_ptr<MainObject> player;
+};
+
+TEST_F(MapMessages, AChangeWithDataReadsEveryFieldInOrder) {
+    map().mapID = 1;
+    MapChange change;
+    change.items = Payload().s(1).s(5).s(2).s(2).s(0);
+    send(0, change.build());
+    EXPECT_EQ(map().mapID, 3);
+    EXPECT_EQ(map().previousMapId, 1);
+    EXPECT_EQ(LoadMapScreen::gI().pendingZone, 2);
+    EXPECT_EQ(player->x, 48);
+    EXPECT_EQ(player->toY, 72);
+    EXPECT_EQ(player->hp, 900);
+    EXPECT_EQ(player->mp, 400);
+    EXPECT_EQ(map().mapW, 20);
+    EXPECT_EQ(map().mapH, 15);
+    EXPECT_TRUE(LoadMap::hasMapData);
+    EXPECT_TRUE(LoadMap::tiledMap);
+    EXPECT_EQ(LoadMapScreen::gI().pendingItemData, change.items);
+    EXPECT_EQ(gateYs(), (std::vector<int>{140}));
+    EXPECT_EQ(LoadMap::gateList.elementAt(0)->name, "North");
+    EXPECT_EQ(LoadMap::bgType, 4);
+    EXPECT_EQ(LoadMap::bgParam, 300);
+    EXPECT_TRUE(LoadMap::mapDataReady);
+    EXPECT_EQ(LoadMap::entryMode, 1);
+    EXPECT_FALSE(GameScreen::weatherEffect);
+    EXPECT_EQ(Interface_Game::mapNameText, "Harbour");
+    EXPECT_EQ(GameCanvas::currentScreenKind.load(), ScreenKind::LoadMap);
+    const auto cachedMap = DataMap::find(3);
+    ASSERT_TRUE(cachedMap);
+    EXPECT_EQ(cachedMap->mapName, "Harbour");
+    EXPECT_EQ(cachedMap->itemData, change.items);
+    EXPECT_EQ(cachedMap->tileData->size(), 303u);
+    EXPECT_EQ(cachedMap->gates.size(), 1);
+    EXPECT_TRUE(sent().empty()) << "the loading screen confirms, not the handler";
+}
+
+TEST_F(MapMessages, AChangeWithoutDataStartsItsOfflineMapAndIsStillCached) {
+    struct Case {
+        int mapType;
+        bool climb, sky, shrine;
+    } cases[] = {{5, true, false, false}, {8, false, true, false}, {12, false, false, true}, {0, false, false, false}};
+    for (const Case& c : cases) {
+        MapOff_Vormask::moveState = 7;
+        MapGotoSky::started = MapGotoShrine::started = false;
+        MapChange change;
+        change.hasData = false;
+        change.mapType = c.mapType;
+        change.mapId = 40 + c.mapType;
+        send(0, change.build());
+        EXPECT_FALSE(LoadMap::tiledMap) << c.mapType;
+        EXPECT_FALSE(LoadMap::hasMapData) << c.mapType;
+        EXPECT_EQ(MapOff_Vormask::moveState == 0, c.climb) << c.mapType;
+        EXPECT_EQ(MapGotoSky::started, c.sky) << c.mapType;
+        EXPECT_EQ(MapGotoShrine::started, c.shrine) << c.mapType;
+        EXPECT_EQ(LoadMap::bgParam, 300) << c.mapType;
+        EXPECT_EQ(Interface_Game::mapNameText, "Harbour") << c.mapType;
+        const auto cachedMap = DataMap::find(change.mapId);
+        ASSERT_TRUE(cachedMap) << c.mapType;
+        EXPECT_FALSE(cachedMap->tileData) << c.mapType;
+    }
+}
+
+TEST_F(MapMessages, AChangeCutShortConfirmsAtOnceAndKeepsWhatItRead) {
+    send(0, MapChange{}.build());
+    ASSERT_EQ(map().mapW, 20);
+    MapChange longer;
+    longer.mapId = 4;
+    longer.width = 12;
+    const std::vector<int8_t> full = longer.build();
+    // From the end: the name, weather and entry, background, and 3 bytes of
+    // the gate.
+    const size_t intoTheGate = longer.name.size() + 2 + 3 + 3 + 3;
+    struct Case {
+        const char* what;
+        std::vector<int8_t> payload;
+        int widthAfter;
+    } cases[] = {
+        {"after the position", std::vector<int8_t>(full.begin(), full.begin() + 10), 20},
+        {"inside the tile block", std::vector<int8_t>(full.begin(), full.begin() + 40), 20},
+        {"a tile block longer than the message", MapChange{.mapId = 4, .tileLength = 5000}.build(), 20},
+        {"a negative tile length", MapChange{.mapId = 4, .tileLength = -1}.build(), 20},
+        {"a tile block of width 0", MapChange{.mapId = 4, .width = 0}.build(), 20},
+        {"a tileset without limits", MapChange{.mapId = 4, .tileset = 9}.build(), 20},
+        {"inside the gates, after a good tile block", std::vector<int8_t>(full.begin(), full.end() - long(intoTheGate)),
+         12},
+    };
+    for (const Case& c : cases) {
+        const size_t before = sent().size();
+        send(0, c.payload);
+        const auto requests = sent();
+        EXPECT_EQ(std::vector<Sent>(requests.begin() + long(before), requests.end()),
+                  (std::vector<Sent>{{0, "000400"}}))
+            << c.what;
+        EXPECT_FALSE(LoadMap::mapDataReady) << c.what;
+        EXPECT_EQ(map().mapW, c.widthAfter) << c.what;
+        EXPECT_EQ(map().mapID, 4) << c.what;
+    }
+}
+
+TEST_F(MapMessages, GateRules) {
+    struct Case {
+        int mapId;
+        Gate gate;
+        std::vector<int> ys;
+    } cases[] = {
+        {3, {"left edge", 100, 500}, {500}},
+        {3, {"inside", 480, 300}, {290}},
+        {3, {"bottom", 480, 650}, {650}},
+        {3, {"right edge", 860, 300}, {300}},
+        {191, {"map 191", 480, 300}, {300}},
+        {158, {"top gate", 860, 300}, {290}},
+        {158, {"low gate", 480, 650}, {650}},
+        {163, {"hidden", 480, 300}, {}},
+        {170, {"high", 480, 72}, {}},
+        {170, {"under the high line", 480, 73}, {63}},
+    };
+    for (const Case& c : cases) {
+        MapChange change;
+        change.mapId = c.mapId;
+        change.width = 40;
+        change.height = 30;
+        change.gates = {c.gate};
+        send(0, change.build());
+        EXPECT_EQ(gateYs(), c.ys) << c.gate.name;
+        EXPECT_EQ(DataMap::find(c.mapId)->gates.size(), 1) << c.gate.name;
+    }
+}
+
+TEST_F(MapMessages, TheCacheServesALaterChangeToTheSameMap) {
+    MapChange change;
+    change.mapId = 163;
+    change.gates = {{"a", 100, 50}, {"b", 200, 60}};
+    change.items = Payload().s(0).s(0).s(7);
+    send(0, change.build());
+    EXPECT_TRUE(gateYs().empty());
+    send(0, MapChange{.mapId = 5, .width = 4, .height = 4}.build());
+    ASSERT_EQ(map().mapW, 4);
+    LoadMapScreen::gI().pendingItemData.reset();
+    Interface_Game::mapNameText = "other";
+    MapChange again = change;
+    again.zone = 6;
+    again.entry = 2;
+    send(35, again.cached());
+    EXPECT_TRUE(LoadMap::mapDataReady);
+    EXPECT_EQ(map().mapID, 163);
+    EXPECT_EQ(map().previousMapId, 5);
+    EXPECT_EQ(map().mapW, 20);
+    EXPECT_EQ(LoadMapScreen::gI().pendingItemData, change.items);
+    EXPECT_EQ(gateYs(), (std::vector<int>{50, 60})) << "the cache's gates, without the rules";
+    EXPECT_EQ(LoadMap::bgParam, 300);
+    EXPECT_EQ(LoadMap::entryMode, 2);
+    EXPECT_EQ(LoadMapScreen::gI().pendingZone, 6);
+    EXPECT_EQ(Interface_Game::mapNameText, "Harbour");
+    EXPECT_TRUE(sent().empty());
+
+    again.mapId = 157;
+    send(0, MapChange{.mapId = 157}.build());
+    send(35, again.cached());
+    EXPECT_TRUE(gateYs().empty()) << "map 157 shows no gate from the cache either";
+}
+
+TEST_F(MapMessages, AnUnknownMapIsAskedForAndNothingElseIsRead) {
+    map().mapID = 2;
+    send(35, MapChange{.mapId = 88}.cached());
+    EXPECT_EQ(sent(), (std::vector<Sent>{{34, "0058"}}));
+    EXPECT_FALSE(LoadMap::mapDataReady);
+    EXPECT_EQ(map().mapID, 2);
+    EXPECT_EQ(LoadMapScreen::gI().changeMapId, 88) << "the loading screen's time-out asks for the same map";
+}
+
+TEST_F(MapMessages, AZoneChangeKeepsTheMap) {
+    send(0, MapChange{}.build());
+    const auto tiles = map().tileTypes;
+    LoadMap::mapDataReady = false;
+    send(21, Payload().b(5).b(0).s(96).s(120).i(10).i(9).i(8).i(7).b(6).s(-1));
+    EXPECT_TRUE(LoadMap::mapDataReady);
+    EXPECT_EQ(LoadMap::entryMode, 0);
+    EXPECT_EQ(map().previousMapId, 3);
+    EXPECT_EQ(LoadMapScreen::gI().pendingZone, 5);
+    EXPECT_EQ(player->x, 96);
+    EXPECT_EQ(player->hp, 9);
+    EXPECT_EQ(LoadMap::bgType, 6);
+    EXPECT_EQ(LoadMap::bgParam, -1);
+    EXPECT_EQ(map().tileTypes, tiles);
+    EXPECT_EQ(gateYs(), (std::vector<int>{140}));
+}
+
+TEST_F(MapMessages, TheZoneListOpensTheZoneDialog) {
+    send(23, Payload().b(3).b(1).b(2).b(0));
+    const auto dialog = std::dynamic_pointer_cast<MsgArea>(GameCanvas::currentDialog.dialog());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->states, (std::vector<int8_t>{1, 2, 0}));
+    EXPECT_EQ(dialog->mode, MsgArea::kZones);
+    for (const auto& payload : {Payload().b(0), Payload().b(-3).b(1), Payload().b(9).b(1).b(1)}) {
+        GameCanvas::currentDialog.reset();
+        send(23, payload);
+        EXPECT_FALSE(GameCanvas::currentDialog) << "an empty, negative or cut list shows nothing";
+    }
+}
+
+TEST_F(MapMessages, Weather) {
+    send(-47, Payload().b(1).b(3));
+    EXPECT_FALSE(GameScreen::weatherEffect) << "ignored in low graphics";
+    GameCanvas::lowGraphics = false;
+    send(-47, Payload().b(1).b(3));
+    ASSERT_TRUE(GameScreen::weatherEffect);
+    EXPECT_EQ(GameScreen::weatherEffect->kind, 1);
+    EXPECT_EQ(GameScreen::weatherEffect->density, 3);
+    send(-47, Payload().b(-1).b(0));
+    EXPECT_FALSE(GameScreen::weatherEffect);
+    send(-47, Payload().b(9).b(0));
+    EXPECT_TRUE(LoadMap::darkWeatherShown);
+    send(-47, Payload().b(8).b(0));
+    EXPECT_EQ(GameScreen::weatherEffect->kind, 9) << "after the dark sky, weather waits for the next map";
+    LoadMapScreen::gI().Show();
+    send(-47, Payload().b(8).b(0));
+    EXPECT_EQ(GameScreen::weatherEffect->kind, 8);
+}
+
+TEST_F(MapMessages, TheGateCheckIsAnsweredOnlyWhileIdle) {
+    Player::autoFireMode = 0;
+    send(30, {});
+    Player::autoFireMode = 1;
+    send(30, {});
+    Player::autoFireMode = 0;
+    player->action = MainObject::kMove;
+    send(30, {});
+    EXPECT_EQ(sent(), (std::vector<Sent>{{30, ""}}));
+}
+
+TEST_F(MapMessages, PopulationAndFightTitle) {
+    send(-70, Payload().b(3).b(17));
+    EXPECT_EQ(LoadMap::zoneBarValue, 3);
+    EXPECT_EQ(LoadMap::zonePlayerCount, 17);
+    send(67, Payload().b(4));
+    EXPECT_EQ(Interface_Game::fightMapTitle, 4);
+    LoadMapScreen::gI().Show();
+    EXPECT_EQ(Interface_Game::fightMapTitle, 0);
+}
+
+TEST_F(MapMessages, OfflineMapEventsAndTheirPictureLimits) {
+    GameCanvas::clockMs = 5000;
+    send(-72, Payload().b(0).b(2).i(3).b(1).b(2).b(3).i(1).b(9).i(7000));
+    ASSERT_TRUE(ReadMessenge::keyImages);
+    EXPECT_EQ(ReadMessenge::keyImages->size(), 2u);
+    EXPECT_EQ(MapOff_Vormask::promptLimit, 7000);
+    EXPECT_EQ(MapOff_Vormask::promptStart, 5000);
+    EXPECT_EQ(MapOff_Vormask::moveState, 0);
+    struct Case {
+        const char* what;
+        Payload payload;
+    } refused[] = {
+        {"33 pictures", [] {
+             Payload p;
+             p.b(0).b(33);
+             for (int i = 0; i < 33; ++i) p.i(1).b(7);
+             return p.i(100);
+         }()},
+        {"a length past the message", Payload().b(0).b(1).i(50).b(1).i(100)},
+        {"a length over 1 MiB", Payload().b(0).b(1).i((1 << 20) + 1)},
+        {"an unknown action", Payload().b(6).b(1)},
+    };
+    for (const Case& c : refused) {
+        MapOff_Vormask::promptLimit = 1;
+        send(-72, c.payload);
+        EXPECT_EQ(ReadMessenge::keyImages->size(), 2u) << c.what;
+        EXPECT_EQ(MapOff_Vormask::promptLimit, 1) << c.what;
+    }
+    send(-72, Payload().b(0).b(2).i(-4).i(0).i(800));
+    EXPECT_EQ(ReadMessenge::keyImages->size(), 2u) << "lengths of 0 or less read no bytes";
+    EXPECT_EQ(MapOff_Vormask::promptLimit, 800);
+    send(-72, Payload().b(0).b(-2).i(900));
+    EXPECT_TRUE(ReadMessenge::keyImages && ReadMessenge::keyImages->empty()) << "no pictures for a negative count";
+    EXPECT_EQ(MapOff_Vormask::promptLimit, 900);
+    send(-72, Payload().b(1));
+    EXPECT_FALSE(ReadMessenge::keyImages);
+    EXPECT_EQ(MapOff_Vormask::moveState, 1);
+    send(-72, Payload().b(3).b(0).i(100));
+    EXPECT_EQ(MapGotoShrine::voyageState, 1);
+    LoadMap::mapType = LoadMap::kAxeVoyageMap;
+    send(-72, Payload().b(5));
+    EXPECT_EQ(MapGotoShrine::voyageState, 3);
+    send(-72, Payload().b(4));
+    EXPECT_EQ(MapGotoSky::moveState, 2);
+}
+
+TEST_F(MapMessages, ATrainingMapAsksForItsExperienceAndKeepsItsSpots) {
+    MapChange change;
+    change.mapType = LoadMap::kTrainingMap;
+    change.spots = {{5, 6}, {7, 8}};
+    send(0, change.build());
+    EXPECT_EQ(sent(), (std::vector<Sent>{{9, "00"}}));
+    EXPECT_EQ(LoadMap::trainingSpots, (std::vector<std::array<int32_t, 2>>{{5, 6}, {7, 8}}));
+    EXPECT_EQ(LoadMap::trainingText, "train");
+    EXPECT_EQ(Interface_Game::mapNameText, "Harbour");
+}
+
+TEST_F(MapMessages, ASeaMapPutsThePlayerOnAShip) {
+    GameCanvas::lowGraphics = false;
+    send(0, MapChange{.mapType = LoadMap::kSeaMap}.build());
+    ASSERT_TRUE(player->boat);
+    EXPECT_EQ(player->speed, 4);
+    EXPECT_EQ(player->speedSea, 3);
+    ASSERT_TRUE(GameScreen::seaEffect);
+    send(0, MapChange{.mapId = 6}.build());
+    EXPECT_FALSE(player->boat);
+    EXPECT_EQ(player->speed, 7);
+    EXPECT_FALSE(GameScreen::seaEffect);
+}
+
+TEST_F(MapMessages, ASeaRouteHoldsTheChangeAtMostFifteenSeconds) {
+    map().mapID = 20;
+    ObjectData::seaRoutes = {{{20, 3, 2, 100, 200, 0}}};
+    GameCanvas::clockMs = 10'000;
+    send(0, MapChange{}.build());
+    EXPECT_EQ(map().mapID, 20) << "held while the player sails";
+    EXPECT_EQ(handler.pendingMapId, 3);
+    handler.checkHeldChange();
+    EXPECT_FALSE(LoadMap::mapDataReady);
+    GameCanvas::clockMs = 24'999;
+    handler.checkHeldChange();
+    EXPECT_EQ(map().mapID, 20);
+    GameCanvas::clockMs = 25'000;
+    handler.checkHeldChange();
+    EXPECT_EQ(map().mapID, 3);
+    EXPECT_TRUE(LoadMap::mapDataReady);
+    EXPECT_EQ(Interface_Game::mapNameText, "Harbour");
+
+    map().mapID = 20;
+    player->action = MainObject::kDead;
+    send(0, MapChange{}.build());
+    EXPECT_EQ(map().mapID, 3) << "a player who cannot sail changes at once";
+}
+
+TEST_F(MapMessages, TheTemplateAnswerStartsThePlacementCountdown) {
+    LoadMap::pendingTemplates = 1002;
+    send(48, Payload().b(98).s(7).s(40).b(3).s(0).s(0).b(1).b(0).b(0));
+    EXPECT_EQ(LoadMap::pendingTemplates, 1001);
+    EXPECT_EQ(LoadMap::templateCountdown, 30);
+    EXPECT_TRUE(ObjectData::itemMapTemplates.get("7")->loaded);
+    LoadMap::pendingTemplates = 0;
+    send(48, Payload().b(98).s(8).s(40).b(3).s(0).s(0).b(0));
+    EXPECT_EQ(LoadMap::pendingTemplates, 0) << "an answer nobody waits for counts nothing";
+}
+
+}  // namespace
