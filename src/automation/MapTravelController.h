@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Takes the bot from the current map to a target map, one move per step
@@ -19,4 +20,9 @@ public:
     // One controller step. Seam: the moves act on the player and the NPCs
     // and come with the world half of the travel.
     static void Update() {}
+
+    // The id of the first map whose name occurs in the text, as written;
+    // -1 when none does. Two names that occur inside other names are not
+    // taken.
+    static int32_t getIDMap(const std::string& text);
 };

@@ -136,6 +136,9 @@ public:
     static std::optional<int16_t> readPartyFile();
 
     // --- the boss and the kill-steal tests on the player's target ---
+    // Sees every server notice before it is shown: the boss notices move
+    // the boss map and switch the hunt on.
+    static void NotifySerVer(const std::string& text);
     // A monster whose name holds "Siêu" or "Sieu" and which is alive.
     static bool isLiveSuperBoss(const MainObject& object);
     static bool isBossCanKs();

@@ -1,9 +1,14 @@
-// Which world object is a live super boss, and the kill-steal tests on the
-// player's target that decide when the reserved skill may fire.
+// Where the boss is (the boss notices), which world object is a live super
+// boss, and the kill-steal tests on the player's target that decide when
+// the reserved skill may fire.
 #include <string_view>
 
+#include "automation/MapTravelController.h"
 #include "automation/Vantrel.h"
+#include "maps/LoadMap.h"
 #include "platform/ParseInt.h"
+#include "platform/Utf8Text.h"
+#include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 
@@ -11,6 +16,13 @@ namespace {
 constexpr std::string_view kSuper = "Siêu";
 constexpr std::string_view kSuperPlain = "Sieu";
 constexpr std::string_view kRank = "Bậc";
+constexpr std::string_view kBossNext = "kravel đã xuất hiện hãy cùng";
+constexpr std::string_view kBossHere = "kravel đang xuất hiện";
+// The boss maps from kFirstFallback to kLastFallback go back to
+// kFallbackMap when the next boss is announced; the others move on by one.
+constexpr int32_t kFirstFallback = 113;
+constexpr int32_t kLastFallback = 165;
+constexpr int32_t kFallbackMap = 112;
 
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
@@ -24,6 +36,21 @@ const MainObject* bossTarget() {
     return target && Vantrel::isLiveSuperBoss(*target) ? target : nullptr;
 }
 }  // namespace
+
+void Vantrel::NotifySerVer(const std::string& text) {
+    const std::string lower = Utf8Text::toLower(text);
+    // An unknown boss map stays unknown: there is nothing to move on from.
+    if (contains(lower, kBossNext) && bossMap >= 0) {
+        bossMap = bossMap >= kFirstFallback && bossMap <= kLastFallback ? kFallbackMap : bossMap + 1;
+    }
+    const bool onBossMap = GameCanvas::loadMap && GameCanvas::loadMap->mapID == bossMap;
+    if (contains(lower, kBossHere) && onBossMap) {
+        // A notice naming no known map keeps the hunt where it is.
+        const int32_t named = MapTravelController::getIDMap(text);
+        if (named >= 0) bossMap = named;
+        bossActive = true;
+    }
+}
 
 bool Vantrel::isLiveSuperBoss(const MainObject& object) {
     return object.category == MainObject::kMonster &&

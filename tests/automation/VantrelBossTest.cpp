@@ -4,11 +4,91 @@
 
 #include <memory>
 
+#include "AutomationSupport.h"
+#include "automation/MapTravelController.h"
 #include "automation/Vantrel.h"
+#include "messages/MessageTestSupport.h"
+#include "messages/ReadMessenge.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 
+using autotest::standOn;
+
 namespace {
+const char* const kNextBoss = "Kravel đã xuất hiện hãy cùng nhau tiêu diệt";
+const char* const kBossHere = "Siêu Kravel đang xuất hiện tại Đảo Pelm Xanh";
+
+// Map names by id; two of them occur inside the others.
+void nameMaps() {
+    ObjectData::mapNames = {"", "Làng Cát", "Biển Thiên Sứ", "Đảo Pelm", "Đảo Pelm Xanh", "Làng"};
+}
+
+TEST(BossNotice, TheNextBossMovesTheBossMapOn) {
+    struct Row {
+        int32_t from, to;
+    } rows[] = {{113, 112}, {112, 113}, {165, 112}, {166, 167}, {33, 34}, {-1, -1}};
+    standOn(1);
+    for (const Row& row : rows) {
+        Vantrel::bossMap = row.from;
+        Vantrel::NotifySerVer(kNextBoss);
+        EXPECT_EQ(Vantrel::bossMap, row.to) << row.from;
+    }
+    Vantrel::bossMap = 33;
+    Vantrel::NotifySerVer("Kravel đã xuất hiện");
+    EXPECT_EQ(Vantrel::bossMap, 33) << "the whole phrase only";
+}
+
+TEST(BossNotice, TheBossHereNamesItsMapOnTheBossMapOnly) {
+    nameMaps();
+    Vantrel::bossMap = 33;
+    standOn(34);
+    Vantrel::NotifySerVer(kBossHere);
+    EXPECT_EQ(Vantrel::bossMap, 33);
+    EXPECT_FALSE(Vantrel::bossActive);
+    standOn(33);
+    Vantrel::NotifySerVer("SIÊU KRAVEL ĐANG XUẤT HIỆN tại Đảo Pelm Xanh");
+    EXPECT_EQ(Vantrel::bossMap, 4) << "capitals in the phrase still match";
+    EXPECT_TRUE(Vantrel::bossActive);
+}
+
+TEST(BossNotice, ANoticeNamingNoKnownMapKeepsTheBossMap) {
+    nameMaps();
+    Vantrel::bossMap = 33;
+    standOn(33);
+    Vantrel::NotifySerVer("Kravel đang xuất hiện tại Vùng Lạ");
+    EXPECT_EQ(Vantrel::bossMap, 33);
+    EXPECT_TRUE(Vantrel::bossActive);
+}
+
+TEST(BossNotice, MapNamesAreFoundAsWritten) {
+    nameMaps();
+    struct Row {
+        const char* text;
+        int32_t map;
+    } rows[] = {
+        {"tại Đảo Pelm Xanh", 4},  // "Đảo Pelm" itself is never taken
+        {"tại Đảo Pelm", -1},
+        {"Biển Thiên Sứ", -1},
+        {"Làng Cát và Làng", 1},  // the lowest id that occurs
+        {"tại làng cát", -1},      // names are case-sensitive
+        {"", -1},
+    };
+    for (const Row& row : rows) EXPECT_EQ(MapTravelController::getIDMap(row.text), row.map) << row.text;
+}
+
+TEST(BossNotice, TheServerNoticeHandlerHandsItsTextOver) {
+    nameMaps();
+    Vantrel::bossMap = 33;
+    standOn(33);
+    ReadMessenge handler;
+    Message m = msgtest::received(-31, msgtest::Payload().b(0).utf(kBossHere).b(0).s(5));
+    handler.Notify_Server(m);
+    EXPECT_EQ(Vantrel::bossMap, 4);
+    Vantrel::bossMap = 33;
+    Message cut = msgtest::received(-31, msgtest::Payload().b(0).utf(kBossHere).b(0).s(5).cut(1));
+    handler.Notify_Server(cut);
+    EXPECT_EQ(Vantrel::bossMap, 33) << "a broken notice changes nothing";
+}
 
 std::shared_ptr<MainObject> target(int8_t category, const std::string& name, int32_t hp, int32_t maxHp = 10000) {
     auto o = std::make_shared<MainObject>();
