@@ -7,52 +7,23 @@
 #include <unistd.h>
 
 #include "platform/PosixIo.h"
+#include "platform/UniqueFd.h"
 
 namespace {
-// Owns one file descriptor.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    Fd& operator=(Fd&& other) noexcept {
-        if (this != &other) {
-            close();
-            fd_ = other.fd_;
-            other.fd_ = -1;
-        }
-        return *this;
-    }
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 bool plainName(const std::string& name) {
     return !name.empty() && name.front() != '.' && name.find('/') == std::string::npos &&
            name.find('\0') == std::string::npos;
 }
 
 // Opens the folder one component at a time, refusing links on the way.
-Fd openFolder(std::string_view path) {
-    Fd folder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+UniqueFd openFolder(std::string_view path) {
+    UniqueFd folder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     while (folder.ok() && !path.empty()) {
         const size_t slash = path.find('/');
         const std::string part(path.substr(0, slash));
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         if (part.empty()) continue;
-        folder = Fd(::openat(folder.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        folder = UniqueFd(::openat(folder.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     return folder;
 }
@@ -65,11 +36,11 @@ std::string temporaryName(const std::string& name) {
     return "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp";
 }
 
-Fd createTemporary(int folder, const std::string& temporary) {
+UniqueFd createTemporary(int folder, const std::string& temporary) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    Fd file(::openat(folder, temporary.c_str(), kFlags, 0600));
+    UniqueFd file(::openat(folder, temporary.c_str(), kFlags, 0600));
     if (!file.ok() && errno == EEXIST && ::unlinkat(folder, temporary.c_str(), 0) == 0) {
-        file = Fd(::openat(folder, temporary.c_str(), kFlags, 0600));
+        file = UniqueFd(::openat(folder, temporary.c_str(), kFlags, 0600));
     }
     return file;
 }
@@ -77,10 +48,10 @@ Fd createTemporary(int folder, const std::string& temporary) {
 
 bool BotFile::replace(std::string_view folderPath, const std::string& name, std::string_view content) {
     if (!plainName(name)) return false;
-    const Fd folder = openFolder(folderPath);
+    const UniqueFd folder = openFolder(folderPath);
     if (!folder.ok()) return false;
     const std::string temporary = temporaryName(name);
-    Fd file = createTemporary(folder.get(), temporary);
+    UniqueFd file = createTemporary(folder.get(), temporary);
     if (!file.ok()) return false;
     bool written = PosixIo::writeAll(file.get(), content.data(), content.size());
     written = file.close() && written;
@@ -93,13 +64,13 @@ bool BotFile::replace(std::string_view folderPath, const std::string& name, std:
 
 bool BotFile::remove(std::string_view folderPath, const std::string& name) {
     if (!plainName(name)) return false;
-    const Fd folder = openFolder(folderPath);
+    const UniqueFd folder = openFolder(folderPath);
     return folder.ok() && ::unlinkat(folder.get(), name.c_str(), 0) == 0;
 }
 
 bool BotFile::exists(std::string_view folderPath, const std::string& name) {
     if (!plainName(name)) return false;
-    const Fd folder = openFolder(folderPath);
+    const UniqueFd folder = openFolder(folderPath);
     struct stat info {};
     return folder.ok() && ::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
            S_ISREG(info.st_mode);
@@ -107,10 +78,10 @@ bool BotFile::exists(std::string_view folderPath, const std::string& name) {
 
 std::optional<std::string> BotFile::read(std::string_view folderPath, const std::string& name, size_t maxBytes) {
     if (!plainName(name)) return std::nullopt;
-    const Fd folder = openFolder(folderPath);
+    const UniqueFd folder = openFolder(folderPath);
     if (!folder.ok()) return std::nullopt;
     // Without blocking: a FIFO in the file's place must not stall the frame.
-    const Fd file(::openat(folder.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const UniqueFd file(::openat(folder.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat info {};
     if (!file.ok() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     // One byte more than allowed tells a file that is too big.

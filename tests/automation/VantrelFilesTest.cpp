@@ -5,21 +5,15 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "AutomationSupport.h"
 #include "automation/Vantrel.h"
 #include "support/TempDir.h"
 
+using autotest::contentOf;
+
 namespace {
 const std::filesystem::path kZoneFolder = "Data/Zone";
-
-std::string contentOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> entriesOf(const std::filesystem::path& folder) {
     std::vector<std::string> names;

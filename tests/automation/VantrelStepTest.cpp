@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "AutomationSupport.h"
 #include "automation/MapTravelData.h"
@@ -14,6 +12,7 @@
 #include "world/MainObject.h"
 #include "world/Player.h"
 
+using autotest::contentOf;
 using autotest::FakeClock;
 using autotest::kVillage;
 using autotest::standOn;
@@ -21,13 +20,6 @@ using autotest::standOn;
 namespace {
 constexpr int32_t kBossMap = 33;
 const std::filesystem::path kStatusFile = "Quorin_Data/Data/data7";
-
-std::string contentOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class BotStep : public testing::Test {
 protected:

@@ -6,25 +6,19 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "AutomationSupport.h"
 #include "automation/Vantrel.h"
 #include "items/MainItem.h"
 #include "support/TempDir.h"
 #include "world/Player.h"
 
+using autotest::contentOf;
+
 namespace {
 const std::filesystem::path kStatusFolder = "Quorin_Data/Data";
 const std::filesystem::path kStatusFile = kStatusFolder / "data7";
-
-std::string contentOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The frame loop's view changes; the counts go on.
 void seenAgain(bool bossActive, bool inVillage, int32_t currentZone, int32_t zone) {
