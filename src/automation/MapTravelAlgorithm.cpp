@@ -39,12 +39,18 @@ struct Graph {
 
     explicit Graph(const MapLinks& links) {
         for (const auto& [id, neighbours] : links.neighbours) {
-            const int32_t from = node(id);
+            node(id);
+            for (int32_t neighbourId : neighbours) node(neighbourId);
+        }
+        // The node whose list last took each node: repeats are seen at once.
+        std::vector<int32_t> takenBy(ids.size(), -1);
+        for (const auto& [id, neighbours] : links.neighbours) {
+            const int32_t from = index.at(id);
             for (int32_t neighbourId : neighbours) {
-                const int32_t to = node(neighbourId);
-                auto& list = next[static_cast<size_t>(from)];
-                if (std::find(list.begin(), list.end(), to) != list.end()) continue;
-                list.push_back(to);
+                const int32_t to = index.at(neighbourId);
+                if (takenBy[static_cast<size_t>(to)] == from) continue;
+                takenBy[static_cast<size_t>(to)] = from;
+                next[static_cast<size_t>(from)].push_back(to);
                 previous[static_cast<size_t>(to)].push_back(from);
             }
         }
