@@ -81,6 +81,10 @@ public:
 
     // The per-frame step, run first by the world frame.
     static void update();
+    // Where the player stands: the boss map (never while it is unknown),
+    // a village map.
+    static bool onBossMap();
+    static bool inVillage();
 
     // Reads the command line and the account file (then deletes it), the
     // switch files and the proxy settings. Throws on any failure, leaving the

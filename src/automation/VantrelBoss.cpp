@@ -5,10 +5,8 @@
 
 #include "automation/MapTravelController.h"
 #include "automation/Vantrel.h"
-#include "maps/LoadMap.h"
 #include "platform/ParseInt.h"
 #include "platform/Utf8Text.h"
-#include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 
@@ -43,8 +41,7 @@ void Vantrel::NotifySerVer(const std::string& text) {
     if (contains(lower, kBossNext) && bossMap >= 0) {
         bossMap = bossMap >= kFirstFallback && bossMap <= kLastFallback ? kFallbackMap : bossMap + 1;
     }
-    const bool onBossMap = GameCanvas::loadMap && GameCanvas::loadMap->mapID == bossMap;
-    if (contains(lower, kBossHere) && onBossMap) {
+    if (contains(lower, kBossHere) && onBossMap()) {
         // A notice naming no known map keeps the hunt where it is.
         const int32_t named = MapTravelController::getIDMap(text);
         if (named >= 0) bossMap = named;

@@ -21,16 +21,10 @@ constexpr int32_t kAntiIdleStartFrames = 20;
 constexpr int32_t kAntiIdleX = 200;
 constexpr int32_t kAntiIdleSpread = 150;
 
-int32_t currentMap() { return GameCanvas::loadMap ? GameCanvas::loadMap->mapID : -1; }
-
-bool inVillage() { return GameCanvas::loadMap && GameCanvas::loadMap->mapLang(); }
-
-bool onBossMap() { return currentMap() == Vantrel::bossMap; }
-
 void publish() {
     Vantrel::seenZone = Vantrel::zone;
     Vantrel::seenCurrentZone = LoadMap::currentZone;
-    Vantrel::seenInVillage = inVillage();
+    Vantrel::seenInVillage = Vantrel::inVillage();
     Vantrel::seenBossActive = Vantrel::bossActive;
 }
 
@@ -44,13 +38,13 @@ void startAntiIdle() {
 // moves the player and owns the random numbers.
 void applyAntiIdle() {
     if (!Vantrel::antiIdleDue.exchange(false)) return;
-    if (!inVillage() || !GameScreen::player) return;
+    if (!Vantrel::inVillage() || !GameScreen::player) return;
     GameScreen::player->x = kAntiIdleX + CRes::random(kAntiIdleSpread);
 }
 
 void secondGroup() {
-    const bool inTargetZone = onBossMap() && LoadMap::currentZone == Vantrel::zone;
-    if (inTargetZone || inVillage()) {
+    const bool inTargetZone = Vantrel::onBossMap() && LoadMap::currentZone == Vantrel::zone;
+    if (inTargetZone || Vantrel::inVillage()) {
         Vantrel::Bosslag();
         Vantrel::SetUpParty();
     }
@@ -79,10 +73,14 @@ void step(int64_t now) {
     const auto& player = GameScreen::player;
     // Holds the next stand-and-fire back until a second after firing ends.
     if (player && player->action == MainObject::kFire) Vantrel::lastBossFireTime = now;
-    if (onBossMap() && player && player->hp > 0) Vantrel::TanSat();
+    if (Vantrel::onBossMap() && player && player->hp > 0) Vantrel::TanSat();
     MapTravelStep::Update();
 }
 }  // namespace
+
+bool Vantrel::onBossMap() { return GameCanvas::loadMap && bossMap >= 0 && GameCanvas::loadMap->mapID == bossMap; }
+
+bool Vantrel::inVillage() { return GameCanvas::loadMap && GameCanvas::loadMap->mapLang(); }
 
 void Vantrel::update() {
     // A failure ends this frame's step; the timers it moved stay moved and

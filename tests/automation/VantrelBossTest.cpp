@@ -51,6 +51,15 @@ TEST(BossNotice, TheBossHereNamesItsMapOnTheBossMapOnly) {
     EXPECT_TRUE(Vantrel::bossActive);
 }
 
+TEST(BossNotice, WithAnUnknownBossMapTheHuntStaysOff) {
+    nameMaps();
+    Vantrel::bossMap = -1;
+    GameCanvas::loadMap.reset();
+    Vantrel::NotifySerVer(kBossHere);
+    EXPECT_EQ(Vantrel::bossMap, -1);
+    EXPECT_FALSE(Vantrel::bossActive);
+}
+
 TEST(BossNotice, ANoticeNamingNoKnownMapKeepsTheBossMap) {
     nameMaps();
     Vantrel::bossMap = 33;

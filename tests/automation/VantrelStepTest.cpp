@@ -89,6 +89,20 @@ TEST_F(BotStep, PublishesWhatTheWatchdogReads) {
     EXPECT_EQ(Vantrel::seenCurrentZone, 1);
 }
 
+TEST_F(BotStep, AnUnknownBossMapIsNeverWhereThePlayerStands) {
+    Vantrel::bossMap = -1;
+    GameCanvas::loadMap.reset();
+    EXPECT_FALSE(Vantrel::onBossMap()) << "no map yet";
+    standOn(-1);
+    EXPECT_FALSE(Vantrel::onBossMap());
+    Vantrel::bossMap = kBossMap;
+    standOn(kBossMap);
+    EXPECT_TRUE(Vantrel::onBossMap());
+    EXPECT_FALSE(Vantrel::inVillage());
+    standOn(kVillage);
+    EXPECT_TRUE(Vantrel::inVillage());
+}
+
 TEST_F(BotStep, FiringHoldsTheNextStandAndFireBack) {
     GameScreen::player->action = MainObject::kFire;
     frameAt(300);
