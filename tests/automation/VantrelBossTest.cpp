@@ -18,9 +18,10 @@ namespace {
 const char* const kNextBoss = "Kravel đã xuất hiện hãy cùng nhau tiêu diệt";
 const char* const kBossHere = "Siêu Kravel đang xuất hiện tại Đảo Pelm Xanh";
 
-// Map names by id; two of them occur inside the others.
+// Map names by id, two of them inside others; the hunt not yet on.
 void nameMaps() {
     ObjectData::mapNames = {"", "Làng Cát", "Biển Thiên Sứ", "Đảo Pelm", "Đảo Pelm Xanh", "Làng"};
+    Vantrel::bossActive = false;
 }
 
 TEST(BossNotice, TheNextBossMovesTheBossMapOn) {
