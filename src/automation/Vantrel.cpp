@@ -1,11 +1,8 @@
 #include "automation/Vantrel.h"
 
-#include <chrono>
 #include <cstdio>
 #include <stdexcept>
-#include <thread>
 
-#include "account/UpdateImageScreen.h"
 #include "net/myWriter.h"
 #include "platform/ClientSettings.h"
 #include "platform/Crypto.h"
@@ -13,11 +10,8 @@
 #include "platform/Paths.h"
 #include "platform/Program.h"
 #include "platform/TextFile.h"
-#include "platform/_Main.h"
-#include "ui/GameCanvas.h"
 
 namespace {
-constexpr int kStallLimitSeconds = 20;
 // What the login request can carry in one text field.
 constexpr size_t kMaxFieldBytes = myWriter::kMaxTextBytes;
 // Zone numbers are one signed byte on the wire; the list counts from 1.
@@ -145,32 +139,15 @@ std::optional<int32_t> Vantrel::zoneFromList(const std::string& entry) {
     return static_cast<int32_t>(*listed - 1);
 }
 
-void Vantrel::SetMap(const std::string& tier) {
+std::optional<int32_t> Vantrel::tierMap(const std::string& tier) {
     for (const Tier& entry : kTiers) {
-        if (tier == entry.text) {
-            bossMap = entry.map;
-            return;
-        }
+        if (tier == entry.text) return entry.map;
     }
+    return std::nullopt;
 }
 
-bool Vantrel::watchdogTick() {
-    // The first-run picture download may outlast any stall limit, so while
-    // it moves it counts as the bot's sign of life. One that waits for a
-    // touch, or has received nothing for a while, is stuck like any other
-    // screen: a bot never touches, so only a restart helps.
-    if (UpdateImageScreen::downloadMoving(UpdateImageScreen::steadyMs())) {
-        stallSeconds = 0;
-        return false;
-    }
-    return ++stallSeconds > kStallLimitSeconds;
-}
-
-void Vantrel::CheckOut() {
-    while (true) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        if (watchdogTick()) _Main::exit();
-    }
+void Vantrel::SetMap(const std::string& tier) {
+    if (auto map = tierMap(tier)) bossMap = *map;
 }
 
 void Vantrel::CheckDialog(const std::string&) {}

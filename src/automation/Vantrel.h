@@ -1,9 +1,12 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
+
+class MainObject;
 
 // The automation core for the one account this process plays. Static only.
 // The account and switch settings are written once by LoadFIleAcc on the
@@ -41,14 +44,47 @@ public:
     static inline std::string proxyUser;
     static inline std::string proxyPassword;
 
-    // Seconds since the automation last ran; shared with the watchdog thread.
-    static inline std::atomic<int> stallSeconds{0};
-    // Clock of the last once-a-second step; -1 before the first.
-    static inline int64_t lastSecondTick = -1;
+    // --- runtime state of the bot step (frame-loop thread only) ---
+    // Before the first run, so that the first frame in the world runs
+    // every timed group.
+    static constexpr int64_t kNever = std::numeric_limits<int64_t>::min() / 2;
+    static inline bool antiIdlePending = true;
+    static inline int64_t lastSecondTick = kNever;
+    static inline int64_t lastHalfSecondTick = kNever;
+    static inline int64_t lastZoneCheckTick = kNever;
+    static inline int64_t lastBossSkillTime = kNever;
+    static inline int64_t lastBossFireTime = kNever;
+    static inline int64_t lastReviveTime = kNever;
+    // Set by the boss-present notice on the boss map; never cleared.
+    static inline bool bossActive = false;
+    // Crowding scan position (0 to 2) and the zone list index of nextZone.
+    static inline int32_t zoneState = 0;
+    static inline int32_t zoneCursor = 0;
+    // The reserved skill was fired; the basic skill is due next.
+    static inline bool bossSkillPending = false;
 
-    // The per-frame step, run first by the world frame. So far it only
-    // tells the watchdog, once a second, that the automation runs.
+    // --- shared with the watchdog and anti-idle threads: atomics only ---
+    // Seconds since the bot step last ran its once-a-second group.
+    static inline std::atomic<int32_t> stallSeconds{0};
+    // Revive attempts spent dead on a village map.
+    static inline std::atomic<int32_t> deadTicks{0};
+    // Watchdog seconds outside the target zone while the hunt is on.
+    static inline std::atomic<int32_t> zoneMismatchTicks{0};
+    // What the frame loop last saw, copied at the start of every bot step:
+    // the target zone, the current zone, the village flag and bossActive.
+    static inline std::atomic<int32_t> seenZone{2};
+    static inline std::atomic<int32_t> seenCurrentZone{0};
+    static inline std::atomic<bool> seenInVillage{false};
+    static inline std::atomic<bool> seenBossActive{false};
+    // The anti-idle thread asks for a new x; the next bot step sets it.
+    static inline std::atomic<bool> antiIdleDue{false};
+
+    // The per-frame step, run first by the world frame.
     static void update();
+    // Where the player stands: the boss map (never while it is unknown),
+    // a village map.
+    static bool onBossMap();
+    static bool inVillage();
 
     // Reads the command line and the account file (then deletes it), the
     // switch files and the proxy settings. Throws on any failure, leaving the
@@ -56,15 +92,73 @@ public:
     static void LoadFIleAcc();
     static std::string Decrypt(const std::string& cipherText, const std::string& keyText);
     static void SetMap(const std::string& tier);
+    // The boss map of one of the game's eight tier texts ("3x" .. "10x").
+    static std::optional<int32_t> tierMap(const std::string& tier);
     // A zone of the zone list (counted from 1) in the server's numbering;
     // nothing for a text that is not a zone number.
     static std::optional<int32_t> zoneFromList(const std::string& entry);
 
     // Body of the watchdog thread; never returns.
     [[noreturn]] static void CheckOut();
-    // One watchdog second; true when the process must end. Seconds on the
-    // picture download screen do not count.
+    // One watchdog second; true when the process must end: the bot step
+    // stalled over 20 seconds (seconds on a moving picture download do not
+    // count), the player lay dead in a village for 10 revive attempts, or
+    // the hunt kept it outside its zone for 20 seconds.
     static bool watchdogTick();
+    // Body of the anti-idle thread; never returns.
+    [[noreturn]] static void AntiMkn();
+    // One anti-idle pass: in a village, asks the bot step for a new x.
+    static void antiIdleTick();
+
+    // --- status file ---
+    struct Status {
+        int64_t xu = 0;
+        int32_t shields = 0;
+    };
+    // What the status file reports: the Xu and the shield count.
+    static Status statusValues();
+    static std::string statusText(const Status& status);
+    // Writes the status file; a missing folder skips this second.
+    static void Updateinfo();
+    // The amount in groups of three digits joined by ".".
+    static std::string getMoneys(int64_t amount);
+    // The quantity of the first bag item whose lower-cased name is `name`.
+    static int32_t ItemQuantity(const std::string& name);
+
+    // --- zone marker and party files ---
+    // The marker's file name of a zone; nothing when the tier is not one of
+    // the game's, which switches markers off.
+    static std::optional<std::string> zoneMarkerName(int32_t zone);
+    static bool hasZoneMarker(int32_t zone);
+    static void writeZoneMarker(int32_t zone);
+    static void deleteZoneMarker(int32_t zone);
+    // Every fifth account leads its party group.
+    static bool isPartyLeader() { return accountNumber % 5 == 0; }
+    static void writePartyFile(int16_t characterId);
+    // The leader's character id from the group's party file; nothing when
+    // the file is missing, too long or not a 16-bit number.
+    static std::optional<int16_t> readPartyFile();
+
+    // --- the boss and the kill-steal tests on the player's target ---
+    // Sees every server notice before it is shown: the boss notices move
+    // the boss map and switch the hunt on.
+    static void NotifySerVer(const std::string& text);
+    // A monster whose name holds "Siêu" or "Sieu" and which is alive.
+    static bool isLiveSuperBoss(const MainObject& object);
+    static bool isBossCanKs();
+    static bool CheckRankStCanKs();
+    static bool isUseallskill();
+    // The number after "Bậc" and blanks in a name; -1 without one or when
+    // it does not fit 32 bits.
+    static int32_t GetRankBoss(const std::string& name);
+
+    // --- the bot's routines on the world, run by the timed groups ---
+    static void GoBack();
+    static void CheckZoneMax();
+    static void SKillBoss();
+    static void TanSat();
+    static void Bosslag();
+    static void SetUpParty();
 
     // The account file of an account id; throws when the id could name a
     // file outside the account folder.

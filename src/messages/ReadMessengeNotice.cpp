@@ -1,8 +1,8 @@
 // Server notices (message -31): type, text, colour and display time. The
-// notice joins the HUD's queue; the automation's notice hook comes with the
-// bot's boss hunting.
+// automation sees the text first; then the notice joins the HUD's queue.
 #include <memory>
 
+#include "automation/Vantrel.h"
 #include "hud/InfoShowNotify.h"
 #include "hud/Interface_Game.h"
 #include "messages/ReadMessenge.h"
@@ -23,6 +23,7 @@ void readServerNotice(myReader& r) {
     if (type == kSmallColouredText) font = AvMain::setTextColor(colour);
     if (type == kNameColouredText) font = AvMain::setTextColorName(colour);
     notice->setFont(font);
+    Vantrel::NotifySerVer(notice->text);
     Interface_Game::addInfoServer(std::move(notice));
 }
 }  // namespace

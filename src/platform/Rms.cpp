@@ -13,6 +13,7 @@
 
 #include "platform/ParseInt.h"
 #include "platform/PosixIo.h"
+#include "platform/UniqueFd.h"
 #include "platform/_Main.h"
 #include "platform/mGraphics.h"
 #include "platform/unity/PlayerPrefs.h"
@@ -26,27 +27,7 @@ constexpr off_t kMaxRecordBytes = off_t{64} << 20;
 const char* const kOldTableRecords[] = {"data", "dataVersion", "map",  "mapVersion",
                                         "skill", "killVersion", "item", "itemVersion"};
 
-// Owns one file descriptor.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-    // Closes now and reports whether the close succeeded.
-    bool close() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
+using Fd = UniqueFd;
 
 constexpr std::string_view kTemporaryPrefix = ".rms-";
 constexpr std::string_view kTemporarySuffix = ".tmp";

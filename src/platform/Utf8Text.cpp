@@ -118,3 +118,62 @@ std::u16string Utf8Text::toUtf16(std::string_view text) {
     }
     return out;
 }
+
+namespace {
+// How the capitals of one block of code points find their small letter.
+enum class CaseRule {
+    Offset,     // small = capital + offset
+    EvenUpper,  // pairs: even capital, odd small
+    OddUpper,   // pairs: odd capital, even small
+};
+
+struct CaseRange {
+    char32_t first;
+    char32_t last;
+    CaseRule rule;
+    int32_t offset = 0;
+};
+
+// The Latin blocks: Basic Latin, Latin-1, Latin Extended-A, the letters of
+// Latin Extended-B that Vietnamese and pinyin use, and Latin Extended
+// Additional (where the precomposed Vietnamese letters live).
+constexpr CaseRange kCapitals[] = {
+    {U'A', U'Z', CaseRule::Offset, 32},
+    {0x00C0, 0x00D6, CaseRule::Offset, 32},  // À .. Ö
+    {0x00D8, 0x00DE, CaseRule::Offset, 32},  // Ø .. Þ (× is no letter)
+    {0x0100, 0x012F, CaseRule::EvenUpper},   // Ā .. į
+    {0x0130, 0x0130, CaseRule::Offset, 0x0069 - 0x0130},  // İ
+    {0x0132, 0x0137, CaseRule::EvenUpper},   // Ĳ .. ķ
+    {0x0139, 0x0148, CaseRule::OddUpper},    // Ĺ .. ň
+    {0x014A, 0x0177, CaseRule::EvenUpper},   // Ŋ .. ŷ
+    {0x0178, 0x0178, CaseRule::Offset, 0x00FF - 0x0178},  // Ÿ
+    {0x0179, 0x017E, CaseRule::OddUpper},    // Ź .. ž
+    {0x01A0, 0x01A5, CaseRule::EvenUpper},   // Ơ .. ƥ
+    {0x01AF, 0x01B0, CaseRule::OddUpper},    // Ư ư
+    {0x01CD, 0x01DC, CaseRule::OddUpper},    // Ǎ .. ǜ
+    {0x1E00, 0x1E95, CaseRule::EvenUpper},   // Ḁ .. ẕ
+    {0x1E9E, 0x1E9E, CaseRule::Offset, 0x00DF - 0x1E9E},  // ẞ
+    {0x1EA0, 0x1EFF, CaseRule::EvenUpper},   // Ạ .. ỿ
+};
+}  // namespace
+
+char32_t Utf8Text::toLower(char32_t c) {
+    for (const CaseRange& range : kCapitals) {
+        if (c < range.first || c > range.last) continue;
+        switch (range.rule) {
+            case CaseRule::Offset:
+                return static_cast<char32_t>(static_cast<int32_t>(c) + range.offset);
+            case CaseRule::EvenUpper:
+                return c % 2 == 0 ? c + 1 : c;
+            case CaseRule::OddUpper:
+                return c % 2 == 1 ? c + 1 : c;
+        }
+    }
+    return c;
+}
+
+std::string Utf8Text::toLower(std::string_view text) {
+    std::u32string characters = decode(text);
+    for (char32_t& c : characters) c = toLower(c);
+    return encode(characters);
+}

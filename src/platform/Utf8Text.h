@@ -28,6 +28,11 @@ public:
     // UTF-16 code units: the "characters" of the game's texts when it counts
     // or walks them for measuring.
     static std::u16string toUtf16(std::string_view text);
+    // The text with its Latin capitals (Vietnamese ones included) made
+    // small, by a fixed table rather than the machine's locale; every other
+    // character stays as it is.
+    static std::string toLower(std::string_view text);
+    static char32_t toLower(char32_t c);
 
 private:
     // The code point at `at`, moving `at` past it; a malformed sequence

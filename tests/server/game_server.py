@@ -23,6 +23,8 @@ line (python3 game_server.py --scenario s.json --port-file p --log l.jsonl).
 """
 
 import argparse
+import heapq
+import itertools
 import json
 import os
 import random
@@ -81,6 +83,13 @@ class Connection:
         self.write_lock = threading.Lock()
         self.closed = threading.Event()
         self.step_counts = {}
+        # Actions never interleave, whether a frame or a timer runs them.
+        self.action_lock = threading.RLock()
+        # Timed actions: (due, order, action), served by one thread.
+        self.timed = []
+        self.timed_order = itertools.count()
+        self.timed_changed = threading.Condition()
+        self.timer_thread = None
 
     # -- wire -------------------------------------------------------------
 
@@ -123,10 +132,15 @@ class Connection:
     # -- scenario ---------------------------------------------------------
 
     def run_actions(self, actions):
-        for action in actions:
-            self.run_action(action)
+        with self.action_lock:
+            for action in actions:
+                self.run_action(action)
 
     def run_action(self, action):
+        if "after_ms" in action:
+            rest = {k: v for k, v in action.items() if k != "after_ms"}
+            self.schedule(action["after_ms"], rest)
+            return
         if "sleep_ms" in action:
             time.sleep(action["sleep_ms"] / 1000.0)
         if "raw" in action:
@@ -139,6 +153,32 @@ class Connection:
             self.send_key()
         if action.get("close"):
             self.close()
+
+    def schedule(self, after_ms, action):
+        """Runs the action after_ms from now on the timer thread, while
+        frames go on being read. Equal times keep the order given."""
+        with self.timed_changed:
+            heapq.heappush(self.timed, (time.monotonic() + after_ms / 1000.0, next(self.timed_order), action))
+            if self.timer_thread is None:
+                self.timer_thread = threading.Thread(target=self.serve_timed, daemon=True)
+                self.timer_thread.start()
+            self.timed_changed.notify()
+
+    def serve_timed(self):
+        while True:
+            with self.timed_changed:
+                while not self.closed.is_set():
+                    wait = self.timed[0][0] - time.monotonic() if self.timed else None
+                    if wait is not None and wait <= 0:
+                        break
+                    self.timed_changed.wait(wait)
+                if self.closed.is_set():
+                    return
+                _, _, action = heapq.heappop(self.timed)
+            try:
+                self.run_actions([action])
+            except OSError:
+                return
 
     def send_key(self):
         scenario = self.server.scenario
@@ -156,6 +196,10 @@ class Connection:
         self.server.log(self, {"event": "key", "raw": list(raw)})
 
     def on_frame(self, command, payload):
+        with self.action_lock:
+            self.answer_frame(command, payload)
+
+    def answer_frame(self, command, payload):
         scenario = self.server.scenario
         if command == KEY_COMMAND and not self.keyed and scenario.get("send_key", True):
             delay = scenario.get("key_delay_ms", 0)
@@ -178,6 +222,8 @@ class Connection:
         if self.closed.is_set():
             return
         self.closed.set()
+        with self.timed_changed:
+            self.timed_changed.notify()
         try:
             self.sock.shutdown(socket.SHUT_RDWR)
         except OSError:

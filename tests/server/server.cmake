@@ -1,0 +1,5 @@
+# The scripted game server's own tests (Python standard library only).
+add_test(NAME server_game_server
+  COMMAND python3 -B -m unittest -v test_game_server
+  WORKING_DIRECTORY "${CMAKE_CURRENT_LIST_DIR}")
+set_tests_properties(server_game_server PROPERTIES TIMEOUT 60)
