@@ -40,9 +40,8 @@ std::shared_ptr<MainImage> ItemBoat::getImage() const {
 }
 
 ItemBoat::Commands ItemBoat::getActionShop(int32_t /*shopKind*/) {
-    const bool priced = priceXu != 0 || priceRuby != 0;
-    if (priced) return ItemCommands::of(ItemCommands::shop.lock(), {{3, 0}});
-    return ItemCommands::of(ItemCommands::shop.lock(), {{13, ItemCommands::kNoSub}});
+    if (priceXu != 0 || priceRuby != 0) return ItemCommands::of(ItemCommands::shop.lock(), {{3, 0}});
+    return ItemCommands::shopWear(false);
 }
 
 void ItemBoat::paintPartBoat(mGraphics& g, int32_t imageId, int32_t part, int32_t x, int32_t y, int32_t sink,

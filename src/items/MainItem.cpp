@@ -278,7 +278,8 @@ std::string MainItem::GetInfoPotion(int16_t infoId) {
 }
 
 bool MainItem::getInfoPotion(int16_t id) {
-    if (infoText.empty()) {
+    // Without an id (-1) the text came with the template, or there is none.
+    if (infoText.empty() && id >= 0) {
         infoId = id;
         infoText = GetInfoPotion(id);
     }

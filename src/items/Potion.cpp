@@ -120,7 +120,7 @@ void Potion::fillFrom(const Potion& templ) {
     lockState = templ.lockState;
     setdata(templ.priceXu, templ.priceRuby, templ.potionValue, templ.templateExtra, templ.cooldownMs, templ.potionKind,
             templ.commandCaption);
-    if (!getInfoPotion(templ.infoId)) waitingForText().add(shared_from_this());
+    if (!getInfoPotion(templ.infoId) && templ.infoId >= 0) waitingForText().add(shared_from_this());
 }
 
 std::shared_ptr<Potion> Potion::fromRecord(int8_t kind, int16_t templateId, int16_t quantity, bool shopItem) {
