@@ -36,7 +36,6 @@ public:
     }
 
     size_t size() const { return items_.size(); }
-    void clear() { items_.clear(); }
     bool contains(const MainItem& item) const {
         for (const auto& entry : items_) {
             if (auto held = entry.lock(); held.get() == &item) return true;

@@ -1,8 +1,6 @@
 // The item wire records: readers (ReadMessenge) and the items made of them.
 #include "messages/ItemRecords.h"
 
-#include <type_traits>
-
 #include "items/Item.h"
 #include "items/ItemBoat.h"
 #include "items/ItemFashion.h"
@@ -94,40 +92,6 @@ std::shared_ptr<MainItem> makeItem(const FashionRecord& f) {
     return std::make_shared<ItemFashion>(f.id, f.name, f.description, f.iconId, f.parts);
 }
 }  // namespace
-
-int8_t ItemRecord::kind() const {
-    return std::visit(
-        [](const auto& r) -> int8_t {
-            using R = std::decay_t<decltype(r)>;
-            if constexpr (std::is_same_v<R, PotionRecord> || std::is_same_v<R, HairRecord>) {
-                return r.kind;
-            } else if constexpr (std::is_same_v<R, EquipmentRecord>) {
-                return MainItem::kEquipment;
-            } else if constexpr (std::is_same_v<R, MaterialRecord>) {
-                return MainItem::kMaterialKind;
-            } else if constexpr (std::is_same_v<R, QuestItemRecord>) {
-                return MainItem::kQuestItem;
-            } else if constexpr (std::is_same_v<R, BoatPartRecord>) {
-                return MainItem::kBoatPart;
-            } else {
-                return MainItem::kFashion;
-            }
-        },
-        record);
-}
-
-int16_t ItemRecord::id() const {
-    return std::visit(
-        [](const auto& r) -> int16_t {
-            using R = std::decay_t<decltype(r)>;
-            if constexpr (std::is_same_v<R, PotionRecord> || std::is_same_v<R, MaterialRecord>) {
-                return r.templateId;
-            } else {
-                return r.id;
-            }
-        },
-        record);
-}
 
 std::shared_ptr<MainItem> ItemRecord::make() const {
     return std::visit([](const auto& r) { return makeItem(r); }, record);

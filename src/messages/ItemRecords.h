@@ -87,9 +87,6 @@ public:
 
     Record record;
 
-    // The kind and id the made item will have.
-    int8_t kind() const;
-    int16_t id() const;
     // The item of this record.
     std::shared_ptr<MainItem> make() const;
 };

@@ -56,11 +56,39 @@ constexpr int8_t kMessagesTabKind = 1;
 
 enum MasteryAction : int8_t { kRows = 0, kRowValue = 1, kShow = 2 };
 
-struct CharSheet {
-    int16_t id = 0;
+// The part both character sheets begin with.
+struct Vitals {
     std::string name;
     int32_t maxHp = 0, maxMp = 0, hp = 0, mp = 0;
-    int16_t level = 0, exp = 0, masteryLevel = 0, masteryExp = 0;
+    int16_t level = 0, exp = 0;
+};
+
+Vitals readVitals(myReader& r) {
+    Vitals v;
+    v.name = r.readStringUTF();
+    v.maxHp = r.readInt();
+    v.maxMp = r.readInt();
+    v.hp = r.readInt();
+    v.mp = r.readInt();
+    v.level = r.readShort();
+    v.exp = r.readShort();
+    return v;
+}
+
+void applyVitals(const Vitals& v, MainObject& object) {
+    object.name = v.name;
+    object.maxHp = v.maxHp;
+    object.maxMp = v.maxMp;
+    object.hp = v.hp;
+    object.mp = v.mp;
+    object.level = v.level;
+    object.exp = v.exp;
+}
+
+struct CharSheet {
+    int16_t id = 0;
+    Vitals vitals;
+    int16_t masteryLevel = 0, masteryExp = 0;
     int32_t bounty = 0;
     int8_t classId = 0;
     int32_t pkPoints = 0;
@@ -103,13 +131,7 @@ int16_t optionalPart(myReader& r) { return r.available() >= 2 ? r.readShort() : 
 CharSheet readSheet(myReader& r) {
     CharSheet s;
     s.id = r.readShort();
-    s.name = r.readStringUTF();
-    s.maxHp = r.readInt();
-    s.maxMp = r.readInt();
-    s.hp = r.readInt();
-    s.mp = r.readInt();
-    s.level = r.readShort();
-    s.exp = r.readShort();
+    s.vitals = readVitals(r);
     s.masteryLevel = r.readShort();
     s.masteryExp = r.readShort();
     s.bounty = r.readInt();
@@ -157,15 +179,9 @@ void applyStats(const std::vector<std::pair<int8_t, int32_t>>& stats) {
 
 void applySheet(const CharSheet& s, MainObject& player) {
     player.id = s.id;
-    player.name = s.name;
-    SaveRms::saveUserLast(s.name);
-    player.maxHp = s.maxHp;
-    player.maxMp = s.maxMp;
-    player.hp = s.hp;
-    player.mp = s.mp;
-    player.level = s.level;
-    HudWorld::playerLevel = s.level;
-    player.exp = s.exp;
+    applyVitals(s.vitals, player);
+    SaveRms::saveUserLast(s.vitals.name);
+    HudWorld::playerLevel = s.vitals.level;
     Player::masteryLevel = s.masteryLevel;
     Player::masteryExp = s.masteryExp;
     Player::bountyValue = s.bounty;
@@ -258,9 +274,8 @@ void applyMastery(const MasteryUpdate& u) {
 }
 
 struct OtherSheet {
-    std::string name;
-    int32_t maxHp = 0, maxMp = 0, hp = 0, mp = 0;
-    int16_t level = 0, exp = 0, head = 0, hair = 0;
+    Vitals vitals;
+    int16_t head = 0, hair = 0;
     std::shared_ptr<MainClan> clan;
     // Per worn slot: the piece's record and its part id, when present.
     std::vector<std::optional<std::pair<ItemRecord, int16_t>>> slots;
@@ -271,13 +286,7 @@ struct OtherSheet {
 
 OtherSheet readOtherSheet(myReader& r) {
     OtherSheet s;
-    s.name = r.readStringUTF();
-    s.maxHp = r.readInt();
-    s.maxMp = r.readInt();
-    s.hp = r.readInt();
-    s.mp = r.readInt();
-    s.level = r.readShort();
-    s.exp = r.readShort();
+    s.vitals = readVitals(r);
     s.head = r.readShort();
     s.hair = r.readShort();
     if (const int16_t crewId = r.readShort(); crewId >= 0) {
@@ -302,13 +311,8 @@ OtherSheet readOtherSheet(myReader& r) {
 }
 
 std::shared_ptr<MainObject> makeOtherCharacter(const OtherSheet& s) {
-    auto other = std::make_shared<Other_Player>(0, MainObject::kPlayer, s.name, 0, 0);
-    other->maxHp = s.maxHp;
-    other->maxMp = s.maxMp;
-    other->hp = s.hp;
-    other->mp = s.mp;
-    other->level = s.level;
-    other->exp = s.exp;
+    auto other = std::make_shared<Other_Player>(0, MainObject::kPlayer, s.vitals.name, 0, 0);
+    applyVitals(s.vitals, *other);
     other->sethead(s.head);
     other->sethair(s.hair);
     other->clan = s.clan;
