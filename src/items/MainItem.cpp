@@ -63,8 +63,6 @@ std::shared_ptr<MainItem> wornIn(int8_t slot) {
 }
 }  // namespace
 
-MainItem::MainItem() { countdown.text.clear(); }
-
 MainItem::MainItem(int8_t kind, int16_t iconId, int16_t itemId, int32_t rewardValue) : MainItem(kind, iconId, itemId) {
     this->rewardValue = rewardValue;
 }
@@ -105,13 +103,10 @@ void MainItem::addInfo(const std::string& text, int8_t colour, int8_t tag) {
     updateHInfo();
 }
 
-void MainItem::addInfo(int8_t optionId, int32_t value, int8_t colourOrTag) { addInfo(optionId, value, colourOrTag, -1); }
-
-void MainItem::addInfo(int8_t optionId, int32_t value, int8_t colourOrTag, int8_t format) {
+void MainItem::addInfo(int8_t optionId, int32_t value, int8_t colourOrTag) {
     const MainInfoItem* attribute = attributeOf(optionId);
     if (!attribute) throw std::out_of_range("attribute outside the table");
-    const int8_t shownFormat = format == -1 ? attribute->format : format;
-    const std::string text = attribute->name + " " + strGetPercent(value, shownFormat);
+    const std::string text = attribute->name + " " + strGetPercent(value, attribute->format);
     mFont* font = infoFont();
     int32_t width = font ? font->getWidthExactOf(text) : 0;
     width += lockMark == 1 ? 16 : 4;

@@ -153,7 +153,7 @@ public:
     int32_t iconFrame = 0;
     int32_t iconFrameTick = 0;
 
-    MainItem();
+    MainItem() = default;
     MainItem(int8_t kind, int16_t iconId, int16_t itemId, int32_t rewardValue);
     MainItem(int8_t kind, int16_t iconId, int16_t itemId);
     MainItem(int8_t kind, int16_t itemId, int16_t iconId, const std::string& name, int8_t lockState);
@@ -189,8 +189,6 @@ public:
     // (below 9 unsigned), else the attribute's; its tag is colourOrTag. The
     // box widens to fit. An option outside the attribute table raises.
     void addInfo(int8_t optionId, int32_t value, int8_t colourOrTag);
-    // The same with an explicit format (-1: the attribute's).
-    void addInfo(int8_t optionId, int32_t value, int8_t colourOrTag, int8_t format);
     // A description split to the box width, then the quantity line unless a
     // shop shows a single one; nothing for an empty text.
     void setInfoPotion(const std::string& text);
