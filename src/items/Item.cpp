@@ -98,7 +98,9 @@ Item::Commands Item::getActionInven(int32_t bagType) {
     }
 }
 
-Item::Commands Item::getActionShop(int32_t /*shopKind*/) { return ItemCommands::of(ItemCommands::shop.lock(), {{3, 0}}); }
+Item::Commands Item::getActionShop(int32_t /*shopKind*/) {
+    return ItemCommands::of(ItemCommands::shop.lock(), {{3, 0}});
+}
 
 Item::Commands Item::getActionChest() {
     return ItemCommands::of(ItemCommands::chest.lock(), {{4, kNoSub}, {8, kNoSub}});

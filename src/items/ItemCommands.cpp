@@ -42,6 +42,7 @@ ItemCommands::Commands ItemCommands::shopSelect(int32_t shopKind) {
 
 ItemCommands::Commands ItemCommands::shopWear(bool takeOff) {
     Commands list;
-    if (auto command = add(list, shop.lock(), kShopWear)) command->caption = takeOff ? T::takeOffCaption : T::useCaption;
+    if (auto command = add(list, shop.lock(), kShopWear))
+        command->caption = takeOff ? T::takeOffCaption : T::useCaption;
     return list;
 }

@@ -20,14 +20,16 @@ void ItemQuaNT::paint(mGraphics& g, int32_t x, int32_t y, int32_t size) {
 
 void ItemQuaNT::paintInfo(mGraphics& g, int32_t x, int32_t y) {
     const auto icon = getImage();
-    if (icon && icon->image && icon->image->image) g.drawRegion(icon->image, 0, 0, 20, 20, 0, float(x + 4), float(y + 4), 0);
+    if (icon && icon->image && icon->image->image)
+        g.drawRegion(icon->image, 0, 0, 20, 20, 0, float(x + 4), float(y + 4), 0);
     if (descriptionLines.size() == 1) {
         AvMain::Font3dColor(g, descriptionLines[0], x + 30, y + 8, 0, color);
         return;
     }
     int32_t lineY = y + 4;
     for (const std::string& line : descriptionLines) {
-        if (mFont* shadow = AvMain::setTextColorName(kShadowColour)) shadow->setTypePaint(g, line, x + 31, lineY + 1, 0, 0);
+        if (mFont* shadow = AvMain::setTextColorName(kShadowColour))
+            shadow->setTypePaint(g, line, x + 31, lineY + 1, 0, 0);
         if (mFont* font = AvMain::setTextColorName(color)) font->setTypePaint(g, line, x + 30, lineY, 0, 0);
         lineY += kLineStep;
     }

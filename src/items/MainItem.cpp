@@ -37,7 +37,8 @@ constexpr int32_t kPetTakeOff = 35;
 constexpr int32_t kShopBuy = 4;
 
 int32_t clamp32(int64_t value) {
-    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return int32_t(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t bonusAt(int32_t level) { return MainItem::kUpgradeBonus[std::clamp(level, 0, MainItem::kTopBonusLevel)]; }
@@ -202,8 +203,7 @@ std::optional<mVector<infoShow>> MainItem::getInfoSS(const MainItem& item, int32
             lines.addElement(infoShow(""));
             continue;
         }
-        const int32_t value =
-            atLevel < 0 ? line.value : valueSameUpgrade(line.value, item.upgradeLevel, atLevel);
+        const int32_t value = atLevel < 0 ? line.value : valueSameUpgrade(line.value, item.upgradeLevel, atLevel);
         const int32_t d = clamp32(int64_t(value) - wornLine->value);
         infoShow compare((d >= 0 ? "+" : "") + strGetPercent(d, attribute->format));
         compare.color = d >= 0 ? kBetterColour : kWorseColour;
@@ -234,7 +234,8 @@ void MainItem::setTimeMarket(int32_t time) {
     countdown.start(time);
 }
 
-std::shared_ptr<MainItem> MainItem::getItemVec(int8_t kind, int16_t id, const mVector<std::shared_ptr<MainItem>>& list) {
+std::shared_ptr<MainItem> MainItem::getItemVec(int8_t kind, int16_t id,
+                                               const mVector<std::shared_ptr<MainItem>>& list) {
     for (const auto& item : list.list) {
         if (item && item->typeObject == kind && item->itemId == id) return item;
     }

@@ -37,8 +37,8 @@ MainMaterial::MainMaterial(int8_t kind, int16_t id, const std::string& name, int
 
 void MainMaterial::getInfo() {
     const auto& texts = T::materialNames;
-    infoText = materialKind >= 0 && size_t(materialKind) < texts.size() ? texts[size_t(materialKind)]
-                                                                       : T::materialFallback;
+    infoText =
+        materialKind >= 0 && size_t(materialKind) < texts.size() ? texts[size_t(materialKind)] : T::materialFallback;
 }
 
 bool MainMaterial::getStar() const { return materialKind == kHalfRateStone || materialKind == kFullRateStone; }

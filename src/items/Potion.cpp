@@ -60,8 +60,7 @@ Potion::Potion(int8_t kind, int16_t id, int16_t quantity, bool shopItem) {
     this->shopItem = shopItem;
 }
 
-Potion::Potion(int16_t id, int16_t iconId, const std::string& name, const std::string& description,
-               int16_t priceRuby) {
+Potion::Potion(int16_t id, int16_t iconId, const std::string& name, const std::string& description, int16_t priceRuby) {
     itemId = id;
     this->iconId = iconId;
     this->name = name;
@@ -74,8 +73,8 @@ Potion::Potion(int16_t id, int16_t iconId, const std::string& name, const std::s
     setInfoPotion(description);
 }
 
-void Potion::setdata(int32_t priceXu, int16_t priceRuby, int16_t potionValue, int16_t templateExtra,
-                     int16_t cooldownMs, int8_t potionKind, const std::string& commandCaption) {
+void Potion::setdata(int32_t priceXu, int16_t priceRuby, int16_t potionValue, int16_t templateExtra, int16_t cooldownMs,
+                     int8_t potionKind, const std::string& commandCaption) {
     this->priceXu = priceXu;
     this->priceRuby = priceRuby;
     this->potionValue = potionValue;
@@ -189,8 +188,7 @@ void Potion::paint(mGraphics& g, int32_t x, int32_t y, int32_t size) {
     paintNumPotion(g, x, y, size, quantity);
     const Sheet& overlay = AvMainImages::effect253;
     if (hasOverlay(iconId) && overlay && overlay->frameCount > 0) {
-        overlay->drawFrameNew(GameCanvas::canvasFrameCounter % overlay->frameCount, float(x), float(y), 0, kCentred,
-                              g);
+        overlay->drawFrameNew(GameCanvas::canvasFrameCounter % overlay->frameCount, float(x), float(y), 0, kCentred, g);
     }
 }
 
@@ -203,7 +201,8 @@ void Potion::paintHotkey(mGraphics& g, int32_t x, int32_t y, int32_t size, int32
     MainItem::paint(g, x, y, size);
     if (quantity < 0) return;
     if (AvMainImages::bgnum) g.drawImage(AvMainImages::bgnum, x, y + offset + 18, kCentred);
-    if (mFont* font = AvMain::setTextColor(0)) font->setTypePaint(g, std::to_string(quantity), x, y + offset + 13, 2, 0);
+    if (mFont* font = AvMain::setTextColor(0))
+        font->setTypePaint(g, std::to_string(quantity), x, y + offset + 13, 2, 0);
 }
 
 void Potion::Use_Item() {

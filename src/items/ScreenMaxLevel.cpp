@@ -45,7 +45,8 @@ ScreenMaxLevel::ScreenMaxLevel() {
     closeCommand = std::make_shared<iCommand>(T::closeCaption, kClose, -1, this);
     leftCommand = closeCommand;
     rightCommand = closeCommand;
-    if (GameCanvas::touchMode) closeCommand->setPos(x + width - kCloseInset, y + kCloseInset, MainTabImages::closetab, "");
+    if (GameCanvas::touchMode)
+        closeCommand->setPos(x + width - kCloseInset, y + kCloseInset, MainTabImages::closetab, "");
 }
 
 int32_t ScreenMaxLevel::rowCount() const { return Player::vecMaxLevel.size(); }

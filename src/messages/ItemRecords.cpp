@@ -68,9 +68,9 @@ std::shared_ptr<MainItem> makeItem(const PotionRecord& p) {
 std::shared_ptr<MainItem> makeItem(const MaterialRecord& m) {
     const auto templ = ObjectData::materialTemplates.get(std::to_string(m.templateId));
     if (!templ) return nullptr;
-    auto item = std::make_shared<MainMaterial>(MainItem::kMaterialKind, m.templateId, templ->name, templ->materialKind,
-                                               templ->iconId, m.quantity, templ->priceXu, templ->priceRuby,
-                                               templ->lockState);
+    auto item =
+        std::make_shared<MainMaterial>(MainItem::kMaterialKind, m.templateId, templ->name, templ->materialKind,
+                                       templ->iconId, m.quantity, templ->priceXu, templ->priceRuby, templ->lockState);
     item->shopItem = m.shopItem;
     item->setInfoPotion(item->infoText);
     return item;

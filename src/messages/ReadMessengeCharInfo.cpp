@@ -27,8 +27,8 @@
 #include "social/ChatTabScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
-#include "ui/TabScreen.h"
 #include "ui/TField.h"
+#include "ui/TabScreen.h"
 #include "world/GameScreen.h"
 #include "world/Other_Player.h"
 #include "world/Player.h"
@@ -360,8 +360,8 @@ void ReadMessenge::resetPlayer() {
 void ReadMessenge::getInfoEquip() {
     const auto& v = Player::trackedValues;
     const int64_t defence = int64_t(v[2]) + int64_t(v[2]) * v[3] / 1000;
-    const auto defenceText = int32_t(std::clamp<int64_t>(defence, std::numeric_limits<int32_t>::min(),
-                                                         std::numeric_limits<int32_t>::max()));
+    const auto defenceText =
+        int32_t(std::clamp<int64_t>(defence, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     Player::statTexts = {MainItem::strGetPercent(v[0], 0), MainItem::strGetPercent(v[1], 1),
                          std::to_string(defenceText),      MainItem::strGetPercent(v[4], 1),
                          MainItem::strGetPercent(v[5], 1), MainItem::strGetPercent(v[6], 1)};

@@ -150,9 +150,7 @@ bool chestScreenCurrent() {
     return false;
 }
 
-bool gameScreenCurrent() {
-    return GameCanvas::gameScreen && GameCanvas::currentScreen == GameCanvas::gameScreen.get();
-}
+bool gameScreenCurrent() { return GameCanvas::gameScreen && GameCanvas::currentScreen == GameCanvas::gameScreen.get(); }
 
 void refreshBagFocus() {
     if (!characterScreenCurrent()) return;
@@ -207,7 +205,8 @@ void applyBalances(const std::array<int32_t, 3>& balances) {
     std::array<int32_t*, 3> stored{&Player::thirdCurrency, &Player::fourthAmount, &Player::fifthAmount};
     const bool marketShown = GameCanvas::marketTabScreen && GameCanvas::currentScreen == GameCanvas::marketTabScreen;
     // Seam: balances 2 and 3 also float over the auction screen once it exists.
-    if (marketShown && balances[0] != *stored[0]) floatOverTabs(changeText(*stored[0], balances[0]), 36, kBalanceFrames[0]);
+    if (marketShown && balances[0] != *stored[0])
+        floatOverTabs(changeText(*stored[0], balances[0]), 36, kBalanceFrames[0]);
     for (size_t i = 0; i < stored.size(); ++i) *stored[i] = balances[i];
 }
 
@@ -217,8 +216,8 @@ void applyCurrencies(const Currencies& c, int32_t context) {
         ReadMessenge::updateMoney(c.xu, c.ruby, counters[0].value);
         Player::xu = c.xu;
         Player::ruby = c.ruby;
-        const bool countersChanged = counters[1].value != Player::counterB.value ||
-                                     counters[2].value != Player::counterC.value;
+        const bool countersChanged =
+            counters[1].value != Player::counterB.value || counters[2].value != Player::counterC.value;
         Player::counterA = counters[0];
         Player::counterB = counters[1];
         Player::counterC = counters[2];
