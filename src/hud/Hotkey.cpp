@@ -4,7 +4,7 @@
 
 int32_t Hotkey::getIndexDelay() const {
     if (skill) return skill->delayKey;
-    if (item) return item->delayKey;
+    if (item) return item->cooldownId;
     return -1;
 }
 

@@ -16,6 +16,7 @@
 class InfoMemList;
 class MainClan;
 class MainImage;
+class MainItem;
 class MainObject;
 class mFont;
 class mGraphics;
@@ -200,6 +201,18 @@ public:
     // The currency strip's slide: 0 fully shown, -25 hidden (the HUD
     // controls move it).
     static inline int32_t moneyStripSlide = 0;
+    // Updates the currency strip (kind 0 money, 1 counters) stays shown
+    // after a change; the HUD controls count it down and slide the strip.
+    static constexpr int32_t kMoneyStripHold = 40;
+    static inline int32_t moneyStripHold = 0;
+    static inline int8_t moneyStripKind = 0;
+    static void holdMoneyStrip(int8_t kind) {
+        moneyStripHold = kMoneyStripHold;
+        moneyStripKind = kind;
+    }
+    // A used potion or a new buff joins the current-effect icons. Seam: the
+    // icons come with the HUD controls.
+    static void addEffCurrent(const std::shared_ptr<MainItem>& /*item*/) {}
 
     static void addInfoPlayerNormal(const std::string& text, mFont* font);
     static void addInfoServer(std::shared_ptr<InfoShowNotify> notice);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "items/ItemCommands.h"
+
 #include "messages/ObjectData.h"
 #include "platform/LoadImageStatic.h"
 #include "platform/mGraphics.h"
@@ -21,6 +23,26 @@ void paintSailState(mGraphics& g, int32_t part, int32_t x, int32_t y, int32_t si
     strip->drawFrame(frame, float(column), float(y - sink - 45), transform, kBottomCentre, g);
 }
 }  // namespace
+
+ItemBoat::ItemBoat(int8_t id, int16_t icon, int16_t value, const std::string& name, int8_t slot) {
+    typeObject = kBoatPart;
+    itemId = id;
+    iconId = int16_t(icon + kIconBase);
+    boatPartValue = value;
+    this->name = name;
+    displayName = name;
+    boatPartSlot = slot;
+}
+
+std::shared_ptr<MainImage> ItemBoat::getImage() const {
+    if (iconId < 0) return nullptr;
+    return ObjectData::getImageAll(iconId, ObjectData::tableOf(kBoatImages), kBoatImages);
+}
+
+ItemBoat::Commands ItemBoat::getActionShop(int32_t /*shopKind*/) {
+    if (priceXu != 0 || priceRuby != 0) return ItemCommands::of(ItemCommands::shop.lock(), {{3, 0}});
+    return ItemCommands::shopWear(false);
+}
 
 void ItemBoat::paintPartBoat(mGraphics& g, int32_t imageId, int32_t part, int32_t x, int32_t y, int32_t sink,
                              int32_t transform) {

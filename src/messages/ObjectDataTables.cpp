@@ -47,26 +47,23 @@ std::shared_ptr<ItemMap> readItemMap(myReader& r, int16_t id) {
 }
 
 std::shared_ptr<Potion> readPotion(myReader& r, int8_t kind) {
-    auto potion = std::make_shared<Potion>();
-    potion->typeObject = Potion::kPotion;
-    potion->itemId = r.readShort();
-    potion->iconId = r.readShort();
-    potion->name = r.readStringUTF();
-    potion->displayName = potion->name;
-    if (kind == Potion::kPotion) {
-        potion->infoId = r.readShort();
-    } else {
-        potion->infoText = r.readStringUTF();
-    }
-    potion->priceXu = r.readInt();
-    potion->priceRuby = r.readShort();
-    potion->lockState = r.readSByte();
-    potion->potionKind = r.readSByte();
-    potion->cooldownMs = r.readShort();
-    potion->potionValue = r.readShort();
-    potion->templateExtra = r.readShort();
-    potion->commandCaption = r.readStringUTF();
-    potion->templateLoaded = true;
+    const int16_t id = r.readShort();
+    const int16_t iconId = r.readShort();
+    const std::string name = r.readStringUTF();
+    // Potions fetch their description by its id; crew items carry it.
+    const int16_t infoId = kind == Potion::kPotion ? r.readShort() : int16_t(-1);
+    const std::string infoText = kind == Potion::kPotion ? std::string() : r.readStringUTF();
+    const int32_t priceXu = r.readInt();
+    const int16_t priceRuby = r.readShort();
+    const int8_t lockState = r.readSByte();
+    const int8_t potionKind = r.readSByte();
+    const int16_t cooldownMs = r.readShort();
+    const int16_t potionValue = r.readShort();
+    const int16_t templateExtra = r.readShort();
+    const std::string caption = r.readStringUTF();
+    auto potion = Potion::Update_Potion_Tem(kind, id, iconId, name, infoText, lockState, priceXu, priceRuby,
+                                            potionKind, cooldownMs, potionValue, templateExtra, caption);
+    potion->infoId = infoId;
     return potion;
 }
 

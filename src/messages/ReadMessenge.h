@@ -4,8 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "net/mVector.h"
 #include "ui/AvMain.h"
 
+class ItemRecord;
+class MainItem;
+class MainObject;
 class Message;
 class Skill_Info;
 class mImage;
@@ -90,6 +94,37 @@ public:
     // Cooldown key of the next skill that joins the skill list.
     static inline int16_t skillIndexCounter = 0;
 
+    // --- items, chest and character sheets (begin) ---
+    // Where an inventory update goes: the bag, the chest, the group chest.
+    static constexpr int32_t kBagContext = 100;
+    static constexpr int32_t kChestContext = 99;
+    static constexpr int32_t kGroupChestContext = 110;
+    // An inventory update applied to a list (message -12's payload); the crew
+    // messages pass the group chest. Read whole, then applied.
+    static void update_InVen_Or_Chest(myReader& r, mVector<std::shared_ptr<MainItem>>& list, int32_t context);
+    // The item wire records: equipment, potion or crew item (kind 4 or 8),
+    // material, quest item, boat part, hair (kind 103 or 108), fashion.
+    static ItemRecord readUpdateItem(myReader& r);
+    static ItemRecord readUpdatePotion(myReader& r, int8_t kind, bool shopItem);
+    static ItemRecord readUpdateMaterial(myReader& r, bool shopItem);
+    static ItemRecord readUpdateQuestPotion(myReader& r);
+    static ItemRecord readUpdateItemBoat(myReader& r);
+    static ItemRecord readUpdateItemHair(myReader& r, int8_t kind);
+    static ItemRecord readUpdateItemFashion(myReader& r);
+    // Floats the changes of Xu, Ruby and counter A against the stored values.
+    static void updateMoney(int64_t xu, int32_t ruby, int32_t counterA);
+    // The per-login state reset by the first character sheet.
+    static void resetPlayer();
+    // The six stat texts of the equipment tab from the tracked stats.
+    static void getInfoEquip();
+    // The own player of a new login. Seam: the own player's class replaces
+    // this plain world object.
+    static std::shared_ptr<MainObject> createOwnPlayer();
+    // Another player's character (message -42). Seam: its character sheet
+    // dialog shows it; until then it is kept here.
+    static inline std::shared_ptr<MainObject> otherCharInfo;
+    // --- items, chest and character sheets (end) ---
+
 protected:
     // Runs a handler body over the message's reader; an error ends the body
     // and the rest of the message is dropped.
@@ -158,9 +193,9 @@ public:
     virtual void loadImage(Message&) {}
     virtual void LoadImageAndroidOk(Message&) {}
     virtual void LoadImageNew(Message&) {}
-    virtual void Main_char_Info(Message&) {}
+    virtual void Main_char_Info(Message& m);
     virtual void Market(Message&) {}
-    virtual void Max_Level(Message&) {}
+    virtual void Max_Level(Message& m);
     virtual void MonsterDie(Message&) {}
     virtual void monsterInfo(Message&) {}
     virtual void MonsterNoneFocus(Message&) {}
@@ -206,7 +241,7 @@ public:
     virtual void Quay_So(Message&) {}
     virtual void QuickChat(Message&) {}
     virtual void Read_Sudo(Message&) {}
-    virtual void readAttribute(Message&) {}
+    virtual void readAttribute(Message& m);
     virtual void ReadEventTrangTri(Message&) {}
     virtual void ReadTrongCay(Message&) {}
     virtual void RebuildItem(Message&) {}
@@ -220,7 +255,7 @@ public:
     virtual void Ship(Message&) {}
     virtual void Shop_IconClanVip(Message&) {}
     virtual void Shop_NPC(Message&) {}
-    virtual void ShowInfoPlayer(Message&) {}
+    virtual void ShowInfoPlayer(Message& m);
     virtual void Skill_Map_Train(Message&) {}
     virtual void SkillSpec(Message&) {}
     virtual void Split_Join_Item(Message&) {}
@@ -231,15 +266,15 @@ public:
     virtual void TimeShow(Message&) {}
     virtual void Trade(Message&) {}
     virtual void TypeNpcEvent(Message&) {}
-    virtual void update_Chest(Message&) {}
-    virtual void update_InVen_Or_Chest(Message&) {}
+    virtual void update_Chest(Message& m);
+    virtual void update_InVen_Or_Chest(Message& m);
     virtual void update_List_Pk(Message&) {}
     virtual void update_MP_HP(Message&) {}
     virtual void update_MP_HP_Eff(Message&) {}
     virtual void update_Part_Boat(Message&) {}
     virtual void update_PK(Message&) {}
     virtual void update_Pk_Point(Message&) {}
-    virtual void UpdateInfoMaincharInfo(Message&) {}
+    virtual void UpdateInfoMaincharInfo(Message& m);
     virtual void UpdateNameNPC(Message&) {}
     virtual void updatePoint_WorldWar(Message&) {}
     virtual void UpdatePvpPoint(Message&) {}
@@ -250,7 +285,7 @@ public:
     virtual void Upgrade_Skin(Message&) {}
     virtual void upgradeMystic(Message&) {}
     virtual void UpgradeSuper_Item(Message&) {}
-    virtual void use_Potion(Message&) {}
+    virtual void use_Potion(Message& m);
     virtual void vongsinhtu(Message&) {}
     virtual void Wanted(Message&) {}
     virtual void Weapon_fashion(Message&) {}

@@ -85,16 +85,13 @@ void readVillageMaps(myReader& r) { ObjectData::villageMapIds = readShorts(r); }
 void readMaterials(myReader& r) {
     const int32_t count = MessageLimits::readByteCount(r, kMaterialBytes);
     auto materials = readList<std::shared_ptr<MainMaterial>>(r, count, [](myReader& in) {
-        auto material = std::make_shared<MainMaterial>();
-        material->itemId = in.readSByte();
-        material->name = in.readStringUTF();
-        material->displayName = material->name;
-        material->materialKind = in.readSByte();
-        material->iconId = in.readSByte();
-        material->priceXu = in.readInt();
-        material->priceRuby = in.readShort();
-        material->lockState = in.readSByte();
-        return material;
+        const int8_t id = in.readSByte();
+        const std::string name = in.readStringUTF();
+        const int8_t materialKind = in.readSByte();
+        const int8_t iconId = in.readSByte();
+        const int32_t priceXu = in.readInt();
+        const int16_t priceRuby = in.readShort();
+        return std::make_shared<MainMaterial>(id, name, materialKind, iconId, priceXu, priceRuby, in.readSByte());
     });
     for (auto& material : materials) {
         const std::string key = std::to_string(material->itemId);

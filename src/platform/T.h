@@ -173,6 +173,26 @@ public:
     static inline std::string newQuestHintFormat;
     static inline std::string autoReviveOnNotice;
 
+    // Items: info boxes, item commands, potion use and the mastery screen
+    static inline std::string quantityLabel;
+    static inline std::string craftPointsLabel;
+    static inline std::string lockedLabel;
+    static inline std::string infoSectionHeader;
+    static inline std::string fullSetHeader;
+    static inline std::string enhanceLevelPrefix;
+    static inline std::string statsHeader;
+    static inline std::string stonesHeader;
+    static inline std::string materialFallback;
+    static inline std::string questItemText;
+    static inline std::string openCaption;
+    static inline std::string masteryTitle;
+    static inline std::string buyCaption;
+    static inline std::string useCaption;
+    static inline std::string takeOffCaption;
+    static inline std::string hpFullNotice;
+    static inline std::string mpFullNotice;
+    static inline std::string captureBallNotice;
+
     // Login, download and character screens
     static inline std::string loginCaption;
     static inline std::string newGameCaption;

@@ -96,13 +96,13 @@ int32_t MainTab::tabColumnTop(int32_t count) {
     return tabAreaY + tabAreaHeight / 2 - count * tabButtonSize / 2;
 }
 
-void MainTab::stepInfoScroll(int32_t overflow, int32_t markIcon) {
+void MainTab::stepInfoScroll(int32_t overflow, int32_t hiddenSkillId) {
     if (overflow <= 0) {
         infoScrollStep = -1;
         infoScrollTimer = 0;
         return;
     }
-    const int32_t rest = markIcon < 0 ? kInfoRestFramesMarked : kInfoRestFrames;
+    const int32_t rest = hiddenSkillId < 0 ? kInfoRestFramesMarked : kInfoRestFrames;
     if (infoScrollTimer >= rest) {
         infoScrollStep += 1;
     } else if (infoScrollTimer >= 0) {

@@ -122,8 +122,9 @@ public:
     // Top y of the tab column's hit area for `count` tabs.
     static int32_t tabColumnTop(int32_t count);
     // One frame of the shared detail-box scroll for a box `overflow` px too
-    // tall; markIcon below 0 starts scrolling sooner.
-    static void stepInfoScroll(int32_t overflow, int32_t markIcon);
+    // tall; an item without a hidden skill (id below 0) starts scrolling
+    // sooner.
+    static void stepInfoScroll(int32_t overflow, int32_t hiddenSkillId);
     // The vertical offset the detail box is drawn with.
     static int32_t infoScrollOffset() { return (2 * infoScrollStep) / 3; }
     // The colour code of a set-bonus line of tier tag - 100.

@@ -114,7 +114,7 @@ void paintItemName(mGraphics& g, const MainItem& item, int32_t x, int32_t y, int
     if (levelMode) {
         const std::string name = item.displayName + " " + T::levelAbbreviation + "." + std::to_string(item.level);
         AvMain::Font3dColor(g, name, cx, y, 2, item.color);
-    } else if ((item.starMark == 1 && item.markIcon >= 0) || item.color == 9) {
+    } else if ((item.starMark == 1 && item.hiddenSkillId >= 0) || item.color == 9) {
         AvMain::FontSevenColor(g, item.displayName, cx, y, 2, 7);
     } else {
         AvMain::Font3dColor(g, item.displayName, cx, y, 2, item.color);
@@ -131,8 +131,8 @@ void paintItemName(mGraphics& g, const MainItem& item, int32_t x, int32_t y, int
 // The sockets row; the gem of a socket shows once its template is there.
 void paintSockets(mGraphics& g, const MainItem& item, int32_t x, int32_t y, int32_t w) {
     const int32_t count = item.socketCount;
-    const int32_t open = count - item.lockedSockets;
-    const std::vector<int16_t>& gems = *item.gemIds;
+    const int32_t open = count - item.specialSockets;
+    const std::vector<int16_t>& gems = item.inlaidGems;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t sx = x + w / 2 + kSocketStep * i - (kSocketStep * (count - 1)) / 2;
         if (AvMainImages::slot) {
@@ -289,7 +289,7 @@ void MainTab::paintInfoEveryWhere(mGraphics& g, const MainItem* item, const mVec
     }
     w = item->infoWidth;
     h = item->infoHeight - item->infoOverflow;
-    stepInfoScroll(item->infoOverflow, item->markIcon);
+    stepInfoScroll(item->infoOverflow, item->hiddenSkillId);
     AvMain::paintRect(g, x - 2, y - 2, w + 4, h + 4, 1, 6);
     paintItemName(g, *item, x, y, w, levelMode);
     y += lineHeight();
@@ -299,7 +299,7 @@ void MainTab::paintInfoEveryWhere(mGraphics& g, const MainItem* item, const mVec
         y += 14;
         h -= 14;
     }
-    if (item->gemIds && item->socketCount > 0) {
+    if (item->socketCount > 0) {
         paintSockets(g, *item, x, y, w);
         y += 24;
         h -= 22;
@@ -313,8 +313,8 @@ void MainTab::paintInfoEveryWhere(mGraphics& g, const MainItem* item, const mVec
     const int32_t count = item->infoLines.size();
     for (int32_t i = 0; i < count; ++i) {
         int32_t indent = 0;
-        if (i == 0 && item->markIcon > 0) {
-            const std::shared_ptr<mImage> mark = cachedPicture(400 + item->markIcon, kSmallSkillImages);
+        if (i == 0 && item->hiddenSkillId > 0) {
+            const std::shared_ptr<mImage> mark = cachedPicture(400 + item->hiddenSkillId, kSmallSkillImages);
             if (mark) {
                 g.drawImage(mark, x + 6, y + 5, kCentred);
                 indent = 12;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "net/MyHashTable.h"
 #include "net/mVector.h"
 #include "ui/AvMain.h"
 
@@ -20,6 +21,7 @@ class Effect_Spec;
 class MainBuff;
 class MainClan;
 class MainEffect;
+class MainItem;
 class MainQuest;
 class MainSkill;
 class Object_Effect_Skill;
@@ -304,6 +306,8 @@ public:
     mVector<std::shared_ptr<Effect_Spec>> effSpecs;
     mVector<std::shared_ptr<MainEffect>> fashionEffs;
     mVector<std::shared_ptr<DataSkillEff>> dataEffs;
+    // The worn items by slot as decimal text (slot 7 the heart).
+    MyHashTable<std::string, std::shared_ptr<MainItem>> wornItems;
     // Made on demand.
     std::shared_ptr<PopupChat> chatBubble;
     // Becomes a bubble on the next update.

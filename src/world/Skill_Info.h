@@ -15,6 +15,8 @@ class Skill_Info : public MainItem {
 public:
     // 1 attack, 2 support, 3 passive, 4 sea attack, 6 class skill.
     int8_t skillType = 0;
+    // The skill's cooldown key: its position in the skill list.
+    int16_t delayKey = 0;
     // --- the skill record of the data messages (begin) ---
     // What the learn command sends.
     int16_t learnId = 0;

@@ -25,7 +25,7 @@ TEST(HotkeySlot, CooldownIdOfTheSkillElseTheItemElseNone) {
     Hotkey key;
     EXPECT_EQ(key.getIndexDelay(), -1);
     key.item = std::make_shared<MainItem>(4, 1, 7);
-    key.item->delayKey = 12;
+    key.item->cooldownId = 12;
     EXPECT_EQ(key.getIndexDelay(), 12);
     auto skill = std::make_shared<MainSkill>(30, -1);
     skill->delayKey = 3;

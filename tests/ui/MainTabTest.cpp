@@ -77,12 +77,12 @@ TEST(InfoDelay, TheBoxShowsAfterTheCursorRestsFifteenFrames) {
     EXPECT_EQ(tab.placed, 1);
 }
 
-std::vector<int> scrollOffsets(int overflow, int markIcon, int frames) {
+std::vector<int> scrollOffsets(int overflow, int hiddenSkillId, int frames) {
     MainTab::infoScrollStep = -1;
     MainTab::infoScrollTimer = 0;
     std::vector<int> offsets;
     for (int i = 0; i < frames; ++i) {
-        MainTab::stepInfoScroll(overflow, markIcon);
+        MainTab::stepInfoScroll(overflow, hiddenSkillId);
         offsets.push_back(MainTab::infoScrollOffset());
     }
     return offsets;
@@ -152,8 +152,8 @@ TEST(InfoPaint, ATallBoxWithOddSocketsLeavesTheContextReset) {
     item.infoHeight = 300;
     item.infoOverflow = 50;
     item.socketCount = 3;
-    item.lockedSockets = 5;
-    item.gemIds = std::vector<int16_t>{7};
+    item.specialSockets = 5;
+    item.inlaidGems = std::vector<int16_t>{7};
     for (int i = 0; i < 4; ++i) item.infoLines.addElement(infoShow("line " + std::to_string(i)));
     item.infoLines.list[1].tag = 100;
     item.infoLines.list[2].tag = 103;

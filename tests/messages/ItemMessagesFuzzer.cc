@@ -1,0 +1,59 @@
+// Feeds arbitrary inventory, chest, potion, character-sheet, mastery and
+// template messages through their handlers, with a small attribute table
+// and a few templates, so that item records, counts, pending lists and the
+// mastery screen meet every kind of damaged payload.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "items/MainMaterial.h"
+#include "items/Potion.h"
+#include "items/ScreenMaxLevel.h"
+#include "messages/ObjectData.h"
+#include "messages/ReadMessenge.h"
+#include "net/GlobalMessageHandler.h"
+#include "net/Message.h"
+#include "ui/GameCanvas.h"
+#include "world/GameScreen.h"
+#include "world/Player.h"
+
+namespace {
+constexpr int8_t kCommands[] = {-12, -32, -13, -10, -78, -75, 49, -42, 48, -105};
+
+void setUpOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    GameCanvas::canvasWidth = 240;
+    GameCanvas::canvasHeight = 220;
+    GameCanvas::gameScreen = std::make_unique<GameScreen>();
+    ObjectData::attributeNames = {MainInfoItem("a", 1, 0), MainInfoItem("b", 0, 1), MainInfoItem("c", 9, 2),
+                                  MainInfoItem("d", 3, 10)};
+    auto templ = Potion::Update_Potion_Tem(4, 1, 1, "p", "", 0, 1, 1, 1, 100, 1, 0, "u");
+    ObjectData::potionTemplates.put("1", templ);
+    ObjectData::crewItemTemplates.put("2", Potion::Update_Potion_Tem(4, 2, 2, "c", "d", 0, 1, 1, 0, 1, 1, 0, "u"));
+    ObjectData::materialTemplates.put("3", std::make_shared<MainMaterial>(3, "m", 2, 3, 1, 1, 0));
+}
+}  // namespace
+
+// Input: records of one command selector byte, one length byte and that
+// many payload bytes.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static ReadMessenge handler;
+    setUpOnce();
+    GameCanvas::readMessenge = &handler;
+    size_t offset = 0;
+    while (offset + 2 <= size) {
+        const int8_t command = kCommands[data[offset] % std::size(kCommands)];
+        const size_t length = data[offset + 1];
+        offset += 2;
+        const size_t take = std::min(length, size - offset);
+        Message message(command, std::vector<int8_t>(data + offset, data + offset + take));
+        offset += take;
+        GlobalMessageHandler::gI().onMessage(message);
+    }
+    if (GameCanvas::currentScreen) GameCanvas::currentScreen->update();
+    return 0;
+}
