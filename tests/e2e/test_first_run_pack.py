@@ -6,7 +6,7 @@ At the end of the pack both store queues are written as records (the
 refused name nowhere), the version record is kept, and the game starts.
 
 A second start in the same folder asks for no pack, and its login backdrop
-draws the sky picture that came with the pack."""
+draws the coast picture that came with the pack."""
 
 import os
 import sys
@@ -19,14 +19,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
 from game_server import GameServer  # noqa: E402
 
-SKY = (200, 16, 32)
-SKY_PICTURE = png(20, 30, lambda x, y: SKY)
+COAST = (200, 16, 32)
+# The front coast row of the login backdrop, tiled from its left edge.
+COAST_PICTURE = png(48, 80, lambda x, y: COAST)
 BY_ID_PICTURE = png(4, 4, lambda x, y: (10, 200, 30))
-# Name, bytes: the day and night skies of the login backdrop, and a name
-# that climbs out of the record folder.
-PACK = [("bg_sky0.png", SKY_PICTURE), ("../e2e_escape.png", SKY_PICTURE), ("bg_sky4.png", SKY_PICTURE)]
+# Name, bytes: the day and the night coast of the login backdrop, and a
+# name that climbs out of the record folder.
+PACK = [("bg_login0.png", COAST_PICTURE), ("../e2e_escape.png", COAST_PICTURE), ("bg_login2.png", COAST_PICTURE)]
 PICTURE_ID = 1077
-RECORDS = {"x1Main_Image_bg_sky0.png": SKY_PICTURE, "x1Main_Image_bg_sky4.png": SKY_PICTURE,
+RECORDS = {"x1Main_Image_bg_login0.png": COAST_PICTURE, "x1Main_Image_bg_login2.png": COAST_PICTURE,
            "x1SUB_image%d" % PICTURE_ID: BY_ID_PICTURE}
 VERSION_RECORD = "data/x1Main_Load_Image_Android_OK"
 STORING = 3
@@ -113,8 +114,8 @@ def second_start(args, checks, server, folder):
         shot = os.path.join(args.artifacts or folder.path, "first-run-pack-second-start.png")
         width, height = client.geometry()
         red = "r>0.7&&g<0.2&&b<0.25"
-        sky = wait_for(lambda: share(client.screenshot(shot), (0, 0, width, height), red) > 0.01, timeout=10)
-        checks.expect(sky, "second start: the login backdrop draws the pack's sky picture (%s)" % shot)
+        coast = wait_for(lambda: share(client.screenshot(shot), (0, 0, width, height), red) > 0.05, timeout=10)
+        checks.expect(coast, "second start: the login backdrop draws the pack's coast picture (%s)" % shot)
         client.close_and_check_exit(checks, "second start")
     finally:
         client.kill()
