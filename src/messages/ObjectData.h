@@ -64,6 +64,9 @@ public:
     static bool setIdOK(int32_t id);
     // Whether the picture is there and has decoded.
     static bool hasPicture(const std::shared_ptr<mImage>& picture);
+    // The picture of encoded bytes (within the decoder's size limits); none
+    // when they do not decode.
+    static std::shared_ptr<mImage> decodePicture(const std::vector<int8_t>& bytes);
     // Client time in seconds, the clock of the last-use stamps.
     static int64_t nowSeconds();
 

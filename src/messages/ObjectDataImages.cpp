@@ -59,23 +59,24 @@ bool packagedFirst(int32_t base) {
     return device == kPackagedDevice || (device != kNoStoreDevice && base == ObjectData::kEffectBase);
 }
 
+// The folder + id of a picture: folder `first` below id 500, else `second`
+// with id - 500.
+std::string splitFolder(int32_t id, const char* first, const char* second) {
+    if (id < kSecondFolderId) return first + std::to_string(id);
+    return second + std::to_string(id - kSecondFolderId);
+}
+
 std::string packagedPath(int32_t id, int32_t base, const ObjectData::ImageTable& table) {
-    const bool second = id >= kSecondFolderId;
     switch (base) {
         case kSkillBase:
-            return second ? "/server/skill_small/" + std::to_string(id - kSecondFolderId) : "/server/skill/" + std::to_string(id);
+            return splitFolder(id, "/server/skill/", "/server/skill_small/");
         case kBoatBase:
-            return second ? "/server/boat/" + std::to_string(id - kSecondFolderId) : "/server/boat_part/" + std::to_string(id);
+            return splitFolder(id, "/server/boat_part/", "/server/boat/");
         case ObjectData::kEffectBase:
             return "/eff/g" + std::to_string(id);
         default:
             return table.name.empty() ? "" : table.name + std::to_string(id);
     }
-}
-
-std::shared_ptr<mImage> decoded(const std::vector<int8_t>& bytes) {
-    std::shared_ptr<mImage> picture = mImage::createImage(bytes);
-    return ObjectData::hasPicture(picture) ? picture : nullptr;
 }
 }  // namespace
 
@@ -86,6 +87,11 @@ ObjectData::ImageTable& ObjectData::tableOf(int32_t base) {
 
 bool ObjectData::hasPicture(const std::shared_ptr<mImage>& picture) {
     return picture && picture->image && picture->image->texture && picture->image->texture->bitmap;
+}
+
+std::shared_ptr<mImage> ObjectData::decodePicture(const std::vector<int8_t>& bytes) {
+    std::shared_ptr<mImage> picture = mImage::createImage(bytes);
+    return hasPicture(picture) ? picture : nullptr;
 }
 
 int64_t ObjectData::nowSeconds() { return GameCanvas::clockMs / 1000; }
@@ -137,7 +143,7 @@ std::shared_ptr<mImage> ObjectData::getFromRms(int32_t id, int32_t base, const I
     if (setIdOK(id)) {
         // A record that no longer decodes is fetched again like a missing one.
         if (std::optional<Rms::Bytes> record = Rms::loadRMS("SUB_image" + std::to_string(base + id))) {
-            if (std::shared_ptr<mImage> picture = decoded(*record)) return picture;
+            if (std::shared_ptr<mImage> picture = decodePicture(*record)) return picture;
         }
     }
     GlobalService::gI().load_image(static_cast<int16_t>(id), static_cast<int16_t>(base));

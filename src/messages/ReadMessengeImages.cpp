@@ -68,11 +68,6 @@ const ImageRange& rangeOf(int16_t id) {
     return *found;
 }
 
-std::shared_ptr<mImage> decodedPicture(const std::vector<int8_t>& bytes) {
-    std::shared_ptr<mImage> picture = mImage::createImage(bytes);
-    return ObjectData::hasPicture(picture) ? picture : nullptr;
-}
-
 void putEntry(ObjectData::ImageTable& table, const std::string& key, std::shared_ptr<mImage> image) {
     auto entry = std::make_shared<MainImage>(std::move(image));
     // Stamped on arrival, so that a picture nobody draws is purged in time.
@@ -83,7 +78,7 @@ void putEntry(ObjectData::ImageTable& table, const std::string& key, std::shared
 // The picture of a -101 or -93 message, kept for the store when pictures are
 // stored on this device; none when it does not decode.
 std::shared_ptr<mImage> receivePicture(int16_t id, std::vector<int8_t> bytes) {
-    std::shared_ptr<mImage> picture = decodedPicture(bytes);
+    std::shared_ptr<mImage> picture = ObjectData::decodePicture(bytes);
     if (picture && ObjectData::setIdOK(id)) SaveImageRMS::queueImage(id, std::move(bytes));
     return picture;
 }
@@ -117,7 +112,7 @@ void readPackPicture(myReader& r) {
     UpdateImageScreen::downloadSaved += 1;
     const std::string name = r.readStringUTF();
     std::vector<int8_t> bytes = MessageLimits::readRest(r);
-    if (!Rms::isSafeName(kNamedRecordPrefix + name) || !decodedPicture(bytes)) return;
+    if (!Rms::isSafeName(kNamedRecordPrefix + name) || !ObjectData::decodePicture(bytes)) return;
     SaveImageRMS::queueNamedImage(name, std::move(bytes));
 }
 

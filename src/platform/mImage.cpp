@@ -28,7 +28,7 @@ std::shared_ptr<mImage> mImage::createImageIfPresent(const std::string& path) {
         return createImage(*record);
     }
     const std::string resource = Image::cutPng("res/x" + std::to_string(mGraphics::zoomLevel) + path);
-    std::shared_ptr<UnityEngine::Texture2D> texture = UnityEngine::Resources::Load<UnityEngine::Texture2D>(resource);
+    auto texture = UnityEngine::Resources::Load<UnityEngine::Texture2D>(resource);
     if (!texture) return nullptr;
     auto image = std::make_shared<Image>();
     image->texture = std::move(texture);

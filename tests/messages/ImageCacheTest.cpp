@@ -13,6 +13,7 @@
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
+#include "world/GameScreen.h"
 
 using msgtest::Bytes;
 using msgtest::Sent;
@@ -233,7 +234,8 @@ TEST_F(ImageCache, ThePurgeDropsWhatWasLastUsedMoreThanItsAgeAgo) {
     EXPECT_TRUE(npcs.empty());
 }
 
-TEST_F(ImageCache, TheDataPurgeFollowsTheSameRules) {
+// The world's sweep of its first group purges the animation data.
+TEST_F(ImageCache, TheWorldSweepPurgesAnimationDataByTheSameRules) {
     auto& cache = DataSkillEff::dataCache;
     for (int64_t age : {120, 121}) {
         auto entry = std::make_shared<DataSkillEff::EffectData>();
@@ -241,7 +243,9 @@ TEST_F(ImageCache, TheDataPurgeFollowsTheSameRules) {
         cache.put(std::to_string(age), entry);
     }
     cache.put("waiting", std::make_shared<DataSkillEff::EffectData>());
-    ObjectData::checkDelHash_Data(cache, 120, false);
+    GameScreen::checkRemoveImage(2);
+    EXPECT_EQ(cache.size(), 3);
+    GameScreen::checkRemoveImage(0);
     EXPECT_TRUE(cache.containsKey("120"));
     EXPECT_FALSE(cache.containsKey("121"));
     EXPECT_TRUE(cache.containsKey("waiting"));
