@@ -31,17 +31,66 @@ public:
     // the record store refuses stores nothing.
     static void saveImageToRmsAndroid(const std::vector<int8_t>& data, const std::string& name);
 
-    // Picture cache: one table per image category (the base of its id range:
-    // 10000 small images, 24000 effect sheets, 25000 low-graphics sheets ...),
-    // entries by the id in decimal.
-    using ImageTable = std::unordered_map<std::string, std::shared_ptr<MainImage>>;
+    // Picture cache: one table per image category, named by the base of
+    // its id range (0 map items, 1000 monsters ... 10000 character parts,
+    // 24000 effect sheets, 25000 low-graphics sheets), entries by the id
+    // within the category in decimal. A table carries its packaged folder.
+    class ImageTable : public std::unordered_map<std::string, std::shared_ptr<MainImage>> {
+    public:
+        std::string name;
+    };
     static ImageTable& tableOf(int32_t base);
-    // The entry of id in the table (made empty when missing; its picture
-    // arrives later), its last use stamped; null for id -1.
+
+    // The entry of id in the table, its last use stamped; null for id -1. A
+    // missing entry is made at once and filled from a packaged file or the
+    // record store when it can, otherwise the server is asked for the
+    // picture. An entry still without a picture asks again every
+    // kMissesBeforeAsking lookups.
     static std::shared_ptr<MainImage> getImageAll(int32_t id, ImageTable& table, int32_t base);
-    // Drops the entries last used more than `seconds` ago (all of them with
-    // `clearAll`).
+    // The same with a key the caller built.
+    static std::shared_ptr<MainImage> getImageAll(int32_t id, const std::string& key, ImageTable& table,
+                                                  int32_t base);
+    // A shared picture (the 23000 table) by id + offset.
+    static std::shared_ptr<MainImage> getImageOther(int32_t id, int32_t offset);
+    // The picture of a new entry: the packaged file when this device reads
+    // those first, else the stored record, else none after asking the
+    // server (never for a negative id).
+    static std::shared_ptr<mImage> getFromRms(int32_t id, int32_t base, const ImageTable& table);
+    // The packaged file of id in its category, none when there is no such
+    // file.
+    static std::shared_ptr<mImage> getImageServerIOS(int32_t id, int32_t base, const ImageTable& table);
+    // Whether server pictures are stored as records on this device (the id
+    // does not matter).
+    static bool setIdOK(int32_t id);
+    // Whether the picture is there and has decoded.
+    static bool hasPicture(const std::shared_ptr<mImage>& picture);
+    // The picture of encoded bytes (within the decoder's size limits); none
+    // when they do not decode.
+    static std::shared_ptr<mImage> decodePicture(const std::vector<int8_t>& bytes);
+    // Client time in seconds, the clock of the last-use stamps.
+    static int64_t nowSeconds();
+
+    static constexpr int32_t kMissesBeforeAsking = 200;
+    // Character parts from this key on are numbered from 26000 by the server.
+    static constexpr int32_t kUpperPartKey = 10000;
+    static constexpr int32_t kCharPartBase = 10000;
+    static constexpr int32_t kUpperPartBase = 26000;
+    static constexpr int32_t kSharedBase = 23000;
+    static constexpr int32_t kEffectBase = 24000;
+
+    // Drops the entries last used more than `seconds` ago; entries never
+    // used stay. `clearAll` empties the table. Device type 4 keeps its
+    // pictures unless `clearAll`.
     static void checkDelHash(ImageTable& table, int64_t seconds, bool clearAll);
+    // The same over a data table (MyHashTable) whose entries carry their own
+    // `lastUse` in seconds.
+    template <class Table>
+    static void checkDelHash_Data(Table& table, int64_t seconds, bool clearAll) {
+        if (keepsPictures() && !clearAll) return;
+        if (clearAll) return table.table.clear();
+        const int64_t now = nowSeconds();
+        std::erase_if(table.table, [&](const auto& entry) { return isStale(entry.second, now, seconds); });
+    }
 
     // --- game data tables (begin) ---
     // A stored table: the record of its block ("MAIN_" + record), the record
@@ -126,4 +175,12 @@ public:
     // One potion template on demand, stored under its id.
     static void LoadDataPotionTemplate(myReader& r, int8_t kind);
     // --- game data tables (end) ---
+
+private:
+    static bool keepsPictures();
+    template <class Entry>
+    static bool isStale(const std::shared_ptr<Entry>& entry, int64_t now, int64_t seconds) {
+        return !entry || (entry->lastUse != kNeverUsed && now - entry->lastUse > seconds);
+    }
+    static constexpr int64_t kNeverUsed = -1;
 };

@@ -11,8 +11,8 @@ class ItemRecord;
 class MainItem;
 class MainObject;
 class Message;
-class Skill_Info;
 class mImage;
+class Skill_Info;
 class myReader;
 
 // The one handler object of the server messages: one method per message
@@ -125,6 +125,27 @@ public:
     static inline std::shared_ptr<MainObject> otherCharInfo;
     // --- items, chest and character sheets (end) ---
 
+    // Server pictures and animation data.
+    // One picture by image id (-101, and -51 answering a request).
+    virtual void loadImage(Message& m);
+    // A picture with a kind (-93, -92): kind 7 is a character part.
+    virtual void LoadImageNew(Message& m);
+    // The first-run picture pack: a group starts (-41), one picture (-39),
+    // the end (-40).
+    virtual void resetValueUpdateImage(Message& m);
+    virtual void SaveImageAndroid(Message& m);
+    virtual void LoadImageAndroidOk(Message& m);
+    // A map decoration template (-44).
+    virtual void loadDataEff(Message& m);
+    // Server-sent object animations (74, 76): data, attach, take off.
+    virtual void getDataEff(Message& m);
+    // Puts a decoded picture into the cache table of its id range, replacing
+    // the entry.
+    static void SetImage(std::shared_ptr<mImage> image, int16_t id);
+    // By kind: 7 puts it among the character parts under the bare id; other
+    // kinds are not cached.
+    static void SetImage(std::shared_ptr<mImage> image, int8_t kind, int16_t id);
+
 protected:
     // Runs a handler body over the message's reader; an error ends the body
     // and the rest of the message is dropped.
@@ -167,7 +188,6 @@ public:
     virtual void get_Info_NPC(Message&) {}
     virtual void Get_Xp_Map_Train(Message&) {}
     virtual void getDamList(Message&) {}
-    virtual void getDataEff(Message&) {}
     virtual void getInfoClanDao(Message&) {}
     virtual void GetItemMap(Message&) {}
     virtual void GetItemMapLittle(Message&) {}
@@ -189,10 +209,6 @@ public:
     virtual void ListTichNapThe(Message&) {}
     virtual void ListTichTieu(Message&) {}
     virtual void ListWantedServer(Message&) {}
-    virtual void loadDataEff(Message&) {}
-    virtual void loadImage(Message&) {}
-    virtual void LoadImageAndroidOk(Message&) {}
-    virtual void LoadImageNew(Message&) {}
     virtual void Main_char_Info(Message& m);
     virtual void Market(Message&) {}
     virtual void Max_Level(Message& m);
@@ -247,9 +263,7 @@ public:
     virtual void RebuildItem(Message&) {}
     virtual void remove_Char(Message&) {}
     virtual void remove_Obj(Message&) {}
-    virtual void resetValueUpdateImage(Message&) {}
     virtual void Revice_Player(Message&) {}
-    virtual void SaveImageAndroid(Message&) {}
     virtual void Set_XP(Message&) {}
     virtual void Set_XP_Skill(Message&) {}
     virtual void Ship(Message&) {}

@@ -9,7 +9,7 @@
 class MainImage {
 public:
     std::shared_ptr<mImage> image;
-    int64_t lastUse = 0;      // last lookup, seconds (kept by the cache)
+    int64_t lastUse = -1;     // last lookup, seconds, -1 never (kept by the cache)
     int32_t missCount = 0;    // lookups that found no picture (kept by the cache)
     int16_t width = 0;
     int16_t height = 0;

@@ -214,6 +214,9 @@ public:
     static inline std::string characterNameRequiredText;
     static inline std::string clearStorageText;
     static inline std::string touchToReconnectText;
+    // the picture pack: before a group's label, and once it has all arrived
+    static inline std::string downloadingPrefix;
+    static inline std::string loadingDataText;
     static inline std::string characterDeletedAfterText;
     static inline std::string characterLockedText;
     // The NPC menu's quest command and the title of its quest list.

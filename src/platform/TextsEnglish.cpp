@@ -129,6 +129,8 @@ const TextTable& TextTable::english() {
                 {&T::characterNameRequiredText, "Character name is required"},
                 {&T::clearStorageText, "RAM erased. Please restart game"},
                 {&T::touchToReconnectText, "Cannot connect. Touch screen again to reconnect"},
+                {&T::downloadingPrefix, "Downloading "},
+                {&T::loadingDataText, "Loading data."},
                 {&T::characterDeletedAfterText, "your characted will be deleted after"},
                 {&T::characterLockedText, "your character is locked, will be openned after"},
                 {&T::questCaption, "Quest"},

@@ -129,6 +129,8 @@ const TextTable& TextTable::vietnamese() {
                 {&T::characterNameRequiredText, "Tên nhân vật không thể để trống."},
                 {&T::clearStorageText, "Bộ nhớ tạm sẽ được xóa. Vui lòng khởi động lại game."},
                 {&T::touchToReconnectText, "Không thể kết nối. Chạm lên màn hình để thử lại."},
+                {&T::downloadingPrefix, "Đang nạp "},
+                {&T::loadingDataText, "Đang nạp dữ liệu."},
                 {&T::characterDeletedAfterText, "nhân vật sẽ bị xóa vĩnh viễn sau"},
                 {&T::characterLockedText, "nhân vật đang bị khóa, được mở sau"},
                 {&T::questCaption, "Nhiệm vụ"},

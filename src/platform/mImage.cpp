@@ -4,6 +4,7 @@
 
 #include "platform/Rms.h"
 #include "platform/mGraphics.h"
+#include "platform/unity/Resources.h"
 
 namespace {
 std::shared_ptr<mImage> holding(std::shared_ptr<Image> image) {
@@ -20,6 +21,20 @@ std::shared_ptr<mImage> mImage::createImage(const std::string& path) {
         return createImage(*record);
     }
     return holding(Image::createImage("/x" + std::to_string(mGraphics::zoomLevel) + path));
+}
+
+std::shared_ptr<mImage> mImage::createImageIfPresent(const std::string& path) {
+    if (std::optional<Rms::Bytes> record = Rms::loadRMS("Main_Image" + getUrlImage(path))) {
+        return createImage(*record);
+    }
+    const std::string resource = Image::cutPng("res/x" + std::to_string(mGraphics::zoomLevel) + path);
+    auto texture = UnityEngine::Resources::Load<UnityEngine::Texture2D>(resource);
+    if (!texture) return nullptr;
+    auto image = std::make_shared<Image>();
+    image->texture = std::move(texture);
+    image->width = image->texture->width;
+    image->height = image->texture->height;
+    return holding(std::move(image));
 }
 
 std::shared_ptr<mImage> mImage::createImage(const std::vector<int8_t>& bytes) {

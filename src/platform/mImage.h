@@ -19,6 +19,9 @@ public:
     // whether or not it decodes), else the resource res/x<zoom> + path. Null
     // only when loading raises.
     static std::shared_ptr<mImage> createImage(const std::string& path);
+    // The same, but null when neither the downloaded copy nor the packaged
+    // file is there (instead of a stand-in that draws nothing).
+    static std::shared_ptr<mImage> createImageIfPresent(const std::string& path);
     // A handle on the decoded bytes; returned even when they do not decode.
     static std::shared_ptr<mImage> createImage(const std::vector<int8_t>& bytes);
     // The resource "res" + path, without the zoom folder.

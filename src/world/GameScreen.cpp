@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "automation/Vantrel.h"
+#include "effects/DataSkillEff.h"
 #include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
 #include "maps/MainItemMap.h"
@@ -206,7 +207,7 @@ void GameScreen::checkRemoveImage(int32_t group) {
             if (base >= 0) ObjectData::checkDelHash(ObjectData::tableOf(base), kCacheAge, false);
         }
     }
-    // Seam: group 1 also sweeps the server-sent animation data once it is cached.
+    if (group == 1) ObjectData::checkDelHash_Data(DataSkillEff::dataCache, kCacheAge, false);
     if (group == 2) CharPartInfo::checkDelHashCharPart(CharPartInfo::partCache, kPartAge);
 }
 

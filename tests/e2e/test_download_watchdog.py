@@ -3,7 +3,9 @@ picture package starts on the download screen. When the download server
 never answers, the screen ends up waiting for a touch that a bot never
 gives, so the watchdog ends the process (exit code 0) and the launcher can
 start it again. A download that moves, however slowly (the scripted server
-trickling one byte a second into a picture message), is never ended."""
+announcing a group of pictures, then trickling one byte a second into a
+picture message), is never ended: once pictures arrive the screen has no
+time-out, so it neither asks again nor waits for a touch."""
 
 import os
 import socket
@@ -18,11 +20,12 @@ from game_server import GameServer  # noqa: E402
 
 # Twenty stalled seconds, the warm-up and a start on a busy machine.
 STALLED_END_SECONDS = 45
-# Past the watchdog's twenty seconds, and before the screen's second
-# unanswered request (after twice 15 s) makes it wait for a touch: the
-# trickle never completes a message that would end the waiting.
-TRICKLE_SECONDS = 27
+# Past the moment (about 51 s) at which a download still waiting for its
+# first answer would have been ended: two 15-second time-outs, then twenty
+# stalled seconds waiting for a touch.
+TRICKLE_SECONDS = 55
 PICTURE_MESSAGE = 0xD9  # -39, a named picture; its length has four bytes
+GROUP_MESSAGE = -41  # a group of pictures starts: UTF name, short count
 
 
 def free_port():
@@ -60,10 +63,11 @@ def silent_download_server(args, checks):
 
 
 def trickle_scenario():
-    # The picture message's header announces far more than will arrive;
-    # then one byte a second.
+    # A group of one picture, whose message's header announces far more
+    # than will arrive; then one byte a second.
+    group = {"command": GROUP_MESSAGE, "payload": "0002" + b"bg".hex() + "0001"}
     header = "%02x%08x" % (PICTURE_MESSAGE, 1 << 20)
-    trickle = [{"raw": header}] + [{"sleep_ms": 1000, "raw": "00"} for _ in range(TRICKLE_SECONDS + 10)]
+    trickle = [group, {"raw": header}] + [{"sleep_ms": 1000, "raw": "00"} for _ in range(TRICKLE_SECONDS + 10)]
     return {"key": [9, 18, 27], "steps": [{"when": -38, "send": trickle, "times": 1}]}
 
 
@@ -76,7 +80,7 @@ def trickling_download(args, checks):
         checks.expect(client.wait_window("Bot7") is not None, "trickle: window appears")
         time.sleep(TRICKLE_SECONDS)
         asked = [f for f in server.frames() if f["command"] == -38]
-        checks.expect(len(asked) >= 1, "trickle: the picture package was asked for")
+        checks.expect(len(asked) == 1, "trickle: the picture package was asked for once (got %d)" % len(asked))
         checks.expect(client.process.poll() is None,
                       "trickle: a download that keeps moving is not ended after %d s" % TRICKLE_SECONDS)
         if client.process.poll() is None:

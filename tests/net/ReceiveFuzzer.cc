@@ -1,6 +1,7 @@
 // Feeds arbitrary server bytes through the receive path: framing, the key
-// exchange and the XOR stream, dispatch by command id, and handlers that
-// read every kind of field with myReader until the payload runs out.
+// exchange and the XOR stream, dispatch by command id, the handlers built so
+// far, and stand-in handlers that read every kind of field with myReader
+// until the payload runs out.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -38,10 +39,6 @@ class FuzzHandlers : public ReadMessenge {
 public:
     void Thanh_Toan(Message& m) override { readEverything(m); }
     void ChatTab(Message& m) override { readEverything(m); }
-    void loadImage(Message& m) override { readEverything(m); }
-    void LoadImageNew(Message& m) override { readEverything(m); }
-    void getDataEff(Message& m) override { readEverything(m); }
-    void SaveImageAndroid(Message& m) override { readEverything(m); }
 };
 }  // namespace
 

@@ -298,7 +298,7 @@ TEST(MainImageTest, FrameValues) {
     EXPECT_EQ(entry.width, 24);
     EXPECT_EQ(entry.height, 96);
     EXPECT_EQ(entry.frameValue, -1);
-    EXPECT_EQ(entry.lastUse, 0);
+    EXPECT_EQ(entry.lastUse, -1);  // never looked up
     entry.set_Frame();
     EXPECT_EQ(entry.frameValue, 4);
     entry.set_Frame(3);
