@@ -73,4 +73,6 @@ public:
     // Sees the text of every message box before it is shown (except the
     // timed box) and may act on it.
     static void CheckDialog(const std::string& text);
+    // Sees the text of every server notice before the HUD shows it.
+    static void NotifySerVer(const std::string& text);
 };

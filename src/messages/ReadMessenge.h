@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ui/AvMain.h"
 
@@ -32,6 +33,10 @@ public:
     // The two items of a level transfer waiting for confirmation.
     static inline int16_t transferFirstItemId = 0;
     static inline int16_t transferSecondItemId = 0;
+    // The server's entry of the player interaction menu (message 59): its
+    // option id (-1 none) and caption.
+    static inline int8_t interactionOptionId = -1;
+    static inline std::string interactionOptionCaption;
 
     void commandPointer(int32_t id, int32_t subId) override;
 
@@ -78,6 +83,18 @@ public:
     // Cooldown key of the next skill that joins the skill list.
     static inline int16_t skillIndexCounter = 0;
 
+    // Server dialogs, menus and notices.
+    virtual void Dialog_More_server(Message& m);
+    virtual void Dynamic_Menu(Message& m);
+    virtual void Notify_Server(Message& m);
+    virtual void Help_From_Server(Message& m);
+    virtual void Diaolog_time(Message& m);
+    virtual void NewDialog(Message& m);
+    virtual void GiaoTiep_FormServer(Message& m);
+    // Every server notice's text, before the HUD sees it: the automation's
+    // notice hook.
+    virtual void noticeToAutomation(const std::string& text);
+
 protected:
     // Runs a handler body over the message's reader; an error ends the body
     // and the rest of the message is dropped.
@@ -110,10 +127,7 @@ public:
     virtual void Count_Kick_Ava(Message&) {}
     virtual void CountDown_Ticket(Message&) {}
     virtual void daily_Bonus(Message&) {}
-    virtual void Dialog_More_server(Message&) {}
-    virtual void Diaolog_time(Message&) {}
     virtual void diePlayer(Message&) {}
-    virtual void Dynamic_Menu(Message&) {}
     virtual void Eff_Kich_An(Message&) {}
     virtual void Effect_Obj(Message&) {}
     virtual void Event(Message&) {}
@@ -131,9 +145,7 @@ public:
     virtual void GetItemMapLittle(Message&) {}
     virtual void getThanhTich(Message&) {}
     virtual void ghost(Message&) {}
-    virtual void GiaoTiep_FormServer(Message&) {}
     virtual void Hanh_Trinh(Message&) {}
-    virtual void Help_From_Server(Message&) {}
     virtual void infoFashion(Message&) {}
     virtual void Item_Drop(Message&) {}
     virtual void Learn_Skill(Message&) {}
@@ -157,9 +169,6 @@ public:
     virtual void MonsterDie(Message&) {}
     virtual void monsterInfo(Message&) {}
     virtual void MonsterNoneFocus(Message&) {}
-    virtual void NewDialog(Message&) {}
-    // Server notice (-31): queued on the HUD.
-    virtual void Notify_Server(Message& m);
     virtual void NumItemQuest(Message&) {}
     virtual void ObjectMove(Message&) {}
     virtual void Ok_Change_Map_Link(Message&) {}

@@ -10,7 +10,6 @@
 #include "messages/ObjectData.h"
 #include "net/GlobalService.h"
 #include "platform/CRes.h"
-#include "platform/T.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "world/BigBossFeldmark.h"
@@ -64,6 +63,7 @@ void GameScreen::update() {
     cameraMain.UpdateCameraGameScreen();
     updateFocus();
     updateHud();
+    MainHelp::updateSteps();
     updateBlockRequests();
     sweepCaches();
     updateTemplateCountdown();
@@ -213,9 +213,4 @@ void GameScreen::updateTemplateCountdown() {
         LoadMap::pendingTemplates = 0;
         map->checkSetItemMap();
     }
-}
-
-std::shared_ptr<iCommand> GameScreen::screenCommand(int32_t id) {
-    const std::string caption = id == kWatchCommand ? T::infoCaption : std::string();
-    return std::make_shared<iCommand>(caption, id, -1, this);
 }
