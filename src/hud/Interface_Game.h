@@ -220,7 +220,8 @@ public:
     static void updateInfoServer();
     static void paintInfoServer(mGraphics& g);
     static void paintShowEvent(mGraphics& g);
-    // The tutorial steps of a layer, up to the first blocking one painted.
+    // The unfinished tutorial steps of a layer, up to the first blocking
+    // one painted.
     static void paintShowHelp(mGraphics& g, int32_t layer);
     // The 20-px notice background centred at x.
     static void paintBackInfoServer(mGraphics& g, int32_t x, int32_t y, int32_t width);

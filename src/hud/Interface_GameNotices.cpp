@@ -158,7 +158,7 @@ void Interface_Game::paintShowEvent(mGraphics& g) {
 
 void Interface_Game::paintShowHelp(mGraphics& g, int32_t layer) {
     for (const auto& step : GameScreen::vecHelp.list) {
-        if (!step || step->layer != layer) continue;
+        if (!step || step->finished || step->layer != layer) continue;
         step->paint(g);
         if (step->blocking) return;
     }

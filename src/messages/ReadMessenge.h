@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "net/mVector.h"
@@ -48,6 +49,10 @@ public:
     // The two items of a level transfer waiting for confirmation.
     static inline int16_t transferFirstItemId = 0;
     static inline int16_t transferSecondItemId = 0;
+    // The server's entry of the player interaction menu (message 59): its
+    // option id (-1 none) and caption.
+    static inline int8_t interactionOptionId = -1;
+    static inline std::string interactionOptionCaption;
 
     void commandPointer(int32_t id, int32_t subId) override;
 
@@ -146,6 +151,18 @@ public:
     // kinds are not cached.
     static void SetImage(std::shared_ptr<mImage> image, int8_t kind, int16_t id);
 
+    // Server dialogs, menus and notices.
+    virtual void Dialog_More_server(Message& m);
+    virtual void Dynamic_Menu(Message& m);
+    virtual void Notify_Server(Message& m);
+    virtual void Help_From_Server(Message& m);
+    virtual void Diaolog_time(Message& m);
+    virtual void NewDialog(Message& m);
+    virtual void GiaoTiep_FormServer(Message& m);
+    // Every server notice's text, before the HUD sees it: the automation's
+    // notice hook.
+    virtual void noticeToAutomation(const std::string& text);
+
 protected:
     // Runs a handler body over the message's reader; an error ends the body
     // and the rest of the message is dropped.
@@ -173,10 +190,7 @@ public:
     virtual void Count_Kick_Ava(Message&) {}
     virtual void CountDown_Ticket(Message&) {}
     virtual void daily_Bonus(Message&) {}
-    virtual void Dialog_More_server(Message&) {}
-    virtual void Diaolog_time(Message&) {}
     virtual void diePlayer(Message&) {}
-    virtual void Dynamic_Menu(Message&) {}
     virtual void Eff_Kich_An(Message&) {}
     virtual void Effect_Obj(Message&) {}
     virtual void Event(Message&) {}
@@ -193,9 +207,7 @@ public:
     virtual void GetItemMapLittle(Message&) {}
     virtual void getThanhTich(Message&) {}
     virtual void ghost(Message&) {}
-    virtual void GiaoTiep_FormServer(Message&) {}
     virtual void Hanh_Trinh(Message&) {}
-    virtual void Help_From_Server(Message&) {}
     virtual void infoFashion(Message&) {}
     virtual void Item_Drop(Message&) {}
     virtual void Learn_Skill(Message&) {}
@@ -215,7 +227,6 @@ public:
     virtual void MonsterDie(Message&) {}
     virtual void monsterInfo(Message&) {}
     virtual void MonsterNoneFocus(Message&) {}
-    virtual void NewDialog(Message&) {}
     // --- map changes (begin) ---
     // 0: a map change with its map data; 35: from the per-map cache; 21: a
     // zone change on the same map. Each shows the loading screen first.
@@ -239,9 +250,6 @@ public:
     virtual void Cliff_Climb(Message& m);
     virtual void title_Map_Fight(Message& m);
     // --- map changes (end) ---
-
-    // Server notice (-31): queued on the HUD.
-    virtual void Notify_Server(Message& m);
     virtual void NumItemQuest(Message&) {}
     virtual void ObjectMove(Message&) {}
     virtual void Open_Box(Message&) {}

@@ -160,7 +160,8 @@ public:
 
     // --- event, minigame and dialog requests (begin) ---
     void Choice_Dialog_server(int16_t dialogId, int8_t row);
-    void Dynamic_Menu(int16_t menuId, int8_t npcId, int8_t entry);
+    // The entry chosen in a server-built menu of an NPC.
+    void Dynamic_Menu(int16_t npcId, int8_t menuId, int8_t entry);
     void quest(int8_t action, int16_t questId);
     void Giaotiep_FormServer(int8_t action, int16_t objectId, int8_t category);
     void Hanh_Trinh(int8_t action, int16_t itemId);

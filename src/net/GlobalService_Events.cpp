@@ -6,8 +6,8 @@ using namespace request;
 
 void GlobalService::Choice_Dialog_server(int16_t dialogId, int8_t row) { build(-11, fields(S{dialogId}, B{row})); }
 
-void GlobalService::Dynamic_Menu(int16_t menuId, int8_t npcId, int8_t entry) {
-    build(-20, fields(S{menuId}, B{npcId}, B{entry}));
+void GlobalService::Dynamic_Menu(int16_t npcId, int8_t menuId, int8_t entry) {
+    build(-20, fields(S{npcId}, B{menuId}, B{entry}));
 }
 
 void GlobalService::quest(int8_t action, int16_t questId) { build(-23, fields(B{action}, S{questId})); }

@@ -222,6 +222,67 @@ public:
     // The NPC menu's quest command and the title of its quest list.
     static inline std::string questCaption;
 
+    // The game screen's commands, menus and messages, and the tutorial's
+    static inline std::string reviveCaption;
+    static inline std::string backToVillageCaption;
+    static inline std::string receiveXpCaption;
+    static inline std::string inviteToPartyCaption;
+    static inline std::string logoutCaption;
+    static inline std::string settingCaption;
+    static inline std::string keysTouchCaption;
+    static inline std::string touchScreenCaption;
+    static inline std::string challengeCaption;
+    static inline std::string worldChannelCaption;
+    static inline std::string tradeCaption;
+    static inline std::string topUpCaption;
+    static inline std::string inviteToCrewCaption;
+    static inline std::string askToJoinCrewCaption;
+    static inline std::string changeEquipmentCaption;
+    static inline std::string quickChatCaption;
+    static inline std::string lockChatCaption;
+    static inline std::string blockRequestsCaption;
+    static inline std::string giveRubyCaption;
+    static inline std::string auctionCaption;
+    static inline std::string pickUpCakeCaption;
+    static inline std::string getMasterCaption;
+    static inline std::string petCommandCaption;
+    static inline std::string autoAttackCaption;
+    static inline std::string showNameText;
+    static inline std::string showBuffText;
+    static inline std::string playerSkillsText;
+    static inline std::string avatarText;
+    static inline std::string autoRecoverText;
+    static inline std::string autoPickUpText;
+    static inline std::string fashionWeaponText;
+    static inline std::string showHatText;
+    static inline std::string screenTitle;
+    static inline std::string freeViewCaption;
+    static inline std::string positionPrefix;
+    static inline std::string removeFlagCaption;
+    static inline std::string friendlyMatchCaption;
+    static inline std::string superRankCaption;
+    static inline std::string reviveQuestionText;
+    static inline std::string villageReviveText;
+    static inline std::string woundedText;
+    static inline std::string pkOffNotice;
+    static inline std::string pkOnNotice;
+    static inline std::string touchModeNotice;
+    static inline std::string keysModeNotice;
+    static inline std::string quitGameText;
+    static inline std::string exitToLoginText;
+    static inline std::string topUpSendingText;
+    static inline std::string noPresetText;
+    static inline std::string comingSoonText;
+    static inline std::string strangersBlockedText;
+    static inline std::string guideCaption;
+    static inline std::string skipCaption;
+    static inline std::string goodLuckText;
+    static inline std::string pirateWord;
+    static inline std::string sellWhiteCaption;
+    static inline std::string sellWhiteGreenCaption;
+    // the store's purchase entries, in the order the store lists them
+    static inline List storePackLabels;
+
     // Only the Vietnamese set words these; they stay empty in the English world
     static inline std::string dissectCaption;
     static inline std::string trueDamageSuffix;

@@ -13,7 +13,6 @@
 #include "messages/ReadMessenge.h"
 #include "net/GlobalService.h"
 #include "platform/CRes.h"
-#include "platform/T.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "world/BigBossFeldmark.h"
@@ -67,6 +66,7 @@ void GameScreen::update() {
     cameraMain.UpdateCameraGameScreen();
     updateFocus();
     updateHud();
+    MainHelp::updateSteps();
     updateBlockRequests();
     sweepCaches();
     updateTemplateCountdown();
@@ -221,9 +221,4 @@ void GameScreen::updateTemplateCountdown() {
         LoadMap::pendingTemplates = 0;
         map->checkSetItemMap();
     }
-}
-
-std::shared_ptr<iCommand> GameScreen::screenCommand(int32_t id) {
-    const std::string caption = id == kWatchCommand ? T::infoCaption : std::string();
-    return std::make_shared<iCommand>(caption, id, -1, this);
 }

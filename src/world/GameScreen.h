@@ -15,6 +15,7 @@ class BigBossFeldmark;
 class Effect_Map;
 class Boat;
 class FrameImage;
+class InputDialog;
 class MainItemMap;
 class Message;
 class Plash;
@@ -142,10 +143,59 @@ public:
     static inline mVector<std::shared_ptr<MainHelp>> vecHelp;
 
 
-    // True when the part of the display numbered `part` is switched off (2:
-    // the event banner and the server information). Seam: the HUD settings
-    // fill this in.
-    static bool getIsOffAdmin(int32_t /*part*/) { return false; }
+    // --- commands and menus (begin) ---
+    using Commands = mVector<std::shared_ptr<iCommand>>;
+    static constexpr int32_t kCommandCount = 66;
+    // The class-wide commands: talk (9), retry (12) and the cake catch (62).
+    static inline std::shared_ptr<iCommand> talkCommand;
+    static inline std::shared_ptr<iCommand> retryCommand;
+    static inline std::shared_ptr<iCommand> cakeCommand;
+    // The commands the screen keeps, made once by the constructor.
+    std::vector<std::shared_ptr<iCommand>> commandSet;
+    // The screen's input dialog: the world chat line or the top-up card.
+    std::shared_ptr<InputDialog> inputDialog;
+    // Other players' skills are shown (only the server's settings change it).
+    static inline bool showPlayerSkills = false;
+    // The display switches getIsOffAdmin reads; they keep these values.
+    static inline bool adminAllOff = false;
+    static inline bool adminNames = false;
+    static inline bool adminInterface = true;
+    static inline bool adminNotices = true;
+    // A tab of the crew window has news.
+    static inline bool crewNews = false;
+
+    // The world's own plain object, the view on the screen's centre and
+    // the command set.
+    GameScreen();
+    // Shown again: fresh soft keys, the view mode, the chest deposit in a
+    // village, the unread and crew-news counters.
+    void Show();
+    void Show(MainScreen* previous) override;
+    // The command set: ids 0 to 65; others do nothing.
+    void commandPointer(int32_t id, int32_t subId) override;
+    // Unread entries of the invitation inbox.
+    static void setNumMess();
+    static void setNewEventCLan();
+    // Opens the private chat with a player.
+    static void ShowChatTab(const std::string& name);
+    // True when the part `type` of the display is switched off: 0 names,
+    // 1 the HUD, 2 the event banner and the server notices.
+    static bool getIsOffAdmin(int8_t type);
+
+    // The menus and dialogs of the commands; the list builders give a new
+    // list.
+    std::shared_ptr<Commands> getMenu();
+    std::shared_ptr<Commands> getMenuGameNew();
+    std::shared_ptr<Commands> doMenuSettingView();
+    std::shared_ptr<Commands> getVecQuickChatTeamBattle();
+    std::shared_ptr<Commands> getVecQuickChatGame();
+    std::shared_ptr<Commands> getFlagMenu();
+    std::shared_ptr<Commands> getSelectFlagMenu();
+    std::shared_ptr<Commands> getChallengeMenu();
+    void setRevice();
+    void Open_Nap_Store();
+    void Open_Dialog_Nap();
+    // --- commands and menus (end) ---
 
     // --- frame (begin) ---
     ScreenKind screenKind() const override { return ScreenKind::Game; }
@@ -236,9 +286,8 @@ public:
     static void addEffectNumBig_NEW_AP(int32_t value, int32_t second, int32_t x, int32_t y, int32_t style);
     // --- world effects (end) ---
 
-    // The screen's command of that id (the player menu, the watch and the
-    // block-requests commands). Seam: the in-game commands and their
-    // captions come with the HUD; until then only the watch command has one.
+    // The screen's command of that id: the one the screen keeps, or a new
+    // one with its caption for the ids the menus make on demand.
     std::shared_ptr<iCommand> screenCommand(int32_t id);
 
 private:

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "net/GlobalService.h"
+
+class Uniform;
+
+// What the game screen's commands need of the own player and of the social
+// windows that do not exist yet. Values are plain fields; operations do the
+// least that keeps a command's requests on the wire. Each goes when its
+// owner lands.
+struct CommandSeams {
+    // --- the own player (begin) ---
+    // Seam: the ghost state the server switches on (message -55).
+    static inline bool ghostMode = false;
+    // Seam: the cake-catch flag and gauge of the cake event.
+    static inline bool cakeCatching = false;
+    static inline int32_t cakeGauge = 0;
+    // Seam: the own crew or master-disciple position code (0 leader).
+    static inline int8_t groupPosition = 0;
+    // Seam: 1 once the crew data has arrived.
+    static inline int8_t crewDataLoaded = 0;
+    // Seam: the friend list has arrived.
+    static inline bool friendListReceived = false;
+    // Seam: what goes to the chest in a village: 1 materials, 2 gems, 3 both.
+    static inline int8_t chestDeposit = 0;
+    // Seam: the worn fashion id (first value of the bonus message; -1
+    // none) and whether the fashion weapon and the hat are hidden.
+    static inline int32_t fashionWornId = -1;
+    static inline bool hidesFashionWeapon = false;
+    static inline bool hidesHat = false;
+    // Seam: the own player targets the next object.
+    static void nextFocus() {}
+    static void setMaterialToChest(int32_t /*kind*/) {}
+    static void setDiamondToChest() {}
+    // Seam: the preset's items are put on.
+    static void wearPreset(Uniform& /*preset*/) {}
+    // Seam: the bag tab's mode byte goes back to the plain bag.
+    static void clearBagMode() {}
+    // --- the own player (end) ---
+
+    // --- the HUD controls (begin) ---
+    // Seam: the near-target list starts its animation again.
+    static void resetNearTargets() {}
+    // --- the HUD controls (end) ---
+
+    // --- the social windows (begin) ---
+    static void showChatWindow() {}
+    static void showPartyScreen() {}
+    static void showFriendList() {}
+    static void showInbox() {}
+    static void showSpamSetup() {}
+    static void showCrewWindow() {}
+    // The master-disciple window asks for its members and group info as it
+    // is made and shows itself when the group info arrives.
+    static void openMasterWindow() {
+        GlobalService::gI().Send_Sudo(2);
+        GlobalService::gI().Send_Sudo(3);
+    }
+    // Seam: the blocking settings block messages of strangers from `name`.
+    static bool blocksStranger(const std::string& /*name*/) { return false; }
+    // Seam: an inbox entry of a private chat with `name`.
+    static void postChatInvitation(const std::string& /*name*/) {}
+    // Seam: the unread entries of the invitation inbox.
+    static int32_t unreadInboxEntries() { return 0; }
+    // Seam: a tab of the crew window has news.
+    static bool crewWindowHasNews() { return false; }
+    // --- the social windows (end) ---
+};
