@@ -7,6 +7,7 @@
 // edge. The pictures are packaged test pictures put into the caches as the
 // download would; the part definitions are made here as the part message
 // would; the name display is switched on as the server's settings would.
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -61,10 +62,12 @@ void definePart(int16_t id, int8_t kind, int16_t picture) {
 void cacheParts() {
     const char* files[] = {"skin", "hair", "cloth", "legs"};
     for (int16_t i = 0; i < 4; ++i) cachePicture(SmallImage::kSmallImages, int16_t(1 + i), files[i]);
-    definePart(500, mPart::kHead, 1);
-    definePart(501, mPart::kHair, 2);
-    definePart(798, mPart::kBody, 3);
-    definePart(502, mPart::kLeg, 4);
+    // The NPC's look, and the simple parts that low-graphics mode draws
+    // other characters of no class with.
+    for (int16_t head : {0, 500}) definePart(head, mPart::kHead, 1);
+    for (int16_t hair : {1, 501}) definePart(hair, mPart::kHair, 2);
+    for (int16_t body : {3, 798}) definePart(body, mPart::kBody, 3);
+    for (int16_t leg : {4, 502}) definePart(leg, mPart::kLeg, 4);
     cachePicture(NPC::kNpcImages, 12, "npc");
     cachePicture(3000, 5, "sword");
     cachePicture(2000, 7, "potion");
@@ -97,12 +100,10 @@ void addDrops() {
     auto sword = add(std::make_shared<Item_Drop>(int16_t(11), int8_t(3), "Sword", 110, 190, int16_t(5), int8_t(1)));
     sword->tossFrames = 0;
     sword->protectSeconds = 9;
-    sword->protectTime = GameCanvas::clockMs + 3600 * 1000;
     sword->hasDropText = true;
     sword->dropText = "Lan";
     auto potion = add(std::make_shared<Item_Drop>(int16_t(12), int8_t(4), "Potion", 160, 190, int16_t(7), int8_t(0)));
     potion->tossFrames = 0;
-    for (const auto& drop : {tossed, sword, potion}) drop->dropLife = 24 * 3600;
 }
 
 void buildWorld() {
@@ -121,11 +122,15 @@ void buildWorld() {
     GameScreen::vecBigBoss.addElement(std::make_shared<BigBossFeldmark>(0));
 }
 
-// The drops stay where the scene put them: the frame keeps them still.
+// The drops stay as the scene put them: still, never expiring, the
+// countdown held at 9.
 void holdDrops() {
     for (const auto& object : GameScreen::vecObject.list) {
         if (auto drop = std::dynamic_pointer_cast<Item_Drop>(object)) {
             drop->vx = drop->vy = 0;
+            drop->dropLife = std::numeric_limits<int32_t>::max();
+            drop->protectTime = GameCanvas::clockMs;
+            if (drop->protectSeconds > 0) drop->protectSeconds = 9;
             if (drop->tossFrames > 0) drop->tossFrames = 3;
         }
     }
@@ -144,6 +149,7 @@ int main() {
 
     mGraphics g;
     const int code = window.run([&] {
+        holdDrops();
         GameCanvas::update();
         holdDrops();
         GameCanvas::resetTrans(g);
