@@ -134,6 +134,7 @@ const TextTable& TextTable::english() {
                 {&T::characterDeletedAfterText, "your characted will be deleted after"},
                 {&T::characterLockedText, "your character is locked, will be openned after"},
                 {&T::questCaption, "Quest"},
+                {&T::monsterRankWord, " Level "},
                 {&T::reviveCaption, "Revive"},
                 {&T::backToVillageCaption, "Back to Village"},
                 {&T::receiveXpCaption, "Receive XP"},

@@ -134,6 +134,7 @@ const TextTable& TextTable::vietnamese() {
                 {&T::characterDeletedAfterText, "nhân vật sẽ bị xóa vĩnh viễn sau"},
                 {&T::characterLockedText, "nhân vật đang bị khóa, được mở sau"},
                 {&T::questCaption, "Nhiệm vụ"},
+                {&T::monsterRankWord, " Bậc "},
                 {&T::dissectCaption, "Mổ"},
                 {&T::trueDamageSuffix, " Chuẩn"},
                 {&T::badgeStoreTitle, "Kho Huy Hiệu"},
