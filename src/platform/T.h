@@ -226,6 +226,8 @@ public:
     static inline std::string supporterText;
     static inline std::string transporterText;
     static inline std::string giftBoxText;
+    // Between a monster's name and its rank number.
+    static inline std::string monsterRankWord;
 
     // The game screen's commands, menus and messages, and the tutorial's
     static inline std::string reviveCaption;

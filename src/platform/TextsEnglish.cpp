@@ -137,6 +137,7 @@ const TextTable& TextTable::english() {
                 {&T::supporterText, "I am your supporter"},
                 {&T::transporterText, "I am a trasporter"},
                 {&T::giftBoxText, "Receive:"},
+                {&T::monsterRankWord, " Level "},
                 {&T::reviveCaption, "Revive"},
                 {&T::backToVillageCaption, "Back to Village"},
                 {&T::receiveXpCaption, "Receive XP"},

@@ -137,6 +137,7 @@ const TextTable& TextTable::vietnamese() {
                 {&T::supporterText, "tôi là người hỗ trợ"},
                 {&T::transporterText, "tôi là người chuyển hàng"},
                 {&T::giftBoxText, "Phần thưởng:"},
+                {&T::monsterRankWord, " Bậc "},
                 {&T::dissectCaption, "Mổ"},
                 {&T::trueDamageSuffix, " Chuẩn"},
                 {&T::badgeStoreTitle, "Kho Huy Hiệu"},
