@@ -19,7 +19,6 @@ class Boat;
 class FrameImage;
 class InputDialog;
 class MainItemMap;
-class MainClan;
 class Message;
 class Plash;
 class iCommand;
@@ -113,8 +112,6 @@ public:
     static inline std::shared_ptr<iCommand> talkMenuCommand;
     // 1 after the last chat request asked for the moderator's lock command.
     static inline int8_t chatLockSwitch = 0;
-    // The crew that owns the island (message 63); none until it arrives.
-    static inline std::shared_ptr<MainClan> islandCrew;
     // --- the world (end) ---
 
     // The alpha rectangle and the dark map, set by the server messages.
