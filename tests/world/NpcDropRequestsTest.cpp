@@ -1,8 +1,8 @@
 // What NPCs, other players and drops ask of the server, across the wire to
 // the scripted game server and byte-exact in its log: talking to a shop
 // NPC (the position, then the shop), the focused zone NPC's player-count
-// request every 100 frames, an NPC menu's event choice, and asking for a
-// drop.
+// request every 100 frames, another player's details asked for again while
+// they do not arrive, an NPC menu's event choice, and asking for a drop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "net/NetTestSupport.h"
 #include "world/Item_Drop.h"
 #include "world/NPC.h"
+#include "world/Other_Player.h"
 #include "world/WorldSupport.h"
 
 using nettest::pumpUntil;
@@ -55,6 +56,15 @@ TEST(NpcDropRequests, ShopZoneEventAndDropRequestsReachTheServer) {
         zone->update();
     }
 
+    auto other = std::make_shared<Other_Player>(int16_t(0x0405), MainObject::kPlayer, "", 300, 150);
+    other->infoAsked = GameCanvas::clockMs;
+    const int64_t start = GameCanvas::clockMs;
+    for (int second = 1; second <= 23; ++second) {
+        GameCanvas::clockMs = start + second * 1000;
+        GameCanvas::canvasFrameCounter = second * 20;
+        other->getInfo();
+    }
+
     shop->commandPointer(4, -1);
     auto drop = std::make_shared<Item_Drop>(int16_t(0x0506), int8_t(7), "Ore", 200, 200, int16_t(3), int8_t(0));
     drop->setTouchPoint();
@@ -63,6 +73,8 @@ TEST(NpcDropRequests, ShopZoneEventAndDropRequestsReachTheServer) {
                           {-19, "0203"},
                           {-70, ""},
                           {-70, ""},
+                          {-5, "0405"},
+                          {-5, "0405"},
                           {41, "020302"},
                           {12, "050607"}});
     Session_ME::gI().close();

@@ -2,8 +2,9 @@
 // world of the rest of the world's objects, for the end-to-end screenshot
 // (tests/e2e/test_world_others_scene.py): an NPC drawn from its image strip
 // and one drawn from character parts, both with name plates, the first with
-// a quest icon; item drops in the air and landed, with names and a
-// protection countdown; and the two giant bosses' info boxes at the right
+// a quest icon; another player alive, one as a grave and one with a monster
+// look between two trees; item drops in the air and landed, with names and
+// a protection countdown; and the two giant bosses' info boxes at the right
 // edge. The pictures are packaged test pictures put into the caches as the
 // download would; the part definitions are made here as the part message
 // would; the name display is switched on as the server's settings would.
@@ -27,6 +28,7 @@
 #include "world/GameScreen.h"
 #include "world/Item_Drop.h"
 #include "world/NPC.h"
+#include "world/Other_Player.h"
 
 namespace {
 constexpr int kWidth = 240;
@@ -71,6 +73,7 @@ void cacheParts() {
     cachePicture(NPC::kNpcImages, 12, "npc");
     cachePicture(3000, 5, "sword");
     cachePicture(2000, 7, "potion");
+    cachePicture(Other_Player::kMonsterImages, 44, "look");
 }
 
 void addNpcs() {
@@ -106,6 +109,24 @@ void addDrops() {
     potion->tossFrames = 0;
 }
 
+void addPlayers() {
+    auto alive = add(std::make_shared<Other_Player>(int16_t(30), int8_t(0), "Hai", 150, 110));
+    alive->sethead(500);
+    alive->sethair(501);
+    alive->setWearing({-1, -1, -1, 798, -1, 502});
+
+    auto grave = add(std::make_shared<Other_Player>(int16_t(31), int8_t(0), "Ba", 200, 160));
+    grave->action = MainObject::kDead;
+    grave->dieDone = true;
+    grave->frameTick = 0;
+
+    auto look = add(std::make_shared<Other_Player>(int16_t(32), int8_t(0), "Tu", 30, 150));
+    look->role = Other_Player::kMonsterLook;
+    look->templateId = 44;
+    look->setImgMonSterforOtherPlayer(0);
+    look->decoration = 3;
+}
+
 void buildWorld() {
     GameCanvas::loadMap = std::make_shared<LoadMap>();
     GameCanvas::loadMap->mapW = 20;
@@ -116,7 +137,9 @@ void buildWorld() {
     GameScreen::adminNames = true;
     Interface_Game::dropNames = 1;
     cacheParts();
+    GameScreen::showAvatars = true;
     addNpcs();
+    addPlayers();
     addDrops();
     GameScreen::vecBigBoss.addElement(std::make_shared<BigBossFeldmark>(BigBossFeldmark::kTalmo));
     GameScreen::vecBigBoss.addElement(std::make_shared<BigBossFeldmark>(0));
