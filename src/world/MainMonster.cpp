@@ -20,6 +20,7 @@
 #include "world/MainSkill.h"
 #include "world/MonsterHuman.h"
 #include "world/MonsterWalk.h"
+#include "world/Player.h"
 #include "world/Start_Skill.h"
 
 namespace {
@@ -57,10 +58,13 @@ int32_t mapWidth() { return GameCanvas::loadMap ? GameCanvas::loadMap->pixelWidt
 
 int32_t tileAt(int32_t x, int32_t y) { return GameCanvas::loadMap ? GameCanvas::loadMap->getTile(x, y) : kBlocked; }
 
-// Seams: the own player's skill start on a tap and on a hot key come with
-// skill use.
-void playerFirePoint() {}
-void playerFire(int32_t /*col*/) {}
+void playerFirePoint() {
+    if (GameScreen::player) GameScreen::player->beginPlayerFirePoint();
+}
+
+void playerFire(int32_t col) {
+    if (GameScreen::player) GameScreen::player->beginPlayerFire(col);
+}
 }  // namespace
 
 MainMonster::MainMonster() { startChance = 24; }
@@ -256,7 +260,7 @@ void MainMonster::Move_to_Focus() {
         setDataBeginSkill(currentFire->skill, currentFire->targets);
         return;
     }
-    const auto target = currentFire->target.lock();
+    const auto target = currentFire->target;
     if (!target) {
         currentFire.reset();
         return;
