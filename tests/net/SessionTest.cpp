@@ -67,8 +67,16 @@ protected:
         nettest::becomeMainThread();
         T::loadT();
         GameCanvas::readMessenge = &handlers;
+        // The lost-connection box would end the test process as it ends
+        // the bot; counted instead.
+        botEnded = 0;
+        Vantrel::endProcess = [] { ++botEnded; };
     }
-    void TearDown() override { Session_ME::gI().close(); }
+    void TearDown() override {
+        Session_ME::gI().close();
+        Vantrel::endProcess = nullptr;
+    }
+    static inline int botEnded = 0;
 
     void connect(const ScriptedServer& server) {
         Session_ME::gI().messageHandler = &GlobalMessageHandler::gI();
@@ -166,6 +174,7 @@ TEST_P(ServerCloses, ReactsByHowLongTheConnectionLasted) {
     ASSERT_TRUE(pumpUntil([] { return GameCanvas::currentDialog.has_value(); }));
     const auto& dialog = *GameCanvas::currentDialog;
     EXPECT_EQ(dialog.kind, c.dialogKind);
+    EXPECT_EQ(botEnded, c.retry ? 1 : 0) << "a lost connection ends the bot";
     if (c.retry) {
         EXPECT_EQ(dialog.text, GameCanvas::connectionLostText());
         EXPECT_EQ(dialog.commandIds, (std::vector<int>{GameCanvas::kRetryCommand, GameCanvas::kExitCommand}));
