@@ -307,6 +307,8 @@ void Player::updateTimeSafe() {
     safeStart += 1000;
 }
 
+bool Player::onVillageMap() { return GameCanvas::loadMap && GameCanvas::loadMap->mapLang(); }
+
 void Player::SetGiamCountDown() {
     if (vecPartyMember.size() == 0) reduceDelayParty = 0;
     reduceDelay = reduceDelayParty + reduceDelayBase;
