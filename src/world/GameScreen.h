@@ -13,6 +13,8 @@
 
 class BigBossFeldmark;
 class Effect_Map;
+class Effect_Skill;
+class MainClan;
 class Boat;
 class FrameImage;
 class InputDialog;
@@ -74,6 +76,9 @@ public:
     static inline mVector<std::shared_ptr<MainEffect>> vecEffectNum;
     // The world camera.
     static inline Camera cameraMain;
+    // The crew that owns the island: its icon stands over the island's
+    // towers. Seam: the island-owner message fills it.
+    static inline std::shared_ptr<MainClan> islandClan;
     // The map's weather and the sea art of sea maps; none without.
     static inline std::shared_ptr<Effect_Map> weatherEffect;
     static inline std::shared_ptr<Effect_Map> seaEffect;
@@ -282,6 +287,8 @@ public:
     static void addEffectSkill2(int32_t type, const std::shared_ptr<MainObject>& attacker,
                                 const std::shared_ptr<MainObject>& target, int32_t x, int32_t y);
     static void addEffectSkillSpec(const Plash& splash, const std::shared_ptr<MainObject>& target);
+    // A skill effect its attacker made (a monster's attack).
+    static void addEffectSkill(std::shared_ptr<Effect_Skill> effect);
     static void addEffectNum(const std::string& text, int32_t x, int32_t y, int8_t kind);
     static void addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
                                   std::shared_ptr<FrameImage> strip, int32_t frameValue);
