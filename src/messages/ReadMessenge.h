@@ -151,6 +151,37 @@ public:
     // kinds are not cached.
     static void SetImage(std::shared_ptr<mImage> image, int8_t kind, int16_t id);
 
+    // Player and character objects: moves (1), details (-5), worn parts
+    // (19), fashion looks (-104), removal (3, 13), death (7), revival (6),
+    // auto revival (-71), teleports (26), ships (-62, -56, -53).
+    virtual void ObjectMove(Message& m);
+    virtual void char_info(Message& m);
+    virtual void charWearing(Message& m);
+    virtual void Weapon_fashion(Message& m);
+    virtual void remove_Char(Message& m);
+    virtual void remove_Obj(Message& m);
+    virtual void diePlayer(Message& m);
+    virtual void Revice_Player(Message& m);
+    virtual void Auto_Revice(Message& m);
+    virtual void Teleport_Boss(Message& m);
+    virtual void update_Part_Boat(Message& m);
+    virtual void Boat_In_Map(Message& m);
+    virtual void Ship(Message& m);
+
+    // Monsters (4, 5, 24), NPCs (16, -24, 31, 41) and ground items (11, 12,
+    // 33, 42).
+    virtual void monsterInfo(Message& m);
+    virtual void MonsterNoneFocus(Message& m);
+    virtual void MonsterDie(Message& m);
+    virtual void List_NPC(Message& m);
+    virtual void get_Info_NPC(Message& m);
+    virtual void UpdateNameNPC(Message& m);
+    virtual void TypeNpcEvent(Message& m);
+    virtual void Item_Drop(Message& m);
+    virtual void GetItemMap(Message& m);
+    virtual void GetItemMapLittle(Message& m);
+    virtual void TimeItemDrop(Message& m);
+
     // Server dialogs, menus and notices.
     virtual void Dialog_More_server(Message& m);
     virtual void Dynamic_Menu(Message& m);
@@ -172,13 +203,9 @@ public:
 
     virtual void addHP_EffSkill(Message&) {}
     virtual void Archi_Daily(Message&) {}
-    virtual void Auto_Revice(Message&) {}
-    virtual void Boat_In_Map(Message&) {}
     virtual void Buff(Message&) {}
     virtual void Buy_Item_Shop(Message&) {}
     virtual void Buy_Potion_Ok(Message&) {}
-    virtual void char_info(Message&) {}
-    virtual void charWearing(Message&) {}
     virtual void ChatPopup(Message&) {}
     virtual void ChatTab(Message&) {}
     virtual void ChestWanted(Message&) {}
@@ -190,7 +217,6 @@ public:
     virtual void Count_Kick_Ava(Message&) {}
     virtual void CountDown_Ticket(Message&) {}
     virtual void daily_Bonus(Message&) {}
-    virtual void diePlayer(Message&) {}
     virtual void Eff_Kich_An(Message&) {}
     virtual void Effect_Obj(Message&) {}
     virtual void Event(Message&) {}
@@ -199,19 +225,14 @@ public:
     virtual void Fire_Object(Message&) {}
     virtual void Fire_Object_NEW(Message&) {}
     virtual void Friend(Message&) {}
-    virtual void get_Info_NPC(Message&) {}
     virtual void Get_Xp_Map_Train(Message&) {}
     virtual void getDamList(Message&) {}
     virtual void getInfoClanDao(Message&) {}
-    virtual void GetItemMap(Message&) {}
-    virtual void GetItemMapLittle(Message&) {}
     virtual void getThanhTich(Message&) {}
     virtual void ghost(Message&) {}
     virtual void Hanh_Trinh(Message&) {}
     virtual void infoFashion(Message&) {}
-    virtual void Item_Drop(Message&) {}
     virtual void Learn_Skill(Message&) {}
-    virtual void List_NPC(Message&) {}
     virtual void List_Player_Check(Message&) {}
     virtual void List_Quest(Message&) {}
     virtual void ListDauGia(Message&) {}
@@ -224,9 +245,6 @@ public:
     virtual void Main_char_Info(Message& m);
     virtual void Market(Message&) {}
     virtual void Max_Level(Message& m);
-    virtual void MonsterDie(Message&) {}
-    virtual void monsterInfo(Message&) {}
-    virtual void MonsterNoneFocus(Message&) {}
     // --- map changes (begin) ---
     // 0: a map change with its map data; 35: from the per-map cache; 21: a
     // zone change on the same map. Each shows the loading screen first.
@@ -251,7 +269,6 @@ public:
     virtual void title_Map_Fight(Message& m);
     // --- map changes (end) ---
     virtual void NumItemQuest(Message&) {}
-    virtual void ObjectMove(Message&) {}
     virtual void Open_Box(Message&) {}
     virtual void OpenMessenger(Message&) {}
     virtual void Party(Message&) {}
@@ -269,12 +286,8 @@ public:
     virtual void ReadEventTrangTri(Message&) {}
     virtual void ReadTrongCay(Message&) {}
     virtual void RebuildItem(Message&) {}
-    virtual void remove_Char(Message&) {}
-    virtual void remove_Obj(Message&) {}
-    virtual void Revice_Player(Message&) {}
     virtual void Set_XP(Message&) {}
     virtual void Set_XP_Skill(Message&) {}
-    virtual void Ship(Message&) {}
     virtual void Shop_IconClanVip(Message&) {}
     virtual void Shop_NPC(Message&) {}
     virtual void ShowInfoPlayer(Message& m);
@@ -282,22 +295,17 @@ public:
     virtual void SkillSpec(Message&) {}
     virtual void Split_Join_Item(Message&) {}
     virtual void Table_Match(Message&) {}
-    virtual void Teleport_Boss(Message&) {}
     virtual void Thanh_Toan(Message&) {}
-    virtual void TimeItemDrop(Message&) {}
     virtual void TimeShow(Message&) {}
     virtual void Trade(Message&) {}
-    virtual void TypeNpcEvent(Message&) {}
     virtual void update_Chest(Message& m);
     virtual void update_InVen_Or_Chest(Message& m);
     virtual void update_List_Pk(Message&) {}
     virtual void update_MP_HP(Message&) {}
     virtual void update_MP_HP_Eff(Message&) {}
-    virtual void update_Part_Boat(Message&) {}
     virtual void update_PK(Message&) {}
     virtual void update_Pk_Point(Message&) {}
     virtual void UpdateInfoMaincharInfo(Message& m);
-    virtual void UpdateNameNPC(Message&) {}
     virtual void updatePoint_WorldWar(Message&) {}
     virtual void UpdatePvpPoint(Message&) {}
     virtual void UpdateTeamBattle(Message&) {}
@@ -310,5 +318,4 @@ public:
     virtual void use_Potion(Message& m);
     virtual void vongsinhtu(Message&) {}
     virtual void Wanted(Message&) {}
-    virtual void Weapon_fashion(Message&) {}
 };
