@@ -50,4 +50,7 @@ public:
     // The own player picked up a quest item of that image id. Seam: the
     // quest records count it toward their goals.
     static void updateDataQuestGetPotion(int16_t /*imageId*/) {}
+    // Counts a monster kill for the running quests. Seam: the quest counts
+    // join with the quest list.
+    static void updateDataQuestKillMon(int16_t /*monsterId*/) {}
 };

@@ -19,7 +19,7 @@
 #include "net/Message.h"
 #include "platform/CRes.h"
 #include "platform/T.h"
-#include "ui/AvMain.h"
+#include "platform/LoadImageStatic.h"
 #include "ui/GameCanvas.h"
 #include "world/BigBossFeldmark.h"
 #include "world/GameScreen.h"

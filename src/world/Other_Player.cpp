@@ -86,14 +86,10 @@ bool loaded(const std::shared_ptr<MainImage>& image) { return image && ObjectDat
 
 // Seams: the own player's side of other players comes with the own player
 // (whether it may attack this player, its skill start on a tap or a hot
-// key), with movement at sea (boarding, leaving a ship) and the training
-// map, and with skill use (the walk into range of a queued attack).
+// key) and with skill use (the walk into range of a queued attack).
 bool ownPlayerMayAttack(const MainObject& /*other*/) { return false; }
 void ownPlayerFirePoint() {}
 void ownPlayerFire(int32_t /*col*/) {}
-void updateActionUpBoat(Other_Player& /*player*/) {}
-void checkRemoveBoat(Other_Player& /*player*/) {}
-void updateMapTrain(Other_Player& /*player*/) {}
 void moveFire(Start_Skill& record) { record.beginSkill(); }
 }  // namespace
 
@@ -134,11 +130,11 @@ void Other_Player::update() {
         return;
     }
     if (onSea != 0) {
-        updateActionUpBoat(*this);
+        updateActionUpBoat();
         if (action != kJump) move_to_XY_Normal();
     }
-    checkRemoveBoat(*this);
-    if (LoadMap::mapType == kTrainingMap) updateMapTrain(*this);
+    checkRemoveBoat();
+    if (LoadMap::mapType == kTrainingMap) updateMapTrain();
     getInfo();
     if (hasMonsterLook()) {
         updateActionMonSter(false);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,8 +85,19 @@ protected:
         GameScreen::viewType = 0;
         GameScreen::viewTarget.reset();
         GameCanvas::readMessenge = &handler;
+        sentBefore = msgtest::sent().size();
     }
     void TearDown() override { GameCanvas::readMessenge = nullptr; }
+
+    // The requests of this test, without the picture requests.
+    std::vector<Sent> requests() const {
+        std::vector<Sent> out;
+        const auto all = msgtest::sent();
+        for (size_t i = sentBefore; i < all.size(); ++i) {
+            if (all[i].command != -51) out.push_back(all[i]);
+        }
+        return out;
+    }
 
     static void send(int8_t command, const msgtest::Bytes& payload) {
         auto m = msgtest::received(command, payload);
@@ -96,8 +108,8 @@ protected:
         GameScreen::addObject(o);
         return o;
     }
-    static std::shared_ptr<MainObject> ownPlayer() {
-        auto p = worldtest::object(1, MainObject::kPlayer, 200, 200);
+    static std::shared_ptr<Player> ownPlayer() {
+        auto p = worldtest::ownPlayerAt(1, 200, 200);
         p->name = "Luffy";
         GameScreen::player = p;
         GameScreen::addObject(p);
@@ -112,6 +124,7 @@ protected:
     }
 
     ReadMessenge handler;
+    size_t sentBefore = 0;
 };
 
 // --- 1: moves ---
@@ -205,14 +218,14 @@ TEST_F(CharacterMessages, DetailsOnATrainingMapAskForTheSkills) {
     LoadMap::mapType = LoadMap::kTrainingMap;
     other();
     send(-5, Details().build());
-    EXPECT_EQ(msgtest::sent(), (std::vector<Sent>{{22, "0005"}}));
+    EXPECT_EQ(requests(), (std::vector<Sent>{{22, "0005"}}));
 }
 
 TEST_F(CharacterMessages, DetailsOfAnUnknownObjectChangeNothing) {
     const auto o = other(6);
     send(-5, Details().build());
     EXPECT_FALSE(o->infoReady);
-    EXPECT_TRUE(msgtest::sent().empty());
+    EXPECT_TRUE(requests().empty());
 }
 
 TEST_F(CharacterMessages, InSpectatorViewTheSidesAreNumberedAndTheFirstBecomesTheTarget) {
@@ -237,6 +250,8 @@ struct TailCase {
     std::vector<int> tail;
     int body, leg, weapon, hairBack;
 };
+
+void PrintTo(const TailCase& c, std::ostream* os) { *os << c.label; }
 
 class PartEffectTail : public CharacterMessages, public ::testing::WithParamInterface<TailCase> {
 protected:
@@ -347,6 +362,8 @@ struct RemoveCase {
     std::vector<int> effects;
     int toX;
 };
+
+void PrintTo(const RemoveCase& c, std::ostream* os) { *os << c.label; }
 
 class RemoveChar : public CharacterMessages, public ::testing::WithParamInterface<RemoveCase> {};
 

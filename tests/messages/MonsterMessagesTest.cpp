@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "world/MainMonster.h"
 #include "world/MainSkill.h"
 #include "world/NPC.h"
+#include "world/Player.h"
 #include "world/WorldSupport.h"
 
 using msgtest::Payload;
@@ -96,8 +98,19 @@ protected:
         loadTemplate(kTower, "Thap", MainMonster::kTowerType);
         loadTemplate(kCatchable, "Ca", 0);
         GameCanvas::readMessenge = &handler;
+        sentBefore = msgtest::sent().size();
     }
     void TearDown() override { GameCanvas::readMessenge = nullptr; }
+
+    // The requests of this test, without the picture requests.
+    std::vector<Sent> requests() const {
+        std::vector<Sent> out;
+        const auto all = msgtest::sent();
+        for (size_t i = sentBefore; i < all.size(); ++i) {
+            if (all[i].command != -51) out.push_back(all[i]);
+        }
+        return out;
+    }
 
     static void send(int8_t command, const msgtest::Bytes& payload) {
         auto m = msgtest::received(command, payload);
@@ -116,8 +129,8 @@ protected:
         }
         return types;
     }
-    static std::shared_ptr<MainObject> ownPlayer(int x = 200, int y = 200) {
-        auto p = worldtest::object(1, MainObject::kPlayer, x, y);
+    static std::shared_ptr<Player> ownPlayer(int x = 200, int y = 200) {
+        auto p = worldtest::ownPlayerAt(1, x, y);
         p->hone = 52;
         GameScreen::player = p;
         GameScreen::addObject(p);
@@ -125,6 +138,7 @@ protected:
     }
 
     ReadMessenge handler;
+    size_t sentBefore = 0;
 };
 
 // --- 4: monster details ---
@@ -134,6 +148,8 @@ struct RankCase {
     std::optional<int> rank;
     std::string name;
 };
+
+void PrintTo(const RankCase& c, std::ostream* os) { *os << c.label; }
 
 class MonsterRank : public MonsterMessages, public ::testing::WithParamInterface<RankCase> {};
 
@@ -250,7 +266,7 @@ TEST_F(MonsterMessages, ADeathOutOfViewKillsTheMonsterAndOneInViewWaitsForTheHit
 
 Payload npcRecord(int id, int kind, bool parts) {
     Payload p;
-    p.s(id).utf("Vimsy").utf("Talk").utf("Pick one").s(240).s(240).b(kind).b(2).b(2).b(2).b(parts ? 1 : 0);
+    p.s(id).utf("Vimsy").utf("Talk").utf("Pick one").s(240).s(240).b(kind).b(2).b(48).b(48).b(parts ? 1 : 0);
     if (parts) {
         p.s(11).s(12).b(6).b(1).s(300).b(0).b(0).b(1).s(302).b(0).b(0);
     } else {
@@ -266,7 +282,7 @@ TEST_F(MonsterMessages, TheNpcListReplacesTheNpcsAndAsksForTheCrewOnce) {
     send(16, p);
     EXPECT_FALSE(MainObject::get_Object(90, MainObject::kNpc)) << "the old NPCs are gone";
     std::vector<Sent> crew{{63, ""}};
-    EXPECT_EQ(msgtest::sent(), crew);
+    EXPECT_EQ(requests(), crew);
     const auto drawn = std::dynamic_pointer_cast<NPC>(MainObject::get_Object(31, MainObject::kNpc));
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->name, "Vimsy");
@@ -374,6 +390,8 @@ struct DropPointCase {
     bool source, player;
     int x, y;
 };
+
+void PrintTo(const DropPointCase& c, std::ostream* os) { *os << c.label; }
 
 class DropPoint : public MonsterMessages, public ::testing::WithParamInterface<DropPointCase> {};
 

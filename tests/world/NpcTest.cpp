@@ -278,7 +278,7 @@ TEST_F(NpcTest, TheEventRowComesFromTheTableByImage) {
 // outsiders and its shop to the crew, and does nothing before the crew is
 // known.
 TEST_F(NpcTest, TalkingOpensTheMenuTheShopOrTheCrewBox) {
-    GameScreen::player = worldtest::object(1, MainObject::kPlayer, 300, 200);
+    GameScreen::player = worldtest::ownPlayerAt(1, 300, 200);
     GameCanvas::menu = std::make_unique<Menu>();
 
     auto talker = npc(NPC::kTalkKindToo);
