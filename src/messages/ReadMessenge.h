@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "net/Message.h"
 #include "net/mVector.h"
 #include "ui/AvMain.h"
 
@@ -167,6 +169,8 @@ public:
     virtual void update_Part_Boat(Message& m);
     virtual void Boat_In_Map(Message& m);
     virtual void Ship(Message& m);
+    // The local player's ghost state (-55).
+    virtual void ghost(Message& m);
 
     // Monsters (4, 5, 24), NPCs (16, -24, 31, 41) and ground items (11, 12,
     // 33, 42).
@@ -181,6 +185,35 @@ public:
     virtual void GetItemMap(Message& m);
     virtual void GetItemMapLittle(Message& m);
     virtual void TimeItemDrop(Message& m);
+
+    // Combat: attack results queued for the world (2, 100), experience (10,
+    // 70, 9), hit points and mana with their rising numbers (-83, 55, 28),
+    // effects and special skills on objects (-15, 27), buffs (20, 32),
+    // training skills (22), combos (29), learned skills (-28) and hidden
+    // skills (57, 58).
+    virtual void Fire_Object(Message& m);
+    virtual void Fire_Object_NEW(Message& m);
+    virtual void Set_XP(Message& m);
+    virtual void Set_XP_Skill(Message& m);
+    virtual void Get_Xp_Map_Train(Message& m);
+    virtual void update_MP_HP(Message& m);
+    virtual void update_MP_HP_Eff(Message& m);
+    virtual void addHP_EffSkill(Message& m);
+    virtual void Effect_Obj(Message& m);
+    virtual void SkillSpec(Message& m);
+    virtual void Buff(Message& m);
+    virtual void Party_Buff(Message& m);
+    virtual void Skill_Map_Train(Message& m);
+    virtual void comboSkill(Message& m);
+    virtual void Learn_Skill(Message& m);
+    virtual void Eff_Kich_An(Message& m);
+    virtual void Count_Kick_Ava(Message& m);
+    // Where the next hit-point or mana number stands above its object: it
+    // grows by kNumberStackStep after each -83 and 55 and wraps once above
+    // kNumberStackTop, so that numbers in a row do not cover each other.
+    static constexpr int32_t kNumberStackStep = 10;
+    static constexpr int32_t kNumberStackTop = 20;
+    int32_t numberStack = 0;
 
     // Server dialogs, menus and notices.
     virtual void Dialog_More_server(Message& m);
@@ -198,12 +231,21 @@ protected:
     // Runs a handler body over the message's reader; an error ends the body
     // and the rest of the message is dropped.
     static void guarded(Message& m, void (*body)(myReader&));
+    // Reads a whole record with `read`; nothing when the message does not
+    // hold one, so that a bad message changes nothing.
+    template <class Read>
+    static auto readWhole(Message& m, Read read) -> std::optional<decltype(read(*m.reader))> {
+        if (!m.reader) return std::nullopt;
+        try {
+            return read(*m.reader);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
 
 public:
 
-    virtual void addHP_EffSkill(Message&) {}
     virtual void Archi_Daily(Message&) {}
-    virtual void Buff(Message&) {}
     virtual void Buy_Item_Shop(Message&) {}
     virtual void Buy_Potion_Ok(Message&) {}
     virtual void ChatPopup(Message&) {}
@@ -213,26 +255,17 @@ public:
     virtual void Clan(Message&) {}
     virtual void Clan_Fight(Message&) {}
     virtual void cmdEvent(Message&) {}
-    virtual void comboSkill(Message&) {}
-    virtual void Count_Kick_Ava(Message&) {}
     virtual void CountDown_Ticket(Message&) {}
     virtual void daily_Bonus(Message&) {}
-    virtual void Eff_Kich_An(Message&) {}
-    virtual void Effect_Obj(Message&) {}
     virtual void Event(Message&) {}
     virtual void feld_Mark(Message&) {}
     virtual void Fight(Message&) {}
-    virtual void Fire_Object(Message&) {}
-    virtual void Fire_Object_NEW(Message&) {}
     virtual void Friend(Message&) {}
-    virtual void Get_Xp_Map_Train(Message&) {}
     virtual void getDamList(Message&) {}
     virtual void getInfoClanDao(Message&) {}
     virtual void getThanhTich(Message&) {}
-    virtual void ghost(Message&) {}
     virtual void Hanh_Trinh(Message&) {}
     virtual void infoFashion(Message&) {}
-    virtual void Learn_Skill(Message&) {}
     virtual void List_Player_Check(Message&) {}
     virtual void List_Quest(Message&) {}
     virtual void ListDauGia(Message&) {}
@@ -272,7 +305,6 @@ public:
     virtual void Open_Box(Message&) {}
     virtual void OpenMessenger(Message&) {}
     virtual void Party(Message&) {}
-    virtual void Party_Buff(Message&) {}
     virtual void Pet(Message&) {}
     virtual void Potion_Choice(Message&) {}
     virtual void PvP(Message&) {}
@@ -286,13 +318,9 @@ public:
     virtual void ReadEventTrangTri(Message&) {}
     virtual void ReadTrongCay(Message&) {}
     virtual void RebuildItem(Message&) {}
-    virtual void Set_XP(Message&) {}
-    virtual void Set_XP_Skill(Message&) {}
     virtual void Shop_IconClanVip(Message&) {}
     virtual void Shop_NPC(Message&) {}
     virtual void ShowInfoPlayer(Message& m);
-    virtual void Skill_Map_Train(Message&) {}
-    virtual void SkillSpec(Message&) {}
     virtual void Split_Join_Item(Message&) {}
     virtual void Table_Match(Message&) {}
     virtual void Thanh_Toan(Message&) {}
@@ -301,8 +329,6 @@ public:
     virtual void update_Chest(Message& m);
     virtual void update_InVen_Or_Chest(Message& m);
     virtual void update_List_Pk(Message&) {}
-    virtual void update_MP_HP(Message&) {}
-    virtual void update_MP_HP_Eff(Message&) {}
     virtual void update_PK(Message&) {}
     virtual void update_Pk_Point(Message&) {}
     virtual void UpdateInfoMaincharInfo(Message& m);

@@ -571,6 +571,32 @@ void readShip(myReader& r) {
         default: return;
     }
 }
+
+// --- -55: ghost ---
+
+// The ghost's dialog picture is dropped on both switches: the next look
+// asks for the one that fits.
+void dropGhostPicture() { ObjectData::tableOf(kDialogImages).erase(std::to_string(kGhostPicture)); }
+
+void readGhost(myReader& r) {
+    const int8_t value = r.readSByte();
+    const auto& player = GameScreen::player;
+    dropGhostPicture();
+    if (value <= 0) {
+        Player::isGhost = 0;
+        if (player) {
+            GameScreen::addEffectEnd(kGhostWakeEffect, 0, player->x, player->y - kGhostWakeLift, player->face, player);
+        }
+        return;
+    }
+    if (player) player->resetAction();
+    Player::isGhost = 1;
+    Player::ghostKeys.clear();
+    auto notice = std::make_shared<InfoShowNotify>(T::ghostWakeNotice, 0);
+    notice->setFont(AvMain::setTextColor(0));
+    Interface_Game::addInfoServer(std::move(notice));
+    ObjectData::getImageAll(kGhostPicture, ObjectData::tableOf(kDialogImages), kDialogImages);
+}
 }  // namespace
 
 void ReadMessenge::ObjectMove(Message& m) { guarded(m, readMoves); }
@@ -598,3 +624,5 @@ void ReadMessenge::update_Part_Boat(Message& m) { guarded(m, readBoatParts); }
 void ReadMessenge::Boat_In_Map(Message& m) { guarded(m, readShips); }
 
 void ReadMessenge::Ship(Message& m) { guarded(m, readShip); }
+
+void ReadMessenge::ghost(Message& m) { guarded(m, readGhost); }
