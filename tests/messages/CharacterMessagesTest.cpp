@@ -13,6 +13,7 @@
 #include "ItemPayloads.h"
 #include "MessageTestSupport.h"
 #include "../items/ItemsTestSupport.h"
+#include "hud/Interface_Game.h"
 #include "effects/Effect_End.h"
 #include "items/MainItem.h"
 #include "maps/LoadMap.h"
@@ -506,6 +507,28 @@ TEST_F(CharacterMessages, ABoughtShipBecomesTheShopsFocusItem) {
     EXPECT_EQ(GameCanvas::focusItem->itemId, 17);
     EXPECT_EQ(GameCanvas::focusItem->typeObject, 4);
     EXPECT_FALSE(GameCanvas::focusItemPending) << "no shop screen open";
+}
+
+// --- -55: ghost ---
+
+TEST_F(CharacterMessages, TheGhostStateAsksForItsWakeUpAndEndsWithAnEffect) {
+    const auto p = ownPlayer();
+    Interface_Game::notices.clear();
+    Player::ghostKeys = {1, 2};
+    ObjectData::tableOf(9000)["999"] = nullptr;
+    send(-55, Payload().b(1));
+    EXPECT_EQ(Player::isGhost, 1);
+    EXPECT_TRUE(Player::ghostKeys.empty());
+    ASSERT_EQ(Interface_Game::notices.queue().size(), 1u);
+    EXPECT_EQ(Interface_Game::notices.queue().front()->text, T::ghostWakeNotice);
+    int asked = 0;
+    for (const Sent& s : msgtest::sent()) asked += s.command == -51 && s.payload == "270f" ? 1 : 0;
+    EXPECT_EQ(asked, 1) << "the picture is asked for again";
+    send(-55, Payload().b(0));
+    EXPECT_EQ(Player::isGhost, 0);
+    EXPECT_FALSE(ObjectData::tableOf(9000).contains("999"));
+    ASSERT_EQ(endEffects(), std::vector<int>{84});
+    EXPECT_EQ(GameScreen::vecEffect.elementAt(0)->y, 200 - 70);
 }
 
 }  // namespace
