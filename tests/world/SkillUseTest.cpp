@@ -15,17 +15,12 @@
 #include "world/Other_Player.h"
 #include "world/PlayerSupport.h"
 
+using playertest::add;
 using playertest::enterWorld;
 using playertest::learn;
 using playertest::sentOf;
 
 namespace {
-
-std::shared_ptr<MainObject> add(int16_t id, int8_t category, int32_t x, int32_t y) {
-    auto o = worldtest::object(id, category, x, y);
-    GameScreen::vecObject.addElement(o);
-    return o;
-}
 
 class SkillUse : public ::testing::Test {
 protected:

@@ -7,15 +7,10 @@
 #include "messages/ObjectData.h"
 #include "world/PlayerSupport.h"
 
+using playertest::add;
 using playertest::enterWorld;
 
 namespace {
-
-std::shared_ptr<MainObject> add(int16_t id, int8_t category, int32_t x, int32_t y) {
-    auto o = worldtest::object(id, category, x, y);
-    GameScreen::vecObject.addElement(o);
-    return o;
-}
 
 // A tower: attackable only when its PK mode differs from the player's.
 class Tower : public MainObject {
