@@ -217,30 +217,54 @@ def village_scenario():
     return {"key": key, "steps": steps}
 
 
+def _to_the_boss_map():
+    return {"when": -11, "when_payload": "ffe200", "times": 1,
+            "send": [map_change(BOSS_MAP, 2, 100, GROUND_Y, MAP_NAMES[BOSS_MAP])]}
+
+
+def _boss_details():
+    return {"when": 4, "when_payload": "%04x" % BOSS_ID, "send": [
+        wm.monster_info(BOSS_ID, BOSS_TEMPLATE, BOSS_X, GROUND_Y, level=30, hp=BOSS_HP, max_hp=BOSS_MAX_HP,
+                        rank=BOSS_RANK)]}
+
+
+def _boss_appears():
+    return [notice("Siêu Kravel đang xuất hiện tại %s" % MAP_NAMES[BOSS_MAP], kind=2),
+            wm.monster_template(BOSS_TEMPLATE, "Siêu Kravel", BOSS_IMAGE, level=30, max_hp=BOSS_MAX_HP),
+            wm.object_move([(wm.MONSTER, BOSS_ID, BOSS_X, GROUND_Y)])]
+
+
+def boss_scenario():
+    """Travel to the boss map and a boss that never falls: the hunt as it
+    goes on for hours."""
+    scenario = village_scenario()
+    scenario["steps"] += [
+        _to_the_boss_map(),
+        {"when": 0, "when_payload": "%04x00" % BOSS_MAP, "times": 1, "send": _boss_appears()},
+        _boss_details(),
+        {"when": -70, "send": [zone_population(0, 3)]},
+    ]
+    return scenario
+
+
 def hunt_scenario():
     """The hunt of character 7: the village, the teleport to the boss map,
     the boss notice and the boss, its wounds, the player's death and the
     revive in the village, then a second teleport that the server answers
     with a map the client has no data of, and silence."""
     scenario = village_scenario()
-    boss_map = map_change(BOSS_MAP, 2, 100, GROUND_Y, MAP_NAMES[BOSS_MAP])
     scenario["steps"] += [
         # The first teleport goes to the boss map, the second to a map
         # the client must ask for, which never comes.
-        {"when": -11, "when_payload": "ffe200", "times": 1, "send": [boss_map]},
+        _to_the_boss_map(),
         {"when": -11, "when_payload": "ffe200", "skip": 1, "times": 1,
          "send": [map_change_cached(UNCACHED_MAP, 0, 100, GROUND_Y)]},
-        {"when": 0, "when_payload": "%04x00" % BOSS_MAP, "times": 1, "send": [
-            notice("Siêu Kravel đang xuất hiện tại %s" % MAP_NAMES[BOSS_MAP], kind=2),
-            wm.monster_template(BOSS_TEMPLATE, "Siêu Kravel", BOSS_IMAGE, level=30, max_hp=BOSS_MAX_HP),
-            wm.object_move([(wm.MONSTER, BOSS_ID, BOSS_X, GROUND_Y)]),
+        {"when": 0, "when_payload": "%04x00" % BOSS_MAP, "times": 1, "send": _boss_appears() + [
             later(wm.update_mp_hp(BOSS_ID, wm.MONSTER, BOSS_MAX_HP, KS_LIMIT - 1000, -1000), WOUND_BOSS_MS),
             later(wm.update_mp_hp(BOSS_ID, wm.MONSTER, BOSS_MAX_HP, 0, -(KS_LIMIT - 1000)), KILL_BOSS_MS),
             later(wm.update_mp_hp(CHARACTERS[0], wm.PLAYER, 1000, 0, -1000, mana=(500, 500, 0)), KILL_PLAYER_MS),
         ]},
-        {"when": 4, "when_payload": "%04x" % BOSS_ID, "send": [
-            wm.monster_info(BOSS_ID, BOSS_TEMPLATE, BOSS_X, GROUND_Y, level=30, hp=BOSS_HP, max_hp=BOSS_MAX_HP,
-                            rank=BOSS_RANK)]},
+        _boss_details(),
         {"when": -70, "send": [zone_population(0, 3)]},
         # The plain revive: back in the village.
         {"when": 6, "when_payload": "00", "times": 1, "send": _enter_village()},
