@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "AutomationSupport.h"
+#include "automation/Vantrel.h"
 #include "hud/Hotkey.h"
 #include "messages/MessageTestSupport.h"
 #include "net/Session_ME.h"
+#include "support/TempDir.h"
 #include "world/GameScreen.h"
 #include "world/MainMonster.h"
 #include "world/MainSkill.h"
@@ -95,6 +99,28 @@ public:
 
 private:
     size_t from_;
+};
+
+// A bot in a temporary data folder on a fake clock, its timed groups all
+// due, with its own player and a mark on the send queue.
+class BotTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Vantrel::lastSecondTick = Vantrel::lastHalfSecondTick = Vantrel::lastZoneCheckTick = Vantrel::kNever;
+        Vantrel::lastReviveTime = Vantrel::lastBossFireTime = Vantrel::lastBossSkillTime = Vantrel::kNever;
+        Vantrel::antiIdlePending = false;
+        Vantrel::bossSkillPending = false;
+        player = ownPlayer();
+    }
+    // The bot step at a time of the fake clock.
+    void frameAt(int64_t ms) {
+        FakeClock::now = ms;
+        Vantrel::update();
+    }
+    TempDir dir;
+    FakeClock clock;
+    Requests requests;
+    std::shared_ptr<Player> player;
 };
 
 }  // namespace autotest

@@ -25,32 +25,20 @@ std::string fire(int16_t skill, int16_t target) {
     return msgtest::hex(msgtest::Payload().s(skill).b(1).b(1).s(target));
 }
 
-class BossFight : public testing::Test {
+class BossFight : public BotTest {
 protected:
     void SetUp() override {
-        Vantrel::lastSecondTick = Vantrel::lastHalfSecondTick = Vantrel::lastZoneCheckTick = Vantrel::kNever;
-        Vantrel::lastBossFireTime = Vantrel::lastBossSkillTime = Vantrel::lastReviveTime = Vantrel::kNever;
-        Vantrel::antiIdlePending = false;
-        Vantrel::bossSkillPending = false;
+        BotTest::SetUp();
         Vantrel::bossMap = kBossMap;
         Vantrel::zone = 2;
         Vantrel::ksHpLimit = 5000;
         Vantrel::ksHpLimitOn = true;
         Vantrel::ksRankLimitsOn = false;
-        player = ownPlayer(0x21, 100, 200);
         standOnTiled(kBossMap, 2);
         skillOnKey(0, kBasic);
         skillOnKey(2, kHotKeyTwo);
         skillOnKey(4, kReserved, Skill_Info::kAttack, 1);
     }
-    void frameAt(int64_t ms) {
-        FakeClock::now = ms;
-        Vantrel::update();
-    }
-    TempDir dir;
-    FakeClock clock;
-    Requests requests;
-    std::shared_ptr<Player> player;
 };
 
 TEST_F(BossFight, TheScansCountOnlyLiveSuperBosses) {

@@ -11,7 +11,6 @@
 #include "automation/MapTravelController.h"
 #include "automation/Vantrel.h"
 #include "items/MainItem.h"
-#include "support/TempDir.h"
 
 using namespace autotest;
 
@@ -27,31 +26,19 @@ std::shared_ptr<MainItem> bagItem(const std::string& name, int16_t quantity) {
     return it;
 }
 
-class Hunt : public testing::Test {
+class Hunt : public BotTest {
 protected:
     void SetUp() override {
-        Vantrel::lastSecondTick = Vantrel::lastHalfSecondTick = Vantrel::lastZoneCheckTick = Vantrel::kNever;
-        Vantrel::lastReviveTime = Vantrel::lastBossFireTime = Vantrel::lastBossSkillTime = Vantrel::kNever;
-        Vantrel::antiIdlePending = false;
+        BotTest::SetUp();
         Vantrel::accountNumber = 7;
         Vantrel::bossMap = kBossMap;
         Vantrel::bossTier = "3x";
-        player = ownPlayer();
         standOnTiled(kVillage);
-    }
-    // The bot step at a time of the fake clock.
-    void frameAt(int64_t ms) {
-        FakeClock::now = ms;
-        Vantrel::update();
     }
     void goBackAt(int64_t ms) {
         FakeClock::now = ms;
         Vantrel::GoBack();
     }
-    TempDir dir;
-    FakeClock clock;
-    Requests requests;
-    std::shared_ptr<Player> player;
 };
 
 // In a village the colas are bought in twenties every 500 ms while fewer

@@ -11,7 +11,7 @@
 #include "maps/LoadMap.h"
 #include "messages/ObjectData.h"
 #include "net/Session_ME.h"
-#include "support/QuietBot.h"
+#include "support/BotSupport.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 

@@ -10,6 +10,7 @@
 #include "messages/ReadMessenge.h"
 #include "net/Message.h"
 #include "platform/T.h"
+#include "support/BotSupport.h"
 #include "world/Player.h"
 
 using nettest::pumpUntil;
@@ -67,16 +68,10 @@ protected:
         nettest::becomeMainThread();
         T::loadT();
         GameCanvas::readMessenge = &handlers;
-        // The lost-connection box would end the test process as it ends
-        // the bot; counted instead.
-        botEnded = 0;
-        Vantrel::endProcess = [] { ++botEnded; };
     }
-    void TearDown() override {
-        Session_ME::gI().close();
-        Vantrel::endProcess = nullptr;
-    }
-    static inline int botEnded = 0;
+    void TearDown() override { Session_ME::gI().close(); }
+    // The lost-connection box ends the bot; counted instead.
+    BotEnds botEnds;
 
     void connect(const ScriptedServer& server) {
         Session_ME::gI().messageHandler = &GlobalMessageHandler::gI();
@@ -174,7 +169,7 @@ TEST_P(ServerCloses, ReactsByHowLongTheConnectionLasted) {
     ASSERT_TRUE(pumpUntil([] { return GameCanvas::currentDialog.has_value(); }));
     const auto& dialog = *GameCanvas::currentDialog;
     EXPECT_EQ(dialog.kind, c.dialogKind);
-    EXPECT_EQ(botEnded, c.retry ? 1 : 0) << "a lost connection ends the bot";
+    EXPECT_EQ(BotEnds::count, c.retry ? 1 : 0) << "a lost connection ends the bot";
     if (c.retry) {
         EXPECT_EQ(dialog.text, GameCanvas::connectionLostText());
         EXPECT_EQ(dialog.commandIds, (std::vector<int>{GameCanvas::kRetryCommand, GameCanvas::kExitCommand}));

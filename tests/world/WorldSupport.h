@@ -10,7 +10,7 @@
 #include "effects/skills/Object_Effect_Skill.h"
 #include "maps/LoadMap.h"
 #include "maps/MainItemMap.h"
-#include "support/QuietBot.h"
+#include "support/BotSupport.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
