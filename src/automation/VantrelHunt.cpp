@@ -4,6 +4,7 @@
 // crowded with super bosses once a second.
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "automation/BotClock.h"
 #include "automation/MapTravelController.h"
@@ -57,8 +58,10 @@ bool crowded() { return LoadMap::zonePlayerCount > kCrowded; }
 // A zone of the zone list; a failure when the list has no such entry or
 // the entry is not a zone.
 int32_t listedZone(size_t index) {
-    const auto zone = Vantrel::zoneFromList(Vantrel::zoneList.at(index));
-    if (!zone) throw std::invalid_argument("zonett: not a zone: " + Vantrel::zoneList.at(index));
+    const auto& list = Vantrel::zoneList;
+    if (index >= list.size()) throw std::out_of_range("zonett: no zone " + std::to_string(index + 1));
+    const auto zone = Vantrel::zoneFromList(list[index]);
+    if (!zone) throw std::invalid_argument("zonett: not a zone: " + list[index]);
     return *zone;
 }
 
