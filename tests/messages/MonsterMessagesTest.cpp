@@ -443,4 +443,21 @@ TEST_F(MonsterMessages, AReservationWithoutCountdownKeepsTheLifetime) {
     EXPECT_TRUE(held->hasDropText);
 }
 
+// --- counts ---
+
+TEST_F(MonsterMessages, ANegativeCountReadsNoRecordsAndTheRestStillApplies) {
+    GameScreen::addObject(worldtest::object(90, MainObject::kNpc));
+    const auto player = worldtest::object(5, MainObject::kPlayer);
+    player->trainTable = {1};
+    GameScreen::addObject(player);
+    send(16, Payload().b(-1));
+    send(11, Payload().b(-3).s(7).b(1).s(1));
+    send(-56, Payload().b(-1));
+    send(22, Payload().s(5).b(-2));
+    EXPECT_FALSE(MainObject::get_Object(90, MainObject::kNpc)) << "an empty list still replaces the NPCs";
+    EXPECT_EQ(GameScreen::vecObject.size(), 1) << "no drop, no NPC";
+    EXPECT_EQ(GameScreen::vecBoat.size(), 0);
+    EXPECT_TRUE(player->trainTable.empty());
+}
+
 }  // namespace
