@@ -82,6 +82,22 @@ std::shared_ptr<Message> fire(const MainObject& attacker, const MainObject& a, c
     return std::make_shared<Message>(100, std::move(p));
 }
 
+// What the handlers queue in one frame: moves of some of the fighters and
+// combat messages among them.
+void queueFights(const std::vector<std::shared_ptr<MainObject>>& fighters, int tick) {
+    const int n = static_cast<int>(fighters.size());
+    for (int k = 0; k < kMovesPerFrame && k < n; ++k) {
+        const MainObject& o = *fighters[static_cast<size_t>((tick * kMovesPerFrame + k) % n)];
+        const int16_t x = static_cast<int16_t>(40 + (o.x + 31 * tick) % 900);
+        const int16_t y = static_cast<int16_t>(40 + (o.y + 17 * tick) % 700);
+        GameScreen::addMove({o.id, x, y, o.category, false});
+    }
+    for (int k = 0; k < kFiresPerFrame; ++k) {
+        const size_t i = static_cast<size_t>(tick * kFiresPerFrame + k);
+        GameScreen::addFire(fire(*fighters[i % n], *fighters[(i + 1) % n], *fighters[(i + 2) % n]));
+    }
+}
+
 // A 480 x 360 view on the corner of an empty map of 120 tiles square.
 void layOutEmptyWorld() {
     GameCanvas::canvasWidth = kWidth;
@@ -117,24 +133,8 @@ public:
         }
     }
 
-    // What the handlers queue in one frame.
-    void queue() {
-        const int n = static_cast<int>(objects_.size());
-        for (int k = 0; k < kMovesPerFrame && k < n; ++k) {
-            const MainObject& o = *objects_[static_cast<size_t>((tick_ * kMovesPerFrame + k) % n)];
-            const int16_t x = static_cast<int16_t>(40 + (o.x + 31 * tick_) % 900);
-            const int16_t y = static_cast<int16_t>(40 + (o.y + 17 * tick_) % 700);
-            GameScreen::addMove({o.id, x, y, o.category, false});
-        }
-        for (int k = 0; k < kFiresPerFrame; ++k) {
-            const size_t i = static_cast<size_t>(tick_ * kFiresPerFrame + k);
-            GameScreen::addFire(fire(*objects_[i % n], *objects_[(i + 1) % n], *objects_[(i + 2) % n]));
-        }
-        tick_ += 1;
-    }
-
     void frame() {
-        queue();
+        queueFights(objects_, tick_++);
         int32_t& counter = GameCanvas::canvasFrameCounter;
         counter = counter >= GameCanvas::kFrameCounterWrap ? 0 : counter + 1;
         // The requests the frame makes wait in the bounded send queue.
@@ -349,8 +349,9 @@ public:
     }
 
     void frame() {
-        queue();
+        queueFights(fighters_, tick_);
         pickOne();
+        tick_ += 1;
         int32_t& counter = GameCanvas::canvasFrameCounter;
         counter = counter >= GameCanvas::kFrameCounterWrap ? 0 : counter + 1;
         GameCanvas::clockMs += 33;
@@ -394,21 +395,6 @@ private:
         drops_.erase(std::remove_if(drops_.begin(), drops_.end(), [](const auto& d) { return d->removed; }),
                      drops_.end());
         while (static_cast<int>(drops_.size()) < kFullDrops) dropOne();
-    }
-
-    void queue() {
-        const int n = static_cast<int>(fighters_.size());
-        for (int k = 0; k < kMovesPerFrame; ++k) {
-            const MainObject& o = *fighters_[static_cast<size_t>((tick_ * kMovesPerFrame + k) % n)];
-            const int16_t x = static_cast<int16_t>(40 + (o.x + 31 * tick_) % 900);
-            const int16_t y = static_cast<int16_t>(40 + (o.y + 17 * tick_) % 700);
-            GameScreen::addMove({o.id, x, y, o.category, false});
-        }
-        for (int k = 0; k < kFiresPerFrame; ++k) {
-            const size_t i = static_cast<size_t>(tick_ * kFiresPerFrame + k);
-            GameScreen::addFire(fire(*fighters_[i % n], *fighters_[(i + 1) % n], *fighters_[(i + 2) % n]));
-        }
-        tick_ += 1;
     }
 
     std::vector<std::shared_ptr<MainObject>> fighters_;

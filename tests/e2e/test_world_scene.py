@@ -32,6 +32,8 @@ def pictures():
         "interface/effitem.png": solid(7, 28, STAR),
         "w_interface/shadow.png": solid(24, 6, SHADOW),
         "test/hull.png": solid(60, 30, HULL),
+        # The figure a monster shows while its template is missing.
+        "interface/hinhnhan.png": solid(24, 18, MONSTER),
         "test/skin.png": solid(12, 12, SKIN),
         "test/hair.png": solid(14, 5, HAIR),
         "test/cloth.png": solid(16, 14, CLOTH),
