@@ -152,6 +152,8 @@ public:
     static inline std::string crewLabel;
     static inline std::string masterLabel;
     static inline std::string levelAbbreviation;
+    // Between a monster's name and its rank number.
+    static inline std::string monsterRankWord;
     static inline std::string onPrefix;
     static inline std::string offPrefix;
     static inline std::string dayUnit;
@@ -221,8 +223,6 @@ public:
     static inline std::string characterLockedText;
     // The NPC menu's quest command and the title of its quest list.
     static inline std::string questCaption;
-    // Between a monster's name and its rank number.
-    static inline std::string monsterRankWord;
 
     // The game screen's commands, menus and messages, and the tutorial's
     static inline std::string reviveCaption;
