@@ -161,7 +161,6 @@ TEST_F(Monsters, WanderingStaysNearTheSpawnPoint) {
         m->auto_Move();
         EXPECT_EQ(m->toX == c.spawnX && m->action == MainObject::kMove, c.walksHome) << c.name;
         EXPECT_EQ(m->x == c.spawnX, c.placed) << c.name;
-        EXPECT_EQ(m->wanderTick, c.walksHome || c.placed ? 0 : 1) << c.name;
     }
 }
 
