@@ -152,6 +152,8 @@ public:
     static inline std::string crewLabel;
     static inline std::string masterLabel;
     static inline std::string levelAbbreviation;
+    // Between a monster's name and its rank number.
+    static inline std::string monsterRankWord;
     static inline std::string onPrefix;
     static inline std::string offPrefix;
     static inline std::string dayUnit;
@@ -226,8 +228,6 @@ public:
     static inline std::string supporterText;
     static inline std::string transporterText;
     static inline std::string giftBoxText;
-    // Between a monster's name and its rank number.
-    static inline std::string monsterRankWord;
 
     // The game screen's commands, menus and messages, and the tutorial's
     static inline std::string reviveCaption;
