@@ -182,7 +182,7 @@ void NPC::paintZone(mGraphics& g) {
 }
 
 void NPC::paintCrewIcon(mGraphics& g) {
-    const auto& crew = GameScreen::islandClan;
+    const auto& crew = GameScreen::islandCrew;
     if (!crew) return;
     const auto icon = Potion::getIconClanBig(crew->iconId);
     if (!icon || !ObjectData::hasPicture(icon->image)) return;
@@ -301,7 +301,7 @@ void NPC::paintHead(mGraphics& g, int32_t px, int32_t py, int32_t flip) {
 void NPC::Giaotiep() {
     if (npcKind == kTalkKind || npcKind == kTalkKindToo) return GiaotiepNPC();
     if (npcKind == kIslandCrewKind) {
-        const auto& crew = GameScreen::islandClan;
+        const auto& crew = GameScreen::islandCrew;
         if (!crew) return;
         const bool ownCrew = Player::myClan && Player::myClan->id == crew->id;
         if (!ownCrew) {

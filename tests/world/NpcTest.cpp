@@ -31,7 +31,7 @@ protected:
     NpcTest() {
         worldtest::resetWorld();
         GameScreen::adminNames = true;
-        GameScreen::islandClan.reset();
+        GameScreen::islandCrew.reset();
         Player::myClan.reset();
         Interface_Game::nearTargets.clear();
         Interface_Game::nearTargetTimer = 80;
@@ -292,10 +292,10 @@ TEST_F(NpcTest, TalkingOpensTheMenuTheShopOrTheCrewBox) {
     EXPECT_EQ(lastRequest(), before) << "no crew known yet";
     EXPECT_FALSE(GameCanvas::currentDialog);
 
-    GameScreen::islandClan = std::make_shared<MainClan>(int16_t(40), int16_t(3), int8_t(0));
+    GameScreen::islandCrew = std::make_shared<MainClan>(int16_t(40), int16_t(3), int8_t(0));
     island->Giaotiep();
     ASSERT_TRUE(GameCanvas::currentDialog);
-    EXPECT_EQ(GameCanvas::currentDialog->crew, GameScreen::islandClan);
+    EXPECT_EQ(GameCanvas::currentDialog->crew, GameScreen::islandCrew);
     EXPECT_EQ(lastRequest(), before);
     GameCanvas::currentDialog.reset();
 
