@@ -82,6 +82,16 @@ std::shared_ptr<Message> fire(const MainObject& attacker, const MainObject& a, c
     return std::make_shared<Message>(100, std::move(p));
 }
 
+// The own player at (240, 240), in the world.
+void placeOwnPlayer() {
+    GameScreen::player = std::make_shared<Player>();
+    GameScreen::player->name = "own";
+    GameScreen::player->x = GameScreen::player->toX = 240;
+    GameScreen::player->y = GameScreen::player->toY = 240;
+    GameScreen::player->infoReady = true;
+    GameScreen::vecObject.addElement(GameScreen::player);
+}
+
 // What the handlers queue in one frame: moves of some of the fighters and
 // combat messages among them.
 void queueFights(const std::vector<std::shared_ptr<MainObject>>& fighters, int tick) {
@@ -114,9 +124,7 @@ class World {
 public:
     explicit World(int objects) {
         layOutEmptyWorld();
-        GameScreen::player = std::make_shared<Other_Player>(0, 0, "own", 240, 240);
-        GameScreen::player->infoReady = true;
-        GameScreen::vecObject.addElement(GameScreen::player);
+        placeOwnPlayer();
         for (int i = 1; i <= objects; ++i) {
             const int x = 40 + (i * 97) % 900;
             const int y = 40 + (i * 61) % 700;
@@ -249,7 +257,8 @@ public:
             for (int16_t b = 0; b < 3; ++b) o->AddBuff(std::make_shared<MainBuff>(b, b, 600000));
             GameScreen::vecObject.addElement(o);
         }
-        GameScreen::player = GameScreen::vecObject.elementAt(0);
+        // The own player watches from outside the crowd.
+        GameScreen::player = std::make_shared<Player>();
     }
 
     GameScreen screen;
@@ -325,9 +334,7 @@ class FullMap {
 public:
     FullMap() {
         layOutEmptyWorld();
-        GameScreen::player = std::make_shared<Other_Player>(0, 0, "own", 240, 240);
-        GameScreen::player->infoReady = true;
-        GameScreen::vecObject.addElement(GameScreen::player);
+        placeOwnPlayer();
         int16_t id = 1;
         for (int i = 0; i < kFullMonsters; ++i, ++id) add(std::make_shared<MainMonster>(id, spotX(i), spotY(i)), true);
         for (int i = 0; i < kFullPlayers; ++i, ++id) {

@@ -256,7 +256,7 @@ void MainMonster::Move_to_Focus() {
         setDataBeginSkill(currentFire->skill, currentFire->targets);
         return;
     }
-    const auto target = currentFire->target.lock();
+    const auto target = currentFire->target;
     if (!target) {
         currentFire.reset();
         return;

@@ -32,7 +32,8 @@ TEST(MonsterRequests, TemplatesAndDetailsReachTheServer) {
     GameCanvas::clockMs += 20000;
     EXPECT_EQ(MainMonster::createMonster(0x0105, 320, 200, 0x0033), nullptr);
     // An unknown monster moves: made at once, its details asked for, then
-    // again on the first 20th frame 6 s later.
+    // again on the first 20th frame 6 s later; meanwhile the own player
+    // reports where it stands.
     GameScreen::addMove({0x0107, 330, 200, MainObject::kMonster, false});
     GameCanvas::canvasFrameCounter = 19;
     screen.update();
@@ -48,7 +49,7 @@ TEST(MonsterRequests, TemplatesAndDetailsReachTheServer) {
     EXPECT_EQ(MainMonster::createMonster(0x0105, 320, 200, 0x0033), nullptr);
 
     const std::vector<std::pair<int, std::string>> expected = {
-        {48, "010033"}, {4, "0107"}, {4, "0107"}, {48, "010033"}};
+        {48, "010033"}, {4, "0107"}, {1, "012c00c8"}, {4, "0107"}, {48, "010033"}};
     ASSERT_TRUE(pumpUntil([&] { return server.frames().size() >= expected.size() + 1; }));
     nettest::pumpFor(100);
     const auto frames = server.frames();

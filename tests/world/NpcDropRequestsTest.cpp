@@ -43,7 +43,7 @@ TEST(NpcDropRequests, ShopZoneEventAndDropRequestsReachTheServer) {
     Session_ME::gI().connect("127.0.0.1", server.port());
     ASSERT_TRUE(pumpUntil([] { return Session_ME::gI().keyReady(); }));
 
-    GameScreen::player = worldtest::object(0x0011, MainObject::kPlayer, 0x0120, 0x00C8);
+    GameScreen::player = worldtest::ownPlayerAt(0x0011, 0x0120, 0x00C8);
     auto shop = std::make_shared<NPC>("Tammet", "Talk", int16_t(0x0203), 300, 200, 0, 0, 0);
     shop->npcKind = 5;
     shop->setFireObject(2);
