@@ -156,6 +156,21 @@ private:
     int tick_ = 0;
 };
 
+// The world painted into a 480 x 360 window once per iteration.
+void paintEveryIteration(benchmark::State& state, GameScreen& screen) {
+    gfx::Bitmap pixels(kWidth, kHeight);
+    gfx::Canvas canvas(pixels);
+    UnityEngine::GUI::canvas = &canvas;
+    mGraphics g;
+    for (auto _ : state) {
+        canvas.clear(0xFF000000u);
+        screen.paint(g);
+        canvas.flush();
+        benchmark::DoNotOptimize(pixels.pixel(10, 10));
+    }
+    UnityEngine::GUI::canvas = nullptr;
+}
+
 long residentKb() {
     long pages = 0;
     long resident = 0;
@@ -178,17 +193,7 @@ BENCHMARK(BM_WorldUpdate)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicros
 static void BM_WorldPaint(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));
     for (int i = 0; i < 100; ++i) world.frame();
-    gfx::Bitmap pixels(kWidth, kHeight);
-    gfx::Canvas canvas(pixels);
-    UnityEngine::GUI::canvas = &canvas;
-    mGraphics g;
-    for (auto _ : state) {
-        canvas.clear(0xFF000000u);
-        world.screen.paint(g);
-        canvas.flush();
-        benchmark::DoNotOptimize(pixels.pixel(10, 10));
-    }
-    UnityEngine::GUI::canvas = nullptr;
+    paintEveryIteration(state, world.screen);
 }
 BENCHMARK(BM_WorldPaint)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -422,17 +427,7 @@ BENCHMARK(BM_FullMapUpdate)->Unit(benchmark::kMicrosecond);
 static void BM_FullMapPaint(benchmark::State& state) {
     FullMap map;
     for (int i = 0; i < 100; ++i) map.frame();
-    gfx::Bitmap pixels(kWidth, kHeight);
-    gfx::Canvas canvas(pixels);
-    UnityEngine::GUI::canvas = &canvas;
-    mGraphics g;
-    for (auto _ : state) {
-        canvas.clear(0xFF000000u);
-        map.screen.paint(g);
-        canvas.flush();
-        benchmark::DoNotOptimize(pixels.pixel(10, 10));
-    }
-    UnityEngine::GUI::canvas = nullptr;
+    paintEveryIteration(state, map.screen);
 }
 BENCHMARK(BM_FullMapPaint)->Unit(benchmark::kMicrosecond);
 

@@ -305,3 +305,27 @@ TEST_F(OtherPlayer, FarOffScreenAPlayerIsParkedOnItsStoredPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// The talk action on a player the own player may attack (PK mode 0 here)
+// is an attack, not a talk.
+TEST_F(OtherPlayer, APlayerThatMayBeAttackedIsAttackedNotTalkedTo) {
+    auto own = worldtest::ownPlayerAt(1, 300, 200);
+    GameScreen::player = own;
+    auto supporter = player();
+    supporter->role = Other_Player::kSupporter;
+    supporter->setFireObject(2);
+    EXPECT_TRUE(supporter->chatBubble) << "not attackable: it talks";
+
+    supporter->chatBubble.reset();
+    own->pkType = 0;
+    ASSERT_TRUE(own->setFightPk(supporter));
+    supporter->setFireObject(2);
+    EXPECT_FALSE(supporter->chatBubble);
+    GameCanvas::pointerTap = true;
+    supporter->setTouchPoint();
+    EXPECT_FALSE(GameCanvas::pointerTap);
+}
+
+}  // namespace

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "messages/ObjectData.h"
+#include "platform/LoadImageStatic.h"
+#include "platform/T.h"
+#include "platform/mFont.h"
 #include "platform/MainImage.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"
@@ -21,6 +24,17 @@ inline void layOutCanvas(int width, int height) {
     GameCanvas::canvasHalfWidth = width / 2;
     GameCanvas::canvasHalfHeight = height / 2;
     GameCanvas::touchMode = true;
+}
+
+// The game begun as far as a scene needs: texts, fonts, the shared
+// pictures, and the world screen made current.
+inline void beginGame(int width, int height) {
+    layOutCanvas(width, height);
+    T::loadT();
+    mFont::loadmFont();
+    LoadImageStatic::LoadAllImage();
+    GameCanvas::gameScreen = std::make_unique<GameScreen>();
+    GameCanvas::currentScreen = GameCanvas::gameScreen.get();
 }
 
 template <class T>

@@ -140,12 +140,7 @@ void holdDrops() {
 
 int main() {
     SceneWindow window("WorldOthersScene", kWidth, kHeight);
-    scene::layOutCanvas(kWidth, kHeight);
-    T::loadT();
-    mFont::loadmFont();
-    LoadImageStatic::LoadAllImage();
-    GameCanvas::gameScreen = std::make_unique<GameScreen>();
-    GameCanvas::currentScreen = GameCanvas::gameScreen.get();
+    scene::beginGame(kWidth, kHeight);
     buildWorld();
 
     mGraphics g;

@@ -138,12 +138,7 @@ void paintPanel(mGraphics& g) {
 
 int main() {
     SceneWindow window("WorldScene", kWidth, kHeight);
-    scene::layOutCanvas(kWidth, kHeight);
-    T::loadT();
-    mFont::loadmFont();
-    LoadImageStatic::LoadAllImage();
-    GameCanvas::gameScreen = std::make_unique<GameScreen>();
-    GameCanvas::currentScreen = GameCanvas::gameScreen.get();
+    scene::beginGame(kWidth, kHeight);
     buildWorld();
 
     mGraphics g;
