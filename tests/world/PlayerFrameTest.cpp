@@ -31,7 +31,7 @@ TEST(PlayerReports, FiftyPixelsAwayReportsUnlessSomethingForbidsIt) {
         {"49 px", 49, 0, 0, 0, 0, false},
         {"50 px", 50, 0, 0, 0, 0, true},
         {"30 and 40 px", 30, 40, 0, 0, 0, true},
-        {"35 and 35 px, root 49", 35, 35, 0, 0, 0, false},
+        {"35 and 35 px", 35, 35, 0, 0, 0, false},
         {"training map", 60, 0, LoadMap::kTrainingMap, 0, 0, false},
         {"at sea", 60, 0, 0, 1, 0, false},
         {"rooted", 60, 0, 0, 0, Player::kRooted, false},
@@ -48,7 +48,7 @@ TEST(PlayerReports, FiftyPixelsAwayReportsUnlessSomethingForbidsIt) {
         const auto before = sentOf(1).size();
         me->updatePlayer();
         const auto after = sentOf(1);
-        EXPECT_EQ(after.size() - before, c.sent ? 1u : 0u) << c.name;
+        ASSERT_EQ(after.size() - before, c.sent ? 1u : 0u) << c.name;
         if (c.sent) {
             EXPECT_EQ(after.back().payload, position(me->x, me->y)) << c.name;
         }

@@ -39,6 +39,13 @@ inline std::shared_ptr<Player> enterWorld(int32_t x = 240, int32_t y = 240) {
     return me;
 }
 
+// An object standing at (x, y) in the world list.
+inline std::shared_ptr<MainObject> add(int16_t id, int8_t category, int32_t x, int32_t y) {
+    auto o = worldtest::object(id, category, x, y);
+    GameScreen::vecObject.addElement(o);
+    return o;
+}
+
 // Blocks the tile (column, row) of the current map.
 inline void block(int32_t column, int32_t row) {
     LoadMap& map = *GameCanvas::loadMap;
