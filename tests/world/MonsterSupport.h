@@ -54,8 +54,8 @@ inline std::shared_ptr<MonsterWalk> walker(int16_t id, int32_t x, int32_t y, int
 }
 
 // The own player at (x, y), in the world.
-inline std::shared_ptr<MainObject> ownPlayer(int32_t x, int32_t y, int16_t id = 1) {
-    auto p = worldtest::object(id, MainObject::kPlayer, x, y);
+inline std::shared_ptr<Player> ownPlayer(int32_t x, int32_t y, int16_t id = 1) {
+    auto p = worldtest::ownPlayerAt(id, x, y);
     p->hp = p->maxHp = 100;
     GameScreen::player = p;
     GameScreen::vecObject.addElement(p);

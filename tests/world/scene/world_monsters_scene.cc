@@ -34,7 +34,7 @@
 #include "world/GameScreen.h"
 #include "world/MonsterHuman.h"
 #include "world/MonsterWalk.h"
-#include "world/Other_Player.h"
+#include "world/Player.h"
 #include "world/Pet.h"
 
 namespace {
@@ -147,7 +147,13 @@ void buildWorld() {
     AvMainImages::shadowsmall = makePicture(16, 6, [](int, int, int, int) { return 0x80000000u; });
     MainObjectImages::shadow = makePicture(20, 6, [](int, int, int, int) { return 0x80000000u; });
 
-    auto own = add(std::make_shared<Other_Player>(1, 0, "Lan", 60, 195));
+    auto own = std::make_shared<Player>();
+    own->id = 1;
+    own->name = "Lan";
+    own->x = own->toX = 60;
+    own->y = own->toY = 195;
+    own->setWName();
+    add(own);
     GameScreen::player = own;
     killer = own;
     walker(2, 30, 45, 3);
