@@ -42,8 +42,10 @@
 #include "ui/GameCanvas.h"
 #include "world/CharPartInfo.h"
 #include "world/GameScreen.h"
+#include "messages/CatalogyMonster.h"
 #include "world/Item_Drop.h"
 #include "world/MainMonster.h"
+#include "world/MonsterWalk.h"
 #include "world/NPC.h"
 #include "world/Other_Player.h"
 #include "world/Pet.h"
@@ -80,6 +82,17 @@ std::shared_ptr<Message> fire(const MainObject& attacker, const MainObject& a, c
         bigEndian(p, 20, 2);
     }
     return std::make_shared<Message>(100, std::move(p));
+}
+
+// The template of walking monsters of look type 3 that wander and play
+// their attacks.
+std::shared_ptr<CatalogyMonster> walkingLook() {
+    auto look = std::make_shared<CatalogyMonster>();
+    look->id = 1;
+    look->type = 3;
+    look->imageId = 1;
+    look->loaded = true;
+    return look;
 }
 
 // The own player at (240, 240), in the world.
@@ -125,12 +138,13 @@ public:
     explicit World(int objects) {
         layOutEmptyWorld();
         placeOwnPlayer();
+        const auto look = walkingLook();
         for (int i = 1; i <= objects; ++i) {
             const int x = 40 + (i * 97) % 900;
             const int y = 40 + (i * 61) % 700;
             std::shared_ptr<MainObject> o;
             if (i % 2 == 0) {
-                o = std::make_shared<MainMonster>(static_cast<int16_t>(i), x, y);
+                o = std::make_shared<MonsterWalk>(static_cast<int16_t>(i), x, y, look);
             } else {
                 o = std::make_shared<Other_Player>(static_cast<int16_t>(i), 0, "p", x, y);
             }
@@ -341,7 +355,10 @@ public:
         layOutEmptyWorld();
         placeOwnPlayer();
         int16_t id = 1;
-        for (int i = 0; i < kFullMonsters; ++i, ++id) add(std::make_shared<MainMonster>(id, spotX(i), spotY(i)), true);
+        const auto look = walkingLook();
+        for (int i = 0; i < kFullMonsters; ++i, ++id) {
+            add(std::make_shared<MonsterWalk>(id, spotX(i), spotY(i), look), true);
+        }
         for (int i = 0; i < kFullPlayers; ++i, ++id) {
             add(std::make_shared<Other_Player>(id, 0, "p" + std::to_string(i), spotX(i + 7), spotY(i + 7)), true);
             auto pet = std::make_shared<Pet>();

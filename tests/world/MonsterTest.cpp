@@ -8,7 +8,9 @@
 
 #include "effects/Effect_End.h"
 #include "effects/skills/Effect_Skill.h"
+#include "world/DelaySkill.h"
 #include "world/MainSkill.h"
+#include "world/Skill_Info.h"
 #include "world/MonsterSupport.h"
 #include "world/Start_Skill.h"
 #include "world/WalkFrameTables.h"
@@ -431,6 +433,95 @@ TEST_F(Monsters, TheEliteEffectComesEveryThreeHundredFrames) {
     GameCanvas::canvasFrameCounter = 300;
     m->updateEffElite();
     EXPECT_EQ(effects(), (std::vector<std::string>{"end 111"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A hot key (column 2) holding attack skill 0x21, and the requests it makes.
+void bindAttackKey() {
+    Player::vecSkill.removeAllElements();
+    auto skill = std::make_shared<Skill_Info>();
+    skill->itemId = 0x21;
+    skill->skillType = Skill_Info::kAttack;
+    skill->maxTargets = 1;
+    skill->delayKey = 7;
+    Player::vecSkill.addElement(skill);
+    Player::setHotKey(2, std::make_shared<MainSkill>(int16_t{0x21}, int16_t{5}), nullptr);
+}
+
+int attackRequests(size_t mark) {
+    int n = 0;
+    for (int command : requestsSince(mark)) n += command == 2;
+    return n;
+}
+
+struct TapCase {
+    const char* name;
+    bool dead;
+    bool village;
+    int8_t type;
+    int8_t monsterPk;
+    bool fires;
+};
+
+// A tap or a hot key on a monster fires the player's skill, except on a
+// dead monster, on a village map, or on a tower of the player's own side.
+TEST_F(Monsters, ATapOrAHotKeyFiresThePlayersSkill) {
+    const TapCase cases[] = {
+        {"a monster", false, false, 3, -1, true},
+        {"a dead monster", true, false, 3, -1, false},
+        {"on a village map", false, true, 3, -1, false},
+        {"a tower of the player's side", false, false, 19, 2, false},
+        {"a tower of another side", false, false, 19, 3, true},
+    };
+    for (const TapCase& c : cases) {
+        for (bool tap : {false, true}) {
+            montest::resetMonsterWorld();
+            bindAttackKey();
+            DelaySkill::getDelay(7).delayRemain = -150;
+            auto player = ownPlayer(kOnX - 40, kOnY);
+            player->pkType = 2;
+            auto m = walker(3, kOnX, kOnY, c.type);
+            m->pkType = c.monsterPk;
+            if (c.dead) m->action = MainObject::kDead;
+            GameCanvas::loadMap->mapID = 5;
+            ObjectData::villageMapIds = c.village ? std::vector<int16_t>{5} : std::vector<int16_t>{};
+            GameScreen::focusObject = m;
+            const size_t mark = Session_ME::gI().sendQueueSize();
+            if (tap) {
+                m->setTouchPoint();
+            } else {
+                m->setFireObject(2);
+            }
+            EXPECT_EQ(attackRequests(mark), c.fires ? 1 : 0) << c.name << (tap ? " (tap)" : " (hot key)");
+        }
+    }
+    ObjectData::villageMapIds.clear();
+}
+
+// In combat a human-drawn monster walks beside its target through the skill
+// record, and the record ends there.
+TEST_F(Monsters, InCombatAHumanDrawnMonsterWalksIntoRange) {
+    putTemplate(41, 0, 40, MainMonster::kHumanKind);
+    auto human = std::dynamic_pointer_cast<MonsterHuman>(MainMonster::createMonster(6, 40, kOnY, 41));
+    GameScreen::vecObject.addElement(human);
+    human->hp = human->maxHp;
+    auto target = ownPlayer(200, kOnY);
+    auto hit = hitOn(*target, 50);
+    human->addSkillFire(std::make_shared<MainSkill>(int16_t{12}, int16_t{0}), hit);
+    human->update();
+    ASSERT_NE(human->currentFire, nullptr);
+    const int32_t range = human->currentFire->skill->range;
+    int frames = 0;
+    while (human->currentFire && frames < 200) {
+        human->update();
+        frames += 1;
+    }
+    EXPECT_EQ(human->currentFire, nullptr);
+    EXPECT_LT(MainObject::getDistance(human->x, human->y, target->x, target->y), range + human->speed);
+    EXPECT_GT(frames, 5);
 }
 
 }  // namespace

@@ -34,7 +34,6 @@
 #include "world/GameScreen.h"
 #include "world/MonsterHuman.h"
 #include "world/MonsterWalk.h"
-#include "world/Other_Player.h"
 #include "world/Player.h"
 #include "world/Pet.h"
 
@@ -153,6 +152,7 @@ void buildWorld() {
     own->name = "Lan";
     own->x = own->toX = 60;
     own->y = own->toY = 195;
+    own->setWName();
     add(own);
     GameScreen::player = own;
     killer = own;
