@@ -56,11 +56,6 @@ bool onFrame(int32_t period) { return frameCounter() % period == 0; }
 int32_t mapWidth() { return GameCanvas::loadMap ? GameCanvas::loadMap->pixelWidth() : 0; }
 
 int32_t tileAt(int32_t x, int32_t y) { return GameCanvas::loadMap ? GameCanvas::loadMap->getTile(x, y) : kBlocked; }
-
-// Seams: the own player's skill start on a tap and on a hot key come with
-// skill use.
-void playerFirePoint() {}
-void playerFire(int32_t /*col*/) {}
 }  // namespace
 
 MainMonster::MainMonster() { startChance = 24; }
@@ -447,11 +442,11 @@ bool MainMonster::mayBeAttacked() {
 }
 
 void MainMonster::setTouchPoint() {
-    if (mayBeAttacked()) playerFirePoint();
+    if (mayBeAttacked() && GameScreen::player) GameScreen::player->beginPlayerFirePoint();
 }
 
 void MainMonster::setFireObject(int32_t col) {
-    if (mayBeAttacked()) playerFire(col);
+    if (mayBeAttacked() && GameScreen::player) GameScreen::player->beginPlayerFire(col);
 }
 
 void MainMonster::updateEffElite() {

@@ -142,7 +142,7 @@ void MonsterWalk::paintFrame(mGraphics& g, const std::shared_ptr<MainImage>& ima
 }
 
 void MonsterWalk::paintIslandIcon(mGraphics& g) {
-    const auto& clan = GameScreen::islandClan;
+    const auto& clan = GameScreen::islandCrew;
     if (!clan) return;
     const auto icon = Potion::getIconClan(clan->iconId);
     if (!loaded(icon)) return;

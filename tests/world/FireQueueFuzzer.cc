@@ -13,6 +13,7 @@
 #include "world/GameScreen.h"
 #include "world/MainMonster.h"
 #include "world/Other_Player.h"
+#include "world/Player.h"
 
 namespace {
 void resetWorld() {
@@ -27,7 +28,6 @@ void resetWorld() {
     own->id = 1;
     own->x = own->toX = 100;
     own->y = own->toY = 100;
-    own->infoReady = true;
     GameScreen::player = own;
     GameScreen::vecObject.addElement(own);
     GameScreen::vecObject.addElement(std::make_shared<Other_Player>(2, 0, "", 120, 100));
