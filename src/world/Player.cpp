@@ -155,8 +155,12 @@ void Player::updatePlayer() {
         lastReportX = x;
         lastReportY = y;
     }
-    const int32_t walked = getDistance(x, y, lastReportX, lastReportY);
-    if (walked >= kReportDistance || countKeyMove > kKeyMoveReportFrames || fireIdle == 0) {
+    // Squared, so that a walk of exactly 50 pixels counts: the integer root
+    // gives 49 for 2500.
+    const int64_t dx = int64_t(x) - lastReportX;
+    const int64_t dy = int64_t(y) - lastReportY;
+    const bool walked = dx * dx + dy * dy >= int64_t(kReportDistance) * kReportDistance;
+    if (walked || countKeyMove > kKeyMoveReportFrames || fireIdle == 0) {
         if (countKeyMove > kKeyMoveReportFrames) countKeyMove = -1;
         if (fireIdle == 0) fireIdle = -1;
         reportPosition();
@@ -302,6 +306,8 @@ void Player::updateTimeSafe() {
     safeSeconds -= 1;
     safeStart += 1000;
 }
+
+bool Player::onVillageMap() { return GameCanvas::loadMap && GameCanvas::loadMap->mapLang(); }
 
 void Player::SetGiamCountDown() {
     if (vecPartyMember.size() == 0) reduceDelayParty = 0;

@@ -314,6 +314,8 @@ public:
     void actionPC(int32_t key);
     void setCmdGame();
     static bool checkShowHoiSinh();
+    // The current map is a village map.
+    static bool onVillageMap();
     // --- keyboard and soft keys (end) ---
 
     // --- at sea (begin) ---

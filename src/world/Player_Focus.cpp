@@ -28,7 +28,6 @@ void takeFocus(const std::shared_ptr<MainObject>& object) {
     if (GameScreen* game = GameCanvas::gameScreen.get()) game->centerCommand = object->getCenterCmd();
 }
 
-bool onVillageMap() { return GameCanvas::loadMap && GameCanvas::loadMap->mapLang(); }
 }  // namespace
 
 int32_t Player::setTypeFocus(int8_t kind) {

@@ -10,8 +10,6 @@
 
 namespace {
 constexpr int8_t kSupportSkill = 2;
-
-bool onVillageMap() { return GameCanvas::loadMap && GameCanvas::loadMap->mapLang(); }
 }  // namespace
 
 void Player::makeHotKeys() {

@@ -65,7 +65,6 @@ void clearHeld(int32_t key) {
     GameCanvas::pressedKeys[size_t(key)] = false;
 }
 
-bool onVillageMap() { return GameCanvas::loadMap && GameCanvas::loadMap->mapLang(); }
 }  // namespace
 
 bool Player::checkShowHoiSinh() {

@@ -52,11 +52,14 @@ TEST_F(PotionUse, AnMpPotionIsUsedAndItsCooldownStarts) {
     EXPECT_EQ(sent(), (std::vector<Sent>{{-13, "0008"}}));
     EXPECT_EQ(p->cooldownId, 502);
     EXPECT_EQ(DelaySkill::getDelay(502).delayRemain, 3000);
-    // While it runs a second use does nothing.
+    // While it runs a second use does nothing; the own player's frames
+    // count it down.
     GameCanvas::clockMs += 1000;
+    Player::updateDelay();
     p->Use_Item();
     EXPECT_EQ(sent().size(), 1u);
     GameCanvas::clockMs += 2000;
+    Player::updateDelay();
     p->Use_Item();
     EXPECT_EQ(sent().size(), 2u);
 }

@@ -81,17 +81,17 @@ TEST_F(WorldFrame, ALingeringObjectGetsExactlyItsFramesAfterRemoval) {
 TEST_F(WorldFrame, PlayersLongOutOfViewLeaveTheWorld) {
     auto far = object(8, MainObject::kPlayer, 900, 700);
     auto near = object(9, MainObject::kPlayer, 100, 100);
-    auto own = ownPlayerAt(1, 900, 700);
+    auto own = ownPlayerAt(1, 100, 100);
     GameScreen::player = own;
-    GameScreen::cameraLock = true;
-    for (const std::shared_ptr<MainObject>& o : {far, near, std::shared_ptr<MainObject>(own)}) GameScreen::vecObject.addElement(o);
+    for (const std::shared_ptr<MainObject>& o : {far, near, std::shared_ptr<MainObject>(own)}) {
+        GameScreen::vecObject.addElement(o);
+    }
     for (int i = 0; i < 999; ++i) frame();
     EXPECT_FALSE(far->removed);
     frame();
     EXPECT_TRUE(far->removed);
     EXPECT_FALSE(near->removed);
     EXPECT_FALSE(own->removed);
-    GameScreen::cameraLock = false;
 }
 
 TEST_F(WorldFrame, TwoMovesOfAnUnknownMonsterMakeItOnce) {
