@@ -78,7 +78,9 @@ public:
     static void PlayMusicLang();
     // The music track of a map id.
     static int32_t musicTrack(int32_t mapId);
-    // Drops the cached screens that are built anew when next opened.
+    // Drops the cached screens that are built anew when next opened. The
+    // dungeon list, party, server player list, PvP, upgrade, split, trade
+    // and item-join screens join it as they are built.
     static void checkDelInstance();
 
 private:
