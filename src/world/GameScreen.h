@@ -162,8 +162,10 @@ public:
     // Other players' skills are shown (only the server's settings change it).
     static inline bool showPlayerSkills = false;
     // The display switches getIsOffAdmin reads; they keep these values.
+    // Names start shown: with the names switch off no player, NPC or drop
+    // would ever be named.
     static inline bool adminAllOff = false;
-    static inline bool adminNames = false;
+    static inline bool adminNames = true;
     static inline bool adminInterface = true;
     static inline bool adminNotices = true;
     // A tab of the crew window has news.

@@ -43,6 +43,7 @@ VERSION_CHECK = (-6, "")
 CHANGED_TABLES = [(-7, kind) for kind in ("02", "06", "07", "0c", "1d")]
 CHOICE = [(-9, "%04x01%04x" % (CHARACTER_ID, CHARACTER_ID)), (-7, "03")]
 PART_REQUEST = -82
+PICTURE_REQUEST = -51
 # The parts the listed characters wear: head 101, hair 202, weapon 500.
 LISTED_PARTS = sorted(["0065", "00ca", "01f4"])
 # The parts of the five class looks of character creation.
@@ -77,8 +78,10 @@ def requests_of(server, conn):
 
 
 def road(requests):
-    """The requests without the part requests of the drawing."""
-    return [r for r in requests if r[0] != PART_REQUEST]
+    """The requests without the part and picture requests of the drawing
+    (the test folder holds no pictures, so the client asks for those it
+    draws)."""
+    return [r for r in requests if r[0] not in (PART_REQUEST, PICTURE_REQUEST)]
 
 
 def parts(requests):
@@ -212,7 +215,7 @@ def unanswered_check(args, checks, image):
                           "unanswered: the version check is sent")
             checks.expect(run.current_is("GameCanvas::loginScreen"), "unanswered: the login screen waits")
             run.screenshot(args, "login-road-login.png")
-            got = requests_of(server, 0)
+            got = road(requests_of(server, 0))
             checks.expect(got == [KEY_REQUEST] + LOGIN_TABLES + [VERSION_CHECK],
                           "unanswered: no login without the version answer (got %s)" % shown(got))
         finally:

@@ -29,6 +29,7 @@ SERVER_INDEX = 1
 # The data tables asked for at the first login, in order.
 TABLE_KINDS = [4, 10, 8, 21, 30, 26, 11, 13, 19, 17]
 EXIT = 13
+PICTURE_REQUEST = -51
 KIND_NORMAL, KIND_WAITING_CONNECT = 0, 8
 # The reason the scenario sends with message -84.
 REASON = "Máy chủ bảo trì, vui lòng quay lại sau."
@@ -97,7 +98,10 @@ def load_scenario():
 
 def check_requests(checks, frames):
     """The login road's requests up to the data-version check, then the
-    answers to the position request and to the disconnection reason."""
+    answers to the position request and to the disconnection reason. The
+    picture requests of the drawing are set aside: the test folder holds no
+    pictures."""
+    frames = [frame for frame in frames if frame["command"] != PICTURE_REQUEST]
     commands = [frame["command"] for frame in frames]
     checks.expect(commands[:1] == [-27] and not frames[0]["keyed"], "the key request opens the connection")
     tables = frames[1:1 + len(TABLE_KINDS)]

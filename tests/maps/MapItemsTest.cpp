@@ -61,7 +61,7 @@ TEST_F(MapItems, ItemsJoinTheirLayerAndBlockTheirCells) {
     EXPECT_EQ(item->y, 72);
     EXPECT_EQ(item->depthY, 72);
     EXPECT_EQ(item->imageId, 40);
-    EXPECT_TRUE(msgtest::sent().empty());
+    EXPECT_TRUE(msgtest::sentExceptPictures().empty());
 }
 
 TEST_F(MapItems, ReducedDrawingKeepsBlockingLayerTwoAndWaitingItems) {
@@ -80,7 +80,7 @@ TEST_F(MapItems, ReducedDrawingKeepsBlockingLayerTwoAndWaitingItems) {
 
 TEST_F(MapItems, AMissingTemplateIsAskedForOnceAndItsItemsArePlacedWhenItArrives) {
     map().load_ItemMap(itemBlock({{7, 5, 5}, {7, 10, 9}}));
-    EXPECT_EQ(msgtest::sent(), (std::vector<msgtest::Sent>{{48, "620007"}}));
+    EXPECT_EQ(msgtest::sentExceptPictures(), (std::vector<msgtest::Sent>{{48, "620007"}}));
     EXPECT_EQ(LoadMap::pendingTemplates, 1001);
     EXPECT_EQ(LoadMap::pendingItems.size(), 2);
     EXPECT_EQ(blockedTiles(), 0) << "a placeholder blocks nothing";
@@ -92,7 +92,7 @@ TEST_F(MapItems, AMissingTemplateIsAskedForOnceAndItsItemsArePlacedWhenItArrives
     ASSERT_EQ(layerSize(3), 2);
     EXPECT_EQ(tileAt(5, 5), 1);
     EXPECT_EQ(tileAt(10, 9), 1);
-    EXPECT_EQ(msgtest::sent().size(), 1u);
+    EXPECT_EQ(msgtest::sentExceptPictures().size(), 1u);
 }
 
 TEST_F(MapItems, SparklesBlinkOnEveryFourthItem) {

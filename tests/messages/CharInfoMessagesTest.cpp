@@ -174,11 +174,13 @@ TEST_F(CharInfo, MasteryRowsValuesAndTheScreen) {
 TEST_F(CharInfo, AnotherPlayersSheet) {
     Payload p;
     p.utf("Zoro").i(1000).i(500).i(999).i(400).s(40).s(300).s(11).s(22).s(7).s(15).utf("Mũ Rơm");
-    p.b(3).b(1);
+    // Six worn slots: weapon and body present.
+    p.b(6).b(1);
     msgtest::equipment(p, {.id = 70, .base = {{0, 9}}});
-    p.s(320).b(0).b(1);
+    p.s(320).b(0).b(0).b(1);
     msgtest::equipment(p, {.id = 71});
-    p.s(330).b(0).s(44).b(5);
+    p.s(330).b(0).b(0);
+    p.b(0).s(44).b(5);
     send(-42, p);
     const auto other = ReadMessenge::otherCharInfo;
     ASSERT_TRUE(other);
@@ -188,8 +190,11 @@ TEST_F(CharInfo, AnotherPlayersSheet) {
     ASSERT_TRUE(other->clan);
     EXPECT_EQ(other->clan->iconId, 15);
     EXPECT_EQ(other->clan->name, "Mũ Rơm");
-    EXPECT_EQ(other->wearing, (std::vector<int16_t>{320, -1, 330}));
+    EXPECT_EQ(other->weapon, 320);
+    EXPECT_EQ(other->body, 330);
+    EXPECT_EQ(other->leg, -1);
     EXPECT_EQ(other->wornItems.get("0")->itemId, 70);
+    EXPECT_EQ(other->wornItems.get("3")->itemId, 71);
     EXPECT_FALSE(other->wornItems.get("1"));
     EXPECT_EQ(other->weaponFashion, 44);
     EXPECT_EQ(other->fullSetEffect, 5);
@@ -199,7 +204,7 @@ TEST_F(CharInfo, AnotherPlayersSheet) {
 TEST_F(CharInfo, AnotherPlayerWithoutCrewAndABadPieceOpensNothing) {
     Payload p;
     p.utf("Usopp").i(1).i(1).i(1).i(1).s(1).s(0).s(1).s(2).s(-1);
-    p.b(0).b(1).s(-1).b(0);
+    p.b(6).b(0).b(0).b(0).b(0).b(0).b(0).b(1).s(-1).b(0);
     send(-42, p);
     ASSERT_TRUE(ReadMessenge::otherCharInfo);
     EXPECT_FALSE(ReadMessenge::otherCharInfo->clan);

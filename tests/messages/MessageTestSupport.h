@@ -69,6 +69,14 @@ inline std::vector<Sent> sent() {
     return out;
 }
 
+// The same without the picture requests (-51) a missing picture sends.
+inline std::vector<Sent> sentExceptPictures() {
+    std::vector<Sent> out;
+    for (Sent& s : sent())
+        if (s.command != -51) out.push_back(std::move(s));
+    return out;
+}
+
 inline void PrintTo(const Sent& s, std::ostream* os) { *os << "{" << s.command << ", " << s.payload << "}"; }
 
 }  // namespace msgtest

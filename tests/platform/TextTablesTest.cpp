@@ -75,6 +75,7 @@ const ListCount kListCounts[] = {
     {"itemSetEffectLines", &T::itemSetEffectLines, 6, 6},
     {"tutorialTexts", &T::tutorialTexts, 45, 45},
     {"villageHints", &T::villageHints, 6, 6},
+    {"storePackLabels", &T::storePackLabels, 7, 7},
 };
 
 void expectListCounts(Set set) {
@@ -196,7 +197,7 @@ TEST(TextTables, EnglishListCounts) {
 TEST(TextTables, BothSetsFillTheSameListsAndEachTextOnce) {
     const TextTable& vi = TextTable::vietnamese();
     const TextTable& en = TextTable::english();
-    EXPECT_EQ(vi.lists.size() + vi.nestedLists.size(), 32u);
+    EXPECT_EQ(vi.lists.size() + vi.nestedLists.size(), 33u);
     EXPECT_EQ(vi.lists.size(), std::size(kListCounts));
     ASSERT_EQ(en.lists.size(), vi.lists.size());
     ASSERT_EQ(en.nestedLists.size(), vi.nestedLists.size());

@@ -188,15 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
         SubMenuCase{"FlagEnglish", 1, QuickMenu::kFlag, "Select flag", {{"Wear flag", 7}, {"PK", 8}}}),
     [](const auto& info) { return info.param.name; });
 
-// The shortcuts hand the game screen its own command ids; until it handles
-// them they change nothing, and nothing breaks.
-TEST_F(QuickMenuShown, ShortcutsGoToTheGameScreenQuietly) {
+// The shortcuts hand the game screen its own command ids: the settings
+// shortcut opens the game screen's settings menu.
+TEST_F(QuickMenuShown, ShortcutsGoToTheGameScreensCommands) {
     quick.startAt();
-    for (int code : {QuickMenu::kBlackList, QuickMenu::kSettings, QuickMenu::kKill, QuickMenu::kQuit,
-                     QuickMenu::kCrew, QuickMenu::kPet}) {
-        quick.commandPointer(code, -1);
-    }
-    EXPECT_EQ(GameCanvas::activeMenu, &quick);
+    quick.commandPointer(QuickMenu::kSettings, -1);
+    ASSERT_EQ(GameCanvas::activeMenu, GameCanvas::menu.get());
+    EXPECT_EQ(GameCanvas::menu->title, T::settingCaption);
     EXPECT_EQ(GameCanvas::currentScreen, &screen);
 }
 

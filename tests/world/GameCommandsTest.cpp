@@ -403,12 +403,11 @@ TEST_F(GameCommands, ShowingTheScreenDropsItsSoftKeysAndTheCrewNews) {
 }
 
 TEST_F(GameCommands, DisplaySwitches) {
-    EXPECT_TRUE(GameScreen::getIsOffAdmin(0)) << "names are off at start";
+    for (int8_t type : {0, 1, 2, 3}) EXPECT_FALSE(GameScreen::getIsOffAdmin(type)) << "all shown at start";
+    GameScreen::adminNames = false;
+    EXPECT_TRUE(GameScreen::getIsOffAdmin(0));
     EXPECT_FALSE(GameScreen::getIsOffAdmin(1));
-    EXPECT_FALSE(GameScreen::getIsOffAdmin(2));
-    EXPECT_FALSE(GameScreen::getIsOffAdmin(3));
     GameScreen::adminNames = true;
-    EXPECT_FALSE(GameScreen::getIsOffAdmin(0));
     GameScreen::adminAllOff = true;
     for (int8_t type : {0, 1, 2, 3}) EXPECT_TRUE(GameScreen::getIsOffAdmin(type)) << int(type);
     GameScreen::adminAllOff = false;
