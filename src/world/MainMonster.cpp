@@ -63,7 +63,6 @@ MainMonster::MainMonster() { startChance = 24; }
 MainMonster::MainMonster(int16_t monsterId, int32_t px, int32_t py) : MainMonster() {
     id = monsterId;
     category = kMonster;
-    catalogyId = -1;
     x = toX = serverX = px;
     y = toY = serverY = py;
 }
