@@ -42,8 +42,10 @@
 #include "ui/GameCanvas.h"
 #include "world/CharPartInfo.h"
 #include "world/GameScreen.h"
+#include "messages/CatalogyMonster.h"
 #include "world/Item_Drop.h"
 #include "world/MainMonster.h"
+#include "world/MonsterWalk.h"
 #include "world/NPC.h"
 #include "world/Other_Player.h"
 #include "world/Pet.h"
@@ -82,6 +84,43 @@ std::shared_ptr<Message> fire(const MainObject& attacker, const MainObject& a, c
     return std::make_shared<Message>(100, std::move(p));
 }
 
+// The template of walking monsters of look type 3 that wander and play
+// their attacks.
+std::shared_ptr<CatalogyMonster> walkingLook() {
+    auto look = std::make_shared<CatalogyMonster>();
+    look->id = 1;
+    look->type = 3;
+    look->imageId = 1;
+    look->loaded = true;
+    return look;
+}
+
+// The own player at (240, 240), in the world.
+void placeOwnPlayer() {
+    GameScreen::player = std::make_shared<Player>();
+    GameScreen::player->name = "own";
+    GameScreen::player->x = GameScreen::player->toX = 240;
+    GameScreen::player->y = GameScreen::player->toY = 240;
+    GameScreen::player->infoReady = true;
+    GameScreen::vecObject.addElement(GameScreen::player);
+}
+
+// What the handlers queue in one frame: moves of some of the fighters and
+// combat messages among them.
+void queueFights(const std::vector<std::shared_ptr<MainObject>>& fighters, int tick) {
+    const int n = static_cast<int>(fighters.size());
+    for (int k = 0; k < kMovesPerFrame && k < n; ++k) {
+        const MainObject& o = *fighters[static_cast<size_t>((tick * kMovesPerFrame + k) % n)];
+        const int16_t x = static_cast<int16_t>(40 + (o.x + 31 * tick) % 900);
+        const int16_t y = static_cast<int16_t>(40 + (o.y + 17 * tick) % 700);
+        GameScreen::addMove({o.id, x, y, o.category, false});
+    }
+    for (int k = 0; k < kFiresPerFrame; ++k) {
+        const size_t i = static_cast<size_t>(tick * kFiresPerFrame + k);
+        GameScreen::addFire(fire(*fighters[i % n], *fighters[(i + 1) % n], *fighters[(i + 2) % n]));
+    }
+}
+
 // A 480 x 360 view on the corner of an empty map of 120 tiles square.
 void layOutEmptyWorld() {
     GameCanvas::canvasWidth = kWidth;
@@ -98,18 +137,14 @@ class World {
 public:
     explicit World(int objects) {
         layOutEmptyWorld();
-        GameScreen::player = std::make_shared<Player>();
-        GameScreen::player->name = "own";
-        GameScreen::player->x = GameScreen::player->toX = 240;
-        GameScreen::player->y = GameScreen::player->toY = 240;
-        GameScreen::player->infoReady = true;
-        GameScreen::vecObject.addElement(GameScreen::player);
+        placeOwnPlayer();
+        const auto look = walkingLook();
         for (int i = 1; i <= objects; ++i) {
             const int x = 40 + (i * 97) % 900;
             const int y = 40 + (i * 61) % 700;
             std::shared_ptr<MainObject> o;
             if (i % 2 == 0) {
-                o = std::make_shared<MainMonster>(static_cast<int16_t>(i), x, y);
+                o = std::make_shared<MonsterWalk>(static_cast<int16_t>(i), x, y, look);
             } else {
                 o = std::make_shared<Other_Player>(static_cast<int16_t>(i), 0, "p", x, y);
             }
@@ -120,24 +155,8 @@ public:
         }
     }
 
-    // What the handlers queue in one frame.
-    void queue() {
-        const int n = static_cast<int>(objects_.size());
-        for (int k = 0; k < kMovesPerFrame && k < n; ++k) {
-            const MainObject& o = *objects_[static_cast<size_t>((tick_ * kMovesPerFrame + k) % n)];
-            const int16_t x = static_cast<int16_t>(40 + (o.x + 31 * tick_) % 900);
-            const int16_t y = static_cast<int16_t>(40 + (o.y + 17 * tick_) % 700);
-            GameScreen::addMove({o.id, x, y, o.category, false});
-        }
-        for (int k = 0; k < kFiresPerFrame; ++k) {
-            const size_t i = static_cast<size_t>(tick_ * kFiresPerFrame + k);
-            GameScreen::addFire(fire(*objects_[i % n], *objects_[(i + 1) % n], *objects_[(i + 2) % n]));
-        }
-        tick_ += 1;
-    }
-
     void frame() {
-        queue();
+        queueFights(objects_, tick_++);
         int32_t& counter = GameCanvas::canvasFrameCounter;
         counter = counter >= GameCanvas::kFrameCounterWrap ? 0 : counter + 1;
         // The requests the frame makes wait in the bounded send queue.
@@ -150,6 +169,21 @@ private:
     std::vector<std::shared_ptr<MainObject>> objects_;
     int tick_ = 0;
 };
+
+// The world painted into a 480 x 360 window once per iteration.
+void paintEveryIteration(benchmark::State& state, GameScreen& screen) {
+    gfx::Bitmap pixels(kWidth, kHeight);
+    gfx::Canvas canvas(pixels);
+    UnityEngine::GUI::canvas = &canvas;
+    mGraphics g;
+    for (auto _ : state) {
+        canvas.clear(0xFF000000u);
+        screen.paint(g);
+        canvas.flush();
+        benchmark::DoNotOptimize(pixels.pixel(10, 10));
+    }
+    UnityEngine::GUI::canvas = nullptr;
+}
 
 long residentKb() {
     long pages = 0;
@@ -173,17 +207,7 @@ BENCHMARK(BM_WorldUpdate)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicros
 static void BM_WorldPaint(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));
     for (int i = 0; i < 100; ++i) world.frame();
-    gfx::Bitmap pixels(kWidth, kHeight);
-    gfx::Canvas canvas(pixels);
-    UnityEngine::GUI::canvas = &canvas;
-    mGraphics g;
-    for (auto _ : state) {
-        canvas.clear(0xFF000000u);
-        world.screen.paint(g);
-        canvas.flush();
-        benchmark::DoNotOptimize(pixels.pixel(10, 10));
-    }
-    UnityEngine::GUI::canvas = nullptr;
+    paintEveryIteration(state, world.screen);
 }
 BENCHMARK(BM_WorldPaint)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -329,14 +353,12 @@ class FullMap {
 public:
     FullMap() {
         layOutEmptyWorld();
-        GameScreen::player = std::make_shared<Player>();
-        GameScreen::player->name = "own";
-        GameScreen::player->x = GameScreen::player->toX = 240;
-        GameScreen::player->y = GameScreen::player->toY = 240;
-        GameScreen::player->infoReady = true;
-        GameScreen::vecObject.addElement(GameScreen::player);
+        placeOwnPlayer();
         int16_t id = 1;
-        for (int i = 0; i < kFullMonsters; ++i, ++id) add(std::make_shared<MainMonster>(id, spotX(i), spotY(i)), true);
+        const auto look = walkingLook();
+        for (int i = 0; i < kFullMonsters; ++i, ++id) {
+            add(std::make_shared<MonsterWalk>(id, spotX(i), spotY(i), look), true);
+        }
         for (int i = 0; i < kFullPlayers; ++i, ++id) {
             add(std::make_shared<Other_Player>(id, 0, "p" + std::to_string(i), spotX(i + 7), spotY(i + 7)), true);
             auto pet = std::make_shared<Pet>();
@@ -356,8 +378,9 @@ public:
     }
 
     void frame() {
-        queue();
+        queueFights(fighters_, tick_);
         pickOne();
+        tick_ += 1;
         int32_t& counter = GameCanvas::canvasFrameCounter;
         counter = counter >= GameCanvas::kFrameCounterWrap ? 0 : counter + 1;
         GameCanvas::clockMs += 33;
@@ -403,21 +426,6 @@ private:
         while (static_cast<int>(drops_.size()) < kFullDrops) dropOne();
     }
 
-    void queue() {
-        const int n = static_cast<int>(fighters_.size());
-        for (int k = 0; k < kMovesPerFrame; ++k) {
-            const MainObject& o = *fighters_[static_cast<size_t>((tick_ * kMovesPerFrame + k) % n)];
-            const int16_t x = static_cast<int16_t>(40 + (o.x + 31 * tick_) % 900);
-            const int16_t y = static_cast<int16_t>(40 + (o.y + 17 * tick_) % 700);
-            GameScreen::addMove({o.id, x, y, o.category, false});
-        }
-        for (int k = 0; k < kFiresPerFrame; ++k) {
-            const size_t i = static_cast<size_t>(tick_ * kFiresPerFrame + k);
-            GameScreen::addFire(fire(*fighters_[i % n], *fighters_[(i + 1) % n], *fighters_[(i + 2) % n]));
-        }
-        tick_ += 1;
-    }
-
     std::vector<std::shared_ptr<MainObject>> fighters_;
     std::vector<std::shared_ptr<Item_Drop>> drops_;
     int nextDropId_ = 0;
@@ -436,17 +444,7 @@ BENCHMARK(BM_FullMapUpdate)->Unit(benchmark::kMicrosecond);
 static void BM_FullMapPaint(benchmark::State& state) {
     FullMap map;
     for (int i = 0; i < 100; ++i) map.frame();
-    gfx::Bitmap pixels(kWidth, kHeight);
-    gfx::Canvas canvas(pixels);
-    UnityEngine::GUI::canvas = &canvas;
-    mGraphics g;
-    for (auto _ : state) {
-        canvas.clear(0xFF000000u);
-        map.screen.paint(g);
-        canvas.flush();
-        benchmark::DoNotOptimize(pixels.pixel(10, 10));
-    }
-    UnityEngine::GUI::canvas = nullptr;
+    paintEveryIteration(state, map.screen);
 }
 BENCHMARK(BM_FullMapPaint)->Unit(benchmark::kMicrosecond);
 

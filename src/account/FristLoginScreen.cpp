@@ -3,6 +3,7 @@
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
 #include "automation/Vantrel.h"
+#include "hud/MainHelp.h"
 #include "maps/MapBackGround.h"
 #include "net/Session_ME.h"
 #include "platform/Rms.h"
@@ -32,7 +33,7 @@ FristLoginScreen::FristLoginScreen() {
 }
 
 void FristLoginScreen::Show() {
-    GameScreen::vecHelp.removeAllElements();
+    MainHelp::dropList();
     GameCanvas::loginBackground = std::make_shared<MapBackGround>();
     GameCanvas::loginBackground->setBGLogin();
     GameScreen::player = nullptr;

@@ -7,6 +7,7 @@
 #include "account/ListChar_Screen.h"
 #include "account/UpdateImageScreen.h"
 #include "automation/Vantrel.h"
+#include "hud/MainHelp.h"
 #include "maps/MapBackGround.h"
 #include "messages/ObjectData.h"
 #include "net/GlobalService.h"
@@ -122,7 +123,7 @@ LoginScreen::LoginScreen() {
 }
 
 void LoginScreen::Show() {
-    GameScreen::vecHelp.removeAllElements();
+    MainHelp::dropList();
     GameCanvas::loginBackground = std::make_shared<MapBackGround>();
     GameCanvas::loginBackground->setBGLogin();
     GameScreen::player = nullptr;

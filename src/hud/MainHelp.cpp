@@ -201,6 +201,11 @@ void MainHelp::addStep(int32_t type, int32_t subStep) {
     steps.addElement(std::make_shared<MainHelp>(type, subStep));
 }
 
+void MainHelp::dropList() {
+    GameScreen::vecHelp.removeAllElements();
+    listMade = false;
+}
+
 void MainHelp::checkRemoveIndexHelp(int32_t type) {
     auto& steps = GameScreen::vecHelp.list;
     std::erase_if(steps, [type](const std::shared_ptr<MainHelp>& s) { return s && s->step == type; });

@@ -123,6 +123,11 @@ public:
     // Shows the step of the current tutorial index; `flag` marks a game
     // event rather than a map load.
     static void setNextHelp(bool flag);
+    // The tutorial list was made by the first map loaded since the account
+    // screens last dropped it.
+    static inline bool listMade = false;
+    // The account screens drop the tutorial list; the next map makes it.
+    static void dropList();
     // Removes every step of that type from the tutorial list.
     static void checkRemoveIndexHelp(int32_t type);
     // Appends step (type, sub) unless an unfinished copy waits already.

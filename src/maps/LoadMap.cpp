@@ -20,6 +20,8 @@ constexpr int8_t kAlwaysPlacedLayer = 2;
 constexpr int32_t kMapItemImages = 0;
 constexpr int8_t kMapItemTemplate = 98;
 constexpr int32_t kNpcSampleInset = 13;
+// Tileset pictures are the shared pictures from this id on.
+constexpr int32_t kTilesetPictureOffset = 20;
 
 bool skyTileset(int32_t tileset) {
     return std::find(std::begin(LoadMap::kSkyTilesets), std::end(LoadMap::kSkyTilesets), tileset) !=
@@ -57,8 +59,7 @@ bool LoadMap::loadmap(const std::vector<int8_t>& block) {
         tileset = newTileset;
         firstLimit = limits[size_t(2 * newTileset)];
         secondLimit = limits[size_t(2 * newTileset + 1)];
-        // Seam: the tileset picture is asked of the image cache's shared
-        // pictures once the cache keeps them.
+        ObjectData::getImageOther(newTileset, kTilesetPictureOffset);
         const bool sky = skyTileset(newTileset);
         if (sky != isMapSky) {
             isMapSky = sky;

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "account/CreateChar_Screen.h"
 #include "account/LoginScreen.h"
 #include "hud/Hotkey.h"
 #include "hud/Interface_Game.h"
+#include "hud/MainHelp.h"
 #include "maps/LoadMap.h"
 #include "maps/MapBackGround.h"
 #include "maps/MapGotoShrine.h"
@@ -46,6 +48,9 @@ constexpr int8_t kSaveRecord = 1;
 constexpr int8_t kVillageGuideRecord = 8;
 constexpr int32_t kGuideLevel = 50;
 constexpr int32_t kSmallestNameBox = 100;
+// On this map, at this tutorial step, the quest-tab step shows again.
+constexpr int32_t kQuestTabMap = 1;
+constexpr int32_t kQuestTabStep = 14;
 
 int64_t now() { return GameCanvas::clockMs; }
 
@@ -84,7 +89,7 @@ struct GuideRule {
     int32_t next;
 };
 constexpr GuideRule kGuideRules[] = {
-    {9, 20, 0, 1}, {17, 30, 1, 2}, {25, kGuideLevel, 2, 3}, {33, kGuideLevel, 3, 4}, {41, kGuideLevel, 4, 5},
+    {9, 20, 0, 1}, {17, 30, 1, 2}, {25, 40, 2, 3}, {33, kGuideLevel, 3, 4}, {41, kGuideLevel, 4, 5},
     {49, kGuideLevel, 5, 6},
 };
 }  // namespace
@@ -106,18 +111,28 @@ void LoadMapScreen::Show() {
     GameScreen::watchMode = false;
     sweepOn(1, true);
     MainScreen::Show();
+    if (GameCanvas::lowGraphics) dropLowGraphicsPicture();
     startTime = now();
     askedAgain = gaveUp = false;
+    clearHudFlag();
     Interface_Game::setMapShown(Interface_Game::scoreTableKind);
     SaveImageRMS::SaveImage();
     GameScreen::vecEffectNum.removeAllElements();
     GameScreen::vecMove.removeAllElements();
     GameScreen::watchedPlayer.reset();
+    emptyHudList();
     pendingItemData.reset();
+    dropIslandCrew();
     MapBackGround::showLoading();
     GameScreen::vecBigBoss.removeAllElements();
+    if (map() && map()->mapLang()) dropClimbState();
+    setEventMapFlag(currentMapId());
     sweepOn(2, false);
+    checkDelInstance();
+    MapGotoSky::flightStarted = false;
 }
+
+void LoadMapScreen::checkDelInstance() { CreateChar_Screen::instance.reset(); }
 
 void LoadMapScreen::update() {
     LoginScreen::updateYPaintLogo(LoginScreen::logoRestY());
@@ -174,26 +189,36 @@ void LoadMapScreen::setUp() {
     const std::shared_ptr<Player> player = GameScreen::player;
     if (player) resetPlayer(*player);
     sweepOn(4, false);
-    // Seam: the HUD's two selection indexes are reset with the HUD controls.
+    resetHudSelection();
     if (player) player->setStart_EndAutoFire(false);
     if (player) enterMap(*player);
     MapBackGround::setUpForMap(LoadMap::bgType, LoadMap::bgParam);
     setUpVoyages();
     LoadMap::currentZone = pendingZone;
     if (GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
+    layOutHudForMap();
     mFont* font = Interface_Game::nameFont();
     const std::string name = LoadMap::getNameMap(current->mapID);
     Interface_Game::bannerWidth = std::max(kSmallestNameBox, (font ? font->getWidthExactOf(name) : 0) + 20);
     setMapSea();
     GlobalService::gI().changeMapOk();
-    // Seam: the tutorial steps start here with the tutorial.
+    startTutorial(current->mapID);
     PlayMusicLang();
     storeNameLines();
     GlobalService::gI().sendEmpty(kZoneCountRequest);
     if (player && current->mapID == kFacesLeftMap) player->dir = player->face = MainObject::kLeft;
     if (player && current->mapID == kFacesRightMap) player->dir = player->face = MainObject::kRight;
     if (Player::autoReconnectStep == kReconnectStepArrived) Player::autoReconnectStep = 0;
+    if (current->mapLang()) clearAutoAttackSpot();
     CheckHuongDanVaoLang();
+}
+
+void LoadMapScreen::startTutorial(int32_t mapId) {
+    if (!MainHelp::listMade) {
+        MainHelp::listMade = true;
+        if (GameScreen::indexHelp >= 0) MainHelp::setNextHelp(false);
+    }
+    if (mapId == kQuestTabMap && GameScreen::indexHelp == kQuestTabStep) MainHelp::addStep(kQuestTabStep, 0);
 }
 
 void LoadMapScreen::resetPlayer(Player& player) {
@@ -248,6 +273,7 @@ void LoadMapScreen::walkInFromEdge(MainObject& player) {
     const int32_t row = player.y / LoadMap::kTileSize;
     player.autoMove = current.updateFindRoad(home / LoadMap::kTileSize, row, player.x / LoadMap::kTileSize, row,
                                              kEntryWalkLimit, &player, false);
+    setAutomaticPathMode(player);
     if (player.autoMove && int32_t(player.autoMove->size()) <= kEntryWalkLimit) return;
     player.autoMove.reset();
     player.x = player.toX = home;
@@ -257,8 +283,12 @@ void LoadMapScreen::setUpVoyages() {
     if (LoadMap::mapType == LoadMap::kSkyVoyageMap) {
         MapGotoSky::setTypeMovevorMask(0);
         MapGotoSky::SetPosNextMove();
+        clearVoyageShip();
     }
-    if (LoadMap::mapType == LoadMap::kAxeVoyageMap) MapGotoShrine::voyageState = 0;
+    if (LoadMap::mapType == LoadMap::kAxeVoyageMap) {
+        MapGotoShrine::voyageState = 0;
+        clearVoyageShip();
+    }
 }
 
 void LoadMapScreen::storeNameLines() {

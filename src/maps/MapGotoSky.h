@@ -10,6 +10,8 @@ public:
     static inline int32_t moveState = 0;
     // The voyage was started and not yet stepped (set by setPos).
     static inline bool started = false;
+    // The first waypoint was reached; cleared when a map starts loading.
+    static inline bool flightStarted = false;
 
     static void setTypeMovevorMask(int32_t type) { moveState = type; }
     // Seam: places the ship at the start of its path.

@@ -457,11 +457,8 @@ void learnSkill(const std::shared_ptr<Skill_Info>& skill) {
     if (!keepSkill(skill)) return;
     MainItem::SortVecItem(Player::vecSkill);
     if (skill->skillType == Skill_Info::kAttack) {
-        if (skill->level == 1) {
-            putOnFirstEmptyKey(*skill);
-        } else {
-            showLevelUp(*skill);
-        }
+        if (skill->level == 1) putOnFirstEmptyKey(*skill);
+        if (skill->level > 1) showLevelUp(*skill);
     }
     Player::setHotKeyBuff();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "effects/Effect_Map.h"
@@ -438,7 +439,11 @@ void ReadMessenge::ChangeArea(Message& m) {
         if (!GameCanvas::loadMap) return;
         LoadMap& map = *GameCanvas::loadMap;
         LoadMap::entryMode = 0;
+        // The same map's items are placed again: the block outlives Show.
+        LoadMapScreen& screen = LoadMapScreen::gI();
+        std::optional<std::vector<int8_t>> items = std::move(screen.pendingItemData);
         beginChange(map.mapID);
+        screen.pendingItemData = std::move(items);
         map.previousMapId = map.mapID;
         const PlayerFields fields = readPlayerFields(r);
         applyPlayerFields(fields);

@@ -152,6 +152,8 @@ public:
     static inline std::string crewLabel;
     static inline std::string masterLabel;
     static inline std::string levelAbbreviation;
+    // Between a monster's name and its rank number.
+    static inline std::string monsterRankWord;
     static inline std::string onPrefix;
     static inline std::string offPrefix;
     static inline std::string dayUnit;
@@ -226,8 +228,6 @@ public:
     static inline std::string supporterText;
     static inline std::string transporterText;
     static inline std::string giftBoxText;
-    // Between a monster's name and its rank number.
-    static inline std::string monsterRankWord;
     // After an experience gain; a skill raised; the ghost's wake-up notice.
     static inline std::string xpSuffix;
     static inline std::string skillLevelUpText;

@@ -15,11 +15,11 @@
 class BigBossFeldmark;
 class Effect_Map;
 class Effect_Skill;
-class MainClan;
 class Boat;
 class FrameImage;
 class InputDialog;
 class MainItemMap;
+class MainClan;
 class Message;
 class Plash;
 class iCommand;
@@ -77,9 +77,6 @@ public:
     static inline mVector<std::shared_ptr<MainEffect>> vecEffectNum;
     // The world camera.
     static inline Camera cameraMain;
-    // The crew that owns the island: its icon stands over the island's
-    // towers. Seam: the island-owner message fills it.
-    static inline std::shared_ptr<MainClan> islandClan;
     // The map's weather and the sea art of sea maps; none without.
     static inline std::shared_ptr<Effect_Map> weatherEffect;
     static inline std::shared_ptr<Effect_Map> seaEffect;
@@ -113,6 +110,8 @@ public:
     static inline std::shared_ptr<iCommand> talkMenuCommand;
     // 1 after the last chat request asked for the moderator's lock command.
     static inline int8_t chatLockSwitch = 0;
+    // The crew that owns the island (message 63); none until it arrives.
+    static inline std::shared_ptr<MainClan> islandCrew;
     // --- the world (end) ---
 
     // The alpha rectangle and the dark map, set by the server messages.

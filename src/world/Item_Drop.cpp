@@ -76,39 +76,35 @@ Item_Drop::Flight stepOver(int32_t dx, int32_t dy, int32_t speed) {
 Item_Drop::Item_Drop(int16_t dropId, int8_t dropCategory, std::string dropName, int32_t px, int32_t py,
                      int16_t dropTemplate, int8_t dropItemType)
     : itemType(dropItemType) {
-    id = dropId;
-    category = dropCategory;
-    name = std::move(dropName);
-    templateId = dropTemplate;
-    placeInsideMap(px, py);
+    setUp(dropId, dropCategory, std::move(dropName), px, py, dropTemplate);
     vx = CRes::random_Am(1, 5);
     vy = -CRes::random(3, 10);
     tossFrames = CRes::random(5, 12);
     speed = kTossSpeed;
-    dySeaSpeed = kSeaStep;
-    yOffset = isLowPotion(category, templateId) ? kLowPotionOffset : 0;
-    created = GameCanvas::clockMs;
-    dropLife = kDefaultLife;
-    w = hone = -1;
     inCombat = 0;
 }
 
 Item_Drop::Item_Drop(int16_t dropId, int8_t dropCategory, std::string dropName, int32_t px, int32_t py,
                      int16_t dropTemplate, int8_t dropItemType, int32_t destX, int32_t destY)
     : itemType(dropItemType) {
+    setUp(dropId, dropCategory, std::move(dropName), px, py, dropTemplate);
+    speed = kFlightSpeed;
+    inCombat = 1;
+    create_Speed(destX - x, destY - y);
+}
+
+void Item_Drop::setUp(int16_t dropId, int8_t dropCategory, std::string dropName, int32_t px, int32_t py,
+                      int16_t dropTemplate) {
     id = dropId;
     category = dropCategory;
     name = std::move(dropName);
     templateId = dropTemplate;
     placeInsideMap(px, py);
-    speed = kFlightSpeed;
     dySeaSpeed = kSeaStep;
     yOffset = isLowPotion(category, templateId) ? kLowPotionOffset : 0;
     created = GameCanvas::clockMs;
     dropLife = kDefaultLife;
     w = hone = -1;
-    inCombat = 1;
-    create_Speed(destX - x, destY - y);
 }
 
 void Item_Drop::placeInsideMap(int32_t px, int32_t py) {

@@ -106,6 +106,9 @@ public:
     void setVx_Vy_ItemLittle();
 
 private:
+    // What both constructors set: identity, place inside the map, bobbing
+    // step, shadow drop, birth, life and unknown size.
+    void setUp(int16_t id, int8_t category, std::string name, int32_t x, int32_t y, int16_t templateId);
     void placeInsideMap(int32_t px, int32_t py);
     void flyTo(int32_t targetX, int32_t targetY);
     void paintCountdown(mGraphics& g, int32_t py);

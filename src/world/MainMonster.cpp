@@ -20,7 +20,6 @@
 #include "world/MainSkill.h"
 #include "world/MonsterHuman.h"
 #include "world/MonsterWalk.h"
-#include "world/Player.h"
 #include "world/Start_Skill.h"
 
 namespace {
@@ -57,14 +56,6 @@ bool onFrame(int32_t period) { return frameCounter() % period == 0; }
 int32_t mapWidth() { return GameCanvas::loadMap ? GameCanvas::loadMap->pixelWidth() : 0; }
 
 int32_t tileAt(int32_t x, int32_t y) { return GameCanvas::loadMap ? GameCanvas::loadMap->getTile(x, y) : kBlocked; }
-
-void playerFirePoint() {
-    if (GameScreen::player) GameScreen::player->beginPlayerFirePoint();
-}
-
-void playerFire(int32_t col) {
-    if (GameScreen::player) GameScreen::player->beginPlayerFire(col);
-}
 }  // namespace
 
 MainMonster::MainMonster() { startChance = 24; }
@@ -72,7 +63,6 @@ MainMonster::MainMonster() { startChance = 24; }
 MainMonster::MainMonster(int16_t monsterId, int32_t px, int32_t py) : MainMonster() {
     id = monsterId;
     category = kMonster;
-    catalogyId = -1;
     x = toX = serverX = px;
     y = toY = serverY = py;
 }
@@ -451,11 +441,11 @@ bool MainMonster::mayBeAttacked() {
 }
 
 void MainMonster::setTouchPoint() {
-    if (mayBeAttacked()) playerFirePoint();
+    if (mayBeAttacked() && GameScreen::player) GameScreen::player->beginPlayerFirePoint();
 }
 
 void MainMonster::setFireObject(int32_t col) {
-    if (mayBeAttacked()) playerFire(col);
+    if (mayBeAttacked() && GameScreen::player) GameScreen::player->beginPlayerFire(col);
 }
 
 void MainMonster::updateEffElite() {

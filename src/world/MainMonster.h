@@ -24,8 +24,9 @@ public:
     // Frames at 0 hit points after which a monster shows itself dead.
     static constexpr int32_t kZeroHpFrames = 20;
 
-    // The template id of this monster (the template table's key).
-    int32_t catalogyId = 0;
+    // The template id of this monster (the template table's key); -1 while
+    // none is known.
+    int32_t catalogyId = -1;
     int32_t wanderRadius = 0;
     // Frames of a wander phase.
     int32_t wanderPeriod = 0;

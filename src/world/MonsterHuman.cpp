@@ -23,10 +23,6 @@ constexpr int16_t kDarkBodies[] = {778, 781, 784, 788, 791, 794};
 constexpr int8_t kDarkBodyShadow = 4;
 
 int32_t tileAt(int32_t x, int32_t y) { return GameCanvas::loadMap ? GameCanvas::loadMap->getTile(x, y) : 1; }
-
-// Seam: the walk into range and the start of a queued attack come with
-// skill use; until then the record begins where it is.
-void monsterMoveFire(Start_Skill& record) { record.beginSkill(); }
 }  // namespace
 
 MonsterHuman::MonsterHuman(int16_t monsterId, int32_t px, int32_t py, const std::shared_ptr<CatalogyMonster>& t)
@@ -86,7 +82,7 @@ void MonsterHuman::updateAlive() {
         if (currentFire->finished) {
             currentFire.reset();
         } else if (std::abs(x - toX) < speed && std::abs(y - toY) < speed) {
-            monsterMoveFire(*currentFire);
+            currentFire->setMonsterMoveFire();
         }
     } else if (action == kFire || action == kSpecial || splash) {
         if (splash) action = kFire;

@@ -59,7 +59,9 @@ void MonsterWalk::loadInfoAgain(const std::shared_ptr<CatalogyMonster>& t) {
     templateLoaded = true;
 }
 
-bool MonsterWalk::isFixed() const { return std::find(std::begin(kFixedTypes), std::end(kFixedTypes), type) != std::end(kFixedTypes); }
+bool MonsterWalk::isFixed() const {
+    return std::find(std::begin(kFixedTypes), std::end(kFixedTypes), type) != std::end(kFixedTypes);
+}
 
 void MonsterWalk::update() {
     MainMonster::update();
@@ -142,7 +144,7 @@ void MonsterWalk::paintFrame(mGraphics& g, const std::shared_ptr<MainImage>& ima
 }
 
 void MonsterWalk::paintIslandIcon(mGraphics& g) {
-    const auto& clan = GameScreen::islandClan;
+    const auto& clan = GameScreen::islandCrew;
     if (!clan) return;
     const auto icon = Potion::getIconClan(clan->iconId);
     if (!loaded(icon)) return;

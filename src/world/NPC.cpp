@@ -65,13 +65,6 @@ constexpr std::array<HeadCut, 6> kHeadCuts{{
 
 int32_t tick() { return GameCanvas::canvasFrameCounter; }
 
-// Seam: the own player's pending event request (its flag and frame count)
-// comes with the own player; until then no timing bar shows.
-struct OwnEvent {
-    bool pending = false;
-    int32_t count = 0;
-};
-OwnEvent ownEvent() { return {}; }
 }  // namespace
 
 // Image, x, y, icon row, bob.
@@ -182,7 +175,7 @@ void NPC::paintZone(mGraphics& g) {
 }
 
 void NPC::paintCrewIcon(mGraphics& g) {
-    const auto& crew = GameScreen::islandClan;
+    const auto& crew = GameScreen::islandCrew;
     if (!crew) return;
     const auto icon = Potion::getIconClanBig(crew->iconId);
     if (!icon || !ObjectData::hasPicture(icon->image)) return;
@@ -208,15 +201,15 @@ void NPC::paintCrewIcon(mGraphics& g) {
 }
 
 void NPC::paintTimingBar(mGraphics& g) {
-    const OwnEvent event = ownEvent();
-    if (!event.pending) return;
+    const auto& own = GameScreen::player;
+    if (!own || !own->isEventPending) return;
     const auto& strip = AvMainImages::pvpnew1;
     if (strip) strip->drawFrame(2, float(x), float(y - hone - 30), 0, kCentre, g);
     g.setColor(kBarMarkColour);
     g.fillRect(x + 20, y - hone - 33, 3, 7);
-    if (event.count >= kBarSpan) return;
+    if (own->eventCount >= kBarSpan) return;
     g.setColor(kBarCursorColour);
-    g.fillRect(x - 43 + event.count, y - hone - 33, 1, 7);
+    g.fillRect(x - 43 + own->eventCount, y - hone - 33, 1, 7);
 }
 
 void NPC::paintNpcEvent(mGraphics& g) {
@@ -301,7 +294,7 @@ void NPC::paintHead(mGraphics& g, int32_t px, int32_t py, int32_t flip) {
 void NPC::Giaotiep() {
     if (npcKind == kTalkKind || npcKind == kTalkKindToo) return GiaotiepNPC();
     if (npcKind == kIslandCrewKind) {
-        const auto& crew = GameScreen::islandClan;
+        const auto& crew = GameScreen::islandCrew;
         if (!crew) return;
         const bool ownCrew = Player::myClan && Player::myClan->id == crew->id;
         if (!ownCrew) {

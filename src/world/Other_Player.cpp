@@ -84,13 +84,11 @@ bool isPkTarget(int16_t id) {
 
 bool loaded(const std::shared_ptr<MainImage>& image) { return image && ObjectData::hasPicture(image->image); }
 
-// Seams: the own player's side of other players comes with the own player
-// (whether it may attack this player, its skill start on a tap or a hot
-// key) and with skill use (the walk into range of a queued attack).
-bool ownPlayerMayAttack(const MainObject& /*other*/) { return false; }
-void ownPlayerFirePoint() {}
-void ownPlayerFire(int32_t /*col*/) {}
-void moveFire(Start_Skill& record) { record.beginSkill(); }
+// Whether the own player may attack this player.
+bool ownPlayerMayAttack(MainObject& other) {
+    const auto& own = GameScreen::player;
+    return own && own->setFightPk(&other);
+}
 }  // namespace
 
 Other_Player::Other_Player(int16_t playerId, int8_t playerCategory, std::string playerName, int32_t px,
@@ -148,7 +146,7 @@ void Other_Player::update() {
     if (parkOffScreen()) return;
     if (onSea == 0 && action != kFire) {
         Move_to_Focus_Person();
-        if (const auto& map = GameCanvas::loadMap) setMove(map->getTile(x + vx, y + vy));
+        MainObject::setMove(tileAt(x + vx, y + vy));
     }
     MainObject::update();
 }
@@ -174,7 +172,7 @@ void Other_Player::stepFire() {
     }
     if (std::abs(x - toX) >= speed || std::abs(y - toY) >= speed) return;
     moveToLastPos();
-    moveFire(*currentFire);
+    currentFire->setMonsterMoveFire();
 }
 
 bool Other_Player::parkOffScreen() {
@@ -193,9 +191,11 @@ void Other_Player::getInfo() {
     GlobalService::gI().char_info(id);
 }
 
-// Seam: the queued attack comes with skill use; until then the result is
-// applied at once.
-void Other_Player::addSkillFire(const std::shared_ptr<MainSkill>& /*skill*/, FireResults& targets) {
+// The attack is queued to play (walk into range, jump to a queued move).
+// Seam: its skill effect applies the hits when the skill effects come;
+// until then they are applied at once.
+void Other_Player::addSkillFire(const std::shared_ptr<MainSkill>& skill, FireResults& targets) {
+    MainPlayer::addSkillFire(skill, targets);
     Effect_Skill::setHP_New(targets, self(), true);
 }
 
@@ -332,11 +332,14 @@ void Other_Player::Giaotiep() {
 
 void Other_Player::setTouchPoint() {
     GameCanvas::pointerTap = false;
-    if (ownPlayerMayAttack(*this)) ownPlayerFirePoint();
+    if (ownPlayerMayAttack(*this)) GameScreen::player->beginPlayerFirePoint();
 }
 
 void Other_Player::setFireObject(int32_t col) {
     const bool village = GameCanvas::loadMap && GameCanvas::loadMap->mapLang();
-    if (ownPlayerMayAttack(*this) && !village) return ownPlayerFire(col);
+    if (ownPlayerMayAttack(*this) && !village) {
+        GameScreen::player->beginPlayerFire(col);
+        return;
+    }
     if (col == 2) Giaotiep();
 }

@@ -26,7 +26,6 @@ public:
     bool finished = false;
     bool cancelled = false;
 
-    Start_Skill() = default;
     Start_Skill(const std::shared_ptr<MainObject>& attacker, Targets targets, std::shared_ptr<MainSkill> skill);
 
     // The own player's step: the skill begins at once whatever the distance

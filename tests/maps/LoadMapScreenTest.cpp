@@ -1,9 +1,12 @@
 // The loading sequence on a fake clock: its waits, the settle frames, the
 // set-up and its requests, the time-out of a change that never completes,
-// the entry walks, and the low-graphics paint.
+// the entry walks, the tutorial start, and the low-graphics paint.
 #include <gtest/gtest.h>
 
 #include "MapFixture.h"
+#include "account/CreateChar_Screen.h"
+#include "hud/MainHelp.h"
+#include "maps/MapGotoSky.h"
 #include "maps/LoadMapScreen.h"
 #include "maps/MsgArea.h"
 #include "messages/MessageTestSupport.h"
@@ -234,14 +237,56 @@ TEST_F(Loading, TheVillageGuideAdvancesForYoungPlayers) {
     T::villageHints = {"a", "b", "c", "d", "e", "f"};
     struct Case {
         int map, level, step, next;
-    } cases[] = {{9, 19, 0, 1}, {9, 20, 0, 0}, {17, 29, 1, 2}, {25, 49, 2, 3}, {49, 10, 5, 6}, {33, 10, 4, 4},
-                 {9, 50, 0, 0},  {60, 10, 0, 0}};
+    } cases[] = {{9, 19, 0, 1},  {9, 20, 0, 0},  {17, 29, 1, 2}, {25, 39, 2, 3}, {25, 40, 2, 2},
+                 {33, 49, 3, 4}, {49, 10, 5, 6},  {33, 10, 4, 4}, {9, 50, 0, 0},  {60, 10, 0, 0}};
     for (const Case& c : cases) {
         map().mapID = c.map;
         player->level = c.level;
         GameScreen::villageGuideStep = c.step;
         LoadMapScreen::CheckHuongDanVaoLang();
         EXPECT_EQ(GameScreen::villageGuideStep, c.next) << "map " << c.map << " level " << c.level;
+    }
+}
+
+TEST_F(Loading, AMapChangeDropsTheCachedScreensAndTheFlightFlag) {
+    CreateChar_Screen::gI();
+    MapGotoSky::flightStarted = true;
+    screen().Show();
+    EXPECT_FALSE(CreateChar_Screen::instance) << "built anew when next opened";
+    EXPECT_FALSE(MapGotoSky::flightStarted);
+}
+
+// The first map after a login starts the tutorial at the saved index; map 1
+// at index 14 shows the quest-tab step again on every load.
+TEST_F(Loading, TheFirstMapAfterALoginStartsTheTutorial) {
+    T::loadT();
+    plainMap(40, 20);
+    using Steps = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* what;
+        bool afterLogin;
+        int index;
+        int mapId;
+        Steps steps;
+    } cases[] = {
+        {"first map, saved index 3", true, 3, 12, {{3, 0}}},
+        {"a later map adds nothing", false, 3, 12, {}},
+        {"a skipped tutorial", true, -1, 12, {}},
+        {"map 1 at the quest-tab step, first map", true, 14, 1, {{14, 0}}},
+        {"map 1 at the quest-tab step, a later map", false, 14, 1, {{14, 0}}},
+        {"another map at the quest-tab step", true, 14, 2, {}},
+    };
+    for (const Case& c : cases) {
+        MainHelp::dropList();
+        MainHelp::listMade = !c.afterLogin;
+        GameScreen::indexHelp = c.index;
+        map().mapID = c.mapId;
+        change();
+        ASSERT_EQ(framesToWorld(), 12) << c.what;
+        Steps steps;
+        for (const auto& step : GameScreen::vecHelp.list) steps.emplace_back(step->step, step->sub);
+        EXPECT_EQ(steps, c.steps) << c.what;
+        EXPECT_TRUE(MainHelp::listMade) << c.what;
     }
 }
 

@@ -74,6 +74,20 @@ TEST_F(MapTest, TheSameTilesetKeepsItsLimitsAndTheBoatPictures) {
     EXPECT_TRUE(LoadMap::isMapSky);
 }
 
+TEST_F(MapTest, ANewTilesetAsksForItsPictureOnce) {
+    auto& shared = ObjectData::tableOf(ObjectData::kSharedBase);
+    shared.clear();
+    plainMap(2, 2);
+    EXPECT_TRUE(shared.contains("20")) << "tileset 0";
+    shared.clear();
+    plainMap(3, 3);
+    EXPECT_FALSE(map().loadmap(plainBlock(2, 2, 2, 1))) << "tileset 2 has no limits";
+    EXPECT_TRUE(shared.empty()) << "the same tileset, and a refused one, ask for nothing";
+    ASSERT_TRUE(map().loadmap(plainBlock(2, 2, 1, 1)));
+    EXPECT_EQ(shared.size(), 1u);
+    EXPECT_TRUE(shared.contains("21"));
+}
+
 TEST_F(MapTest, BlockedCellsOutsideTheMapAreIgnored) {
     plainMap(4, 4);
     map().Block_TileMap_Item(0, 3, {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {5, -3}, {3, -3}});

@@ -12,6 +12,7 @@
 
 #include "ItemPayloads.h"
 #include "MessageTestSupport.h"
+#include "WorldMessageTest.h"
 #include "../items/ItemsTestSupport.h"
 #include "hud/Interface_Game.h"
 #include "effects/Effect_End.h"
@@ -74,58 +75,24 @@ Payload wearing(int id, int category, const std::vector<int>& parts, const std::
 
 const std::vector<int> kSixParts{320, 0, -1, 330, -1, 340};
 
-class CharacterMessages : public ::testing::Test {
+class CharacterMessages : public msgtest::WorldMessageTest {
 protected:
     void SetUp() override {
-        T::loadT();
+        WorldMessageTest::SetUp();
         itemtest::attributeTable();
-        worldtest::resetWorld();
         ObjectData::seaRoutes.clear();
         ObjectData::allNamesOn = true;
         Player::autoFireMode = 0;
         GameScreen::viewType = 0;
         GameScreen::viewTarget.reset();
-        GameCanvas::readMessenge = &handler;
-        sentBefore = msgtest::sent().size();
-    }
-    void TearDown() override { GameCanvas::readMessenge = nullptr; }
-
-    // The requests of this test, without the picture requests.
-    std::vector<Sent> requests() const {
-        std::vector<Sent> out;
-        const auto all = msgtest::sent();
-        for (size_t i = sentBefore; i < all.size(); ++i) {
-            if (all[i].command != -51) out.push_back(all[i]);
-        }
-        return out;
     }
 
-    static void send(int8_t command, const msgtest::Bytes& payload) {
-        auto m = msgtest::received(command, payload);
-        GlobalMessageHandler::gI().onMessage(m);
-    }
     static std::shared_ptr<Other_Player> other(int id = 5, int x = 400, int y = 300) {
         auto o = std::make_shared<Other_Player>(int16_t(id), MainObject::kPlayer, "", x, y);
         GameScreen::addObject(o);
         return o;
     }
-    static std::shared_ptr<Player> ownPlayer() {
-        auto p = worldtest::ownPlayerAt(1, 200, 200);
-        p->name = "Luffy";
-        GameScreen::player = p;
-        GameScreen::addObject(p);
-        return p;
-    }
-    static std::vector<int> endEffects() {
-        std::vector<int> types;
-        for (const auto& e : GameScreen::vecEffect.list) {
-            if (auto end = std::dynamic_pointer_cast<Effect_End>(e)) types.push_back(end->typeEffect);
-        }
-        return types;
-    }
-
-    ReadMessenge handler;
-    size_t sentBefore = 0;
+    static std::vector<int> endEffects() { return endEffectTypes(); }
 };
 
 // --- 1: moves ---

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MessageTestSupport.h"
+#include "WorldMessageTest.h"
 #include "effects/EffectNum.h"
 #include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
@@ -49,11 +50,10 @@ public:
     }
 };
 
-class CombatMessages : public ::testing::Test {
+class CombatMessages : public msgtest::WorldMessageTest {
 protected:
     void SetUp() override {
-        T::loadT();
-        worldtest::resetWorld();
+        WorldMessageTest::SetUp();
         Player::vecPartyMember.removeAllElements();
         Player::vecSkill.removeAllElements();
         Player::hotKeys.clear();
@@ -66,52 +66,16 @@ protected:
         Interface_Game::vecBuffCurrent.clear();
         Interface_Game::hiddenSkillIcons.reset();
         GameCanvas::currentDialog.reset();
-        GameCanvas::readMessenge = &handler;
-        sentBefore = msgtest::sent().size();
     }
-    void TearDown() override { GameCanvas::readMessenge = nullptr; }
 
-    static void send(int8_t command, const msgtest::Bytes& payload) {
-        auto m = msgtest::received(command, payload);
-        GlobalMessageHandler::gI().onMessage(m);
-    }
-    std::vector<Sent> requests() const {
-        std::vector<Sent> out;
-        const auto all = msgtest::sent();
-        for (size_t i = sentBefore; i < all.size(); ++i) {
-            if (all[i].command != -51) out.push_back(all[i]);
-        }
-        return out;
-    }
-    static std::shared_ptr<Player> ownPlayer(int x = 200, int y = 300) {
-        auto p = worldtest::ownPlayerAt(1, x, y);
-        p->hone = 52;
-        GameScreen::player = p;
-        GameScreen::addObject(p);
-        return p;
-    }
     static std::shared_ptr<MainObject> placed(int id, int category, int x = 400, int y = 300) {
         auto o = worldtest::object(int16_t(id), int8_t(category), x, y);
         o->hone = 60;
         GameScreen::addObject(o);
         return o;
     }
-    static std::vector<std::shared_ptr<EffectNum>> numbers() {
-        std::vector<std::shared_ptr<EffectNum>> out;
-        for (const auto& e : GameScreen::vecEffectNum.list) out.push_back(std::dynamic_pointer_cast<EffectNum>(e));
-        return out;
-    }
-    static std::vector<std::shared_ptr<Effect_End>> endEffects() {
-        std::vector<std::shared_ptr<Effect_End>> out;
-        for (const auto& e : GameScreen::vecEffect.list) {
-            if (auto end = std::dynamic_pointer_cast<Effect_End>(e)) out.push_back(end);
-        }
-        return out;
-    }
 
     TempDir dir;
-    ReadMessenge handler;
-    size_t sentBefore = 0;
 };
 
 // --- 2 and 100: the fire queue ---
@@ -166,7 +130,7 @@ TEST_F(CombatMessages, AttacksWaitForTheMapAndOnlyTheOldLayoutIsMarked) {
 // --- 10, 70, 9: experience ---
 
 TEST_F(CombatMessages, ExperienceGoesToTheFigureOfTheLevel) {
-    const auto me = ownPlayer();
+    const auto me = ownPlayer(200, 300);
     me->level = 101;
     send(10, Payload().s(1).s(345).i(120));
     EXPECT_EQ(me->exp, 345);
@@ -186,7 +150,7 @@ TEST_F(CombatMessages, ExperienceGoesToTheFigureOfTheLevel) {
 
 TEST_F(CombatMessages, InLowGraphicsOnlyTheOwnExperienceRises) {
     GameCanvas::lowEffect = true;
-    ownPlayer();
+    ownPlayer(200, 300);
     placed(5, MainObject::kPlayer);
     send(10, Payload().s(5).s(1).i(10));
     EXPECT_TRUE(numbers().empty());
@@ -211,7 +175,7 @@ Payload vitals(int id, int category, int maxHp, int hp, int change, std::optiona
 }
 
 TEST_F(CombatMessages, TheOwnNumbersStackAtZeroTenTwentyAndWrap) {
-    const auto me = ownPlayer();
+    const auto me = ownPlayer(200, 300);
     for (int i = 0; i < 4; ++i) send(-83, vitals(1, 0, 1000, 900 - i, -10, 300, 5));
     EXPECT_EQ(me->hp, 897);
     EXPECT_EQ(me->mp, 300);
@@ -252,7 +216,7 @@ TEST_F(CombatMessages, HitPointsReviveTheDeadAndReachTheParty) {
 }
 
 TEST_F(CombatMessages, AMissingObjectLeavesTheStackWhereItWas) {
-    const auto me = ownPlayer();
+    const auto me = ownPlayer(200, 300);
     send(-83, vitals(9, 0, 1, 1, 1, 1, 1));
     send(-83, vitals(1, 0, 1000, 900, -10, 300, 0));
     ASSERT_EQ(numbers().size(), 1u);
@@ -284,7 +248,7 @@ TEST_F(CombatMessages, ShownChangesStoreOnlyWhatChangedOverAnyObject) {
 }
 
 TEST_F(CombatMessages, HealingShowsTheDifferenceAndReportsTheOwnPosition) {
-    const auto me = ownPlayer();
+    const auto me = ownPlayer(200, 300);
     me->hp = 500;
     send(28, Payload().s(1).b(0).i(650).i(1000).s(5).s(30));
     EXPECT_EQ(me->hp, 650);
@@ -392,7 +356,7 @@ TEST_F(CombatMessages, ASpecialSkillIsPlayedAtItsPoints) {
 // --- 20, 32: buffs ---
 
 TEST_F(CombatMessages, ABuffReachesItsTargetsAndTheOwnPlayerTakesItsAttributes) {
-    const auto me = ownPlayer();
+    const auto me = ownPlayer(200, 300);
     const auto other = placed(5, MainObject::kPlayer);
     Payload p;
     p.b(1).s(2057).s(5).b(0).s(12).s(8).i(30000).b(0).b(3);
@@ -418,7 +382,7 @@ TEST_F(CombatMessages, ABuffReachesItsTargetsAndTheOwnPlayerTakesItsAttributes) 
 }
 
 TEST_F(CombatMessages, PartyBonusesReplaceTheOldOnesAndSetTheCooldownShare) {
-    const auto me = ownPlayer();
+    const auto me = ownPlayer(200, 300);
     Player::vecPartyMember.addElement(std::make_shared<InfoMemList>(5));
     Player::reduceDelayBase = 100;
     send(32, Payload().b(2).b(3).s(10).b(25).s(150));
@@ -462,7 +426,7 @@ Payload skillRecord(int id, int type, int level) {
 }
 
 TEST_F(CombatMessages, ALearnedAttackSkillTakesTheFirstEmptyKeyOfTheRow) {
-    ownPlayer();
+    ownPlayer(200, 300);
     Player::makeHotKeys();
     Player::hotKeyRow = 1;
     Player::hotKeys[1][0]->setSkill(std::make_shared<MainSkill>(int16_t(90), int16_t(0)));
@@ -475,7 +439,7 @@ TEST_F(CombatMessages, ALearnedAttackSkillTakesTheFirstEmptyKeyOfTheRow) {
 }
 
 TEST_F(CombatMessages, ARaisedSkillKeepsItsCooldownKeyAndRisesOverThePlayer) {
-    ownPlayer();
+    ownPlayer(200, 300);
     send(-28, Payload().b(1).raw(skillRecord(12, 1, 1)));
     send(-28, Payload().b(1).raw(skillRecord(13, 2, 1)));
     send(-28, Payload().b(1).raw(skillRecord(12, 1, 2)));
@@ -489,7 +453,7 @@ TEST_F(CombatMessages, ARaisedSkillKeepsItsCooldownKeyAndRisesOverThePlayer) {
 }
 
 TEST_F(CombatMessages, AForgottenSkillLeavesTheKeysAndTheList) {
-    ownPlayer();
+    ownPlayer(200, 300);
     send(-28, Payload().b(1).raw(skillRecord(12, 1, 1)));
     ASSERT_TRUE(Player::hotKeys[0][0]->skill);
     send(-28, Payload().b(3).s(12));
@@ -498,7 +462,7 @@ TEST_F(CombatMessages, AForgottenSkillLeavesTheKeysAndTheList) {
 }
 
 TEST_F(CombatMessages, TheSkillBadgeFollowsWhatIsStillToLearn) {
-    ownPlayer();
+    ownPlayer(200, 300);
     send(-28, Payload().b(1).raw(skillRecord(12, 3, -1)));
     EXPECT_TRUE(Player::newSkillHint) << "a skill not learned yet sets it";
     send(-28, Payload().b(1).raw(skillRecord(12, 3, 1)));
@@ -525,7 +489,7 @@ Payload hidden(int skill, int seconds, int owner, int value, int target, int sta
 }
 
 TEST_F(CombatMessages, AnOwnHiddenSkillShowsItsIconAndCooldown) {
-    ownPlayer();
+    ownPlayer(200, 300);
     GameCanvas::clockMs = 10'000;
     send(57, hidden(3, 12, 1, 0, 5, 0, 0));
     ASSERT_EQ(endEffects().size(), 1u);
@@ -543,7 +507,7 @@ TEST_F(CombatMessages, AnOwnHiddenSkillShowsItsIconAndCooldown) {
 }
 
 TEST_F(CombatMessages, HiddenSkillsActOnTheirTarget) {
-    ownPlayer();
+    ownPlayer(200, 300);
     const auto target = placed(5, MainObject::kPlayer);
     send(57, hidden(2, 1, 1, 0, 5, 7, 40));
     ASSERT_EQ(target->effSpecs.size(), 1);

@@ -32,7 +32,7 @@
 
 using msgtest::Payload;
 using msgtest::Sent;
-using msgtest::sent;
+using msgtest::sentExceptPictures;
 
 namespace {
 
@@ -119,6 +119,13 @@ protected:
         GlobalMessageHandler::gI().onMessage(m);
     }
     LoadMap& map() { return *GameCanvas::loadMap; }
+    // Runs the loading screen until the in-game screen is current.
+    void loadToTheWorld() {
+        for (int frame = 0; frame < 40 && GameCanvas::currentScreen != GameCanvas::gameScreen.get(); ++frame) {
+            LoadMapScreen::gI().update();
+        }
+        ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::gameScreen.get());
+    }
     std::vector<int> gateYs() {
         std::vector<int> ys;
         for (const auto& gate : LoadMap::gateList.list) ys.push_back(gate->y);
@@ -162,7 +169,7 @@ TEST_F(MapMessages, AChangeWithDataReadsEveryFieldInOrder) {
     EXPECT_EQ(cachedMap->itemData, change.items);
     EXPECT_EQ(cachedMap->tileData->size(), 303u);
     EXPECT_EQ(cachedMap->gates.size(), 1);
-    EXPECT_TRUE(sent().empty()) << "the loading screen confirms, not the handler";
+    EXPECT_TRUE(sentExceptPictures().empty()) << "the loading screen confirms, not the handler";
 }
 
 TEST_F(MapMessages, AChangeWithoutDataStartsItsOfflineMapAndIsStillCached) {
@@ -216,9 +223,9 @@ TEST_F(MapMessages, AChangeCutShortConfirmsAtOnceAndKeepsWhatItRead) {
          12},
     };
     for (const Case& c : cases) {
-        const size_t before = sent().size();
+        const size_t before = sentExceptPictures().size();
         send(0, c.payload);
-        const auto requests = sent();
+        const auto requests = sentExceptPictures();
         EXPECT_EQ(std::vector<Sent>(requests.begin() + long(before), requests.end()),
                   (std::vector<Sent>{{0, "000400"}}))
             << c.what;
@@ -226,6 +233,71 @@ TEST_F(MapMessages, AChangeCutShortConfirmsAtOnceAndKeepsWhatItRead) {
         EXPECT_EQ(map().mapW, c.widthAfter) << c.what;
         EXPECT_EQ(map().mapID, 4) << c.what;
     }
+}
+
+// The new map id is set before the blocks are read and stays, like every
+// value read before a failure; the old map's tiles, gates and cache stay
+// whole, and the loading screen's time-out asks for the new map.
+TEST_F(MapMessages, ARefusedTileBlockLeavesTheOldMapWhole) {
+    GameCanvas::clockMs = 1'000'000;
+    send(0, MapChange{}.build());
+    const auto tiles = map().tileTypes;
+    const auto gates = gateYs();
+    send(0, MapChange{.mapId = 4, .width = 12, .tileset = 9}.build());
+    EXPECT_EQ(sentExceptPictures(), (std::vector<Sent>{{0, "000400"}}));
+    EXPECT_EQ(map().mapID, 4);
+    EXPECT_EQ(map().previousMapId, 3);
+    EXPECT_EQ(map().mapW, 20);
+    EXPECT_EQ(map().tileTypes, tiles);
+    EXPECT_EQ(LoadMap::tileset, 0);
+    EXPECT_EQ(gateYs(), gates);
+    EXPECT_TRUE(LoadMap::hasMapData);
+    EXPECT_FALSE(DataMap::find(4));
+    EXPECT_FALSE(LoadMap::mapDataReady);
+    EXPECT_EQ(GameCanvas::currentScreenKind.load(), ScreenKind::LoadMap);
+    GameCanvas::clockMs += LoadMapScreen::kAskAgainMs;
+    LoadMapScreen::gI().update();
+    EXPECT_EQ(sentExceptPictures().back(), (Sent{34, "0004"}));
+}
+
+// Data-ready rises with the background fields; the cache entry is replaced
+// only once the name has been read.
+TEST_F(MapMessages, DataReadyRisesAtTheBackgroundAndTheCacheWaitsForTheName) {
+    send(0, MapChange{.name = "Old"}.build());
+    const auto old = DataMap::find(3);
+    const MapChange change;
+    const Payload full = change.build();
+    const size_t tail = 3 + 2 + change.name.size();  // weather, density, entry, name
+    struct Case {
+        const char* what;
+        size_t cut;
+        bool ready;
+    } cases[] = {{"cut after the background", tail, true}, {"cut inside the background", tail + 1, false}};
+    for (const Case& c : cases) {
+        LoadMap::mapDataReady = false;
+        const size_t before = sentExceptPictures().size();
+        send(0, full.cut(c.cut));
+        EXPECT_EQ(LoadMap::mapDataReady, c.ready) << c.what;
+        EXPECT_EQ(sentExceptPictures().size(), before + 1) << c.what << ": request 0 at once";
+        EXPECT_EQ(DataMap::find(3), old) << c.what;
+        EXPECT_EQ(DataMap::find(3)->mapName, "Old") << c.what;
+    }
+    send(0, full);
+    EXPECT_EQ(DataMap::find(3)->mapName, "Harbour");
+}
+
+TEST_F(MapMessages, ACachedMapWithoutTilesCannotServeAChangeWithData) {
+    send(0, MapChange{.mapId = 50, .hasData = false}.build());
+    send(0, MapChange{}.build());
+    const auto tiles = map().tileTypes;
+    const size_t before = sentExceptPictures().size();
+    LoadMap::mapDataReady = false;
+    send(35, MapChange{.mapId = 50}.cached());
+    EXPECT_FALSE(LoadMap::mapDataReady);
+    EXPECT_EQ(sentExceptPictures().size(), before) << "no answer; the loading screen's time-out takes over";
+    EXPECT_EQ(map().tileTypes, tiles);
+    EXPECT_EQ(map().mapW, 20);
+    EXPECT_EQ(LoadMapScreen::gI().changeMapId, 50);
 }
 
 TEST_F(MapMessages, GateRules) {
@@ -282,7 +354,7 @@ TEST_F(MapMessages, TheCacheServesALaterChangeToTheSameMap) {
     EXPECT_EQ(LoadMap::entryMode, 2);
     EXPECT_EQ(LoadMapScreen::gI().pendingZone, 6);
     EXPECT_EQ(Interface_Game::mapNameText, "Harbour");
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(sentExceptPictures().empty());
 
     again.mapId = 157;
     send(0, MapChange{.mapId = 157}.build());
@@ -293,17 +365,20 @@ TEST_F(MapMessages, TheCacheServesALaterChangeToTheSameMap) {
 TEST_F(MapMessages, AnUnknownMapIsAskedForAndNothingElseIsRead) {
     map().mapID = 2;
     send(35, MapChange{.mapId = 88}.cached());
-    EXPECT_EQ(sent(), (std::vector<Sent>{{34, "0058"}}));
+    EXPECT_EQ(sentExceptPictures(), (std::vector<Sent>{{34, "0058"}}));
     EXPECT_FALSE(LoadMap::mapDataReady);
     EXPECT_EQ(map().mapID, 2);
     EXPECT_EQ(LoadMapScreen::gI().changeMapId, 88) << "the loading screen's time-out asks for the same map";
 }
 
 TEST_F(MapMessages, AZoneChangeKeepsTheMap) {
-    send(0, MapChange{}.build());
+    MapChange change;
+    change.items = Payload().s(1).s(5).s(2).s(2).s(0);
+    send(0, change.build());
     const auto tiles = map().tileTypes;
     LoadMap::mapDataReady = false;
     send(21, Payload().b(5).b(0).s(96).s(120).i(10).i(9).i(8).i(7).b(6).s(-1));
+    EXPECT_EQ(LoadMapScreen::gI().pendingItemData, change.items) << "the items are placed again";
     EXPECT_TRUE(LoadMap::mapDataReady);
     EXPECT_EQ(LoadMap::entryMode, 0);
     EXPECT_EQ(map().previousMapId, 3);
@@ -314,6 +389,28 @@ TEST_F(MapMessages, AZoneChangeKeepsTheMap) {
     EXPECT_EQ(LoadMap::bgParam, -1);
     EXPECT_EQ(map().tileTypes, tiles);
     EXPECT_EQ(gateYs(), (std::vector<int>{140}));
+}
+
+TEST_F(MapMessages, AZoneChangePlacesTheMapsItemsAgain) {
+    ObjectData::tablesReady = true;
+    auto tree = std::make_shared<ItemMap>();
+    tree->templateId = 1;
+    tree->imageId = 40;
+    tree->layer = 3;
+    tree->blockedCells = {{0, 0}};
+    tree->loaded = true;
+    ObjectData::itemMapTemplates.put("1", tree);
+    MapChange change;
+    change.items = Payload().s(1).s(1).s(2).s(3).s(0);
+    send(0, change.build());
+    loadToTheWorld();
+    ASSERT_EQ(LoadMap::itemLayers[3].size(), 1);
+    LoadMap::clearItems();
+    send(21, Payload().b(5).b(0).s(96).s(120).i(10).i(9).i(8).i(7).b(6).s(-1));
+    loadToTheWorld();
+    ASSERT_EQ(LoadMap::itemLayers[3].size(), 1);
+    EXPECT_EQ(LoadMap::itemLayers[3].elementAt(0)->x, 48);
+    EXPECT_EQ(LoadMap::currentZone, 5);
 }
 
 TEST_F(MapMessages, TheZoneListOpensTheZoneDialog) {
@@ -356,7 +453,7 @@ TEST_F(MapMessages, TheGateCheckIsAnsweredOnlyWhileIdle) {
     Player::autoFireMode = 0;
     player->action = MainObject::kMove;
     send(30, {});
-    EXPECT_EQ(sent(), (std::vector<Sent>{{30, ""}}));
+    EXPECT_EQ(sentExceptPictures(), (std::vector<Sent>{{30, ""}}));
 }
 
 TEST_F(MapMessages, PopulationAndFightTitle) {
@@ -420,7 +517,7 @@ TEST_F(MapMessages, ATrainingMapAsksForItsExperienceAndKeepsItsSpots) {
     change.mapType = LoadMap::kTrainingMap;
     change.spots = {{5, 6}, {7, 8}};
     send(0, change.build());
-    EXPECT_EQ(sent(), (std::vector<Sent>{{9, "00"}}));
+    EXPECT_EQ(sentExceptPictures(), (std::vector<Sent>{{9, "00"}}));
     EXPECT_EQ(LoadMap::trainingSpots, (std::vector<std::array<int32_t, 2>>{{5, 6}, {7, 8}}));
     EXPECT_EQ(LoadMap::trainingText, "train");
     EXPECT_EQ(Interface_Game::mapNameText, "Harbour");

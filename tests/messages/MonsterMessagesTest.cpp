@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MessageTestSupport.h"
+#include "WorldMessageTest.h"
 #include "effects/Effect_End.h"
 #include "effects/EffectNum.h"
 #include "messages/CatalogyMonster.h"
@@ -84,12 +85,10 @@ std::vector<DropItem> items(int n, int kind = 4) {
     return out;
 }
 
-class MonsterMessages : public ::testing::Test {
+class MonsterMessages : public msgtest::WorldMessageTest {
 protected:
     void SetUp() override {
-        T::loadT();
-        CRes::loadSinCos();
-        worldtest::resetWorld();
+        WorldMessageTest::SetUp();
         GameScreen::vecBigBoss.removeAllElements();
         GameScreen::vecHelp.removeAllElements();
         GameScreen::indexHelp = 0;
@@ -97,48 +96,15 @@ protected:
         loadTemplate(kWalker, "Cua", 0);
         loadTemplate(kTower, "Thap", MainMonster::kTowerType);
         loadTemplate(kCatchable, "Ca", 0);
-        GameCanvas::readMessenge = &handler;
-        sentBefore = msgtest::sent().size();
-    }
-    void TearDown() override { GameCanvas::readMessenge = nullptr; }
-
-    // The requests of this test, without the picture requests.
-    std::vector<Sent> requests() const {
-        std::vector<Sent> out;
-        const auto all = msgtest::sent();
-        for (size_t i = sentBefore; i < all.size(); ++i) {
-            if (all[i].command != -51) out.push_back(all[i]);
-        }
-        return out;
     }
 
-    static void send(int8_t command, const msgtest::Bytes& payload) {
-        auto m = msgtest::received(command, payload);
-        GlobalMessageHandler::gI().onMessage(m);
-    }
     static std::shared_ptr<MainMonster> monster(int id) {
         return std::dynamic_pointer_cast<MainMonster>(MainObject::get_Object(int16_t(id), MainObject::kMonster));
     }
     static std::shared_ptr<Item_Drop> dropped(int id, int category = 4) {
         return std::dynamic_pointer_cast<Item_Drop>(MainObject::get_Object(int16_t(id), int8_t(category)));
     }
-    static std::vector<int> endEffects() {
-        std::vector<int> types;
-        for (const auto& e : GameScreen::vecEffect.list) {
-            if (auto end = std::dynamic_pointer_cast<Effect_End>(e)) types.push_back(end->typeEffect);
-        }
-        return types;
-    }
-    static std::shared_ptr<Player> ownPlayer(int x = 200, int y = 200) {
-        auto p = worldtest::ownPlayerAt(1, x, y);
-        p->hone = 52;
-        GameScreen::player = p;
-        GameScreen::addObject(p);
-        return p;
-    }
-
-    ReadMessenge handler;
-    size_t sentBefore = 0;
+    static std::vector<int> endEffects() { return endEffectTypes(); }
 };
 
 // --- 4: monster details ---
@@ -475,6 +441,23 @@ TEST_F(MonsterMessages, AReservationWithoutCountdownKeepsTheLifetime) {
     EXPECT_EQ(held->protectSeconds, 30);
     EXPECT_EQ(held->dropLife, 30);
     EXPECT_TRUE(held->hasDropText);
+}
+
+// --- counts ---
+
+TEST_F(MonsterMessages, ANegativeCountReadsNoRecordsAndTheRestStillApplies) {
+    GameScreen::addObject(worldtest::object(90, MainObject::kNpc));
+    const auto player = worldtest::object(5, MainObject::kPlayer);
+    player->trainTable = {1};
+    GameScreen::addObject(player);
+    send(16, Payload().b(-1));
+    send(11, Payload().b(-3).s(7).b(1).s(1));
+    send(-56, Payload().b(-1));
+    send(22, Payload().s(5).b(-2));
+    EXPECT_FALSE(MainObject::get_Object(90, MainObject::kNpc)) << "an empty list still replaces the NPCs";
+    EXPECT_EQ(GameScreen::vecObject.size(), 1) << "no drop, no NPC";
+    EXPECT_EQ(GameScreen::vecBoat.size(), 0);
+    EXPECT_TRUE(player->trainTable.empty());
 }
 
 }  // namespace

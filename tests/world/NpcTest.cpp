@@ -31,7 +31,7 @@ protected:
     NpcTest() {
         worldtest::resetWorld();
         GameScreen::adminNames = true;
-        GameScreen::islandClan.reset();
+        GameScreen::islandCrew.reset();
         Player::myClan.reset();
         Interface_Game::nearTargets.clear();
         Interface_Game::nearTargetTimer = 80;
@@ -292,10 +292,10 @@ TEST_F(NpcTest, TalkingOpensTheMenuTheShopOrTheCrewBox) {
     EXPECT_EQ(lastRequest(), before) << "no crew known yet";
     EXPECT_FALSE(GameCanvas::currentDialog);
 
-    GameScreen::islandClan = std::make_shared<MainClan>(int16_t(40), int16_t(3), int8_t(0));
+    GameScreen::islandCrew = std::make_shared<MainClan>(int16_t(40), int16_t(3), int8_t(0));
     island->Giaotiep();
     ASSERT_TRUE(GameCanvas::currentDialog);
-    EXPECT_EQ(GameCanvas::currentDialog->crew, GameScreen::islandClan);
+    EXPECT_EQ(GameCanvas::currentDialog->crew, GameScreen::islandCrew);
     EXPECT_EQ(lastRequest(), before);
     GameCanvas::currentDialog.reset();
 
@@ -332,6 +332,41 @@ TEST_F(NpcTest, WithTwoNearbyTargetsATapOpensNothing) {
     EXPECT_EQ(lastRequest()->command, -19);
     EXPECT_EQ(shop->getCenterCmd(), GameScreen::talkCommand);
     EXPECT_EQ(shop->isNPC_Area(), 9);
+}
+
+}  // namespace
+
+namespace {
+
+// While the own player's event request is pending, NPC -993 shows its
+// timing bar: the green end mark and a yellow cursor that runs with the
+// count, gone from 87 on.
+TEST_F(NpcTest, TheTimingNpcShowsTheOwnPlayersPendingEvent) {
+    auto own = worldtest::ownPlayerAt(1, 300, 200);
+    GameScreen::player = own;
+    auto timer = std::make_shared<NPC>("", "", int16_t(NPC::kTimingBarNpc), 80, 100, 0, 0, 0);
+    timer->npcIcon = -1;
+    timer->hone = 20;
+    // 0x00FF72 and 0xFCFF00 as fills come out (each channel c * 255 / 256).
+    const uint32_t green = 0xFF00FE71u;
+    const uint32_t yellow = 0xFFFBFE00u;
+    timer->paint(g);
+    EXPECT_FALSE(painted(101, 50)) << "nothing pending";
+
+    own->isEventPending = true;
+    own->eventCount = 40;
+    timer->paint(g);
+    EXPECT_EQ(pixelAt(100, 47), green);
+    EXPECT_EQ(pixelAt(102, 53), green);
+    EXPECT_EQ(pixelAt(77, 50), yellow);
+    EXPECT_FALSE(painted(78, 50));
+
+    reset();
+    own->eventCount = 87;
+    timer->paint(g);
+    EXPECT_EQ(pixelAt(101, 50), green);
+    EXPECT_FALSE(painted(124, 50));
+    for (int x = 30; x < 100; ++x) EXPECT_FALSE(painted(x, 50)) << x;
 }
 
 }  // namespace

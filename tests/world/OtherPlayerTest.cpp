@@ -17,6 +17,7 @@
 #include "ui/Menu.h"
 #include "ui/PopupChat.h"
 #include "world/CharacterFixture.h"
+#include "world/MainSkill.h"
 #include "world/Other_Player.h"
 #include "world/Player.h"
 #include "world/Start_Skill.h"
@@ -120,7 +121,10 @@ TEST_F(OtherPlayer, AQueuedMove50PixelsAwayIsJumpedToWhenTheAttackStarts) {
     for (const Case& c : cases) {
         worldtest::resetWorld();
         auto o = player(100, 100);
-        o->addFireRecord(std::make_shared<Start_Skill>());
+        // A support skill: it begins as soon as it is taken up.
+        auto skill = std::make_shared<MainSkill>(int16_t(1), int16_t(0));
+        skill->kind = MainSkill::kBuffKind;
+        o->addFireRecord(std::make_shared<Start_Skill>(o, MainObject::FireResults(), skill));
         GameScreen::addMove({o->id, int16_t(c.moveX), 100, MainObject::kPlayer, false});
         o->update();
         EXPECT_EQ(o->x, c.endX) << c.moveX;
@@ -298,6 +302,30 @@ TEST_F(OtherPlayer, FarOffScreenAPlayerIsParkedOnItsStoredPoint) {
     near->serverY = near->toY = 100;
     near->update();
     EXPECT_LT(near->y, 600) << "its stored point is on screen: it walks";
+}
+
+}  // namespace
+
+namespace {
+
+// The talk action on a player the own player may attack (PK mode 0 here)
+// is an attack, not a talk.
+TEST_F(OtherPlayer, APlayerThatMayBeAttackedIsAttackedNotTalkedTo) {
+    auto own = worldtest::ownPlayerAt(1, 300, 200);
+    GameScreen::player = own;
+    auto supporter = player();
+    supporter->role = Other_Player::kSupporter;
+    supporter->setFireObject(2);
+    EXPECT_TRUE(supporter->chatBubble) << "not attackable: it talks";
+
+    supporter->chatBubble.reset();
+    own->pkType = 0;
+    ASSERT_TRUE(own->setFightPk(supporter));
+    supporter->setFireObject(2);
+    EXPECT_FALSE(supporter->chatBubble);
+    GameCanvas::pointerTap = true;
+    supporter->setTouchPoint();
+    EXPECT_FALSE(GameCanvas::pointerTap);
 }
 
 }  // namespace

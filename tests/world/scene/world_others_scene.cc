@@ -22,6 +22,7 @@
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
 #include "support/SceneWindow.h"
+#include "world/scene/SceneWorld.h"
 #include "ui/GameCanvas.h"
 #include "world/BigBossFeldmark.h"
 #include "world/CharPartInfo.h"
@@ -31,35 +32,12 @@
 #include "world/Other_Player.h"
 
 namespace {
+using scene::add;
+using scene::cachePicture;
+using scene::definePart;
+
 constexpr int kWidth = 240;
 constexpr int kHeight = 220;
-
-void layOutCanvas() {
-    GameCanvas::canvasWidth = kWidth;
-    GameCanvas::canvasHeight = kHeight;
-    GameCanvas::canvasHalfWidth = kWidth / 2;
-    GameCanvas::canvasHalfHeight = kHeight / 2;
-    GameCanvas::touchMode = true;
-}
-
-template <class T>
-std::shared_ptr<T> add(std::shared_ptr<T> object) {
-    object->infoReady = true;
-    GameScreen::vecObject.addElement(object);
-    return object;
-}
-
-void cachePicture(int32_t category, int32_t id, const std::string& file) {
-    ObjectData::tableOf(category)[std::to_string(id)] =
-        std::make_shared<MainImage>(mImage::createImage("/test/" + file + ".png"));
-}
-
-void definePart(int16_t id, int8_t kind, int16_t picture) {
-    auto part = std::make_shared<mPart>(kind);
-    part->id = id;
-    for (auto& piece : part->pieces) piece.imageId = picture;
-    CharPartInfo::putPart(part);
-}
 
 void cacheParts() {
     const char* files[] = {"skin", "hair", "cloth", "legs"};
@@ -162,12 +140,7 @@ void holdDrops() {
 
 int main() {
     SceneWindow window("WorldOthersScene", kWidth, kHeight);
-    layOutCanvas();
-    T::loadT();
-    mFont::loadmFont();
-    LoadImageStatic::LoadAllImage();
-    GameCanvas::gameScreen = std::make_unique<GameScreen>();
-    GameCanvas::currentScreen = GameCanvas::gameScreen.get();
+    scene::beginGame(kWidth, kHeight);
     buildWorld();
 
     mGraphics g;

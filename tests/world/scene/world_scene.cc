@@ -27,43 +27,22 @@
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
 #include "support/SceneWindow.h"
+#include "world/scene/SceneWorld.h"
 #include "ui/GameCanvas.h"
 #include "world/Boat.h"
 #include "world/CharPartInfo.h"
 #include "world/GameScreen.h"
-#include "world/MainMonster.h"
+#include "messages/CatalogyMonster.h"
+#include "world/MonsterWalk.h"
 #include "world/Other_Player.h"
 
 namespace {
+using scene::add;
+using scene::cachePicture;
+using scene::definePart;
+
 constexpr int kWidth = 240;
 constexpr int kHeight = 220;
-
-void layOutCanvas() {
-    GameCanvas::canvasWidth = kWidth;
-    GameCanvas::canvasHeight = kHeight;
-    GameCanvas::canvasHalfWidth = kWidth / 2;
-    GameCanvas::canvasHalfHeight = kHeight / 2;
-    GameCanvas::touchMode = true;
-}
-
-std::shared_ptr<MainObject> add(std::shared_ptr<MainObject> object) {
-    object->infoReady = true;
-    GameScreen::vecObject.addElement(object);
-    return object;
-}
-
-void cachePicture(int32_t category, int32_t id, const std::string& file) {
-    ObjectData::tableOf(category)[std::to_string(id)] =
-        std::make_shared<MainImage>(mImage::createImage("/test/" + file + ".png"));
-}
-
-// A part whose pieces all show one picture.
-void definePart(int16_t id, int8_t kind, int16_t picture) {
-    auto part = std::make_shared<mPart>(kind);
-    part->id = id;
-    for (auto& piece : part->pieces) piece.imageId = picture;
-    CharPartInfo::putPart(part);
-}
 
 enum Picture : int16_t { kSkin = 1, kHair, kCloth, kLegs, kWeapon, kBody3, kBody4 };
 
@@ -82,6 +61,18 @@ void cacheParts() {
     cachePicture(FrameImage::kEffectImages, 371, "glow_back");
     cachePicture(FrameImage::kEffectImages, 376, "glow_front");
     cachePicture(Potion::kCrewIcons, 9, "crew");
+    cachePicture(MonsterWalk::kMonsterImages, 1, "monster");
+}
+
+// A walking monster of look type 8 (two frames; it stands where it is put)
+// whose strip is picture 1.
+std::shared_ptr<MainObject> monster(int16_t id, int32_t x, int32_t y) {
+    auto t = std::make_shared<CatalogyMonster>();
+    t->id = 1;
+    t->type = 8;
+    t->imageId = 1;
+    t->loaded = true;
+    return std::make_shared<MonsterWalk>(id, x, y, t);
 }
 
 void dress(MainObject& o, int8_t classId) {
@@ -101,6 +92,8 @@ void buildWorld() {
     LoadMap::mapDataReady = true;
     GameScreen::cameraMain.setAll(20 * 24 - kWidth, 15 * 24 - kHeight, 0, 0);
     GameScreen::showAvatars = true;
+    // Names shown, as the server's display settings would switch them on.
+    GameScreen::adminNames = true;
     cacheParts();
 
     // The camera follows the player at two thirds of the height: at y 146
@@ -116,8 +109,8 @@ void buildWorld() {
     GameScreen::player = own;
     dress(*own, 1);
     own->fullSetEffect = 1;
-    add(std::make_shared<MainMonster>(2, 30, 190));
-    add(std::make_shared<MainMonster>(3, 150, 140));
+    add(monster(2, 30, 190));
+    add(monster(3, 150, 140));
     auto front = add(std::make_shared<Other_Player>(4, 0, "Hai", 175, 165));
     dress(*front, 3);
     front->face = front->dir = MainObject::kFaceRight;
@@ -145,12 +138,7 @@ void paintPanel(mGraphics& g) {
 
 int main() {
     SceneWindow window("WorldScene", kWidth, kHeight);
-    layOutCanvas();
-    T::loadT();
-    mFont::loadmFont();
-    LoadImageStatic::LoadAllImage();
-    GameCanvas::gameScreen = std::make_unique<GameScreen>();
-    GameCanvas::currentScreen = GameCanvas::gameScreen.get();
+    scene::beginGame(kWidth, kHeight);
     buildWorld();
 
     mGraphics g;
