@@ -90,7 +90,10 @@ class World {
 public:
     explicit World(int objects) {
         layOutEmptyWorld();
-        GameScreen::player = std::make_shared<Other_Player>(0, 0, "own", 240, 240);
+        GameScreen::player = std::make_shared<Player>();
+        GameScreen::player->name = "own";
+        GameScreen::player->x = GameScreen::player->toX = 240;
+        GameScreen::player->y = GameScreen::player->toY = 240;
         GameScreen::player->infoReady = true;
         GameScreen::vecObject.addElement(GameScreen::player);
         for (int i = 1; i <= objects; ++i) {
@@ -241,7 +244,8 @@ public:
             for (int16_t b = 0; b < 3; ++b) o->AddBuff(std::make_shared<MainBuff>(b, b, 600000));
             GameScreen::vecObject.addElement(o);
         }
-        GameScreen::player = GameScreen::vecObject.elementAt(0);
+        // The own player watches from outside the crowd.
+        GameScreen::player = std::make_shared<Player>();
     }
 
     GameScreen screen;

@@ -16,6 +16,10 @@ public:
         skill = std::move(bound);
         item.reset();
     }
+    // Binds the skill with its icon: the item slot empties, the skill's
+    // badge is copied, and a support skill is marked as a buff key (first
+    // buff parameter 46, started now).
+    void setSkill(std::shared_ptr<MainSkill> bound, int16_t iconId);
     // The cooldown id the key is shaded by: the skill's, else the item's,
     // else -1.
     int32_t getIndexDelay() const;

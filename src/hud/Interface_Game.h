@@ -213,6 +213,21 @@ public:
     // A used potion or a new buff joins the current-effect icons. Seam: the
     // icons come with the HUD controls.
     static void addEffCurrent(const std::shared_ptr<MainItem>& /*item*/) {}
+    // The own player's combo and money displays and the touch target
+    // choice. Seam: the HUD controls draw and count them.
+    static inline int32_t comboValue = 0;
+    static inline int32_t comboTimer = 0;
+    static constexpr int32_t kMoneyEffectFrames = 60;
+    static inline int32_t moneyEffectFrames = 0;
+    static inline int32_t moneyEffectTimer = 0;
+    static inline bool touchSelected = false;
+    // Seam: the current-effect icons are emptied on death and a buff's
+    // icons (kind 9) are marked expired when the buff is replaced.
+    static void clearEffCurrent() {}
+    static void expireEffCurrent(int16_t /*buffId*/) {}
+    // Performs a HUD touch button (2 slides the skill buttons). Seam: the
+    // buttons come with the HUD controls.
+    static void selectPointer(int32_t /*button*/) {}
 
     static void addInfoPlayerNormal(const std::string& text, mFont* font);
     static void addInfoServer(std::shared_ptr<InfoShowNotify> notice);

@@ -47,4 +47,7 @@ public:
     static void beginQuest(int16_t /*questId*/) {}
     // Starts the talk about a quest with an NPC. Seam: as above.
     static void beginQuest(const std::shared_ptr<MainQuest>& /*quest*/, int16_t /*npcId*/) {}
+    // Counts a monster kill for the running quests. Seam: the quest counts
+    // join with the quest list.
+    static void updateDataQuestKillMon(int16_t /*monsterId*/) {}
 };

@@ -210,7 +210,7 @@ void Potion::Use_Item() {
         GlobalService::gI().Clan_CMD(kUseCrewItem, "", itemId, typeObject);
         return;
     }
-    const bool ready = DelaySkill::getDelay(cooldownId).delayRemain() <= 0;
+    const bool ready = DelaySkill::getDelay(cooldownId).delayRemain <= 0;
     if (potionKind == kCaptureBall && ready) {
         const int16_t target = GameScreen::checkCapture();
         if (target < 0) {

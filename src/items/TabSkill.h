@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,9 @@ class TabSkill : public MainTab {
 public:
     // Learned passive skills, counted when the tab gains the focus.
     static inline int32_t passiveLearned = 0;
+    // The shared "Phím tắt" command (id 3) a learned active skill offers.
+    // Seam: the skills tab makes it with its commands.
+    static inline std::shared_ptr<iCommand> hotKeyCommand;
 
     explicit TabSkill(std::string title) : MainTab(std::move(title)) {}
 };

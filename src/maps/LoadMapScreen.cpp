@@ -6,6 +6,7 @@
 
 #include "account/CreateChar_Screen.h"
 #include "account/LoginScreen.h"
+#include "hud/Hotkey.h"
 #include "hud/Interface_Game.h"
 #include "hud/MainHelp.h"
 #include "maps/LoadMap.h"
@@ -26,10 +27,14 @@
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "world/GameScreen.h"
+#include "world/MainSkill.h"
 #include "world/Player.h"
+#include "world/Skill_Info.h"
 
 namespace {
 constexpr int32_t kSpinnerInset = 30;
+// The hot-key slots a sea map visits, in order.
+constexpr size_t kSeaSlotOrder[] = {2, 1, 0, 3, 4, 5};
 constexpr int32_t kNameLineWidth = 70;
 constexpr int32_t kZoneCountRequest = -70;
 constexpr int32_t kAppearEffect = 32;
@@ -181,11 +186,11 @@ void LoadMapScreen::setUp() {
                                  [](const auto& object) { return !object || object->removed; }),
                   objects.end());
     if (pendingItemData) current->load_ItemMap(*pendingItemData);
-    const std::shared_ptr<MainObject> player = GameScreen::player;
+    const std::shared_ptr<Player> player = GameScreen::player;
     if (player) resetPlayer(*player);
     sweepOn(4, false);
     resetHudSelection();
-    stopAutoAttack();
+    if (player) player->setStart_EndAutoFire(false);
     if (player) enterMap(*player);
     MapBackGround::setUpForMap(LoadMap::bgType, LoadMap::bgParam);
     setUpVoyages();
@@ -216,7 +221,9 @@ void LoadMapScreen::startTutorial(int32_t mapId) {
     if (mapId == kQuestTabMap && GameScreen::indexHelp == kQuestTabStep) MainHelp::addStep(kQuestTabStep, 0);
 }
 
-void LoadMapScreen::resetPlayer(MainObject& player) {
+void LoadMapScreen::resetPlayer(Player& player) {
+    // The new map's first position is where the player stands, unreported.
+    Player::canControl = false;
     player.currentFire.reset();
     player.splash.reset();
     player.autoMove.reset();
@@ -234,7 +241,7 @@ void LoadMapScreen::resetPlayer(MainObject& player) {
     }
 }
 
-void LoadMapScreen::enterMap(MainObject& player) {
+void LoadMapScreen::enterMap(Player& player) {
     if (LoadMap::mapType == LoadMap::kTrainingMap) walkToTrainingSpot(player);
     if (LoadMap::mapType == LoadMap::kSeaMap) return goToMapSea();
     if (GameScreen::viewType != 0 || !LoadMap::tiledMap || !checkMapDontshow(currentMapId())) return;
@@ -352,4 +359,34 @@ int32_t LoadMapScreen::musicTrack(int32_t mapId) {
 void LoadMapScreen::PlayMusicLang() {
     mSound::stopSoundAll();
     mSound::playMus(musicTrack(currentMapId()), kMusicVolume);
+}
+
+void LoadMapScreen::goToMapSea() {
+    std::shared_ptr<Skill_Info> sea;
+    for (const auto& skill : Player::vecSkill.list) {
+        if (skill && skill->level >= 0 && skill->skillType == Skill_Info::kSeaAttack) {
+            sea = skill;
+            break;
+        }
+    }
+    const auto isSeaSkill = [](const Hotkey& key) {
+        const auto skill = Skill_Info::getSkillFromID(key.skill->skillId);
+        return skill && skill->skillType == Skill_Info::kSeaAttack;
+    };
+    for (auto& row : Player::hotKeys) {
+        bool placed = false;
+        for (size_t column : kSeaSlotOrder) {
+            if (column >= row.size() || !row[column] || !row[column]->skill) continue;
+            Hotkey& key = *row[column];
+            if (sea && isSeaSkill(key)) continue;
+            if (sea && !placed) {
+                auto record = std::make_shared<MainSkill>(sea->itemId, sea->effectType);
+                record->delayKey = sea->delayKey;
+                key.setSkill(std::move(record), sea->iconId);
+                placed = true;
+                continue;
+            }
+            key.skill.reset();
+        }
+    }
 }

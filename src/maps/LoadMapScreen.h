@@ -6,6 +6,7 @@
 #include "ui/MainScreen.h"
 
 class MainObject;
+class Player;
 
 // The screen shown from the moment a map-change or zone-change message
 // arrives until the new map is ready. The map messages call Show first and
@@ -67,9 +68,10 @@ public:
 
     // Maps 157, 159 and 161 show no entry.
     static bool checkMapDontshow(int32_t mapId);
-    // Hot keys for a sea map. Seam: the own player's hot keys switch to the
-    // sea skill with the own player.
-    static void goToMapSea() {}
+    // Hot keys for a sea map: the first learned sea skill takes the first
+    // slot of each row that holds a land skill, and the other land skills
+    // leave; without a sea skill every skill leaves.
+    static void goToMapSea();
     // The player's arrival by sea from the sea-route table.
     static void setMapSea();
     // The village guide's next step for young players.
@@ -90,8 +92,8 @@ private:
     void checkTimeOut();
     // The set-up, once: items, player, background, then the world.
     void setUp();
-    void resetPlayer(MainObject& player);
-    void enterMap(MainObject& player);
+    void resetPlayer(Player& player);
+    void enterMap(Player& player);
     void walkInFromEdge(MainObject& player);
     void walkToTrainingSpot(MainObject& player);
     static void setUpVoyages();
@@ -120,8 +122,6 @@ private:
     // HUD controls: reset the two selection indexes and clear their two
     // records.
     static void resetHudSelection() {}
-    // Auto play: stop the automatic attack.
-    static void stopAutoAttack() {}
     // Own player: the walk in from the edge runs in automatic path mode (1).
     static void setAutomaticPathMode(MainObject& /*player*/) {}
     // Offline maps: clear the player's voyage ship after a voyage map.

@@ -12,6 +12,7 @@ class ItemRecord;
 class MainItem;
 class MainObject;
 class Message;
+class Player;
 class mImage;
 class Skill_Info;
 class myReader;
@@ -122,9 +123,8 @@ public:
     static void resetPlayer();
     // The six stat texts of the equipment tab from the tracked stats.
     static void getInfoEquip();
-    // The own player of a new login. Seam: the own player's class replaces
-    // this plain world object.
-    static std::shared_ptr<MainObject> createOwnPlayer();
+    // The own player of a new login.
+    static std::shared_ptr<Player> createOwnPlayer();
     // Another player's character (message -42). Seam: its character sheet
     // dialog shows it; until then it is kept here.
     static inline std::shared_ptr<MainObject> otherCharInfo;

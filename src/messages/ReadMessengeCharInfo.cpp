@@ -329,11 +329,7 @@ std::shared_ptr<MainObject> makeOtherCharacter(const OtherSheet& s) {
 }
 }  // namespace
 
-std::shared_ptr<MainObject> ReadMessenge::createOwnPlayer() {
-    auto player = std::make_shared<MainObject>();
-    player->category = MainObject::kPlayer;
-    return player;
-}
+std::shared_ptr<Player> ReadMessenge::createOwnPlayer() { return std::make_shared<Player>(); }
 
 void ReadMessenge::resetPlayer() {
     if (LoginScreen* login = GameCanvas::loginScreen.get()) {

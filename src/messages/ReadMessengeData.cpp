@@ -271,25 +271,31 @@ void ReadMessenge::Get_Skill_Player(myReader& r) {
 }
 
 std::shared_ptr<Skill_Info> ReadMessenge::readSkillInfo(myReader& r) {
-    auto skill = std::make_shared<Skill_Info>();
-    skill->learnId = r.readShort();
-    skill->itemId = r.readShort();
-    skill->iconId = r.readShort();
-    skill->skillType = r.readSByte();
-    skill->targetKind = r.readSByte();
-    skill->displayName = r.readStringUTF();
-    skill->effectType = r.readShort();
-    skill->useValue = r.readShort();
-    skill->targetCount = r.readSByte();
-    skill->splashRange = r.readShort();
-    skill->damage = r.readInt();
-    skill->mpCost = r.readShort();
-    skill->cooldownMs = r.readInt();
+    const int16_t learnId = r.readShort();
+    const int16_t skillId = r.readShort();
+    const int16_t iconId = r.readShort();
+    const int8_t type = r.readSByte();
+    const int8_t targetKind = r.readSByte();
+    const std::string name = r.readStringUTF();
+    const int16_t effectType = r.readShort();
+    const int16_t range = r.readShort();
+    const int8_t maxTargets = r.readSByte();
+    const int16_t spreadRange = r.readShort();
+    const int32_t damage = r.readInt();
+    const int16_t manaCost = r.readShort();
+    const int32_t cooldown = r.readInt();
     r.readSByte();
-    skill->description = r.readStringUTF();
-    skill->level = r.readSByte();
+    std::string description = r.readStringUTF();
+    const int8_t level = r.readSByte();
     r.readShort();
-    skill->flag = r.readSByte();
+    auto skill = std::make_shared<Skill_Info>(learnId, skillId, iconId, type, targetKind, name, effectType, range, level);
+    skill->maxTargets = maxTargets;
+    skill->spreadRange = spreadRange;
+    skill->damage = damage;
+    skill->manaCost = manaCost;
+    skill->cooldown = cooldown;
+    skill->description = std::move(description);
+    skill->group = r.readSByte();
     const int32_t attributes = MessageLimits::readByteCount(r, kAttributeBytes);
     for (int32_t i = 0; i < attributes; ++i) {
         const int8_t code = r.readSByte();

@@ -289,4 +289,24 @@ public:
     static inline std::string badgeStoreTitle;
     static inline std::string petCollectionTitle;
     static inline std::string petCaption;
+    // the own player's skills: notices, info box labels, type captions
+    static inline std::string seaSkillOnlyNotice;
+    static inline std::string notEnoughEnergyNotice;
+    static inline std::string maxCaption;
+    static inline std::string mysticLevelLabel;
+    static inline std::string skillKindLabel;
+    static inline std::string skillEffectLabel;
+    static inline std::string damageLabel;
+    static inline std::string manaCostLabel;
+    static inline std::string targetCountLabel;
+    static inline std::string spreadRangeLabel;
+    static inline std::string cooldownLabel;
+    static inline std::string causesWord;
+    static inline std::string duringWord;
+    static inline std::string mysticBurstText;
+    static inline std::string activeSkillType;
+    static inline std::string supportSkillType;
+    static inline std::string passiveSkillType;
+    static inline std::string seaSkillType;
+    static inline std::string classSkillType;
 };

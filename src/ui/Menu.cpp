@@ -14,6 +14,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
+#include "world/GameScreen.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -68,7 +69,7 @@ void Menu::resetBegin() {
     flingSpeed = 0;
     dragging = false;
     dragHadFling = false;
-    // Seam: Player::resetAction on the player character once it exists.
+    if (GameScreen::player) GameScreen::player->resetAction();
 }
 
 void Menu::finishStart() {

@@ -10,6 +10,7 @@
 #include "ui/MainScreen.h"
 #include "world/Camera.h"
 #include "world/MainObject.h"
+#include "world/Player.h"
 
 class BigBossFeldmark;
 class Effect_Map;
@@ -60,7 +61,7 @@ public:
 
     // --- the world (begin) ---
     // The local player; none before entering the world.
-    static inline std::shared_ptr<MainObject> player;
+    static inline std::shared_ptr<Player> player;
     static inline std::shared_ptr<MainObject> focusObject;
     static inline std::shared_ptr<MainObject> selectedPlayer;
     static inline std::shared_ptr<MainObject> watchedPlayer;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "net/GlobalService.h"
+#include "world/GameScreen.h"
+#include "world/Player.h"
 
 class Uniform;
 
@@ -30,10 +32,11 @@ struct CommandSeams {
     static inline int32_t fashionWornId = -1;
     static inline bool hidesFashionWeapon = false;
     static inline bool hidesHat = false;
-    // Seam: the own player targets the next object.
-    static void nextFocus() {}
-    static void setMaterialToChest(int32_t /*kind*/) {}
-    static void setDiamondToChest() {}
+    static void nextFocus() {
+        if (GameScreen::player) GameScreen::player->nextFocus();
+    }
+    static void setMaterialToChest(int32_t kind) { Player::SetMaterialToChest(int8_t(kind)); }
+    static void setDiamondToChest() { Player::SetDiamondToChest(); }
     // Seam: the preset's items are put on.
     static void wearPreset(Uniform& /*preset*/) {}
     // Seam: the bag tab's mode byte goes back to the plain bag.

@@ -59,9 +59,11 @@ void GameScreen::updateViewTimer() {
 }
 
 void GameScreen::updatekey() {
-    // Seam: the own player's fire-to-confirm switch and its keys come with
-    // the own player.
-    if (viewType != 0) updateKeyView();
+    if (viewType != 0) {
+        updateKeyView();
+    } else if (player) {
+        player->updateKey();
+    }
     AvMain::updatekey();
 }
 

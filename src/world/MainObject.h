@@ -283,6 +283,8 @@ public:
     // Protection after revival, seconds.
     int32_t safeSeconds = 0;
     int64_t safeStart = 0;
+    // PvP protection: 2 and 3 keep players of the higher PK modes off.
+    int8_t protectState = 0;
     // A seconds countdown shown with the name; -1 off.
     int32_t countdownSeconds = -1;
     int64_t lastSecondTick = 0;

@@ -1,25 +1,53 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "effects/skills/Object_Effect_Skill.h"
 #include "net/mVector.h"
 
-// The skill record that hot keys and fires carry. So far what the hot-key
-// records and the world frame set: a fire carries its targets, a buff
-// effect its kind and start time.
+// The skill record that hot keys and fires carry: which skill, how far it
+// reaches, what it costs and how long it cools down, and the targets of one
+// use.
 class MainSkill {
 public:
+    // Reach in pixels by range index.
+    static constexpr int32_t kRangeCount = 150;
+    static constexpr int32_t kDefaultRange = 48;
+    static const std::array<int16_t, kRangeCount> rangeTable;
+
     mVector<std::shared_ptr<Object_Effect_Skill>> targets;
     int64_t startTime = 0;
+    int32_t cooldown = 0;
+    // The point a kind-2 skill is aimed at.
+    int32_t pointX = 0;
+    int32_t pointY = 0;
+    int32_t range = 0;
+    int32_t manaCost = 0;
     int16_t rangeIndex = 0;
     int16_t delayKey = 0;
     int16_t iconId = 0;
     int16_t skillId = 0;
+    int16_t buffParam1 = 0;
+    int16_t buffParam2 = 0;
+    // 0 counts toward the combo.
+    int16_t group = 0;
     // 0 attack, 1 buff, 2 aimed at a point, 3 splash on the attacker.
     int8_t kind = 0;
+    int8_t badge = 0;
     // 1 when a support skill sits in a hot key.
     int8_t isBuff = 0;
+    // 1 for the skills whose cooldown is never lengthened nor shortened.
+    int8_t special = 0;
 
-    MainSkill(int16_t id, int16_t range) : rangeIndex(range), skillId(id) {}
+    static constexpr int8_t kAttack = 0;
+    static constexpr int8_t kBuffKind = 1;
+    static constexpr int8_t kAimed = 2;
+    static constexpr int8_t kSplashOnly = 3;
+
+    MainSkill(int16_t id, int16_t rangeIndexValue);
+
+    // range from the table by rangeIndex; an index outside it gives 48.
+    void getData();
+    static int32_t rangeOf(int32_t index);
 };

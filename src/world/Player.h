@@ -6,15 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "automation/MsgAutoFire.h"
 #include "items/MainInfoItem.h"
 #include "items/MainItem.h"
 #include "items/MaxLevelAttribute.h"
 #include "items/Uniform.h"
 #include "net/mVector.h"
 #include "platform/SaveRms.h"
+#include "world/MainPlayer.h"
 #include "world/Skill_Info.h"
 
+class Hotkey;
 class InfoMemList;
+class MainBuff;
+class MainSkill;
+class Start_Skill;
 class MainClan;
 class MainQuest;
 
@@ -24,8 +30,11 @@ struct PlayerCounter {
     int32_t max = 0;
 };
 
-// Class-wide state of the players that the connection layer touches.
-class Player {
+// The own player: the one world object the user or the automation core
+// controls. The world screen holds the single instance; its class-wide
+// fields are the player's data for the whole process, which many screens
+// read.
+class Player : public MainPlayer {
 public:
     // 5: a reconnection is pending; 6: the server forbade automatic
     // reconnection; other values are steps of the automatic reconnection.
@@ -55,9 +64,6 @@ public:
     static SaveRms::PlayerSlots settingsSlots() {
         return {hotKeys, vecSkill, vecInventory, vecUniform, autoMaterial};
     }
-    // Refills the buff row of the hot keys. Seam: the hot-key rows are the
-    // world's.
-    static void setHotKeyBuff() {}
     // --- the own player's lists that the data messages fill (end) ---
 
     // The quest waiting to be talked about and the id remembered for it
@@ -138,6 +144,7 @@ public:
     // Per mille: the cooldown reduction's base and its current value, and
     // the mana a skill costs on top of its own.
     static inline int16_t reduceDelayBase = 0;
+    static inline int16_t reduceDelayParty = 0;
     static inline int32_t reduceDelay = 0;
     static inline int16_t mpCostPlus = 0;
     // The fashion item worn (message -75).
@@ -146,8 +153,8 @@ public:
     static inline int16_t masteryPoints = 0;
     static inline mVector<std::shared_ptr<MaxLevelAttribute>> vecMaxLevel;
 
-    // Recomputes the cooldown reduction from its base. Seam: the party's
-    // bonus joins it with the party.
+    // Recomputes the cooldown reduction: the base plus the party's bonus
+    // while in a party.
     static void SetGiamCountDown();
     // Starts the cooldown of a key for ms milliseconds (less the reduction
     // unless raw).
@@ -155,7 +162,178 @@ public:
     // --- the own player's items, currencies and character sheet (end) ---
     // The y of the sea line: the last ship placed from the map's ship list.
     static inline int32_t seaLaneY = 0;
-    // The automatic attack's mode: 0 or below off. Seam: set with the own
-    // player's auto play.
+    // The running automatic attack's mode: 0 or below off.
     static inline int8_t autoFireMode = 0;
+
+    // --- the own player (begin) ---
+    static constexpr int32_t kHotKeyRows = 2;
+    static constexpr int32_t kHotKeyColumns = 6;
+    static constexpr int32_t kGhostKeysKept = 4;
+    static constexpr int32_t kReportDistance = 50;
+    static constexpr int32_t kKeyMoveReportFrames = 20;
+    static constexpr int32_t kReviveFrames = 100;
+    static constexpr int32_t kDieCountFrames = 40;
+    static constexpr int32_t kFireIdleFrames = 70;
+    static constexpr int32_t kFocusKeep = 60;
+    static constexpr int32_t kSpreadReach = 120;
+    // Status-effect codes the skill rules test.
+    static constexpr int16_t kStun = 1;
+    static constexpr int16_t kBlind = 5;
+    static constexpr int16_t kRooted = 8;
+
+    // The running and the chosen automatic attack modes, and its spot. The
+    // running mode is the one the map messages and the auto-play read.
+    static inline int8_t& autoFireState = autoFireMode;
+    static inline int8_t autoFireType = 1;
+    static inline int32_t autoFireX = 0;
+    static inline int32_t autoFireY = 0;
+    static inline int32_t autoFireRadius = 200;
+    // The walk back to the automatic attack's spot after a reconnection: 3,
+    // 4 and 6 mean it is not active.
+    static inline int8_t reconnectState = 3;
+    static inline int32_t reconnectTicks = 0;
+    static inline std::string reconnectText;
+    // Players the server's next PK list names; copied at the next frame.
+    static inline std::optional<std::vector<int16_t>> pkTargetIdsNew;
+    // The row of support skills offered in touch mode.
+    static inline std::vector<std::shared_ptr<Hotkey>> hotKeyBuff;
+    static inline int8_t hotKeyRow = 0;
+    // Hot-key columns pressed in ghost mode, newest last.
+    static inline std::vector<int32_t> ghostKeys;
+    // Keys move the player and its position is reported only while set;
+    // scripted moves clear it.
+    static inline bool canControl = true;
+    // Revive by itself while dead: the automatic attack dialog's revive
+    // check.
+    static inline bool& isAutoRevive = MsgAutoFire::autoReviveItem;
+    static inline int16_t autoReviveCountdown = kReviveFrames;
+    static inline int32_t rangeFocus = 140;
+    static inline int32_t minLevelPk = 0;
+    static inline int32_t lastTrainSpot = 0;
+    // Attack skills sent.
+    static inline int32_t comboCount = -1;
+    // The money the HUD shows while it counts down to the real amount.
+    static inline int64_t moneyShown = 0;
+    static inline int64_t moneyStep = 0;
+
+    // Own fields, beyond the object's.
+    std::shared_ptr<MainItem> autoPotion;
+    // The press order of each held direction key (left, up, right, down);
+    // -1 when not held.
+    std::array<int32_t, 4> keyMoveOrder{-1, -1, -1, -1};
+    std::weak_ptr<MainObject> lastAttackTarget;
+    int64_t timeLastAutoFire = 0;
+    int32_t eventCount = 0;
+    int32_t climbLaneA = 2;
+    int32_t climbLaneB = 2;
+    int32_t keyMoveSeq = 0;
+    int32_t indexFocus = 0;
+    bool isEventPending = false;
+    // The position last sent to the server.
+    int32_t lastReportX = 0;
+    int32_t lastReportY = 0;
+    // A training-map walk was started and waits for the next spot choice.
+    bool trainWalkStarted = false;
+
+    Player();
+
+    // --- the frame (begin) ---
+    void update() override;
+    void paint(mGraphics& g) override;
+    void updatePlayer();
+    void checkAutoRevice();
+    void updatePosTrans();
+    void setXtoYto(int32_t x, int32_t y);
+    void updateMapTrain();
+    void updateMoney();
+    void resetAction() override;
+    void actionStand() override;
+    void updateTimeSafe() override;
+    // The position becomes the last reported one and, when allowed, goes
+    // to the server.
+    void reportPosition();
+    // --- the frame (end) ---
+
+    // --- chest transfers ---
+    static void SetMaterialToChest(int8_t kind);
+    static void SetMaterialToInven(int8_t kind);
+    static void SetDiamondToChest();
+    static void SetDiamondToInven();
+
+    // --- targeting (begin) ---
+    void setFocus(bool skipNpc);
+    static int32_t setTypeFocus(int8_t category);
+    bool CheckSkipFocus(const MainObject* o) const;
+    void nextFocus();
+    void nextMonster();
+    bool setFightPk(MainObject* o) const;
+    bool setFightPk(const std::shared_ptr<MainObject>& o) const { return setFightPk(o.get()); }
+    bool checkCungClan(const MainObject* o) const;
+    // --- targeting (end) ---
+
+    // --- skill use and cooldowns (begin) ---
+    bool beginPlayerFire(const std::shared_ptr<Skill_Info>& skill);
+    bool beginPlayerFire(int32_t col);
+    void beginPlayerFirePoint();
+    mVector<std::shared_ptr<Object_Effect_Skill>> setSkillLan(const Skill_Info& skill);
+    static std::shared_ptr<MainSkill> createSkill(const Skill_Info* skill);
+    // The mana a skill of that cost takes with the surcharge.
+    static int32_t manaCharge(int32_t cost);
+    static void updateDelay();
+    bool checkEffSpec(int16_t code) const;
+    bool check_Fire_EffSpec() const;
+    bool check_Move_EffSpec() const;
+    void addSkillFire(const std::shared_ptr<MainSkill>& skill, FireResults& targets) override;
+    void addEffBuff(int32_t kind, int16_t effect, int32_t param) override;
+    void AddBuff(const std::shared_ptr<MainBuff>& buff) override;
+    static void CheckBuffinEffCur(int16_t buffId);
+    // Auto attack on (in the chosen mode, from here) or off.
+    void setStart_EndAutoFire(bool on);
+    // The automation's per-frame play and the walk back after a
+    // reconnection. Seam: both come with the auto-play.
+    void setAutoPlayer() {}
+    void StepAutoReconnect() {}
+    // --- skill use and cooldowns (end) ---
+
+    // --- hot keys (begin) ---
+    static void setHotKey(int32_t col, std::shared_ptr<MainSkill> skill, std::shared_ptr<MainItem> item);
+    static void setHotKeyBuff();
+    void setActionHotKey(int32_t col);
+    void setActionHotKeyBuff(int32_t col);
+    bool setSkillBuff(int32_t col, const Hotkey* slot) const;
+    // The slot of the current row, or none outside the row.
+    static Hotkey* hotKeyAt(int32_t col);
+    // Makes both rows of empty slots where they are missing.
+    static void makeHotKeys();
+    // --- hot keys (end) ---
+
+    // --- keyboard and soft keys (begin) ---
+    void updateKey();
+    void setKeyMoveNew();
+    void setKeyMoveNew(int32_t direction);
+    void actionPC(int32_t key);
+    void setCmdGame();
+    static bool checkShowHoiSinh();
+    // The current map is a village map.
+    static bool onVillageMap();
+    // --- keyboard and soft keys (end) ---
+
+    // --- at sea (begin) ---
+    void setPosUpBoat() override;
+    void setPosDownBoat() override;
+    void setNextSea() override;
+    void setMoveBoatOther();
+    // --- at sea (end) ---
+    // --- the own player (end) ---
+
+protected:
+    void headTo(int32_t px, int32_t py) override;
+
+private:
+    // A path of at most `limit` steps to a tile, retried over other ships
+    // on sea maps; none when there is none that short.
+    std::optional<std::vector<int16_t>> findPath(int32_t column, int32_t row, int32_t limit) const;
+    void stopForEffect();
+    void dropFocus();
 };
+

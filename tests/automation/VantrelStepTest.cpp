@@ -29,7 +29,7 @@ protected:
         Vantrel::antiIdlePending = false;  // no thread unless a test asks
         Vantrel::accountNumber = 7;
         Vantrel::bossMap = kBossMap;
-        GameScreen::player = std::make_shared<MainObject>();
+        GameScreen::player = std::make_shared<Player>();
         GameScreen::player->hp = 100;
         standOn(kVillage);
     }

@@ -98,7 +98,7 @@ TEST_F(CanvasNotices, LanesAndTheBoxShowOnlyOnceTheOwnPlayerExists) {
     paint();
     EXPECT_EQ(at(233, 90), kBackground);
 
-    GameScreen::player = std::make_shared<MainObject>();
+    GameScreen::player = std::make_shared<Player>();
     paint();
     // The event lane below the shown currency strip: y = 48 + 25, from x 117
     // across 120 px (the picture and 0 more).

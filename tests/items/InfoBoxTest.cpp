@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         T::loadT();
         attributeTable();
-        GameScreen::player = std::make_shared<MainObject>();
+        GameScreen::player = std::make_shared<Player>();
         GameScreen::player->level = 30;
     }
 };
@@ -179,7 +179,7 @@ class Compare : public ::testing::Test {
 protected:
     void SetUp() override {
         attributeTable();
-        GameScreen::player = std::make_shared<MainObject>();
+        GameScreen::player = std::make_shared<Player>();
         GameScreen::player->classId = 2;
         auto worn = std::make_shared<Item>();
         worn->addInfo(int8_t(0), 40, MainItem::kBaseAttributeTag);

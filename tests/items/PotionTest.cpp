@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         T::loadT();
         GameCanvas::clockMs = 1'000'000;
-        GameScreen::player = std::make_shared<MainObject>();
+        GameScreen::player = std::make_shared<Player>();
         GameScreen::player->hp = GameScreen::player->maxHp = 100;
         GameScreen::player->mp = 10;
         GameScreen::player->maxMp = 100;
@@ -43,7 +43,7 @@ TEST_F(PotionUse, FullHpShowsTheNoticeOnlyAndStartsNoCooldown) {
     p->Use_Item();
     EXPECT_EQ(Interface_Game::noticeBox.text, "Bạn đang đầy máu");
     EXPECT_TRUE(sent().empty());
-    EXPECT_LE(DelaySkill::getDelay(p->cooldownId).delayRemain(), 0);
+    EXPECT_LE(DelaySkill::getDelay(p->cooldownId).delayRemain, 0);
 }
 
 TEST_F(PotionUse, AnMpPotionIsUsedAndItsCooldownStarts) {
@@ -51,12 +51,15 @@ TEST_F(PotionUse, AnMpPotionIsUsedAndItsCooldownStarts) {
     p->Use_Item();
     EXPECT_EQ(sent(), (std::vector<Sent>{{-13, "0008"}}));
     EXPECT_EQ(p->cooldownId, 502);
-    EXPECT_EQ(DelaySkill::getDelay(502).delayRemain(), 3000);
-    // While it runs a second use does nothing.
+    EXPECT_EQ(DelaySkill::getDelay(502).delayRemain, 3000);
+    // While it runs a second use does nothing; the own player's frames
+    // count it down.
     GameCanvas::clockMs += 1000;
+    Player::updateDelay();
     p->Use_Item();
     EXPECT_EQ(sent().size(), 1u);
     GameCanvas::clockMs += 2000;
+    Player::updateDelay();
     p->Use_Item();
     EXPECT_EQ(sent().size(), 2u);
 }
@@ -73,7 +76,7 @@ TEST_F(PotionUse, CaptureBallWithoutTargetShowsTheBoxAndStillStartsItsCooldown) 
     ASSERT_TRUE(GameCanvas::currentDialog);
     EXPECT_EQ(GameCanvas::currentDialog->text, T::captureBallNotice);
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(DelaySkill::getDelay(ball->cooldownId).delayRemain(), 5000);
+    EXPECT_EQ(DelaySkill::getDelay(ball->cooldownId).delayRemain, 5000);
 }
 
 TEST_F(PotionUse, CaptureBallThrownAtTheCatchableTarget) {

@@ -27,7 +27,7 @@ namespace {
 constexpr int64_t kStart = 1'000'000;
 
 // A player that records the sea voyage it is sent on.
-class Sailor : public MainObject {
+class Sailor : public Player {
 public:
     std::vector<std::array<int32_t, 3>> voyages;
     void setActionSea(int32_t state, int32_t x, int32_t y) override { voyages.push_back({state, x, y}); }

@@ -105,7 +105,7 @@ TEST_F(UpdateTest, ATuftSwaysFor16FramesAndRestsAtLeastOne) {
 TEST_F(UpdateTest, CreaturesTurnToThePlayerWhenTheyStop) {
     MapBackGround bg;
     bg.setBackGround(40, 0);  // at set-up they face the map's middle (600)
-    GameScreen::player = std::make_shared<MainObject>();
+    GameScreen::player = std::make_shared<Player>();
     GameScreen::player->x = 300;
     for (int i = 0; i < 2000; ++i) {
         frame(bg);

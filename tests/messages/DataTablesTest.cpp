@@ -301,7 +301,7 @@ TEST_F(DataTables, SkillListKeepsEveryRecordInOrderWithItsCooldownKey) {
     EXPECT_EQ(second->iconId, 2011);
     EXPECT_EQ(second->skillType, 3);
     EXPECT_EQ(second->displayName, "Chém");
-    EXPECT_EQ(second->cooldownMs, 4000);
+    EXPECT_EQ(second->cooldown, 4000);
     EXPECT_EQ(second->level, -1);
     EXPECT_EQ(second->attributes, (std::vector<std::pair<int8_t, int16_t>>{{28, 30}, {5, 7}}));
     EXPECT_EQ(second->mysticLevel, 3);

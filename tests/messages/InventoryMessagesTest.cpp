@@ -371,7 +371,7 @@ protected:
         Inventory::SetUp();
         GameCanvas::gameScreen = std::make_unique<GameScreen>();
         GameCanvas::currentScreen = GameCanvas::gameScreen.get();
-        GameScreen::player = std::make_shared<MainObject>();
+        GameScreen::player = std::make_shared<Player>();
         GameScreen::vecEffectNum.removeAllElements();
     }
     static std::vector<std::string> floated() {

@@ -104,7 +104,7 @@ protected:
         LoadMap::tileset = -1;
         LoadMap::mapDataReady = false;
         LoadMap::darkWeatherShown = false;
-        player = std::make_shared<MainObject>();
+        player = std::make_shared<Player>();
         player->id = 9;
         GameScreen::player = player;
     }
@@ -134,7 +134,7 @@ protected:
 
     TempDir dir;
     ReadMessenge handler;
-    std::shared_ptr<MainObject> player;
+    std::shared_ptr<Player> player;
 };
 
 TEST_F(MapMessages, AChangeWithDataReadsEveryFieldInOrder) {

@@ -87,7 +87,8 @@ std::shared_ptr<MainObject> object(int16_t id, int8_t category) {
 }
 
 void setPlayer(int32_t x, int32_t y, int16_t hair, const std::string& name = "Bo") {
-    GameScreen::player = object(1, 0);
+    GameScreen::player = std::make_shared<Player>();
+    GameScreen::player->id = 1;
     GameScreen::player->x = x;
     GameScreen::player->y = y;
     GameScreen::player->hair = hair;

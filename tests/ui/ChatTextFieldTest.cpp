@@ -29,7 +29,7 @@ protected:
         layOutCanvas();
         T::loadByWorld(0);
         GameCanvas::currentScreen = &screen;
-        GameScreen::player = std::make_shared<MainObject>();
+        GameScreen::player = std::make_shared<Player>();
         GameScreen::player->name = "Me";
         chat = &ChatTextField::gI();
         chat->setChat();

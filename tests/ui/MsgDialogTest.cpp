@@ -329,7 +329,9 @@ TEST_F(MessageBox, ANewQuestNamesItsGiverAndHasOnlyTheCloseCommand) {
 TEST_F(MessageBox, ASkillBoxTallerThanTheScreenScrollsItsText) {
     auto skill = std::make_shared<Skill_Info>();
     skill->itemId = 0x0304;
-    skill->vecInfo = std::vector<std::string>(30, "line");
+    // A passive skill's box holds only its description: 30 lines.
+    skill->skillType = Skill_Info::kPassive;
+    for (int i = 0; i < 30; ++i) skill->description += i ? "\nline" : "line";
     auto box = std::make_shared<MsgDialog>();
     box->setinfoSkillInfo(skill);
     GameCanvas::currentDialog = box;

@@ -80,8 +80,9 @@ inline void putPart(int16_t id, int8_t kind, const std::vector<PieceAt>& pieces)
 
 // A character of the own kind standing at (x, y) facing left, wearing
 // nothing.
-inline std::shared_ptr<MainObject> character(int32_t x, int32_t y) {
-    auto o = std::make_shared<MainObject>();
+template <class T = MainObject>
+std::shared_ptr<T> character(int32_t x, int32_t y) {
+    auto o = std::make_shared<T>();
     o->category = MainObject::kPlayer;
     o->x = o->toX = x;
     o->y = o->toY = y;

@@ -133,7 +133,7 @@ TEST_F(CharacterPaint, LowGraphicsDrawsOtherCharactersWithSimpleParts) {
     for (const Case& c : cases) {
         CharPartInfo::partCache = CharPartInfo::PartTable();
         GameCanvas::currentScreen = c.onGameScreen ? GameCanvas::gameScreen.get() : nullptr;
-        auto o = character(80, 80);
+        auto o = character<Player>(80, 80);
         o->category = c.category;
         o->classId = c.classId;
         o->bossLevel = c.bossLevel;

@@ -23,8 +23,13 @@ void resetWorld() {
     GameScreen::vecEffectNum.removeAllElements();
     LoadMap::mapDataReady = true;
     if (!GameCanvas::loadMap) GameCanvas::loadMap = std::make_shared<LoadMap>();
-    GameScreen::player = std::make_shared<Other_Player>(1, 0, "", 100, 100);
-    GameScreen::vecObject.addElement(GameScreen::player);
+    auto own = std::make_shared<Player>();
+    own->id = 1;
+    own->x = own->toX = 100;
+    own->y = own->toY = 100;
+    own->infoReady = true;
+    GameScreen::player = own;
+    GameScreen::vecObject.addElement(own);
     GameScreen::vecObject.addElement(std::make_shared<Other_Player>(2, 0, "", 120, 100));
     GameScreen::vecObject.addElement(std::make_shared<MainMonster>(1, 140, 100));
     GameScreen::vecObject.addElement(std::make_shared<MainMonster>(2, 160, 100));

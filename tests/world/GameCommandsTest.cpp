@@ -89,8 +89,8 @@ std::shared_ptr<MainObject> selectPlayer() {
     return other;
 }
 
-std::shared_ptr<MainObject> ownPlayer(int hp = 100, int8_t pk = -1) {
-    auto me = worldtest::object(1, MainObject::kPlayer);
+std::shared_ptr<Player> ownPlayer(int hp = 100, int8_t pk = -1) {
+    auto me = worldtest::ownPlayerAt(1);
     me->name = "Ta";
     me->hp = hp;
     me->pkType = pk;

@@ -164,21 +164,22 @@ TEST_F(Overlays, WithoutAllNamesOnlyThePlayerAndTheFocusAreNamed) {
     mFont::loadmFont();
     AvMainImages::iconpk = strip(2, 2, 33, kMagenta);
     GameScreen::showAllNames = false;
-    auto own = character(30, 100);
+    auto own = character<Player>(30, 100);
     auto focus = character(80, 100);
     auto other = character(130, 100);
-    for (auto* o : {&own, &focus, &other}) {
-        (*o)->name = "Mmmm";
-        (*o)->pkType = 1;
+    const std::vector<MainObject*> all{own.get(), focus.get(), other.get()};
+    for (MainObject* o : all) {
+        o->name = "Mmmm";
+        o->pkType = 1;
     }
     GameScreen::player = own;
     GameScreen::focusObject = focus;
-    for (auto* o : {&own, &focus, &other}) (*o)->paintName(g, 0, 0);
+    for (MainObject* o : all) o->paintName(g, 0, 0);
     const int row = 100 - 52 - 25 + 1;
     EXPECT_GT(nameInk(*own), 10);
     EXPECT_GT(nameInk(*focus), 10);
     EXPECT_EQ(nameInk(*other), 0);
-    for (auto* o : {&own, &focus, &other}) EXPECT_EQ(at((*o)->x, row), kMagenta) << (*o)->x;
+    for (MainObject* o : all) EXPECT_EQ(at(o->x, row), kMagenta) << o->x;
     reset();
     other->paintName(g, 0, -1);
     EXPECT_GT(nameInk(*other), 10);
@@ -191,7 +192,7 @@ TEST_F(Overlays, OnTheCrewWarMapOtherCrewsAreNotNamed) {
     mFont::loadmFont();
     LoadMap::mapType = 11;
     putPicture(Potion::kCrewIcons, 5, flat(4, 4, kCyan));
-    auto own = character(30, 100);
+    auto own = character<Player>(30, 100);
     own->clan = std::make_shared<MainClan>(1, 5, 0);
     GameScreen::player = own;
     auto ally = character(40, 100);

@@ -224,7 +224,7 @@ TEST(Wearing, ABlinkAndTheOpenTimeByClass) {
 }
 
 TEST(Wearing, TheOwnPlayerInGhostModeKeepsItsEyesShut) {
-    auto o = character(50, 50);
+    auto o = character<Player>(50, 50);
     GameScreen::player = o;
     Player::isGhost = 1;
     for (int tick = 0; tick < 50; ++tick) {

@@ -12,6 +12,7 @@
 #include "world/WorldSupport.h"
 
 using worldtest::object;
+using worldtest::ownPlayerAt;
 using worldtest::resetWorld;
 
 namespace {
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         resetWorld();
         GameCanvas::lowGraphics = false;
-        own = object(1, MainObject::kPlayer);
+        own = ownPlayerAt(1);
         monster = object(2, MainObject::kMonster);
         GameScreen::player = own;
         GameScreen::vecObject.addElement(own);
@@ -30,7 +31,7 @@ protected:
     void fill(int n, const std::shared_ptr<MainObject>& owner) {
         for (int i = 0; i < n; ++i) GameScreen::addEffectEnd(1, 0, i, 0, 0, owner);
     }
-    std::shared_ptr<MainObject> own;
+    std::shared_ptr<Player> own;
     std::shared_ptr<MainObject> monster;
 };
 

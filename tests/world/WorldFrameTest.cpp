@@ -19,6 +19,7 @@
 
 using msgtest::Payload;
 using worldtest::object;
+using worldtest::ownPlayerAt;
 using worldtest::recorder;
 using worldtest::Recorder;
 using worldtest::resetWorld;
@@ -80,17 +81,17 @@ TEST_F(WorldFrame, ALingeringObjectGetsExactlyItsFramesAfterRemoval) {
 TEST_F(WorldFrame, PlayersLongOutOfViewLeaveTheWorld) {
     auto far = object(8, MainObject::kPlayer, 900, 700);
     auto near = object(9, MainObject::kPlayer, 100, 100);
-    auto own = object(1, MainObject::kPlayer, 900, 700);
+    auto own = ownPlayerAt(1, 100, 100);
     GameScreen::player = own;
-    GameScreen::cameraLock = true;
-    for (auto& o : {far, near, own}) GameScreen::vecObject.addElement(o);
+    for (const std::shared_ptr<MainObject>& o : {far, near, std::shared_ptr<MainObject>(own)}) {
+        GameScreen::vecObject.addElement(o);
+    }
     for (int i = 0; i < 999; ++i) frame();
     EXPECT_FALSE(far->removed);
     frame();
     EXPECT_TRUE(far->removed);
     EXPECT_FALSE(near->removed);
     EXPECT_FALSE(own->removed);
-    GameScreen::cameraLock = false;
 }
 
 TEST_F(WorldFrame, TwoMovesOfAnUnknownMonsterMakeItOnce) {
@@ -141,10 +142,10 @@ TEST_F(WorldFrame, KnownObjectsTakeTheMoveAsTheirHomePoint) {
     auto firing = object(6, MainObject::kPlayer);
     firing->speed = 7;
     firing->action = MainObject::kFire;
-    auto own = object(1, MainObject::kPlayer);
+    auto own = ownPlayerAt(1);
     own->speed = 7;
     GameScreen::player = own;
-    for (auto& o : {walker, firing, own}) GameScreen::vecObject.addElement(o);
+    for (const std::shared_ptr<MainObject>& o : {walker, firing, std::shared_ptr<MainObject>(own)}) GameScreen::vecObject.addElement(o);
     GameCanvas::canvasFrameCounter = 1234;
     GameScreen::updateMoveObj({5, 300, 100, 0, false});
     GameScreen::updateMoveObj({6, 300, 100, 0, false});
@@ -294,7 +295,7 @@ TEST_F(WorldFrame, AHeadWaitsForItsAttackerAtMostOneHundredFiftyFrames) {
 TEST_F(WorldFrame, CombatWaitsForTheMapAndFarAttackersInLowEffectMode) {
     auto attacker = recorder(12, 1, 1000, 1000);
     GameScreen::vecObject.addElement(attacker);
-    GameScreen::player = object(1, 0, 1000, 1240);
+    GameScreen::player = ownPlayerAt(1, 1000, 1240);
     GameScreen::addFire(fireMessage(false, 12, 1, 9, 9, 1, {}));
     LoadMap::mapDataReady = false;
     GameScreen::readVecFire();
@@ -327,14 +328,14 @@ TEST_F(WorldFrame, TheCombatQueueIsBounded) {
 }
 
 TEST_F(WorldFrame, LeavingAMapKeepsOnlyTheOwnPlayerAndItsPets) {
-    auto own = object(1, MainObject::kPlayer);
+    auto own = ownPlayerAt(1);
     auto ownPet = object(50, MainObject::kPet);
     ownPet->ownerId = 1;
     auto otherPet = object(51, MainObject::kPet);
     otherPet->ownerId = 2;
     auto monster = object(3, MainObject::kMonster);
     GameScreen::player = own;
-    for (auto& o : {own, ownPet, otherPet, monster}) GameScreen::vecObject.addElement(o);
+    for (const std::shared_ptr<MainObject>& o : {std::shared_ptr<MainObject>(own), ownPet, otherPet, monster}) GameScreen::vecObject.addElement(o);
     auto ship = std::make_shared<Boat>(2, 100, 100, 0, 2);
     GameScreen::addBoatVec_And_mItem(ship, false);
     GameScreen::addFire(fireMessage(false, 3, 1, 1, 1, 1, {}));
@@ -359,7 +360,7 @@ TEST_F(WorldFrame, TheCameraFollowsThePlayerHigherOnTheGiantBossMap) {
     for (int8_t mapType : {0, 7}) {
         resetWorld();
         LoadMap::mapType = mapType;
-        auto own = object(1, MainObject::kPlayer, 500, 600);
+        auto own = ownPlayerAt(1, 500, 600);
         GameScreen::player = own;
         GameScreen::vecObject.addElement(own);
         frame();
@@ -408,7 +409,7 @@ TEST_F(WorldFrame, ScreenLookupsAndTheNpcSweep) {
 
     // The catch item aims at the focus, else at the first catchable monster
     // nearer than 160 pixels.
-    GameScreen::player = object(1, MainObject::kPlayer, 100, 100);
+    GameScreen::player = ownPlayerAt(1, 100, 100);
     EXPECT_EQ(GameScreen::checkCapture(), 6);
     catchable->y = 260;
     EXPECT_EQ(GameScreen::checkCapture(), -1);
@@ -430,7 +431,7 @@ TEST_F(WorldFrame, ScreenLookupsAndTheNpcSweep) {
 }
 
 TEST_F(WorldFrame, ThePlayerViewStartsOnThePlayerWithoutAFocus) {
-    GameScreen::player = object(1, MainObject::kPlayer, 500, 400);
+    GameScreen::player = ownPlayerAt(1, 500, 400);
     GameScreen::focusObject = object(2, MainObject::kMonster);
     GameScreen::freeView = true;
     screen.centerCommand = screen.screenCommand(9);

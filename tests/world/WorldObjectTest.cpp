@@ -23,6 +23,7 @@
 #include "world/WorldSupport.h"
 
 using worldtest::object;
+using worldtest::ownPlayerAt;
 using worldtest::resetWorld;
 
 namespace {
@@ -265,7 +266,7 @@ TEST(Death, RevivalClearsTheListsAndRestoresTheVitals) {
     o->maxHp = 500;
     o->maxMp = 80;
     o->beginDie(nullptr);
-    o->addFireRecord(std::make_shared<Start_Skill>());
+    o->addFireRecord(std::make_shared<Start_Skill>(nullptr, Start_Skill::Targets{}, nullptr));
     o->addEffSpec(3, 50);
     o->AddBuff(std::make_shared<MainBuff>(7, 1, 10000));
     o->Reveive();
@@ -311,7 +312,7 @@ TEST(StatusEffects, EveryListOfAnObjectIsBounded) {
     resetWorld();
     auto o = object(1, MainObject::kMonster);
     for (int16_t i = 0; i < 40; ++i) {
-        o->addFireRecord(std::make_shared<Start_Skill>());
+        o->addFireRecord(std::make_shared<Start_Skill>(nullptr, Start_Skill::Targets{}, nullptr));
         o->AddBuff(std::make_shared<MainBuff>(i, 0, 100000));
         o->addEffSpec(i, 100);
         o->addDataEff(i, -1);
@@ -471,7 +472,7 @@ TEST(Animation, AMoverWithoutVelocityStandsAndTheDeadShowTheirFrame) {
 // A splash that ended: every third one of the own player reports its place.
 TEST(Animation, TheOwnPlayerReportsItsPlaceEveryThirdEndedSplash) {
     resetWorld();
-    auto player = object(1, MainObject::kPlayer, 321, 123);
+    auto player = ownPlayerAt(1, 321, 123);
     GameScreen::player = player;
     std::vector<int> reports;
     for (int splash = 1; splash <= 6; ++splash) {

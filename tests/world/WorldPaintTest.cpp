@@ -18,7 +18,7 @@ namespace {
 
 std::vector<std::string> painted;
 
-class PaintedObject : public MainObject {
+class PaintedObject : public Player {
 public:
     explicit PaintedObject(std::string label) : label_(std::move(label)) {}
     void paint(mGraphics&) override { painted.push_back(label_); }
@@ -155,7 +155,7 @@ TEST_F(WorldPaint, LowEffectModeSkipsFarObjectsButNotTheFocus) {
 // a row is no longer drawn, until it comes near again.
 TEST_F(WorldPaint, FarObjectsFadeOutAfterTwentyChecks) {
     GameCanvas::farObjectsOff = true;
-    GameScreen::player = worldtest::object(1, 0, 0, 0);
+    GameScreen::player = worldtest::ownPlayerAt(1, 0, 0);
     auto far = worldtest::object(2, 1, 200, 0);
     for (int i = 1; i < 20; ++i) EXPECT_FALSE(GameScreen::disLowPaintOnlyShadow(far.get())) << i;
     EXPECT_TRUE(GameScreen::disLowPaintOnlyShadow(far.get()));

@@ -65,6 +65,11 @@ inline std::shared_ptr<MainObject> object(int16_t id, int8_t category, int32_t x
     return standing(id, category, x, y);
 }
 
+// The own player standing at (x, y).
+inline std::shared_ptr<Player> ownPlayerAt(int16_t id, int32_t x = 100, int32_t y = 100) {
+    return standing<Player>(id, MainObject::kPlayer, x, y);
+}
+
 // Keeps the fire results handed to it and counts its updates.
 class Recorder : public MainObject {
 public:

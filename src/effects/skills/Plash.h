@@ -38,6 +38,11 @@ public:
     // Seam: the stand-in has no frames.
     int32_t update() { return -1; }
 
+    // The splash type of a skill effect type, and making a splash type's
+    // frames ready. Seam: the splash tables come with the skill effects.
+    static int32_t getTypePlash(int32_t effectType) { return effectType; }
+    static void getPlashData(int32_t /*splashType*/) {}
+
     // Splash id, a signed frame count, the frames. A reply that ends early
     // or has a negative count stores nothing.
     static void readDataPlash(myReader& r);

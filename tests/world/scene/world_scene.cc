@@ -105,7 +105,14 @@ void buildWorld() {
 
     // The camera follows the player at two thirds of the height: at y 146
     // it rests on the map's top.
-    auto own = add(std::make_shared<Other_Player>(1, 0, "Lan", 60, 146));
+    auto own = std::make_shared<Player>();
+    own->id = 1;
+    own->name = "Lan";
+    own->x = own->toX = 60;
+    own->y = own->toY = 146;
+    own->infoReady = true;
+    own->setWName();
+    add(own);
     GameScreen::player = own;
     dress(*own, 1);
     own->fullSetEffect = 1;
