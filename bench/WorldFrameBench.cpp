@@ -37,7 +37,8 @@
 #include "ui/GameCanvas.h"
 #include "world/CharPartInfo.h"
 #include "world/GameScreen.h"
-#include "world/MainMonster.h"
+#include "messages/CatalogyMonster.h"
+#include "world/MonsterWalk.h"
 #include "world/Other_Player.h"
 
 namespace {
@@ -96,12 +97,18 @@ public:
         GameScreen::player->y = GameScreen::player->toY = 240;
         GameScreen::player->infoReady = true;
         GameScreen::vecObject.addElement(GameScreen::player);
+        // Walking monsters of look type 3 that wander and play their attacks.
+        auto look = std::make_shared<CatalogyMonster>();
+        look->id = 1;
+        look->type = 3;
+        look->imageId = 1;
+        look->loaded = true;
         for (int i = 1; i <= objects; ++i) {
             const int x = 40 + (i * 97) % 900;
             const int y = 40 + (i * 61) % 700;
             std::shared_ptr<MainObject> o;
             if (i % 2 == 0) {
-                o = std::make_shared<MainMonster>(static_cast<int16_t>(i), x, y);
+                o = std::make_shared<MonsterWalk>(static_cast<int16_t>(i), x, y, look);
             } else {
                 o = std::make_shared<Other_Player>(static_cast<int16_t>(i), 0, "p", x, y);
             }

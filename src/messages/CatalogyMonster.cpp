@@ -23,12 +23,12 @@ std::shared_ptr<CatalogyMonster> CatalogyMonster::read(myReader& r) {
     monster->id = r.readShort();
     monster->name = r.readStringUTF();
     monster->level = r.readShort();
-    monster->wanderRange = r.readShort();
+    monster->height = r.readShort();
     monster->maxHp = r.readInt();
-    monster->moveType = r.readSByte();
-    monster->lookKind = r.readSByte();
-    monster->bossMark = r.readSByte();
-    if (monster->lookKind == kPartComposed) {
+    monster->type = r.readSByte();
+    monster->kind = r.readSByte();
+    monster->bossLevel = r.readSByte();
+    if (monster->kind == kPartComposed) {
         monster->head = r.readShort();
         monster->hair = r.readShort();
         const int32_t slots = MessageLimits::readByteCount(r, kSlotBytes);

@@ -26,13 +26,16 @@ public:
     int32_t maxHp = 0;
     int16_t head = -1;
     int16_t hair = -1;
-    int16_t wanderRange = 0;
+    // The figure height of a part-composed monster.
+    int16_t height = 0;
     int16_t imageId = -1;
-    int8_t moveType = 0;
+    // The look type: frame table and frame count of a one-picture monster;
+    // 19 is a tower.
+    int8_t type = 0;
     // 1: drawn from parts (a MonsterHuman); else one picture (a MonsterWalk).
-    int8_t lookKind = 0;
-    // 1 or 2 draw the boss effect under the monster.
-    int8_t bossMark = 0;
+    int8_t kind = 0;
+    // The boss level: 1 or 2 draw the boss aura under the monster.
+    int8_t bossLevel = 0;
     bool loaded = false;
 
     // One template record as the server writes it.

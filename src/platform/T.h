@@ -152,6 +152,8 @@ public:
     static inline std::string crewLabel;
     static inline std::string masterLabel;
     static inline std::string levelAbbreviation;
+    // Between a monster's name and its rank number.
+    static inline std::string monsterRankWord;
     static inline std::string onPrefix;
     static inline std::string offPrefix;
     static inline std::string dayUnit;

@@ -71,6 +71,7 @@ const TextTable& TextTable::english() {
                 {&T::crewLabel, "Crew"},
                 {&T::masterLabel, "Master"},
                 {&T::levelAbbreviation, "Lv"},
+                {&T::monsterRankWord, " Level "},
                 {&T::onPrefix, "On "},
                 {&T::offPrefix, "Off "},
                 {&T::dayUnit, "day"},

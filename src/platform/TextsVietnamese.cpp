@@ -71,6 +71,7 @@ const TextTable& TextTable::vietnamese() {
                 {&T::crewLabel, "Băng"},
                 {&T::masterLabel, "Sư phụ"},
                 {&T::levelAbbreviation, "Lv"},
+                {&T::monsterRankWord, " Bậc "},
                 {&T::onPrefix, "Bật "},
                 {&T::offPrefix, "Tắt "},
                 {&T::dayUnit, "ngày"},

@@ -14,10 +14,12 @@
 
 class BigBossFeldmark;
 class Effect_Map;
+class Effect_Skill;
 class Boat;
 class FrameImage;
 class InputDialog;
 class MainItemMap;
+class MainClan;
 class Message;
 class Plash;
 class iCommand;
@@ -108,6 +110,8 @@ public:
     static inline std::shared_ptr<iCommand> talkMenuCommand;
     // 1 after the last chat request asked for the moderator's lock command.
     static inline int8_t chatLockSwitch = 0;
+    // The crew that owns the island (message 63); none until it arrives.
+    static inline std::shared_ptr<MainClan> islandCrew;
     // --- the world (end) ---
 
     // The alpha rectangle and the dark map, set by the server messages.
@@ -283,6 +287,8 @@ public:
     static void addEffectSkill2(int32_t type, const std::shared_ptr<MainObject>& attacker,
                                 const std::shared_ptr<MainObject>& target, int32_t x, int32_t y);
     static void addEffectSkillSpec(const Plash& splash, const std::shared_ptr<MainObject>& target);
+    // A skill effect its attacker made (a monster's attack).
+    static void addEffectSkill(std::shared_ptr<Effect_Skill> effect);
     static void addEffectNum(const std::string& text, int32_t x, int32_t y, int8_t kind);
     static void addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
                                   std::shared_ptr<FrameImage> strip, int32_t frameValue);

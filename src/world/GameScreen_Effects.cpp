@@ -89,6 +89,10 @@ void GameScreen::addEffectSkillSpec(const Plash& splash, const std::shared_ptr<M
     keepEffect(std::move(effect));
 }
 
+void GameScreen::addEffectSkill(std::shared_ptr<Effect_Skill> effect) {
+    if (effect && mayAdd(effect->attacker)) keepEffect(std::move(effect));
+}
+
 void GameScreen::addEffectNum(const std::string& text, int32_t x, int32_t y, int8_t kind) {
     auto number = std::make_shared<EffectNum>();
     number->createEffNum(text, x, y, kind);

@@ -13,7 +13,7 @@ from harness import (Checks, check_points, near, on_both_present_paths, parse_ar
 
 HULL = (120, 70, 30)
 MAP = shade(rgb(0x9AC9FF))
-MONSTER = shade(rgb(0x7A3B2E))
+MONSTER = (122, 59, 46)
 SKIN, HAIR, CLOTH, LEGS = (240, 192, 144), (64, 32, 16), (90, 74, 154), (58, 42, 26)
 WEAPON, BODY3, BODY4 = (192, 192, 192), (46, 139, 87), (178, 34, 34)
 OVERLAY, GLOW_BACK, GLOW_FRONT = (255, 140, 0), (96, 224, 96), (200, 120, 240)
@@ -43,6 +43,7 @@ def pictures():
         "test/glow_back.png": solid(36, 150, GLOW_BACK),
         "test/glow_front.png": solid(36, 24, GLOW_FRONT),
         "test/crew.png": solid(8, 8, CREW),
+        "test/monster.png": solid(24, 36, MONSTER),
     }
     return {"Resources/res/x1/" + name: data for name, data in files.items()}
 
@@ -52,7 +53,8 @@ def pictures():
 # (-11, -18), (-5, -42), (-8, -44), (-15, -39) from the feet, mirrored
 # facing right; the stand frames move by one row.
 # - The ship stands at x 162, its hull covering x 132..191, y 132..161; the
-#   monster behind it is a 24 x 18 box at x 138..161, y 122..139.
+#   monster behind it, a strip of two 24 x 18 frames, stands at x
+#   138..161, y 122..139.
 # - The own player at (60, 146): its cloth body at x 52..67, y 116..130; on
 #   a large body its head is lifted 6 (x 55..66, y 98..110) and its overlay
 #   is centred at (63, 99).

@@ -268,7 +268,7 @@ TEST_F(DataTables, MonsterLookKindDecidesTheFieldsAfterTheBossMark) {
     data(15, p.s(1));
     EXPECT_TRUE(ObjectData::monsterTemplates.get("50")->partIds.empty());
     EXPECT_EQ(ObjectData::monsterTemplates.get("51")->imageId, 99);
-    EXPECT_EQ(ObjectData::monsterTemplates.get("51")->bossMark, 2);
+    EXPECT_EQ(ObjectData::monsterTemplates.get("51")->bossLevel, 2);
     EXPECT_EQ(ObjectData::monsterTemplates.get("52")->partIds, (std::vector<int16_t>{600, -1, 602}));
 }
 

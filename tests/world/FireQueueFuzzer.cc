@@ -1,6 +1,8 @@
 // Feeds arbitrary combat messages and moves through the world frame: the
-// combat queue's reader, the fire results applied to the objects they name,
-// and the objects made for unknown movers.
+// combat queue's reader, the fire results applied to the objects they name
+// (players, walking and human-drawn monsters, a pet) with the monsters'
+// attack queues, deaths and flights, and the objects made for unknown
+// movers.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +13,12 @@
 #include "net/Message.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
-#include "world/MainMonster.h"
+#include "messages/CatalogyMonster.h"
+#include "world/MonsterHuman.h"
+#include "world/MonsterWalk.h"
 #include "world/Other_Player.h"
+#include "world/Pet.h"
+#include "world/Player.h"
 
 namespace {
 void resetWorld() {
@@ -31,8 +37,18 @@ void resetWorld() {
     GameScreen::player = own;
     GameScreen::vecObject.addElement(own);
     GameScreen::vecObject.addElement(std::make_shared<Other_Player>(2, 0, "", 120, 100));
-    GameScreen::vecObject.addElement(std::make_shared<MainMonster>(1, 140, 100));
-    GameScreen::vecObject.addElement(std::make_shared<MainMonster>(2, 160, 100));
+    auto look = std::make_shared<CatalogyMonster>();
+    look->type = 3;
+    look->loaded = true;
+    auto human = std::make_shared<CatalogyMonster>(*look);
+    human->kind = MainMonster::kHumanKind;
+    GameScreen::vecObject.addElement(std::make_shared<MonsterWalk>(1, 140, 100, look));
+    GameScreen::vecObject.addElement(std::make_shared<MonsterHuman>(2, 160, 100, human));
+    GameScreen::vecObject.addElement(std::make_shared<MainMonster>(3, 180, 100));
+    auto pet = std::make_shared<Pet>();
+    pet->ownerId = 2;
+    pet->setDataPet(4, 1, 0);
+    GameScreen::vecObject.addElement(pet);
 }
 }  // namespace
 
@@ -63,6 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         message->oldFireLayout = (control & 1) != 0;
         GameScreen::addFire(std::move(message));
     }
-    for (int frame = 0; frame < 3; ++frame) screen.update();
+    // Long enough for queued attacks to time out and a death flight to end.
+    for (int frame = 0; frame < 12; ++frame) {
+        GameCanvas::canvasFrameCounter += 1;
+        GameCanvas::clockMs += 250;
+        screen.update();
+    }
     return 0;
 }

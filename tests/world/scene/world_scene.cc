@@ -31,7 +31,8 @@
 #include "world/Boat.h"
 #include "world/CharPartInfo.h"
 #include "world/GameScreen.h"
-#include "world/MainMonster.h"
+#include "messages/CatalogyMonster.h"
+#include "world/MonsterWalk.h"
 #include "world/Other_Player.h"
 
 namespace {
@@ -82,6 +83,18 @@ void cacheParts() {
     cachePicture(FrameImage::kEffectImages, 371, "glow_back");
     cachePicture(FrameImage::kEffectImages, 376, "glow_front");
     cachePicture(Potion::kCrewIcons, 9, "crew");
+    cachePicture(MonsterWalk::kMonsterImages, 1, "monster");
+}
+
+// A walking monster of look type 8 (two frames; it stands where it is put)
+// whose strip is picture 1.
+std::shared_ptr<MainObject> monster(int16_t id, int32_t x, int32_t y) {
+    auto t = std::make_shared<CatalogyMonster>();
+    t->id = 1;
+    t->type = 8;
+    t->imageId = 1;
+    t->loaded = true;
+    return std::make_shared<MonsterWalk>(id, x, y, t);
 }
 
 void dress(MainObject& o, int8_t classId) {
@@ -116,8 +129,8 @@ void buildWorld() {
     GameScreen::player = own;
     dress(*own, 1);
     own->fullSetEffect = 1;
-    add(std::make_shared<MainMonster>(2, 30, 190));
-    add(std::make_shared<MainMonster>(3, 150, 140));
+    add(monster(2, 30, 190));
+    add(monster(3, 150, 140));
     auto front = add(std::make_shared<Other_Player>(4, 0, "Hai", 175, 165));
     dress(*front, 3);
     front->face = front->dir = MainObject::kFaceRight;
