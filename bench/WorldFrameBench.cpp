@@ -9,6 +9,11 @@
 // pictures, with names and buffs; and the character-part cache after an hour
 // in which 20,000 distinct parts were looked up and answered (its entries,
 // the most it held, and the resident memory).
+//
+// A full map: 100 monsters, 30 other players with their pets, 20 NPCs and
+// 40 drops (picked up, expiring and dropped again as the server would),
+// with moves and fights every frame: the cost of an update and of a paint,
+// and the resident memory after a simulated hour.
 
 #include <benchmark/benchmark.h>
 
@@ -38,8 +43,12 @@
 #include "world/CharPartInfo.h"
 #include "world/GameScreen.h"
 #include "messages/CatalogyMonster.h"
+#include "world/Item_Drop.h"
+#include "world/MainMonster.h"
 #include "world/MonsterWalk.h"
+#include "world/NPC.h"
 #include "world/Other_Player.h"
+#include "world/Pet.h"
 
 namespace {
 constexpr int kWidth = 480;
@@ -75,6 +84,43 @@ std::shared_ptr<Message> fire(const MainObject& attacker, const MainObject& a, c
     return std::make_shared<Message>(100, std::move(p));
 }
 
+// The template of walking monsters of look type 3 that wander and play
+// their attacks.
+std::shared_ptr<CatalogyMonster> walkingLook() {
+    auto look = std::make_shared<CatalogyMonster>();
+    look->id = 1;
+    look->type = 3;
+    look->imageId = 1;
+    look->loaded = true;
+    return look;
+}
+
+// The own player at (240, 240), in the world.
+void placeOwnPlayer() {
+    GameScreen::player = std::make_shared<Player>();
+    GameScreen::player->name = "own";
+    GameScreen::player->x = GameScreen::player->toX = 240;
+    GameScreen::player->y = GameScreen::player->toY = 240;
+    GameScreen::player->infoReady = true;
+    GameScreen::vecObject.addElement(GameScreen::player);
+}
+
+// What the handlers queue in one frame: moves of some of the fighters and
+// combat messages among them.
+void queueFights(const std::vector<std::shared_ptr<MainObject>>& fighters, int tick) {
+    const int n = static_cast<int>(fighters.size());
+    for (int k = 0; k < kMovesPerFrame && k < n; ++k) {
+        const MainObject& o = *fighters[static_cast<size_t>((tick * kMovesPerFrame + k) % n)];
+        const int16_t x = static_cast<int16_t>(40 + (o.x + 31 * tick) % 900);
+        const int16_t y = static_cast<int16_t>(40 + (o.y + 17 * tick) % 700);
+        GameScreen::addMove({o.id, x, y, o.category, false});
+    }
+    for (int k = 0; k < kFiresPerFrame; ++k) {
+        const size_t i = static_cast<size_t>(tick * kFiresPerFrame + k);
+        GameScreen::addFire(fire(*fighters[i % n], *fighters[(i + 1) % n], *fighters[(i + 2) % n]));
+    }
+}
+
 // A 480 x 360 view on the corner of an empty map of 120 tiles square.
 void layOutEmptyWorld() {
     GameCanvas::canvasWidth = kWidth;
@@ -91,18 +137,8 @@ class World {
 public:
     explicit World(int objects) {
         layOutEmptyWorld();
-        GameScreen::player = std::make_shared<Player>();
-        GameScreen::player->name = "own";
-        GameScreen::player->x = GameScreen::player->toX = 240;
-        GameScreen::player->y = GameScreen::player->toY = 240;
-        GameScreen::player->infoReady = true;
-        GameScreen::vecObject.addElement(GameScreen::player);
-        // Walking monsters of look type 3 that wander and play their attacks.
-        auto look = std::make_shared<CatalogyMonster>();
-        look->id = 1;
-        look->type = 3;
-        look->imageId = 1;
-        look->loaded = true;
+        placeOwnPlayer();
+        const auto look = walkingLook();
         for (int i = 1; i <= objects; ++i) {
             const int x = 40 + (i * 97) % 900;
             const int y = 40 + (i * 61) % 700;
@@ -119,24 +155,8 @@ public:
         }
     }
 
-    // What the handlers queue in one frame.
-    void queue() {
-        const int n = static_cast<int>(objects_.size());
-        for (int k = 0; k < kMovesPerFrame && k < n; ++k) {
-            const MainObject& o = *objects_[static_cast<size_t>((tick_ * kMovesPerFrame + k) % n)];
-            const int16_t x = static_cast<int16_t>(40 + (o.x + 31 * tick_) % 900);
-            const int16_t y = static_cast<int16_t>(40 + (o.y + 17 * tick_) % 700);
-            GameScreen::addMove({o.id, x, y, o.category, false});
-        }
-        for (int k = 0; k < kFiresPerFrame; ++k) {
-            const size_t i = static_cast<size_t>(tick_ * kFiresPerFrame + k);
-            GameScreen::addFire(fire(*objects_[i % n], *objects_[(i + 1) % n], *objects_[(i + 2) % n]));
-        }
-        tick_ += 1;
-    }
-
     void frame() {
-        queue();
+        queueFights(objects_, tick_++);
         int32_t& counter = GameCanvas::canvasFrameCounter;
         counter = counter >= GameCanvas::kFrameCounterWrap ? 0 : counter + 1;
         // The requests the frame makes wait in the bounded send queue.
@@ -149,6 +169,21 @@ private:
     std::vector<std::shared_ptr<MainObject>> objects_;
     int tick_ = 0;
 };
+
+// The world painted into a 480 x 360 window once per iteration.
+void paintEveryIteration(benchmark::State& state, GameScreen& screen) {
+    gfx::Bitmap pixels(kWidth, kHeight);
+    gfx::Canvas canvas(pixels);
+    UnityEngine::GUI::canvas = &canvas;
+    mGraphics g;
+    for (auto _ : state) {
+        canvas.clear(0xFF000000u);
+        screen.paint(g);
+        canvas.flush();
+        benchmark::DoNotOptimize(pixels.pixel(10, 10));
+    }
+    UnityEngine::GUI::canvas = nullptr;
+}
 
 long residentKb() {
     long pages = 0;
@@ -172,17 +207,7 @@ BENCHMARK(BM_WorldUpdate)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicros
 static void BM_WorldPaint(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));
     for (int i = 0; i < 100; ++i) world.frame();
-    gfx::Bitmap pixels(kWidth, kHeight);
-    gfx::Canvas canvas(pixels);
-    UnityEngine::GUI::canvas = &canvas;
-    mGraphics g;
-    for (auto _ : state) {
-        canvas.clear(0xFF000000u);
-        world.screen.paint(g);
-        canvas.flush();
-        benchmark::DoNotOptimize(pixels.pixel(10, 10));
-    }
-    UnityEngine::GUI::canvas = nullptr;
+    paintEveryIteration(state, world.screen);
 }
 BENCHMARK(BM_WorldPaint)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -314,3 +339,123 @@ static void BM_PartCacheOverAnHour(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PartCacheOverAnHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+namespace {
+constexpr int kFullMonsters = 100;
+constexpr int kFullPlayers = 30;
+constexpr int kFullNpcs = 20;
+constexpr int kFullDrops = 40;
+
+// The full map: the fighters move and fight every frame as in World; one
+// drop a frame is picked up by a player; drops that left the world (picked,
+// expired) are dropped again near a monster.
+class FullMap {
+public:
+    FullMap() {
+        layOutEmptyWorld();
+        placeOwnPlayer();
+        int16_t id = 1;
+        const auto look = walkingLook();
+        for (int i = 0; i < kFullMonsters; ++i, ++id) {
+            add(std::make_shared<MonsterWalk>(id, spotX(i), spotY(i), look), true);
+        }
+        for (int i = 0; i < kFullPlayers; ++i, ++id) {
+            add(std::make_shared<Other_Player>(id, 0, "p" + std::to_string(i), spotX(i + 7), spotY(i + 7)), true);
+            auto pet = std::make_shared<Pet>();
+            pet->ownerId = id;
+            pet->setDataPet(id, 3, 1);
+            add(pet, false);
+        }
+        for (int i = 0; i < kFullNpcs; ++i, ++id) {
+            auto npc = std::make_shared<NPC>("npc", "talk", id, spotX(i + 3), spotY(i + 3), int8_t(24), int8_t(24),
+                                             uint8_t(i % 2));
+            npc->npcKind = static_cast<int8_t>(1 + i % 3);
+            if (i % 2 == 0) npc->setDataFrame(static_cast<int8_t>(i % 40), 4);
+            add(npc, false);
+        }
+        nextDropId_ = 1000;
+        for (int i = 0; i < kFullDrops; ++i) dropOne();
+    }
+
+    void frame() {
+        queueFights(fighters_, tick_);
+        pickOne();
+        tick_ += 1;
+        int32_t& counter = GameCanvas::canvasFrameCounter;
+        counter = counter >= GameCanvas::kFrameCounterWrap ? 0 : counter + 1;
+        GameCanvas::clockMs += 33;
+        screen.update();
+        refillDrops();
+    }
+
+    GameScreen screen;
+
+private:
+    static int spotX(int i) { return 40 + (i * 97) % 900; }
+    static int spotY(int i) { return 40 + (i * 61) % 700; }
+
+    void add(const std::shared_ptr<MainObject>& o, bool fighter) {
+        o->infoReady = true;
+        o->hp = o->maxHp = 1000;
+        GameScreen::vecObject.addElement(o);
+        if (fighter) fighters_.push_back(o);
+    }
+
+    void dropOne() {
+        const auto& near = *fighters_[static_cast<size_t>(nextDropId_) % fighters_.size()];
+        auto drop = std::make_shared<Item_Drop>(static_cast<int16_t>(nextDropId_++), int8_t(3), "item", near.x,
+                                                near.y, int16_t(5), int8_t(1));
+        drop->infoReady = true;
+        drop->protectSeconds = 10;
+        drop->protectTime = GameCanvas::clockMs;
+        GameScreen::vecObject.addElement(drop);
+        drops_.push_back(drop);
+    }
+
+    void pickOne() {
+        if (drops_.empty()) return;
+        auto& drop = drops_[static_cast<size_t>(tick_) % drops_.size()];
+        if (!drop->picker && drop->tossFrames == 0) {
+            drop->picker = fighters_[static_cast<size_t>(kFullMonsters + tick_ % kFullPlayers)];
+        }
+    }
+
+    void refillDrops() {
+        drops_.erase(std::remove_if(drops_.begin(), drops_.end(), [](const auto& d) { return d->removed; }),
+                     drops_.end());
+        while (static_cast<int>(drops_.size()) < kFullDrops) dropOne();
+    }
+
+    std::vector<std::shared_ptr<MainObject>> fighters_;
+    std::vector<std::shared_ptr<Item_Drop>> drops_;
+    int nextDropId_ = 0;
+    int tick_ = 0;
+};
+}  // namespace
+
+static void BM_FullMapUpdate(benchmark::State& state) {
+    FullMap map;
+    for (int i = 0; i < 100; ++i) map.frame();
+    for (auto _ : state) map.frame();
+    state.counters["objects"] = static_cast<double>(GameScreen::vecObject.size());
+}
+BENCHMARK(BM_FullMapUpdate)->Unit(benchmark::kMicrosecond);
+
+static void BM_FullMapPaint(benchmark::State& state) {
+    FullMap map;
+    for (int i = 0; i < 100; ++i) map.frame();
+    paintEveryIteration(state, map.screen);
+}
+BENCHMARK(BM_FullMapPaint)->Unit(benchmark::kMicrosecond);
+
+static void BM_FullMapMemoryOverAnHour(benchmark::State& state) {
+    for (auto _ : state) {
+        FullMap map;
+        for (int i = 0; i < 1000; ++i) map.frame();
+        state.counters["rss_kb_after_1000_frames"] = static_cast<double>(residentKb());
+        for (int i = 1000; i < 108000; ++i) map.frame();
+        state.counters["rss_kb_after_108000_frames"] = static_cast<double>(residentKb());
+        state.counters["objects"] = static_cast<double>(GameScreen::vecObject.size());
+    }
+}
+BENCHMARK(BM_FullMapMemoryOverAnHour)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -229,6 +229,17 @@ public:
     // buttons come with the HUD controls.
     static void selectPointer(int32_t /*button*/) {}
 
+    // --- what the world objects read of the HUD's touch state (begin) ---
+    // The objects near the own player offered for tapping (NPCs first, at
+    // most kNearTargetLimit) and the frames their choice stays shown. Seam:
+    // the HUD controls fill the list and count the display down.
+    static constexpr size_t kNearTargetLimit = 5;
+    static inline std::vector<std::shared_ptr<MainObject>> nearTargets;
+    static inline int32_t nearTargetTimer = 0;
+    // 1: drops show their names. Seam: the settings menu switches it.
+    static inline int8_t dropNames = 0;
+    // --- what the world objects read of the HUD's touch state (end) ---
+
     static void addInfoPlayerNormal(const std::string& text, mFont* font);
     static void addInfoServer(std::shared_ptr<InfoShowNotify> notice);
     // The notice box and the lanes, one update.

@@ -223,6 +223,11 @@ public:
     static inline std::string characterLockedText;
     // The NPC menu's quest command and the title of its quest list.
     static inline std::string questCaption;
+    // What a supporter and a transporter say when talked to, and the text
+    // over the gifts of an opened box.
+    static inline std::string supporterText;
+    static inline std::string transporterText;
+    static inline std::string giftBoxText;
 
     // The game screen's commands, menus and messages, and the tutorial's
     static inline std::string reviveCaption;

@@ -8,6 +8,7 @@
 #include "platform/CRes.h"
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
+#include "world/BigBossFeldmark.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 
@@ -155,12 +156,17 @@ void GameScreen::paintSpec(mGraphics& g) {
 }
 
 // In player view the view panel; then the crew table's tab and, last, the
-// map-name banner with its overlays, unless display part 1 is hidden.
+// map-name banner with its overlays and the giant bosses' info boxes, unless
+// display part 1 is hidden.
 void GameScreen::paintHud(mGraphics& g) {
     if (GameCanvas::currentScreen != this) return;
     if (viewType != 0) Interface_Game::paintViewGame(g);
     Interface_Game::paintShowtime(g);
-    if (!getIsOffAdmin(1)) Interface_Game::paintShowNameMap(g);
+    if (getIsOffAdmin(1)) return;
+    Interface_Game::paintShowNameMap(g);
+    for (const auto& boss : vecBigBoss.list) {
+        if (boss) boss->paintINFO(g);
+    }
 }
 
 bool GameScreen::checkPaintLow(const MainObject& object) {

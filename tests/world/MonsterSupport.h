@@ -13,6 +13,7 @@
 #include "ui/GameCanvas.h"
 #include "world/MonsterHuman.h"
 #include "world/MonsterWalk.h"
+#include "world/Player.h"
 #include "world/WorldSupport.h"
 
 namespace montest {

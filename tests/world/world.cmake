@@ -15,3 +15,12 @@ target_link_libraries(world_scene PRIVATE game::all test_support)
 if(TEST e2e_test_world_scene)
   set_property(TEST e2e_test_world_scene APPEND PROPERTY ENVIRONMENT "WORLD_SCENE=$<TARGET_FILE:world_scene>")
 endif()
+
+# The test-only scene of NPCs, drops and the giant bosses' info boxes for
+# the end-to-end screenshot (tests/e2e/test_world_others_scene.py).
+add_executable(world_others_scene "${CMAKE_CURRENT_LIST_DIR}/scene/world_others_scene.cc")
+target_link_libraries(world_others_scene PRIVATE game::all test_support)
+if(TEST e2e_test_world_others_scene)
+  set_property(TEST e2e_test_world_others_scene APPEND PROPERTY ENVIRONMENT
+               "WORLD_OTHERS_SCENE=$<TARGET_FILE:world_others_scene>")
+endif()

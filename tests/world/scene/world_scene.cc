@@ -27,6 +27,7 @@
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
 #include "support/SceneWindow.h"
+#include "world/scene/SceneWorld.h"
 #include "ui/GameCanvas.h"
 #include "world/Boat.h"
 #include "world/CharPartInfo.h"
@@ -36,35 +37,12 @@
 #include "world/Other_Player.h"
 
 namespace {
+using scene::add;
+using scene::cachePicture;
+using scene::definePart;
+
 constexpr int kWidth = 240;
 constexpr int kHeight = 220;
-
-void layOutCanvas() {
-    GameCanvas::canvasWidth = kWidth;
-    GameCanvas::canvasHeight = kHeight;
-    GameCanvas::canvasHalfWidth = kWidth / 2;
-    GameCanvas::canvasHalfHeight = kHeight / 2;
-    GameCanvas::touchMode = true;
-}
-
-std::shared_ptr<MainObject> add(std::shared_ptr<MainObject> object) {
-    object->infoReady = true;
-    GameScreen::vecObject.addElement(object);
-    return object;
-}
-
-void cachePicture(int32_t category, int32_t id, const std::string& file) {
-    ObjectData::tableOf(category)[std::to_string(id)] =
-        std::make_shared<MainImage>(mImage::createImage("/test/" + file + ".png"));
-}
-
-// A part whose pieces all show one picture.
-void definePart(int16_t id, int8_t kind, int16_t picture) {
-    auto part = std::make_shared<mPart>(kind);
-    part->id = id;
-    for (auto& piece : part->pieces) piece.imageId = picture;
-    CharPartInfo::putPart(part);
-}
 
 enum Picture : int16_t { kSkin = 1, kHair, kCloth, kLegs, kWeapon, kBody3, kBody4 };
 
@@ -114,6 +92,8 @@ void buildWorld() {
     LoadMap::mapDataReady = true;
     GameScreen::cameraMain.setAll(20 * 24 - kWidth, 15 * 24 - kHeight, 0, 0);
     GameScreen::showAvatars = true;
+    // Names shown, as the server's display settings would switch them on.
+    GameScreen::adminNames = true;
     cacheParts();
 
     // The camera follows the player at two thirds of the height: at y 146
@@ -158,12 +138,7 @@ void paintPanel(mGraphics& g) {
 
 int main() {
     SceneWindow window("WorldScene", kWidth, kHeight);
-    layOutCanvas();
-    T::loadT();
-    mFont::loadmFont();
-    LoadImageStatic::LoadAllImage();
-    GameCanvas::gameScreen = std::make_unique<GameScreen>();
-    GameCanvas::currentScreen = GameCanvas::gameScreen.get();
+    scene::beginGame(kWidth, kHeight);
     buildWorld();
 
     mGraphics g;
