@@ -59,7 +59,9 @@ void MonsterWalk::loadInfoAgain(const std::shared_ptr<CatalogyMonster>& t) {
     templateLoaded = true;
 }
 
-bool MonsterWalk::isFixed() const { return std::find(std::begin(kFixedTypes), std::end(kFixedTypes), type) != std::end(kFixedTypes); }
+bool MonsterWalk::isFixed() const {
+    return std::find(std::begin(kFixedTypes), std::end(kFixedTypes), type) != std::end(kFixedTypes);
+}
 
 void MonsterWalk::update() {
     MainMonster::update();

@@ -257,8 +257,9 @@ const LookType* lookType(int32_t type) {
 
 const LookSettings* templateMarks(int32_t templateId) {
     const auto& rows = templateRanges();
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [&](const TemplateRange& r) { return templateId >= r.first && templateId <= r.last; });
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const TemplateRange& r) {
+        return templateId >= r.first && templateId <= r.last;
+    });
     return row == rows.end() ? nullptr : &row->settings;
 }
 
@@ -270,7 +271,8 @@ const PetKind* petKind(int32_t kind) {
 
 namespace {
 const LookSettings* imageSettings(const std::vector<LookException>& images, int16_t imageId) {
-    const auto row = std::find_if(images.begin(), images.end(), [&](const LookException& e) { return e.id == imageId; });
+    const auto row =
+        std::find_if(images.begin(), images.end(), [&](const LookException& e) { return e.id == imageId; });
     return row == images.end() ? nullptr : &row->settings;
 }
 }  // namespace

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "maps/LoadMap.h"
+#include "messages/CatalogyMonster.h"
 #include "net/Message.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
-#include "messages/CatalogyMonster.h"
 #include "world/MonsterHuman.h"
 #include "world/MonsterWalk.h"
 #include "world/Other_Player.h"

@@ -26,7 +26,9 @@ namespace {
 std::vector<std::string> effects() {
     std::vector<std::string> out;
     for (const auto& e : GameScreen::vecEffect.list) {
-        if (const auto end = std::dynamic_pointer_cast<Effect_End>(e)) out.push_back("end " + std::to_string(end->typeEffect));
+        if (const auto end = std::dynamic_pointer_cast<Effect_End>(e)) {
+            out.push_back("end " + std::to_string(end->typeEffect));
+        }
         if (const auto skill = std::dynamic_pointer_cast<Effect_Skill>(e)) {
             out.push_back("skill " + std::to_string(skill->typeEffect));
         }

@@ -137,7 +137,8 @@ void buildWorld() {
     LoadMap::mapDataReady = true;
     GameScreen::cameraMain.setAll(20 * 24 - kWidth, 0, 0, 0);
     for (int16_t frames : {2, 3, 5, 6, 9}) cacheStrip(frames);
-    AvMainImages::hinhnhan = makePicture(16, 36, [](int, int y, int, int) { return y < 10 ? 0xFFF0C090u : 0xFF3050A0u; });
+    AvMainImages::hinhnhan =
+        makePicture(16, 36, [](int, int y, int, int) { return y < 10 ? 0xFFF0C090u : 0xFF3050A0u; });
     AvMainImages::effboss = std::make_shared<FrameImage>(
         makePicture(32, 22 * 6, [](int x, int y, int, int) {
             const int dx = x - 16, dy = y % 22 - 11;
