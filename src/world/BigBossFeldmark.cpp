@@ -1,5 +1,6 @@
 #include "world/BigBossFeldmark.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 

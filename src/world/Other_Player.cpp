@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "effects/skills/Effect_Skill.h"
 #include "maps/LoadMap.h"
 #include "messages/ObjectData.h"
 #include "net/GlobalService.h"
@@ -188,6 +189,14 @@ void Other_Player::getInfo() {
     if ((GameCanvas::clockMs - infoAsked) / 1000 <= kInfoRepeatSeconds) return;
     infoAsked = GameCanvas::clockMs;
     GlobalService::gI().char_info(id);
+}
+
+// The attack is queued to play (walk into range, jump to a queued move).
+// Seam: its skill effect applies the hits when the skill effects come;
+// until then they are applied at once.
+void Other_Player::addSkillFire(const std::shared_ptr<MainSkill>& skill, FireResults& targets) {
+    MainPlayer::addSkillFire(skill, targets);
+    Effect_Skill::setHP_New(targets, self(), true);
 }
 
 // --- drawing ---

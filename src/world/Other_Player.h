@@ -41,6 +41,7 @@ public:
     void Giaotiep() override;
     void setTouchPoint() override;
     void setFireObject(int32_t col) override;
+    void addSkillFire(const std::shared_ptr<MainSkill>& skill, FireResults& targets) override;
     void getInfo();
 
     // The colour the name is drawn in: its own, the party's for a party
