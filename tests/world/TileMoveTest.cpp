@@ -192,14 +192,10 @@ TEST(TileMove, ASimulatedTrainingPlayerFiresAtANearbyMonster) {
         GameCanvas::canvasFrameCounter = 1 + i * 2;
         trainee->updateMapTrain();
     }
+    EXPECT_EQ(monster->hp, 900);
     EXPECT_EQ(trainee->trainIndex, 1);
-    // The attack joins the player's queue like any other player's; its hit
-    // (a tenth of the monster's hit points) lands with the skill's effect.
-    ASSERT_EQ(trainee->fireList.size(), 1u);
-    const auto& targets = trainee->fireList.elementAt(0)->targets;
-    ASSERT_EQ(targets.size(), 1u);
-    EXPECT_EQ(targets.elementAt(0)->objId, 5);
-    EXPECT_EQ(targets.elementAt(0)->hpNew, 900);
+    // The attack also joins the player's queue like any other player's.
+    EXPECT_EQ(trainee->fireList.size(), 1u);
 }
 
 }  // namespace
