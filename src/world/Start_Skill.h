@@ -17,8 +17,10 @@ public:
     using Targets = mVector<std::shared_ptr<Object_Effect_Skill>>;
 
     std::weak_ptr<MainObject> attacker;
-    // The first target, looked up when the record is made.
-    std::shared_ptr<MainObject> target;
+    // The first target, looked up when the record is made. Not owned: two
+    // objects attacking each other (or one itself) would keep both alive
+    // after they leave the world.
+    std::weak_ptr<MainObject> target;
     Targets targets;
     std::shared_ptr<MainSkill> skill;
     // Walk attempts.
