@@ -11,3 +11,10 @@ void MainBuff::setYlech(MainBuff& buff, const MainObject& owner) { buff.ylech = 
 void MainBuff::update() {
     if (GameCanvas::clockMs - timeBegin >= duration) isRemove = true;
 }
+
+void MainBuff::setMysticBuff(int16_t headId, int16_t bodyId, int16_t legId) {
+    changesLook = true;
+    head = headId;
+    body = bodyId;
+    leg = legId;
+}

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "items/MainInfoItem.h"
 
 class MainObject;
 class mGraphics;
@@ -21,6 +24,9 @@ public:
     int16_t head = -1;
     int16_t body = -1;
     int16_t leg = -1;
+    // The objects it was cast on, and what it gives the own player.
+    std::vector<std::weak_ptr<MainObject>> targets;
+    std::vector<MainInfoItem> attributes;
     // Height above the owner's feet at which it is drawn.
     int32_t ylech = 0;
     bool isRemove = false;
@@ -31,6 +37,8 @@ public:
     // Places the buff vertically on its owner.
     static void setYlech(MainBuff& buff, const MainObject& owner);
     void update();
+    // The buff changes its targets' look to these parts while it lasts.
+    void setMysticBuff(int16_t headId, int16_t bodyId, int16_t legId);
     // Drawn on its owner; its front layer, for the buff kinds that have one.
     // Seam: both draw nothing until the buff visuals come.
     virtual void paint(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/) {}

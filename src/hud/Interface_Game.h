@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,9 +211,16 @@ public:
         moneyStripHold = kMoneyStripHold;
         moneyStripKind = kind;
     }
-    // A used potion or a new buff joins the current-effect icons. Seam: the
-    // icons come with the HUD controls.
-    static void addEffCurrent(const std::shared_ptr<MainItem>& /*item*/) {}
+    // --- current effects, combo and hidden skills (begin) ---
+    // The current-effect icons: potions in use at the front, then buffs
+    // and hidden skills (kind 9) as they came. The HUD controls paint the
+    // first ten whose cooldown still runs.
+    static constexpr size_t kEffCurrentLimit = 32;
+    static inline std::vector<std::shared_ptr<MainItem>> vecBuffCurrent;
+    // A used potion, a new buff or a hidden skill joins the icons in place
+    // of an entry of the same kind and cooldown id; beyond the limit the
+    // oldest other entry at the front makes room.
+    static void addEffCurrent(const std::shared_ptr<MainItem>& item);
     // The own player's combo and money displays and the touch target
     // choice. Seam: the HUD controls draw and count them.
     static inline int32_t comboValue = 0;
@@ -221,10 +229,21 @@ public:
     static inline int32_t moneyEffectFrames = 0;
     static inline int32_t moneyEffectTimer = 0;
     static inline bool touchSelected = false;
-    // Seam: the current-effect icons are emptied on death and a buff's
-    // icons (kind 9) are marked expired when the buff is replaced.
-    static void clearEffCurrent() {}
-    static void expireEffCurrent(int16_t /*buffId*/) {}
+    // The icons are emptied on death; a replaced buff's icons (kind 9) go.
+    static void clearEffCurrent();
+    static void expireEffCurrent(int16_t buffId);
+    // The combo display: shown while active, a new combo first runs its
+    // intro for comboCountdown frames; comboValue is the cell that flashes
+    // (-1 none) and comboTimer its frame counter.
+    static inline bool comboActive = true;
+    static inline int32_t comboCountdown = 0;
+    static constexpr int32_t kComboIntroFrames = 30;
+    // The hidden-skill icons with their counts in their quantity: none
+    // until the first counter message makes the empty slots.
+    static constexpr size_t kHiddenSkillSlots = 20;
+    using HiddenSkillIcons = std::array<std::shared_ptr<MainItem>, kHiddenSkillSlots>;
+    static inline std::optional<HiddenSkillIcons> hiddenSkillIcons;
+    // --- current effects, combo and hidden skills (end) ---
     // Performs a HUD touch button (2 slides the skill buttons). Seam: the
     // buttons come with the HUD controls.
     static void selectPointer(int32_t /*button*/) {}

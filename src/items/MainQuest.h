@@ -47,6 +47,9 @@ public:
     static void beginQuest(int16_t /*questId*/) {}
     // Starts the talk about a quest with an NPC. Seam: as above.
     static void beginQuest(const std::shared_ptr<MainQuest>& /*quest*/, int16_t /*npcId*/) {}
+    // The own player picked up a quest item of that image id. Seam: the
+    // quest records count it toward their goals.
+    static void updateDataQuestGetPotion(int16_t /*imageId*/) {}
     // Counts a monster kill for the running quests. Seam: the quest counts
     // join with the quest list.
     static void updateDataQuestKillMon(int16_t /*monsterId*/) {}

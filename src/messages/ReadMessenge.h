@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "net/Message.h"
 #include "net/mVector.h"
 #include "ui/AvMain.h"
 
@@ -151,6 +153,68 @@ public:
     // kinds are not cached.
     static void SetImage(std::shared_ptr<mImage> image, int8_t kind, int16_t id);
 
+    // Player and character objects: moves (1), details (-5), worn parts
+    // (19), fashion looks (-104), removal (3, 13), death (7), revival (6),
+    // auto revival (-71), teleports (26), ships (-62, -56, -53).
+    virtual void ObjectMove(Message& m);
+    virtual void char_info(Message& m);
+    virtual void charWearing(Message& m);
+    virtual void Weapon_fashion(Message& m);
+    virtual void remove_Char(Message& m);
+    virtual void remove_Obj(Message& m);
+    virtual void diePlayer(Message& m);
+    virtual void Revice_Player(Message& m);
+    virtual void Auto_Revice(Message& m);
+    virtual void Teleport_Boss(Message& m);
+    virtual void update_Part_Boat(Message& m);
+    virtual void Boat_In_Map(Message& m);
+    virtual void Ship(Message& m);
+    // The local player's ghost state (-55).
+    virtual void ghost(Message& m);
+
+    // Monsters (4, 5, 24), NPCs (16, -24, 31, 41) and ground items (11, 12,
+    // 33, 42).
+    virtual void monsterInfo(Message& m);
+    virtual void MonsterNoneFocus(Message& m);
+    virtual void MonsterDie(Message& m);
+    virtual void List_NPC(Message& m);
+    virtual void get_Info_NPC(Message& m);
+    virtual void UpdateNameNPC(Message& m);
+    virtual void TypeNpcEvent(Message& m);
+    virtual void Item_Drop(Message& m);
+    virtual void GetItemMap(Message& m);
+    virtual void GetItemMapLittle(Message& m);
+    virtual void TimeItemDrop(Message& m);
+
+    // Combat: attack results queued for the world (2, 100), experience (10,
+    // 70, 9), hit points and mana with their rising numbers (-83, 55, 28),
+    // effects and special skills on objects (-15, 27), buffs (20, 32),
+    // training skills (22), combos (29), learned skills (-28) and hidden
+    // skills (57, 58).
+    virtual void Fire_Object(Message& m);
+    virtual void Fire_Object_NEW(Message& m);
+    virtual void Set_XP(Message& m);
+    virtual void Set_XP_Skill(Message& m);
+    virtual void Get_Xp_Map_Train(Message& m);
+    virtual void update_MP_HP(Message& m);
+    virtual void update_MP_HP_Eff(Message& m);
+    virtual void addHP_EffSkill(Message& m);
+    virtual void Effect_Obj(Message& m);
+    virtual void SkillSpec(Message& m);
+    virtual void Buff(Message& m);
+    virtual void Party_Buff(Message& m);
+    virtual void Skill_Map_Train(Message& m);
+    virtual void comboSkill(Message& m);
+    virtual void Learn_Skill(Message& m);
+    virtual void Eff_Kich_An(Message& m);
+    virtual void Count_Kick_Ava(Message& m);
+    // Where the next hit-point or mana number stands above its object: it
+    // grows by kNumberStackStep after each -83 and 55 and wraps once above
+    // kNumberStackTop, so that numbers in a row do not cover each other.
+    static constexpr int32_t kNumberStackStep = 10;
+    static constexpr int32_t kNumberStackTop = 20;
+    int32_t numberStack = 0;
+
     // Server dialogs, menus and notices.
     virtual void Dialog_More_server(Message& m);
     virtual void Dynamic_Menu(Message& m);
@@ -167,18 +231,23 @@ protected:
     // Runs a handler body over the message's reader; an error ends the body
     // and the rest of the message is dropped.
     static void guarded(Message& m, void (*body)(myReader&));
+    // Reads a whole record with `read`; nothing when the message does not
+    // hold one, so that a bad message changes nothing.
+    template <class Read>
+    static auto readWhole(Message& m, Read read) -> std::optional<decltype(read(*m.reader))> {
+        if (!m.reader) return std::nullopt;
+        try {
+            return read(*m.reader);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
 
 public:
 
-    virtual void addHP_EffSkill(Message&) {}
     virtual void Archi_Daily(Message&) {}
-    virtual void Auto_Revice(Message&) {}
-    virtual void Boat_In_Map(Message&) {}
-    virtual void Buff(Message&) {}
     virtual void Buy_Item_Shop(Message&) {}
     virtual void Buy_Potion_Ok(Message&) {}
-    virtual void char_info(Message&) {}
-    virtual void charWearing(Message&) {}
     virtual void ChatPopup(Message&) {}
     virtual void ChatTab(Message&) {}
     virtual void ChestWanted(Message&) {}
@@ -186,32 +255,17 @@ public:
     virtual void Clan(Message&) {}
     virtual void Clan_Fight(Message&) {}
     virtual void cmdEvent(Message&) {}
-    virtual void comboSkill(Message&) {}
-    virtual void Count_Kick_Ava(Message&) {}
     virtual void CountDown_Ticket(Message&) {}
     virtual void daily_Bonus(Message&) {}
-    virtual void diePlayer(Message&) {}
-    virtual void Eff_Kich_An(Message&) {}
-    virtual void Effect_Obj(Message&) {}
     virtual void Event(Message&) {}
     virtual void feld_Mark(Message&) {}
     virtual void Fight(Message&) {}
-    virtual void Fire_Object(Message&) {}
-    virtual void Fire_Object_NEW(Message&) {}
     virtual void Friend(Message&) {}
-    virtual void get_Info_NPC(Message&) {}
-    virtual void Get_Xp_Map_Train(Message&) {}
     virtual void getDamList(Message&) {}
     virtual void getInfoClanDao(Message&) {}
-    virtual void GetItemMap(Message&) {}
-    virtual void GetItemMapLittle(Message&) {}
     virtual void getThanhTich(Message&) {}
-    virtual void ghost(Message&) {}
     virtual void Hanh_Trinh(Message&) {}
     virtual void infoFashion(Message&) {}
-    virtual void Item_Drop(Message&) {}
-    virtual void Learn_Skill(Message&) {}
-    virtual void List_NPC(Message&) {}
     virtual void List_Player_Check(Message&) {}
     virtual void List_Quest(Message&) {}
     virtual void ListDauGia(Message&) {}
@@ -224,9 +278,6 @@ public:
     virtual void Main_char_Info(Message& m);
     virtual void Market(Message&) {}
     virtual void Max_Level(Message& m);
-    virtual void MonsterDie(Message&) {}
-    virtual void monsterInfo(Message&) {}
-    virtual void MonsterNoneFocus(Message&) {}
     // --- map changes (begin) ---
     // 0: a map change with its map data; 35: from the per-map cache; 21: a
     // zone change on the same map. Each shows the loading screen first.
@@ -251,11 +302,9 @@ public:
     virtual void title_Map_Fight(Message& m);
     // --- map changes (end) ---
     virtual void NumItemQuest(Message&) {}
-    virtual void ObjectMove(Message&) {}
     virtual void Open_Box(Message&) {}
     virtual void OpenMessenger(Message&) {}
     virtual void Party(Message&) {}
-    virtual void Party_Buff(Message&) {}
     virtual void Pet(Message&) {}
     virtual void Potion_Choice(Message&) {}
     virtual void PvP(Message&) {}
@@ -269,35 +318,20 @@ public:
     virtual void ReadEventTrangTri(Message&) {}
     virtual void ReadTrongCay(Message&) {}
     virtual void RebuildItem(Message&) {}
-    virtual void remove_Char(Message&) {}
-    virtual void remove_Obj(Message&) {}
-    virtual void Revice_Player(Message&) {}
-    virtual void Set_XP(Message&) {}
-    virtual void Set_XP_Skill(Message&) {}
-    virtual void Ship(Message&) {}
     virtual void Shop_IconClanVip(Message&) {}
     virtual void Shop_NPC(Message&) {}
     virtual void ShowInfoPlayer(Message& m);
-    virtual void Skill_Map_Train(Message&) {}
-    virtual void SkillSpec(Message&) {}
     virtual void Split_Join_Item(Message&) {}
     virtual void Table_Match(Message&) {}
-    virtual void Teleport_Boss(Message&) {}
     virtual void Thanh_Toan(Message&) {}
-    virtual void TimeItemDrop(Message&) {}
     virtual void TimeShow(Message&) {}
     virtual void Trade(Message&) {}
-    virtual void TypeNpcEvent(Message&) {}
     virtual void update_Chest(Message& m);
     virtual void update_InVen_Or_Chest(Message& m);
     virtual void update_List_Pk(Message&) {}
-    virtual void update_MP_HP(Message&) {}
-    virtual void update_MP_HP_Eff(Message&) {}
-    virtual void update_Part_Boat(Message&) {}
     virtual void update_PK(Message&) {}
     virtual void update_Pk_Point(Message&) {}
     virtual void UpdateInfoMaincharInfo(Message& m);
-    virtual void UpdateNameNPC(Message&) {}
     virtual void updatePoint_WorldWar(Message&) {}
     virtual void UpdatePvpPoint(Message&) {}
     virtual void UpdateTeamBattle(Message&) {}
@@ -310,5 +344,4 @@ public:
     virtual void use_Potion(Message& m);
     virtual void vongsinhtu(Message&) {}
     virtual void Wanted(Message&) {}
-    virtual void Weapon_fashion(Message&) {}
 };

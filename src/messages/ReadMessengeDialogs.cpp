@@ -333,17 +333,6 @@ void showNewDialog(NewDialogRecord dialog) {
     }
 }
 
-// Reads a whole record with `read`; nothing when the message does not hold
-// one.
-template <class Read>
-auto readWhole(Message& m, Read read) -> std::optional<decltype(read(*m.reader))> {
-    if (!m.reader) return std::nullopt;
-    try {
-        return read(*m.reader);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
 }  // namespace
 
 void ReadMessenge::Dialog_More_server(Message& m) {

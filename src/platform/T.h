@@ -228,6 +228,10 @@ public:
     static inline std::string supporterText;
     static inline std::string transporterText;
     static inline std::string giftBoxText;
+    // After an experience gain; a skill raised; the ghost's wake-up notice.
+    static inline std::string xpSuffix;
+    static inline std::string skillLevelUpText;
+    static inline std::string ghostWakeNotice;
 
     // The game screen's commands, menus and messages, and the tutorial's
     static inline std::string reviveCaption;

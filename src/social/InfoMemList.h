@@ -10,6 +10,9 @@ public:
     std::string name;
     std::string info;
     int32_t lv = -1;
+    // A party member's hit points, kept up to date by the combat messages.
+    int32_t hp = 0;
+    int32_t maxHp = 0;
     // The list position the server gives; lists are sorted ascending by it.
     int32_t order = 0;
 

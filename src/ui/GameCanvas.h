@@ -20,6 +20,7 @@ class FristLoginScreen;
 class GameScreen;
 class InputDialog;
 class LoginScreen;
+class MainItem;
 class MainScreen;
 class MapBackGround;
 class Menu;
@@ -243,6 +244,10 @@ public:
     // window and the market window (the last two are filled by their owners).
     static std::unique_ptr<TabScreen> tabScreen;
     static inline TabScreen* shopTabScreen = nullptr;
+    // The item a tabbed shop screen focuses once it is pending (a ship just
+    // bought); the item tab selects it and clears the flag.
+    static inline std::shared_ptr<MainItem> focusItem;
+    static inline bool focusItemPending = false;
     static inline TabScreen* marketTabScreen = nullptr;
 
     // Key state by game key index, and the pointer.

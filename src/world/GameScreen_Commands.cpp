@@ -219,7 +219,7 @@ void chatPanel(GameScreen& screen, int32_t) {
     if (GameCanvas::currentScreen != &screen || menuUp || GameCanvas::currentDialog || GameCanvas::overlayDialog) {
         return;
     }
-    if (!Seams::ghostMode) ChatTextField::gI().setChat();
+    if (Player::isGhost == 0) ChatTextField::gI().setChat();
 }
 
 // Gives the open settings menu its list again, so its captions follow the

@@ -14,8 +14,6 @@ class Uniform;
 // owner lands.
 struct CommandSeams {
     // --- the own player (begin) ---
-    // Seam: the ghost state the server switches on (message -55).
-    static inline bool ghostMode = false;
     // Seam: the cake-catch flag and gauge of the cake event.
     static inline bool cakeCatching = false;
     static inline int32_t cakeGauge = 0;

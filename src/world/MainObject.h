@@ -123,6 +123,8 @@ public:
     // 0 on land; any other value counts as at sea.
     int8_t onSea = 0;
     std::shared_ptr<Boat> boat;
+    // Part ids of the object's ship, as the server last sent them.
+    std::vector<int16_t> boatParts;
     int32_t seaDir = 0;
     int32_t nextSeaTick = 0;
     // Sea bobbing, 0 down to -50, and its step.

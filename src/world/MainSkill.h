@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "effects/skills/Object_Effect_Skill.h"
 #include "net/mVector.h"
@@ -39,6 +41,10 @@ public:
     int8_t isBuff = 0;
     // 1 for the skills whose cooldown is never lengthened nor shortened.
     int8_t special = 0;
+    // A special skill the server plays on an object: the value it came
+    // with and the points it reaches.
+    int16_t extraValue = 0;
+    std::vector<std::pair<int16_t, int16_t>> points;
 
     static constexpr int8_t kAttack = 0;
     static constexpr int8_t kBuffKind = 1;

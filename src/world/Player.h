@@ -164,6 +164,10 @@ public:
     static inline int32_t seaLaneY = 0;
     // The running automatic attack's mode: 0 or below off.
     static inline int8_t autoFireMode = 0;
+    // The combo the server set (skill icon ids) and how far it is played
+    // (-1 none); the HUD's combo row shows them.
+    static inline std::vector<int16_t> comboSkills;
+    static inline int32_t comboProgress = -1;
 
     // --- the own player (begin) ---
     static constexpr int32_t kHotKeyRows = 2;
@@ -218,6 +222,8 @@ public:
 
     // Own fields, beyond the object's.
     std::shared_ptr<MainItem> autoPotion;
+    // The party's bonuses to the player (attribute id and value).
+    std::vector<MainInfoItem> partyBonuses;
     // The press order of each held direction key (left, up, right, down);
     // -1 when not held.
     std::array<int32_t, 4> keyMoveOrder{-1, -1, -1, -1};

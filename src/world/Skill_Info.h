@@ -48,6 +48,8 @@ public:
     std::vector<std::pair<int8_t, int16_t>> attributes;
     int8_t mysticLevel = 0;
     int8_t mysticBonus = 0;
+    // The bonus the skills tab shows beside the skill (message -28 mode 2).
+    int16_t tabBonus = 0;
     // The info box's lines as text, for the skill message box.
     std::vector<std::string> vecInfo;
 

@@ -21,13 +21,14 @@ constexpr int32_t kJumpEffect = 56;
 
 Start_Skill::Start_Skill(const std::shared_ptr<MainObject>& owner, Targets list, std::shared_ptr<MainSkill> record)
     : attacker(owner), targets(std::move(list)), skill(std::move(record)) {
-    if (const auto first = targets.elementAt(0)) target = MainObject::get_Object(first->objId, first->objCategory);
+    std::shared_ptr<MainObject> aim;
+    if (const auto first = targets.elementAt(0)) aim = MainObject::get_Object(first->objId, first->objCategory);
+    target = aim;
     if (!skill) {
         finished = true;
         return;
     }
     if (skill->kind != MainSkill::kAttack) return;
-    const auto aim = target.lock();
     const bool live = owner && !MainObject::returnAction(owner.get()) && targets.size() > 0 && aim &&
                       !MainObject::returnAction(aim.get());
     if (!live) {
@@ -106,10 +107,10 @@ void Start_Skill::beginSkill() {
         finished = true;
         return;
     }
+    const auto aim = target.lock();
     if (owner == GameScreen::player && LoadMap::mapType != LoadMap::kTrainingMap) {
         owner->mp = std::max(0, owner->mp - Player::manaCharge(skill->manaCost));
         Player::setDelaySkill(skill->delayKey, skill->cooldown, skill->special != 0, true);
-        const auto aim = target.lock();
         if (aim && skill->kind == MainSkill::kAttack) {
             GlobalService::gI().Player_Fire(skill->skillId, aim->category, targets);
             if (skill->group == 0) {

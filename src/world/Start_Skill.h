@@ -17,9 +17,9 @@ public:
     using Targets = mVector<std::shared_ptr<Object_Effect_Skill>>;
 
     std::weak_ptr<MainObject> attacker;
-    // The first target, looked up when the record is made. Not owned: two
-    // objects attacking each other (or one itself) would keep both alive
-    // after they leave the world.
+    // The first target, looked up when the record is made. Not owned: an
+    // object's records may aim at the object itself or at one whose records
+    // aim back, and such a pair must not keep both alive.
     std::weak_ptr<MainObject> target;
     Targets targets;
     std::shared_ptr<MainSkill> skill;

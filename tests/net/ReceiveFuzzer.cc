@@ -1,13 +1,14 @@
 // Feeds arbitrary server bytes through the receive path: framing, the key
 // exchange and the XOR stream, dispatch by command id, the handlers built so
-// far, and stand-in handlers that read every kind of field with myReader
-// until the payload runs out.
+// far (the world's on a ready map), and stand-in handlers that read every
+// kind of field with myReader until the payload runs out.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "../messages/ReadyWorld.h"
 #include "messages/ReadMessenge.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
@@ -45,6 +46,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzHandlers handlers;
     GameCanvas::readMessenge = &handlers;
+    fuzzworld::readyWorld();
     size_t offset = 0;
     Session_ME::MessageCollector collector(
         [&](uint8_t* out, size_t count) {

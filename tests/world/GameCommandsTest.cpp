@@ -287,7 +287,7 @@ TEST_F(GameCommands, ChatButtonTogglesThePanelOnlyOnTheBareGameScreen) {
         {"a dialog", [] { GameCanvas::Start_Normal_Only_CmdClose_DiaLog("x"); }},
         {"a menu", [] { GameCanvas::menu->showing = true; }},
         {"another screen", [] { GameCanvas::currentScreen = nullptr; }},
-        {"the ghost state", [] { CommandSeams::ghostMode = true; }},
+        {"the ghost state", [] { Player::isGhost = 1; }},
     };
     for (const auto& [name, block] : blockers) {
         block();
@@ -296,7 +296,7 @@ TEST_F(GameCommands, ChatButtonTogglesThePanelOnlyOnTheBareGameScreen) {
         GameCanvas::currentDialog.reset();
         GameCanvas::menu->showing = false;
         GameCanvas::currentScreen = &screen();
-        CommandSeams::ghostMode = false;
+        Player::isGhost = 0;
     }
 }
 

@@ -1,0 +1,42 @@
+"""The world message builders lay fields out as the protocol says.
+
+Run: python3 -m unittest test_world_messages (from this folder)."""
+
+import unittest
+
+import world_messages as wm
+from world_messages import payload_bytes
+
+
+class Layouts(unittest.TestCase):
+    def test_monster_details_end_with_the_rank_only_when_given(self):
+        plain = payload_bytes(wm.monster_info(7, 40, 300, 200, level=12, hp=450, max_hp=500, range_index=3))
+        self.assertEqual(plain.hex(), "0007" "0028" "012c" "00c8" "000c" "000001c2" "000001f4" "0003" "0005" "00")
+        ranked = wm.monster_info(7, 40, 300, 200, rank=3)
+        self.assertEqual(payload_bytes(ranked)[-2:], b"\x00\x03")
+        self.assertEqual(ranked["command"], 4)
+
+    def test_character_details_carry_a_look_or_a_class(self):
+        looked = payload_bytes(wm.char_info(6, "A", kind=3, look=(120, 2, 9, 1), tail=()))
+        self.assertEqual(looked[-6:].hex(), "0078" "02" "0009" "01")
+        npc = payload_bytes(wm.char_info(31, "B", category=wm.NPC, caption="C", menu_text="D", bar_style=4,
+                                         tail=(300,)))
+        self.assertEqual(npc[-11:].hex(), "01" "00" "000143" "000144" "04" "012c")
+
+    def test_drops_and_npcs(self):
+        drop = payload_bytes(wm.item_drop([(100, 4, 12, 5, "Máu")], 7, wm.MONSTER, 1))
+        self.assertEqual(drop.hex(), "01" "0064" "04" "000c" "05" "0004" + "Máu".encode().hex() + "0007" "01" "0001")
+        npcs = payload_bytes(wm.list_npc([{"id": 31, "name": "N", "x": 240, "y": 240,
+                                          "parts": (11, 12, [300, -1])}]))
+        self.assertEqual(npcs[-10:].hex(), "01" "000b" "000c" "02" "01" "012c" "00")
+
+    def test_fire_layouts_differ_by_the_extra_int(self):
+        target = {"id": 7, "category": 1, "damage": 50, "hp": 10, "effects": [(1, 2, 3)]}
+        old = payload_bytes(wm.fire(1, 0, 100, 20, 5, [target], old_layout=True))
+        new = wm.fire(1, 0, 100, 20, 5, [target])
+        self.assertEqual(new["command"], 100)
+        self.assertEqual(len(payload_bytes(new)) - len(old), 4)
+
+
+if __name__ == "__main__":
+    unittest.main()
