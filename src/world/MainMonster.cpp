@@ -250,7 +250,7 @@ void MainMonster::Move_to_Focus() {
         setDataBeginSkill(currentFire->skill, currentFire->targets);
         return;
     }
-    const auto target = currentFire->target;
+    const auto target = currentFire->target.lock();
     if (!target) {
         currentFire.reset();
         return;

@@ -21,14 +21,16 @@ constexpr int32_t kJumpEffect = 56;
 
 Start_Skill::Start_Skill(const std::shared_ptr<MainObject>& owner, Targets list, std::shared_ptr<MainSkill> record)
     : attacker(owner), targets(std::move(list)), skill(std::move(record)) {
-    if (const auto first = targets.elementAt(0)) target = MainObject::get_Object(first->objId, first->objCategory);
+    std::shared_ptr<MainObject> aim;
+    if (const auto first = targets.elementAt(0)) aim = MainObject::get_Object(first->objId, first->objCategory);
+    target = aim;
     if (!skill) {
         finished = true;
         return;
     }
     if (skill->kind != MainSkill::kAttack) return;
-    const bool live = owner && !MainObject::returnAction(owner.get()) && targets.size() > 0 && target &&
-                      !MainObject::returnAction(target.get());
+    const bool live = owner && !MainObject::returnAction(owner.get()) && targets.size() > 0 && aim &&
+                      !MainObject::returnAction(aim.get());
     if (!live) {
         finished = true;
         return;
@@ -40,7 +42,7 @@ Start_Skill::Start_Skill(const std::shared_ptr<MainObject>& owner, Targets list,
 
 void Start_Skill::setMoveFire() {
     if (skill && skill->kind != MainSkill::kAttack) return beginSkill();
-    if (!target || cancelled) {
+    if (target.expired() || cancelled) {
         finished = true;
         return;
     }
@@ -72,7 +74,8 @@ void Start_Skill::setMonsterMoveFire() {
         return beginSkill();
     }
     if (skill->kind != MainSkill::kAttack) return beginSkill();
-    if (!target) {
+    const auto aim = target.lock();
+    if (!aim) {
         finished = true;
         return;
     }
@@ -82,15 +85,15 @@ void Start_Skill::setMonsterMoveFire() {
         owner->toY = owner->y;
         return;
     }
-    const int32_t distance = MainObject::getDistance(owner->x, owner->y, target->x, target->y);
-    if (distance < skill->range && setGoc(CRes::angle(owner->x - target->x, owner->y - target->y))) {
+    const int32_t distance = MainObject::getDistance(owner->x, owner->y, aim->x, aim->y);
+    if (distance < skill->range && setGoc(CRes::angle(owner->x - aim->x, owner->y - aim->y))) {
         return beginSkill();
     }
     tries = 1;
     const int32_t side = CRes::random(2) == 0 ? 0 : 180;
     const int32_t reach = skill->range - kRangeInset;
-    owner->toX = target->x + reach * CRes::getcos(side) / 1000;
-    owner->toY = target->y + reach * CRes::getsin(side) / 1000;
+    owner->toX = aim->x + reach * CRes::getcos(side) / 1000;
+    owner->toY = aim->y + reach * CRes::getsin(side) / 1000;
 }
 
 void Start_Skill::beginSkill() {
@@ -104,18 +107,19 @@ void Start_Skill::beginSkill() {
         finished = true;
         return;
     }
+    const auto aim = target.lock();
     if (owner == GameScreen::player && LoadMap::mapType != LoadMap::kTrainingMap) {
         owner->mp = std::max(0, owner->mp - Player::manaCharge(skill->manaCost));
         Player::setDelaySkill(skill->delayKey, skill->cooldown, skill->special != 0, true);
-        if (target && skill->kind == MainSkill::kAttack) {
-            GlobalService::gI().Player_Fire(skill->skillId, target->category, targets);
+        if (aim && skill->kind == MainSkill::kAttack) {
+            GlobalService::gI().Player_Fire(skill->skillId, aim->category, targets);
             if (skill->group == 0) {
                 Player::comboCount += 1;
                 Interface_Game::comboValue = Player::comboCount;
                 Interface_Game::comboTimer = 0;
             }
-        } else if (target) {
-            GlobalService::gI().Buff(skill->skillId, target->category, targets);
+        } else if (aim) {
+            GlobalService::gI().Buff(skill->skillId, aim->category, targets);
         }
     }
     finished = true;

@@ -17,8 +17,10 @@ public:
     using Targets = mVector<std::shared_ptr<Object_Effect_Skill>>;
 
     std::weak_ptr<MainObject> attacker;
-    // The first target, looked up when the record is made.
-    std::shared_ptr<MainObject> target;
+    // The first target, looked up when the record is made. Not owned: an
+    // object's records may aim at the object itself or at one whose records
+    // aim back, and such a pair must not keep both alive.
+    std::weak_ptr<MainObject> target;
     Targets targets;
     std::shared_ptr<MainSkill> skill;
     // Walk attempts.

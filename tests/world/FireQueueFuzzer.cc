@@ -33,6 +33,7 @@ void resetWorld() {
     own->id = 1;
     own->x = own->toX = 100;
     own->y = own->toY = 100;
+    own->infoReady = true;
     GameScreen::player = own;
     GameScreen::vecObject.addElement(own);
     GameScreen::vecObject.addElement(std::make_shared<Other_Player>(2, 0, "", 120, 100));

@@ -194,6 +194,8 @@ TEST(TileMove, ASimulatedTrainingPlayerFiresAtANearbyMonster) {
     }
     EXPECT_EQ(monster->hp, 900);
     EXPECT_EQ(trainee->trainIndex, 1);
+    // The attack also joins the player's queue like any other player's.
+    EXPECT_EQ(trainee->fireList.size(), 1u);
 }
 
 }  // namespace
