@@ -6,9 +6,14 @@
 
 // Takes the bot from the current map to a target map, one move per step
 // with a pause after each move. The bot step sets the target and switches
-// travel on; arrival switches it off.
+// travel on; arrival switches it off. A move either puts the own player at
+// a map exit or asks the teleport NPC of the map for a menu entry and
+// confirms the server's dialog; the moves follow the waypoint lines and the
+// village lists of MapTravelData.
 class MapTravelController {
 public:
+    static constexpr int64_t kMovePauseMs = 1000;
+
     static inline bool travelActive = false;
     static inline int32_t travelTarget = 0;
     // The way found for this travel; only whether there is one matters.
@@ -17,9 +22,35 @@ public:
     static inline int64_t waitStart = 0;
     static inline int64_t waitDuration = 0;
 
-    // One controller step. Seam: the moves act on the player and the NPCs
-    // and come with the world half of the travel.
-    static void Update() {}
+    // One controller step: waits out a pause, asks for the travel data,
+    // looks for a way, ends the travel on arrival or makes one move.
+    static void Update();
+    // One move towards the target map.
+    static void NextMap(int32_t target);
+    static void FinishMapTravel();
+    static void Wait(int64_t milliseconds);
+    // Ends the pause itself once its time has passed.
+    static bool IsWaiting();
+
+    // --- lookups on the waypoint lines and the map lists ---
+    using Tokens = std::vector<std::string>;
+    // The index of the first token equal to the text, the last token not
+    // counted; -1 when none is.
+    static int32_t CheckArr(const Tokens& tokens, const std::string& text);
+    // The start village (second token) of the first line that leads to the
+    // map; -1 when no line does.
+    static int32_t MapLangStart(int32_t map);
+    static bool checkMapLang(int32_t map);
+    // The map lies in front of a village.
+    static bool istruoclang(int32_t map);
+    // The current map is a village of the travel data.
+    static bool isHome();
+    // The index of the map in the village list; -1 when absent.
+    static int32_t Vitri(int32_t map);
+    // Some NPC in view has a name holding the text (lower-cased).
+    static bool FindNpc(const std::string& text);
+    // The first teleport or quest NPC in view; 0 when none is.
+    static int16_t IDdichchuyen();
 
     // The id of the first map whose name occurs in the text, as written;
     // -1 when none does. Two names that occur inside other names are not

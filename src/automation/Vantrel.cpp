@@ -149,5 +149,3 @@ std::optional<int32_t> Vantrel::tierMap(const std::string& tier) {
 void Vantrel::SetMap(const std::string& tier) {
     if (auto map = tierMap(tier)) bossMap = *map;
 }
-
-void Vantrel::CheckDialog(const std::string&) {}

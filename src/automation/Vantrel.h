@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,19 +153,52 @@ public:
     // it does not fit 32 bits.
     static int32_t GetRankBoss(const std::string& name);
 
+    // --- the super bosses in view: scans of the world list ---
+    static std::shared_ptr<MainObject> findSuperBoss();
+    static int32_t numBosslag();
+    static bool isHaveST();
+    // Asked only while zone hopping; false otherwise.
+    static bool findBoss();
+
     // --- the bot's routines on the world, run by the timed groups ---
+    // Resupply, revive, travel to the boss map and the zone hop.
     static void GoBack();
+    // Asks the server for the current zone's population; true (wait).
+    static bool isWaitzone();
+    // Marks crowded zones of the zone list for every process of the tier
+    // and moves on to the next zone of the list.
     static void CheckZoneMax();
+    // The current zone's marker: there while it holds more than 20 players.
+    static void Writelcboss();
+    // Goes for the first zone of the list that some process marked.
+    static void iszonecan();
+    // The reserved skill at the kill-steal moment, then the basic skill.
     static void SKillBoss();
+    // The first slot of the hot-key row holding the basic skill (id 1).
+    static int32_t vtskiill1();
+    // Stands at the first live super boss and fires hot key 2.
     static void TanSat();
+    // Leaves a zone where several super bosses fight.
     static void Bosslag();
+    // The leader writes its id into the group's party file and makes the
+    // party; the others ask to join the id the file holds.
     static void SetUpParty();
+    static void CreatParty();
+    static void XinvaoParty();
+
+    // Puts the own player at a point and keeps it there (no request).
+    static void putPlayerAt(int32_t x, int32_t y);
+    // A text the own player shows as a chat bubble.
+    static void say(const std::string& text);
 
     // The account file of an account id; throws when the id could name a
     // file outside the account folder.
     static std::string accountFilePath(const std::string& accountId);
 
     // Sees the text of every message box before it is shown (except the
-    // timed box) and may act on it.
+    // timed box): a revive refused for good asks for the plain revive, a
+    // lost connection ends the process.
     static void CheckDialog(const std::string& text);
+    // How CheckDialog ends the process; tests put a recorder in its place.
+    static inline void (*endProcess)() = nullptr;
 };

@@ -320,4 +320,6 @@ public:
     static inline std::string passiveSkillType;
     static inline std::string seaSkillType;
     static inline std::string classSkillType;
+    // over the own player while map travel finds no way to its target
+    static inline std::string noWayText;
 };

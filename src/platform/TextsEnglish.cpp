@@ -161,6 +161,7 @@ const TextTable& TextTable::english() {
                 {&T::passiveSkillType, "Passive skill"},
                 {&T::seaSkillType, "Sea skill"},
                 {&T::classSkillType, "Class skill"},
+                {&T::noWayText, "Cannot find a way"},
                 {&T::backToVillageCaption, "Back to Village"},
                 {&T::receiveXpCaption, "Receive XP"},
                 {&T::inviteToPartyCaption, "Invite Party"},

@@ -165,6 +165,7 @@ const TextTable& TextTable::vietnamese() {
                 {&T::passiveSkillType, "Chiêu nội tại"},
                 {&T::seaSkillType, "Chiêu trên biển"},
                 {&T::classSkillType, "Chiêu nghề nghiệp"},
+                {&T::noWayText, "Không thể tìm thấy đường đi"},
                 {&T::reviveCaption, "Hồi sinh"},
                 {&T::backToVillageCaption, "Về làng"},
                 {&T::receiveXpCaption, "Nhận\nKinh nghiệm"},

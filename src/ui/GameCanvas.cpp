@@ -158,21 +158,29 @@ void GameCanvas::showDeferredDialogs() {
     }
 }
 
+namespace {
+// The normal box itself. The automation sees each box's text once, so the
+// forms that build on this one hand it over themselves.
+void showNormalBox(const std::string& text, GameCanvas::Commands commands, bool close) {
+    showMessageBox([&](MsgDialog& box) { box.setinfo(text, std::move(commands), close, MsgDialog::kNormal); });
+}
+}  // namespace
+
 void GameCanvas::Start_Normal_DiaLog(const std::string& text, Commands commands, bool close) {
     Vantrel::CheckDialog(text);
-    showMessageBox([&](MsgDialog& box) { box.setinfo(text, std::move(commands), close, MsgDialog::kNormal); });
+    showNormalBox(text, std::move(commands), close);
 }
 
 void GameCanvas::Start_Normal_DiaLog(const std::string& text, std::shared_ptr<iCommand> command, bool close) {
     Vantrel::CheckDialog(text);
     Commands commands;
     commands.addElement(std::move(command));
-    Start_Normal_DiaLog(text, std::move(commands), close);
+    showNormalBox(text, std::move(commands), close);
 }
 
 void GameCanvas::Start_Normal_Only_CmdClose_DiaLog(const std::string& text) {
     Vantrel::CheckDialog(text);
-    Start_Normal_DiaLog(text, Commands{}, true);
+    showNormalBox(text, Commands{}, true);
 }
 
 void GameCanvas::Start_Normal_DiaLog_New(const std::string& text, Commands commands, bool close,

@@ -40,11 +40,14 @@ def scenario():
 
 def map_requests(frames):
     """(command, payload) of the map-change requests after the character's
-    choice."""
+    choice. The bot asks for the zone's population (-70) every 1.5 s on
+    its own; the loading screen's -70 is the one right after its 0."""
     chosen = next((i for i, f in enumerate(frames) if f["command"] == -9), None)
     if chosen is None:
         return []
-    return [(f["command"], f["payload"]) for f in frames[chosen + 1:] if f["command"] in MAP_REQUESTS]
+    after = frames[chosen + 1:]
+    return [(f["command"], f["payload"]) for i, f in enumerate(after) if f["command"] in MAP_REQUESTS
+            and (f["command"] != -70 or (i > 0 and after[i - 1]["command"] == 0))]
 
 
 def main():

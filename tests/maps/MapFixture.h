@@ -11,6 +11,7 @@
 #include "maps/LoadMap.h"
 #include "messages/ObjectData.h"
 #include "net/Session_ME.h"
+#include "support/BotSupport.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 
@@ -46,6 +47,7 @@ inline std::shared_ptr<ItemMap> storeTemplate(int16_t id, int16_t imageId, int8_
 class MapTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        quietBot();
         GameCanvas::canvasWidth = 240;
         GameCanvas::canvasHeight = 220;
         GameCanvas::lowGraphics = false;

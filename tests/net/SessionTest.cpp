@@ -10,6 +10,7 @@
 #include "messages/ReadMessenge.h"
 #include "net/Message.h"
 #include "platform/T.h"
+#include "support/BotSupport.h"
 #include "world/Player.h"
 
 using nettest::pumpUntil;
@@ -69,6 +70,8 @@ protected:
         GameCanvas::readMessenge = &handlers;
     }
     void TearDown() override { Session_ME::gI().close(); }
+    // The lost-connection box ends the bot; counted instead.
+    BotEnds botEnds;
 
     void connect(const ScriptedServer& server) {
         Session_ME::gI().messageHandler = &GlobalMessageHandler::gI();
@@ -166,6 +169,7 @@ TEST_P(ServerCloses, ReactsByHowLongTheConnectionLasted) {
     ASSERT_TRUE(pumpUntil([] { return GameCanvas::currentDialog.has_value(); }));
     const auto& dialog = *GameCanvas::currentDialog;
     EXPECT_EQ(dialog.kind, c.dialogKind);
+    EXPECT_EQ(BotEnds::count, c.retry ? 1 : 0) << "a lost connection ends the bot";
     if (c.retry) {
         EXPECT_EQ(dialog.text, GameCanvas::connectionLostText());
         EXPECT_EQ(dialog.commandIds, (std::vector<int>{GameCanvas::kRetryCommand, GameCanvas::kExitCommand}));

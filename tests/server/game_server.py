@@ -213,9 +213,10 @@ class Connection:
             if "when_payload" in step and step["when_payload"].lower() != payload.hex():
                 continue
             seen = self.step_counts.get(id(step), 0)
-            if seen >= step.get("times", 1 << 30):
-                continue
             self.step_counts[id(step)] = seen + 1
+            skip = step.get("skip", 0)
+            if seen < skip or seen >= skip + step.get("times", 1 << 30):
+                continue
             self.run_actions(step.get("send", []))
 
     def close(self):

@@ -1,5 +1,6 @@
 """The scripted server's timed actions: they run later without holding up
-the reading of frames, keep their order, and end with the connection.
+the reading of frames, keep their order, and end with the connection; and
+its steps' counts.
 
 Run: python3 -m unittest test_game_server (from this folder)."""
 
@@ -48,7 +49,7 @@ class Client:
         self.sock.close()
 
 
-class TimedActions(unittest.TestCase):
+class ServerCase(unittest.TestCase):
     def start(self, steps):
         self.server = GameServer({"key": KEY, "steps": steps})
         self.addCleanup(self.server.stop)
@@ -56,6 +57,8 @@ class TimedActions(unittest.TestCase):
         self.addCleanup(client.close)
         return client
 
+
+class TimedActions(ServerCase):
     def test_a_timed_action_does_not_stop_the_reading_of_frames(self):
         client = self.start([
             {"when": 5, "send": [{"after_ms": 1500, "command": 7, "payload": "01"}]},
@@ -87,6 +90,19 @@ class TimedActions(unittest.TestCase):
         time.sleep(0.5)
         closed = [e for e in self.server.entries if e["event"] == "closed"]
         self.assertEqual([e["by"] for e in closed], ["server"])
+
+
+class Steps(ServerCase):
+    def test_skip_lets_the_first_frames_pass_then_answers_its_times(self):
+        client = self.start([
+            {"when": 5, "times": 1, "send": [{"command": 20}]},
+            {"when": 5, "skip": 1, "times": 2, "send": [{"command": 21}]},
+            {"when": 6, "send": [{"command": 22}]},
+        ])
+        for _ in range(4):
+            client.send(5)
+        client.send(6)
+        self.assertEqual([client.read()[0] for _ in range(4)], [20, 21, 21, 22], "the fourth 5 is not answered")
 
 
 if __name__ == "__main__":

@@ -19,6 +19,7 @@
 #include "net/Message.h"
 #include "net/Net.h"
 #include "platform/T.h"
+#include "support/BotSupport.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
@@ -235,6 +236,8 @@ protected:
         GameCanvas::serverIndex = 0;
     }
     void TearDown() override { Session_ME::gI().close(); }
+    // The lost-connection box ends the bot; counted instead.
+    BotEnds botEnds;
 
     static void settings(const std::string& text) { TempDir::write("Data/client.ini", text); }
     static std::string row(const std::string& name, int port) {
@@ -382,6 +385,7 @@ TEST_P(ConnectionReaction, DependsOnWhenTheConnectionEndedAndTheScreen) {
     EXPECT_EQ(box.dialogKind, c.kind);
     EXPECT_EQ(box.commandIds, c.ids);
     EXPECT_EQ(box.closeCommand, c.closeCommand);
+    EXPECT_EQ(BotEnds::count, c.shown == Shown::Lost ? 1 : 0) << "a lost connection ends the bot";
     if (c.shown == Shown::Lost) {
         EXPECT_EQ(box.text, GameCanvas::connectionLostText());
     } else {

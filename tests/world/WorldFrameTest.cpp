@@ -462,6 +462,7 @@ TEST_F(WorldFrame, TheCacheSweepDropsPicturesUnusedForTwoMinutes) {
 }
 
 TEST_F(WorldFrame, TheAutomationStepTellsTheWatchdogItRuns) {
+    Vantrel::lastSecondTick = Vantrel::kNever;  // the first frame in the world
     Vantrel::stallSeconds = 12;
     frame();
     EXPECT_EQ(Vantrel::stallSeconds, 0);

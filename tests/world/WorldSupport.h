@@ -10,6 +10,7 @@
 #include "effects/skills/Object_Effect_Skill.h"
 #include "maps/LoadMap.h"
 #include "maps/MainItemMap.h"
+#include "support/BotSupport.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
@@ -26,6 +27,7 @@ inline std::string scenarioFile(const std::string& name) {
 // An empty world on a 40 × 30 tile map, the camera at its corner, a 240 ×
 // 220 screen, nothing queued.
 inline void resetWorld() {
+    quietBot();
     GameScreen::vecObject.removeAllElements();
     GameScreen::vecMove.removeAllElements();
     GameScreen::vecFire.removeAllElements();
