@@ -87,6 +87,9 @@ public:
     static inline int32_t messageIconY = 0;
     static inline int32_t autoButtonX = 0;
     static inline int32_t autoButtonY = 0;
+    // The auto-attack button's switch: the auto-play attacks only while it
+    // is on.
+    static inline bool autoAttackOn = true;
     // The keyboard-mode hint picture.
     static inline int32_t keyHintX = 0;
     static inline int32_t keyHintY = 0;
