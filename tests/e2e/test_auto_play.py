@@ -5,7 +5,7 @@ the near one 90 px to its right and the far one 320 px. The stored hot keys
 (-33 slot 0) put the attack skill on key 1 and the basic skill on key 2;
 the stored auto-attack setting (-33 slot 5) chooses all skills.
 
-One press of the key of hot key 2 (y) starts a skill and with it the auto
+One press of the key of hot key 2 (5) starts a skill and with it the auto
 attack (the HUD's auto-attack switch starts on): the server's log then
 shows request 2 with both hot-key skills at the near monster, again and
 again, and never at the far one. The server answers the first shot with a
@@ -113,9 +113,9 @@ def main():
         time.sleep(2)
         checks.expect(not requests(server, 2), "no attack before a skill starts (got %s)" % requests(server, 2)[:2])
         xdotool("windowfocus", "--sync", window)
-        xdotool("keydown", "--window", window, "y")
+        xdotool("keydown", "--window", window, "5")
         time.sleep(0.3)
-        xdotool("keyup", "--window", window, "y")
+        xdotool("keyup", "--window", window, "5")
 
         def both_skills():
             payloads = {f["payload"] for f in requests(server, 2)}
