@@ -36,9 +36,11 @@ struct PlayerCounter {
 // read.
 class Player : public MainPlayer {
 public:
-    // 5: a reconnection is pending; 6: the server forbade automatic
-    // reconnection; other values are steps of the automatic reconnection.
-    static inline int8_t autoReconnectStep = 0;
+    // The walk back after an automatic re-login: 3 waits for the login's
+    // map, 0 to 2 walk back to the auto attack's spot, 5 keeps attacking
+    // there (the user's next key or tap ends it: 4), 6 the server forbade
+    // automatic reconnection. Nothing walks back before the first login.
+    static inline int8_t autoReconnectStep = 3;
 
     // --- what the character drawing reads of the own player (begin) ---
     // Ghost mode: the own player's eyes stay shut.
@@ -204,9 +206,9 @@ public:
     // counts as full at kDefaultBagSize items.
     static inline int32_t pickUpRange = 140;
     static constexpr int32_t kDefaultBagSize = 40;
-    // The walk back to the automatic attack's spot after a reconnection: 3,
-    // 4 and 6 mean it is not active. The lines of reconnectText are the
-    // re-logins the chat tab was told of, the last kReconnectLines kept.
+    // The same step by its other name: 3, 4 and 6 mean the walk back is not
+    // active. The lines of reconnectText are the re-logins the chat tab was
+    // told of, the last kReconnectLines kept.
     static inline int8_t& reconnectState = autoReconnectStep;
     static inline int32_t reconnectTicks = 0;
     static inline std::string reconnectText;

@@ -36,9 +36,9 @@ constexpr int8_t kBasicMode = 2;
 constexpr int32_t kBuffPeriod = 5;
 constexpr int32_t kBagCheckPeriod = 200;
 constexpr int32_t kTile = LoadMap::kTileSize;
-// The leash: the walk back takes at most this many steps; a target at or
-// below a tenth (a twentieth below full) of its HP holds the player a little
-// further out when it is a boss.
+// The leash: beyond the radius only a wounded boss target holds the player,
+// beyond 100 more only one at a tenth of its HP or less, beyond 200 more
+// nothing; the walk back takes at most kReturnSteps steps.
 constexpr int32_t kReturnSteps = 80;
 constexpr int32_t kFarBeyond = 200;
 constexpr int32_t kNearBeyond = 100;
@@ -105,8 +105,9 @@ bool passesKillStealGate(const Skill_Info& skill) {
 }  // namespace
 
 void Player::setAutoPlayer() {
-    autoHpPotionFrames += 1;
-    autoMpPotionFrames += 1;
+    // Counted only as far as the re-choice needs: a bot plays for days.
+    autoHpPotionFrames = std::min(autoHpPotionFrames + 1, kPotionRechoiceFrames + 1);
+    autoMpPotionFrames = std::min(autoMpPotionFrames + 1, kPotionRechoiceFrames + 1);
     if (action == kDead || hp <= 0 || isGhost) {
         setStart_EndAutoFire(false);
         return;

@@ -160,6 +160,26 @@ TEST_F(AutoPlay, ThePotionInUseIsChosenAgainWhenItRunsOut) {
     EXPECT_TRUE(requests.of(-13).empty()) << "the dead drink nothing";
 }
 
+// The chosen potion is kept for 500 frames, then the choice is made anew.
+TEST_F(AutoPlay, TheChosenPotionIsReviewedAfter500Frames) {
+    MsgAutoMPHP::autoPotionOn = true;
+    MsgAutoMPHP::autoPotionPriority = 0;
+    player->hp = 100;
+    potion(31, Potion::kHpPotion, 50);
+    frame();
+    potion(32, Potion::kHpPotion, 10);
+    const auto drinkAfter = [&](int32_t frames) {
+        Player::autoHpPotionFrames = frames - 1;
+        GameCanvas::clockMs += 2000;
+        Player::updateDelay();
+        requests.mark();
+        frame();
+        return requests.of(-13);
+    };
+    EXPECT_EQ(drinkAfter(499), std::vector<std::string>{useOf(31)});
+    EXPECT_EQ(drinkAfter(500), std::vector<std::string>{useOf(32)});
+}
+
 // --- the leash ---
 
 // With the spot at the player's start: beyond r + 200 the walk back starts
