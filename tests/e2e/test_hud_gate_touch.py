@@ -46,11 +46,11 @@ def two_looks(w, h):
 
 
 def stand_in_pictures(folder):
-    files = {"point/move_0.png": solid(100, 100, PAD), "point/move_1.png": solid(101, 101, (250, 250, 250))}
+    files = {"res/x1/point/move_0.png": solid(100, 100, PAD), "res/x1/point/move_1.png": solid(101, 101, (250, 250, 250))}
     for i in range(3):
-        files["point/fire_%d.png" % i] = two_looks(50, 50)
+        files["res/x1/point/fire_%d.png" % i] = two_looks(50, 50)
     for i in range(1, 6):
-        files["point/other_%d.png" % i] = two_looks(26, 22)
+        files["res/x1/point/other_%d.png" % i] = two_looks(26, 22)
     for relative, content in files.items():
         os.makedirs(os.path.dirname(folder.file(relative)), exist_ok=True)
         with open(folder.file(relative), "wb") as out:
