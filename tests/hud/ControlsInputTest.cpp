@@ -11,6 +11,7 @@
 #include "hud/Interface_Game.h"
 #include "platform/CRes.h"
 #include "platform/T.h"
+#include "world/Boat.h"
 #include "world/Point.h"
 #include "world/PlayerSupport.h"
 
@@ -216,6 +217,26 @@ TEST_F(Controls, APathLongerThanTheLimitIsDroppedAndThePlayerStays) {
     update();
     update();
     EXPECT_TRUE(me->autoMove) << "a near tap still walks";
+}
+
+TEST_F(Controls, OnASeaMapAShipInTheWayIsIgnoredByTheSecondSearch) {
+    // A wall across row 15 with a gap at columns 10 and 11, a ship in it.
+    for (int column = 0; column < 40; ++column) {
+        if (column != 10 && column != 11) playertest::block(column, 15);
+    }
+    LoadMap::mapType = LoadMap::kSeaMap;
+    auto owner = add(50, MainObject::kPlayer, 264, 378);
+    owner->boat = std::make_shared<Boat>(int16_t(50), 264, 378, 0, MainObject::kFaceRight);
+    owner->boat->boatSetTouch();
+    owner->boat->x += 264 - owner->boat->boxX;
+    owner->boat->y += 372 - owner->boat->boxY;
+    LoadMap& map = *GameCanvas::loadMap;
+    const auto blocked = map.updateFindRoad(10, 20, 10, 10, I::kWalkLimit, me.get(), false);
+    ASSERT_TRUE(!blocked || int(blocked->size()) > I::kWalkLimit) << "the ship closes the gap";
+    tap(250, 20 * 24 + 12);
+    update();
+    update();
+    EXPECT_TRUE(me->autoMove);
 }
 
 TEST_F(Controls, AGateIsTouchedOncePerPressAndNotByARestingPointer) {
