@@ -234,7 +234,7 @@ public:
     static inline std::vector<std::shared_ptr<MainItem>> vecBuffCurrent;
     // A used potion, a new buff or a hidden skill joins the icons in place
     // of an entry of the same kind and cooldown id; beyond the limit the
-    // oldest other entry at the front makes room.
+    // oldest entry that is no potion makes room (else the oldest potion).
     static void addEffCurrent(const std::shared_ptr<MainItem>& item);
     // The combo cell that flashes (-1 none) and its frame counter, set by
     // the skill starter; the money display's frames.

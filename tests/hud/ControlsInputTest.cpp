@@ -73,6 +73,15 @@ protected:
         I::updateInGame();
         GameCanvas::pointerTap = false;
     }
+    // A gate of the map; the layout moves nothing, so only the gate acts.
+    static std::shared_ptr<Point> gateAt(int32_t x, int32_t y) {
+        auto gate = std::make_shared<Point>();
+        gate->x = x;
+        gate->y = y;
+        LoadMap::gateList.addElement(gate);
+        I::layoutType = 2;
+        return gate;
+    }
     static size_t requests(int command) { return playertest::sentOf(command).size(); }
     // An object whose body middle stands at (x, y).
     std::shared_ptr<MainObject> body(int16_t id, int8_t category, int32_t x, int32_t y) {
@@ -240,11 +249,7 @@ TEST_F(Controls, OnASeaMapAShipInTheWayIsIgnoredByTheSecondSearch) {
 }
 
 TEST_F(Controls, AGateIsTouchedOncePerPressAndNotByARestingPointer) {
-    auto gate = std::make_shared<Point>();
-    gate->x = 250;
-    gate->y = 250;
-    LoadMap::gateList.addElement(gate);
-    I::layoutType = 2;
+    gateAt(250, 250);
     tap(255, 255);
     update();
     const auto sent = playertest::sentOf(1);
@@ -259,11 +264,7 @@ TEST_F(Controls, AGateIsTouchedOncePerPressAndNotByARestingPointer) {
 }
 
 TEST_F(Controls, AGateFarFromThePlayerOrAWalkingPlayerSendsNothing) {
-    auto gate = std::make_shared<Point>();
-    gate->x = 300;
-    gate->y = 240;
-    LoadMap::gateList.addElement(gate);
-    I::layoutType = 2;
+    const auto gate = gateAt(300, 240);
     tap(300, 240);
     update();
     EXPECT_EQ(requests(1), 0u) << "60 px away";
