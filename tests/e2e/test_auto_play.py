@@ -1,7 +1,7 @@
 """The game's own auto-play, end to end, against the scripted server: after
-the login road of the hunt world (its skills: the basic skill, an attack
-skill and the flagged one) the character enters map 9 with two monsters,
-the near one 90 px to its right and the far one 320 px. The stored hot keys
+the login road of the hunt world (its basic skill and an attack skill, here
+free of mana) the character enters map 9 with two monsters, the near one
+90 px to its right and the far one 320 px. The stored hot keys
 (-33 slot 0) put the attack skill on key 1 and the basic skill on key 2;
 the stored auto-attack setting (-33 slot 5) chooses all skills.
 
@@ -12,8 +12,9 @@ again, and never at the far one. The server answers the first shot with a
 drop of the near monster; the auto-play asks for it once (request 12) and
 the server gives it to the player.
 
-Left out: the tap on the HUD's auto-attack button that turns auto attack
-off belongs to the HUD controls, which do not take taps on it yet."""
+A tap on the HUD's auto-attack button then switches the attack off: no
+more shots; a second tap switches it on and the shots go on with no skill
+started."""
 
 import os
 import subprocess
@@ -47,6 +48,11 @@ def stored_setting(slot, data):
 
 def scenario():
     key, steps = hw._login_road()
+    # The hunt world's skills without their mana cost: the server here never
+    # gives mana back, and the shots are to stop only by the button.
+    steps = [s for s in steps if not (s["when"] == -7 and s.get("when_payload") == "03")]
+    steps.append({"when": -7, "when_payload": "03", "send": [hw.skill_list([
+        wm.skill_record(hw.BASIC, "Chém", cooldown=0, mana=0), wm.skill_record(hw.SLASH, "Xoáy", cooldown=0, mana=0)])]})
     monsters = [(wm.MONSTER, NEAR_ID, NEAR_X, hw.GROUND_Y), (wm.MONSTER, FAR_ID, FAR_X, hw.GROUND_Y)]
     steps += [
         {"when": -9, "when_payload": hw.select_payload(OWN_ID), "times": 1, "send": [
@@ -82,6 +88,11 @@ def requests(server, command):
 
 def xdotool(*args):
     subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
+
+
+def tap(window, x, y):
+    xdotool("mousemove", "--window", window, x, y)
+    xdotool("click", "--window", window, 1)
 
 
 def main():
@@ -133,6 +144,25 @@ def main():
         checks.expect(not others, "every shot is at the near monster with a hot-key skill (got %s)" % sorted(others))
         picks = [f["payload"] for f in requests(server, 12)]
         checks.expect(picks == ["%04x%02x" % (DROP_ID, EQUIPMENT)], "the drop is asked for once (got %s)" % picks)
+
+        # The HUD's auto-attack button: a tap switches the attack off, a
+        # second one on again with no skill started. The button draws
+        # nothing without its picture, so its place is read.
+        button = (memory.static_int32("Interface_Game::autoButtonX") + 11,
+                  memory.static_int32("Interface_Game::autoButtonY") + 8)
+        before_tap = len(requests(server, 2))
+        checks.expect(wait_for(lambda: len(requests(server, 2)) > before_tap, timeout=3),
+                      "the shots still go on before the tap")
+        tap(window, *button)
+        time.sleep(1.5)
+        stopped_at = len(requests(server, 2))
+        time.sleep(2)
+        checks.expect(len(requests(server, 2)) == stopped_at,
+                      "a tap on the auto-attack button stops the attack (%d more shots)"
+                      % (len(requests(server, 2)) - stopped_at))
+        tap(window, *button)
+        checks.expect(wait_for(lambda: len(requests(server, 2)) > stopped_at, timeout=5),
+                      "a second tap lets it fire again")
         shot = os.path.join(args.artifacts or folder.path, "auto-play.png")
         client.screenshot(shot)
         client.close_and_check_exit(checks)
