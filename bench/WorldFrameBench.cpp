@@ -25,7 +25,10 @@
 #include <memory>
 #include <vector>
 
+#include "automation/MsgAutoFire.h"
+#include "automation/MsgAutoMPHP.h"
 #include "effects/MainBuff.h"
+#include "hud/Hotkey.h"
 #include "maps/LoadMap.h"
 #include "messages/ObjectData.h"
 #include "net/Message.h"
@@ -49,6 +52,8 @@
 #include "world/NPC.h"
 #include "world/Other_Player.h"
 #include "world/Pet.h"
+#include "world/MainSkill.h"
+#include "world/Skill_Info.h"
 
 namespace {
 constexpr int kWidth = 480;
@@ -440,6 +445,25 @@ static void BM_FullMapUpdate(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(GameScreen::vecObject.size());
 }
 BENCHMARK(BM_FullMapUpdate)->Unit(benchmark::kMicrosecond);
+
+// The same frames with the own player's auto-play at work: potions, the
+// auto attack with a skill on hot key 2 at the nearest of the monsters, and
+// the pick-up among the drops.
+static void BM_FullMapUpdateWithAutoPlay(benchmark::State& state) {
+    FullMap map;
+    auto skill = std::make_shared<Skill_Info>(1, 1, 0, Skill_Info::kAttack, 3, "skill", 0, 100, 1);
+    skill->maxTargets = 1;
+    Player::vecSkill.addElement(skill);
+    Player::makeHotKeys();
+    Player::hotKeyAt(2)->setSkill(std::make_shared<MainSkill>(1, 0), 0);
+    MsgAutoMPHP::autoPotionOn = true;
+    MsgAutoFire::autoFireChoice = 1;
+    GameScreen::player->setStart_EndAutoFire(true);
+    for (int i = 0; i < 100; ++i) map.frame();
+    for (auto _ : state) map.frame();
+    state.counters["objects"] = static_cast<double>(GameScreen::vecObject.size());
+}
+BENCHMARK(BM_FullMapUpdateWithAutoPlay)->Unit(benchmark::kMicrosecond);
 
 static void BM_FullMapPaint(benchmark::State& state) {
     FullMap map;

@@ -32,10 +32,11 @@ constexpr int32_t kOffFrame = 0;
 constexpr int32_t kTickFrame = 2;
 constexpr int32_t kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
-// Seam: the running auto attack belongs to the own player's auto-play,
-// which is not built yet. A running attack (mode above 0) is to take the
-// new choice: the other active mode, or -1 (off).
-void switchRunningAutoFire(int8_t /*choice*/) {}
+// A running attack (mode above 0) takes the new choice: the other active
+// mode, or -1 (off). Its spot stays where it started.
+void switchRunningAutoFire(int8_t choice) {
+    if (Player::autoFireMode > 0) Player::autoFireMode = choice;
+}
 
 std::string nameOf(const std::shared_ptr<Skill_Info>& skill) { return skill ? skill->displayName : std::string(); }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
 #include "ui/PaintPieces.h"
+#include "world/Player.h"
 
 namespace {
 constexpr int32_t kPriorityRow = 2;
@@ -33,9 +34,11 @@ constexpr int32_t kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
 int32_t clampPercent(int32_t percent) { return std::clamp(percent, 0, MsgAutoMPHP::kMaxPercent); }
 
-// Seam: the potions the auto-play chose belong to the own player's
-// auto-play, which is not built yet; it forgets them here.
-void forgetChosenPotions() {}
+// The auto-play chooses again by the new priority.
+void forgetChosenPotions() {
+    Player::autoHpPotion.reset();
+    Player::autoMpPotion.reset();
+}
 }  // namespace
 
 void MsgAutoMPHP::setinfoAuto_MP_HP() {

@@ -213,6 +213,8 @@ void LoadMapScreen::setUp() {
     CheckHuongDanVaoLang();
 }
 
+void LoadMapScreen::clearAutoAttackSpot() { Player::autoFireX = Player::autoFireY = 0; }
+
 void LoadMapScreen::startTutorial(int32_t mapId) {
     if (!MainHelp::listMade) {
         MainHelp::listMade = true;

@@ -130,5 +130,5 @@ private:
     // three-quarter height (screen height / 4 × 3).
     static void layOutHudForMap() {}
     // Auto play: forget the remembered automatic-attack spot on a village.
-    static void clearAutoAttackSpot() {}
+    static void clearAutoAttackSpot();
 };

@@ -411,7 +411,10 @@ void SaveRms::loadAutoMaterial(const Bytes& payload, int8_t& autoMaterial) {
 void SaveRms::loadAutoFire(const Bytes& payload) {
     try {
         myReader r(payload);
-        if (r.readSByte() == -1) MsgAutoFire::autoFireChoice = -1;
+        // Every stored mode comes back, not only "off": the choice of
+        // all or basic skills is the player's setting as much.
+        const int8_t mode = r.readSByte();
+        if (mode == -1 || mode == 1 || mode == 2) MsgAutoFire::autoFireChoice = mode;
         MsgAutoFire::autoBuffOn = false;
         const int8_t count = r.readSByte();
         if (count > 0) {

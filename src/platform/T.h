@@ -134,6 +134,11 @@ public:
     static inline std::string noBuffSkillText;
     static inline std::string autoReviveLabel;
     static inline std::string autoReviveHint;
+    // The auto-play's notices: a full bag, and the chat line after an
+    // automatic re-login with the name it comes from.
+    static inline std::string bagFullNotice;
+    static inline std::string autoReloginLine;
+    static inline std::string systemSender;
     static inline std::string priceLabel;
     static inline std::string questProgressLabel;
     static inline std::string questDoneLabel;

@@ -231,11 +231,13 @@ std::optional<std::vector<int16_t>> Player::findPath(int32_t column, int32_t row
     return path;
 }
 
-void Player::setXtoYto(int32_t px, int32_t py) {
+void Player::setXtoYto(int32_t px, int32_t py) { walkTo(px, py, kWalkLimit); }
+
+void Player::walkTo(int32_t px, int32_t py, int32_t limit) {
     toX = x;
     toY = y;
-    autoMove = findPath(px / kTile, py / kTile, kWalkLimit);
-    if (GameScreen::player) GameScreen::player->pathIndex = 1;
+    autoMove = findPath(px / kTile, py / kTile, limit);
+    pathIndex = 1;
 }
 
 void Player::headTo(int32_t px, int32_t py) { setXtoYto(px, py); }

@@ -36,9 +36,11 @@ struct PlayerCounter {
 // read.
 class Player : public MainPlayer {
 public:
-    // 5: a reconnection is pending; 6: the server forbade automatic
-    // reconnection; other values are steps of the automatic reconnection.
-    static inline int8_t autoReconnectStep = 0;
+    // The walk back after an automatic re-login: 3 waits for the login's
+    // map, 0 to 2 walk back to the auto attack's spot, 5 keeps attacking
+    // there (the user's next key or tap ends it: 4), 6 the server forbade
+    // automatic reconnection. Nothing walks back before the first login.
+    static inline int8_t autoReconnectStep = 3;
 
     // --- what the character drawing reads of the own player (begin) ---
     // Ghost mode: the own player's eyes stay shut.
@@ -118,9 +120,12 @@ public:
     static inline Counter counterA;
     static inline Counter counterB;
     static inline Counter counterC;
-    // The HP and MP potions the automatic potion use has chosen.
+    // The HP and MP potions the automatic potion use has chosen, and the
+    // frames since each was chosen.
     static inline std::shared_ptr<MainItem> autoHpPotion;
     static inline std::shared_ptr<MainItem> autoMpPotion;
+    static inline int32_t autoHpPotionFrames = 0;
+    static inline int32_t autoMpPotionFrames = 0;
 
     // Character sheet (message -10). Mastery level and experience (tenths of
     // a percent) are shown instead of level and experience at level 100.
@@ -186,17 +191,28 @@ public:
     static constexpr int16_t kRooted = 8;
 
     // The running and the chosen automatic attack modes, and its spot. The
-    // running mode is the one the map messages and the auto-play read.
+    // running mode is the one the map messages and the auto-play read; the
+    // chosen one is the attack dialog's setting.
     static inline int8_t& autoFireState = autoFireMode;
-    static inline int8_t autoFireType = 1;
+    static inline int8_t& autoFireType = MsgAutoFire::autoFireChoice;
     static inline int32_t autoFireX = 0;
     static inline int32_t autoFireY = 0;
+    // The auto-play fights freely within this distance of its spot.
     static inline int32_t autoFireRadius = 200;
-    // The walk back to the automatic attack's spot after a reconnection: 3,
-    // 4 and 6 mean it is not active.
-    static inline int8_t reconnectState = 3;
+    // Walking back to the spot, and the last distance measured from it.
+    static inline bool returningToAnchor = false;
+    static inline int32_t anchorDistance = 0;
+    // Drops nearer than this are asked for; a bag without a known capacity
+    // counts as full at kDefaultBagSize items.
+    static inline int32_t pickUpRange = 140;
+    static constexpr int32_t kDefaultBagSize = 40;
+    // The same step by its other name: 3, 4 and 6 mean the walk back is not
+    // active. The lines of reconnectText are the re-logins the chat tab was
+    // told of, the last kReconnectLines kept.
+    static inline int8_t& reconnectState = autoReconnectStep;
     static inline int32_t reconnectTicks = 0;
     static inline std::string reconnectText;
+    static constexpr int32_t kReconnectLines = 20;
     // Players the server's next PK list names; copied at the next frame.
     static inline std::optional<std::vector<int16_t>> pkTargetIdsNew;
     // The row of support skills offered in touch mode.
@@ -221,7 +237,6 @@ public:
     static inline int64_t moneyStep = 0;
 
     // Own fields, beyond the object's.
-    std::shared_ptr<MainItem> autoPotion;
     // The party's bonuses to the player (attribute id and value).
     std::vector<MainInfoItem> partyBonuses;
     // The press order of each held direction key (left, up, right, down);
@@ -295,11 +310,28 @@ public:
     static void CheckBuffinEffCur(int16_t buffId);
     // Auto attack on (in the chosen mode, from here) or off.
     void setStart_EndAutoFire(bool on);
-    // The automation's per-frame play and the walk back after a
-    // reconnection. Seam: both come with the auto-play.
-    void setAutoPlayer() {}
-    void StepAutoReconnect() {}
     // --- skill use and cooldowns (end) ---
+
+    // --- the game's own auto-play (begin) ---
+    // Once a frame: potions, the auto attack with its buffs, the pick-up.
+    void setAutoPlayer();
+    // The walk back to the auto attack's spot after a reconnection.
+    void StepAutoReconnect();
+    // Kind 1 (HP) or 2 (MP) is at or below its setting's percentage.
+    bool isUseMPHP(int32_t kind) const;
+    // The bag's potion of that kind the priority prefers; none without one.
+    static std::shared_ptr<MainItem> getPotionAuto(int32_t kind);
+    // Attacks the target or the nearest monster, staying near the spot.
+    void setAutoFire(bool basicOnly);
+    // The leash: true while the player is to walk back rather than fight.
+    bool setDisAuto();
+    // Starts the first enabled buff that is ready.
+    void updateAutoBuff();
+    // Asks for the drops in reach that the pick-up rules accept.
+    void autoGetItem();
+    // Whether the pick-up rules accept the drop (categories 3 and 4).
+    static bool setGetItem(const MainObject& drop);
+    // --- the game's own auto-play (end) ---
 
     // --- hot keys (begin) ---
     static void setHotKey(int32_t col, std::shared_ptr<MainSkill> skill, std::shared_ptr<MainItem> item);
@@ -340,6 +372,12 @@ protected:
     void headTo(int32_t px, int32_t py) override;
 
 private:
+    // Walks from here toward the pixel (px, py) along a path of at most
+    // `limit` steps; no walk when there is none.
+    void walkTo(int32_t px, int32_t py, int32_t limit);
+    void useAutoPotion(int32_t kind);
+    bool autoFireTarget();
+    void addReconnectLine();
     void stopForEffect();
     void dropFocus();
 };

@@ -52,7 +52,8 @@ int32_t Player::manaCharge(int32_t cost) { return clampTo32(int64_t(cost) + int6
 
 void Player::setStart_EndAutoFire(bool on) {
     if (!on) {
-        autoFireState = 0;
+        // A mode below 0 is the chosen "off" and stays.
+        if (autoFireState > 0) autoFireState = 0;
         return;
     }
     if (autoFireState == autoFireType) return;

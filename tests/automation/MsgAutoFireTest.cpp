@@ -158,4 +158,21 @@ TEST(AttackDialogBuffs, AllSwitchedOffLeavesBuffsOff) {
     EXPECT_EQ(MsgAutoFire::autoBuffTable, (std::vector<MsgAutoFire::BuffEntry>{{20, 0}}));
     EXPECT_EQ(MsgAutoFire::autoFireChoice, 1);
 }
+// Done switches a running attack to the new mode, or off (-1); an attack
+// that is not running stays off.
+TEST(AttackDialogSwitch, DoneSwitchesARunningAttack) {
+    struct Row {
+        int8_t running;
+        int modePresses;
+        int8_t after;
+    } rows[] = {{1, 1, 2}, {2, 0, 1}, {1, 2, -1}, {0, 1, 0}, {-1, 0, -1}};
+    for (const Row& row : rows) {
+        layOut(300, 250);
+        learn(kSkills);
+        Player::autoFireMode = row.running;
+        open(&MsgAutoFire::setinfoAuto_Fire);
+        give(times(row.modePresses, key(kRight)) + kToDone + keys({kFire}));
+        EXPECT_EQ(Player::autoFireMode, row.after) << int(row.running) << " with " << row.modePresses;
+    }
+}
 }  // namespace

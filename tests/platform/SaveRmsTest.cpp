@@ -350,6 +350,12 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(MsgAutoFire::autoReviveItem);
                      EXPECT_EQ(Interface_Game::noticeBox.text, "Auto revive is ON");
                  }},
+        SlotCase{"autoFireStoredModeComesBack", 5, bytes({2, 0, 0}),
+                 [](PlayerState&) { MsgAutoFire::autoFireChoice = 1; },
+                 [](PlayerState&) { EXPECT_EQ(MsgAutoFire::autoFireChoice, 2); }},
+        SlotCase{"autoFireUnknownModeIsIgnored", 5, bytes({7, 0, 0}),
+                 [](PlayerState&) { MsgAutoFire::autoFireChoice = 1; },
+                 [](PlayerState&) { EXPECT_EQ(MsgAutoFire::autoFireChoice, 1); }},
         SlotCase{"autoFireCutShortStillShowsRevive", 5, bytes({1, 3, 0, 100}),
                  [](PlayerState&) { MsgAutoFire::autoReviveItem = true; },
                  [](PlayerState&) {

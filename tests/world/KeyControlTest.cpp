@@ -92,8 +92,9 @@ TEST(KeyControl, WalkingWithTheKeysDropsThePendingSkillAndAutoAttack) {
     auto monster = worldtest::object(5, MainObject::kMonster, 260, 240);
     GameScreen::vecObject.addElement(monster);
     GameScreen::focusObject = monster;
+    Player::autoFireType = 1;
     ASSERT_TRUE(me->beginPlayerFire(playertest::learn(12, 1, 0, 1000)));
-    EXPECT_EQ(Player::autoFireState, Player::autoFireType) << "a skill starts auto attack";
+    EXPECT_EQ(Player::autoFireState, 1) << "a skill starts auto attack";
     hold(MainObject::kRight, true);
     me->updateKey();
     EXPECT_FALSE(me->currentFire);
