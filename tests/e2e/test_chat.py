@@ -1,49 +1,55 @@
 """A chat line typed into the chat entry panel reaches the scripted game
 server (tests/server/game_server.py) as the chat request, byte-exact.
 
-The client logs in by itself: the server answers the data-version check and
-the login (with an empty character list, so the character creation screen
-shows and every dialog is closed). Then the panel is opened, the line is
-typed with the X keyboard and sent with Return: command 17 carrying the line
-as a 16-bit byte count and its UTF-8 bytes. Return on an empty panel only
-hides it and sends nothing.
+The client logs in and enters the world with the scenario world_walk.json
+(a character past the tutorial, so no tutorial box holds the keys). There
+a person opens the panel with the game screen's chat command, types the
+line with the X keyboard and sends it with Return: command 17 carrying the
+line as a 16-bit byte count and its UTF-8 bytes; the panel hides. Opened
+again, Return on the empty panel only hides it and sends nothing. The panel
+is seen on screenshots: its entry field's fill along the bottom left."""
 
-In play the game screen's chat command opens the panel; that screen is not
-reachable from this server yet, so the test opens the panel the way the
-command does it: it sets the panel's class-wide showing flag
-(ChatTextField::showing) in the client's memory, found by its symbol, through
-/proc/<pid>/mem (the test is the client's parent process). The panel's field
-takes the focus when the panel is first made, as the command's focusing does.
-Nothing is added to the client for the test."""
-
+import json
 import os
 import struct
 import subprocess
 import sys
 import time
 
-from harness import (Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, parse_args,
-                     wait_for)
+from harness import Checks, Client, DataFolder, mark_pictures_present, near, parse_args, point_at_server, rgb, \
+    shade, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
 from game_server import GameServer  # noqa: E402
 
-SERVER_INDEX = 1
 CHAT_REQUEST = 17
 LINE = "xin chào"
-# Ten data versions of 0: every table is asked for again, then the login.
-SCENARIO = {
-    "key": [17, 99, 240, 5, 61],
-    "steps": [
-        {"when": -6, "send": [{"command": -6, "payload": "00" * 20}], "times": 1},
-        {"when": -2, "send": [{"command": -4, "payload": "00"}], "times": 1},
-    ],
-}
+MAP_FILL = shade(rgb(0x9AC9FF))
+# The 300 x 250 canvas: the panel's entry field along the bottom left.
+FIELD = shade(rgb(0xF8B060))
+FIELD_POINTS = [(20, 238), (140, 230)]
+
+
+def scenario():
+    with open(os.path.join(HERE, "..", "server", "scenarios", "world_walk.json"), encoding="utf-8") as f:
+        return json.load(f)
 
 
 def xdotool(*args):
-    subprocess.run(["xdotool"] + list(args), check=True, capture_output=True)
+    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
+
+
+def press(window, key):
+    """Held for a few frames, as a person presses a key."""
+    xdotool("keydown", "--window", window, key)
+    time.sleep(0.2)
+    xdotool("keyup", "--window", window, key)
+
+
+def open_panel(window):
+    """The game screen's chat command, by its key."""
+    press(window, "y")
 
 
 def type_text(text):
@@ -72,14 +78,22 @@ def expected_payload(text):
     return (struct.pack(">H", len(data)) + data).hex()
 
 
+def panel_shown(client, shot):
+    taken = client.screenshot(shot)
+    return all(near(client.pixel(taken, x, y), FIELD, 2) for x, y in FIELD_POINTS)
+
+
+def panel_hidden(client, shot):
+    taken = client.screenshot(shot)
+    return all(near(client.pixel(taken, x, y), MAP_FILL, 2) for x, y in FIELD_POINTS)
+
+
 def chat_line_reaches_server(args, checks):
-    server = GameServer(SCENARIO)
-    port = server.start()
+    server = GameServer(scenario())
     folder = DataFolder()
-    folder.write("Data/client.ini", "account_key=E2eKey123456\nserver.0.%d=127.0.0.1:%d\n" % (SERVER_INDEX, port)
-                 + "server.0.0=127.0.0.1:1\n")
+    point_at_server(folder, server.start())
     folder.write("Data/Size.ini", "300|250")
-    folder.write_account(7, server=SERVER_INDEX)
+    folder.write_account(7, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
     mark_pictures_present(folder)
     client = Client(args.client, folder, ["7|Bot"])
     try:
@@ -87,30 +101,27 @@ def chat_line_reaches_server(args, checks):
         checks.expect(window is not None, "window appears")
         if window is None:
             return
-        statics = ProcessMemory(ClientImage(args.client), client.process.pid)
-        names = ["ChatTextField::showing", "GameCanvas::currentDialog", "GameCanvas::overlayDialog"]
-        checks.expect(all(n in statics.symbols for n in names), "the panel flag and the dialog slots are found")
-        if not all(n in statics.symbols for n in names):
+        shot = os.path.join(folder.path, "chat.png")
+        in_world = wait_for(lambda: any(f["command"] == 0 for f in server.frames()), timeout=40)
+        checks.expect(in_world, "the client enters the world and confirms its map")
+        hidden = in_world and wait_for(lambda: panel_hidden(client, shot), timeout=20)
+        checks.expect(hidden, "the world shows without the chat panel")
+        if not hidden:
             return
 
-        logged_in = wait_for(lambda: any(f["command"] == -2 for f in server.frames()))
-        checks.expect(logged_in is not None, "the client logs in")
-        no_dialog = wait_for(lambda: logged_in and statics.static_pointer("GameCanvas::currentDialog") == 0
-                             and statics.static_pointer("GameCanvas::overlayDialog") == 0)
-        checks.expect(no_dialog is not None, "the character list answer closes every dialog")
-        if not no_dialog:
+        xdotool("windowfocus", "--sync", window)
+        open_panel(window)
+        shown = wait_for(lambda: panel_shown(client, shot))
+        checks.expect(shown, "the chat command opens the panel")
+        if not shown:
             return
-
-        statics.write_static("ChatTextField::showing", b"\x01")
-        xdotool("windowfocus", "--sync", str(window))
-        time.sleep(0.3)
         type_text(LINE)
         time.sleep(0.5)
         if args.artifacts:
             time.sleep(0.6)  # the next painting frame
             client.screenshot(os.path.join(args.artifacts, "chat-typed.png"))
         checks.expect(chat_frames(server) == [], "nothing is sent while typing")
-        xdotool("key", "Return")
+        press(window, "Return")
         sent = wait_for(lambda: chat_frames(server))
         checks.expect(sent is not None, "Return sends the chat request")
         if sent:
@@ -118,14 +129,12 @@ def chat_line_reaches_server(args, checks):
             checks.expect(frame["keyed"], "the request goes through the session key")
             checks.expect(frame["payload"] == expected_payload(LINE),
                           "the request carries the line byte-exact (got %s)" % frame["payload"])
-        hidden = wait_for(lambda: not statics.static_flag("ChatTextField::showing"), timeout=5)
-        checks.expect(hidden is not None, "the panel hides after sending")
+        checks.expect(wait_for(lambda: panel_hidden(client, shot)), "the panel hides after sending")
 
-        statics.write_static("ChatTextField::showing", b"\x01")
-        time.sleep(0.3)
-        xdotool("key", "Return")
-        hidden = wait_for(lambda: not statics.static_flag("ChatTextField::showing"), timeout=5)
-        checks.expect(hidden is not None, "Return on the empty panel hides it")
+        open_panel(window)
+        checks.expect(wait_for(lambda: panel_shown(client, shot)), "the chat command opens the panel again")
+        press(window, "Return")
+        checks.expect(wait_for(lambda: panel_hidden(client, shot)), "Return on the empty panel hides it")
         time.sleep(0.5)
         checks.expect(len(chat_frames(server)) == 1, "an empty line sends nothing (got %d chat requests)"
                       % len(chat_frames(server)))
