@@ -9,15 +9,13 @@ line as a 16-bit byte count and its UTF-8 bytes; the panel hides. Opened
 again, Return on the empty panel only hides it and sends nothing. The panel
 is seen on screenshots: its entry field's fill along the bottom left."""
 
-import json
 import os
 import struct
-import subprocess
 import sys
 import time
 
-from harness import Checks, Client, DataFolder, mark_pictures_present, near, parse_args, point_at_server, rgb, \
-    shade, wait_for
+from harness import Checks, Client, near, parse_args, press_key, rgb, scenario_file, shade, wait_for, world_folder, \
+    xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -31,25 +29,9 @@ FIELD = shade(rgb(0xF8B060))
 FIELD_POINTS = [(20, 238), (140, 230)]
 
 
-def scenario():
-    with open(os.path.join(HERE, "..", "server", "scenarios", "world_walk.json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
-
-
-def press(window, key):
-    """Held for a few frames, as a person presses a key."""
-    xdotool("keydown", "--window", window, key)
-    time.sleep(0.2)
-    xdotool("keyup", "--window", window, key)
-
-
 def open_panel(window):
     """The game screen's chat command, by its key."""
-    press(window, "y")
+    press_key(window, "y")
 
 
 def type_text(text):
@@ -89,12 +71,8 @@ def panel_hidden(client, shot):
 
 
 def chat_line_reaches_server(args, checks):
-    server = GameServer(scenario())
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "300|250")
-    folder.write_account(7, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
-    mark_pictures_present(folder)
+    server = GameServer(scenario_file("world_walk"))
+    folder = world_folder(server.start(), "300|250")
     client = Client(args.client, folder, ["7|Bot"])
     try:
         window = client.wait_window("Bot7")
@@ -121,7 +99,7 @@ def chat_line_reaches_server(args, checks):
             time.sleep(0.6)  # the next painting frame
             client.screenshot(os.path.join(args.artifacts, "chat-typed.png"))
         checks.expect(chat_frames(server) == [], "nothing is sent while typing")
-        press(window, "Return")
+        press_key(window, "Return")
         sent = wait_for(lambda: chat_frames(server))
         checks.expect(sent is not None, "Return sends the chat request")
         if sent:
@@ -133,7 +111,7 @@ def chat_line_reaches_server(args, checks):
 
         open_panel(window)
         checks.expect(wait_for(lambda: panel_shown(client, shot)), "the chat command opens the panel again")
-        press(window, "Return")
+        press_key(window, "Return")
         checks.expect(wait_for(lambda: panel_hidden(client, shot)), "Return on the empty panel hides it")
         time.sleep(0.5)
         checks.expect(len(chat_frames(server)) == 1, "an empty line sends nothing (got %d chat requests)"

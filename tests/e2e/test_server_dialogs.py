@@ -27,14 +27,12 @@ panel and its buttons), what the server sees in its log, byte for byte:
 Screenshots of the server dialog, the shop menu and the quick menu are kept
 in the artifacts folder for a look."""
 
-import json
 import os
-import subprocess
 import sys
 import time
 
-from harness import Checks, Client, DataFolder, mark_pictures_present, near, parse_args, point_at_server, rgb, \
-    shade, share, wait_for
+from harness import Checks, Client, near, parse_args, press_key, rgb, scenario_file, shade, share, wait_for, \
+    world_folder, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -76,23 +74,6 @@ NOT_MAP = "abs(r - %f) + abs(g - %f) + abs(b - %f) > 0.2" % tuple(c / 255 for c 
 IGNORED = {-51, -70, 1, -33, -82, -7}
 
 
-def scenario():
-    with open(os.path.join(HERE, "..", "server", "scenarios", "world_server_dialogs.json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
-
-
-def press(window, key):
-    """Held for a few frames, as a person presses a key."""
-    xdotool("keydown", "--window", window, key)
-    time.sleep(0.2)
-    xdotool("keyup", "--window", window, key)
-    time.sleep(0.1)
-
-
 def sent(server, command):
     return [f["payload"] for f in server.frames() if f["command"] == command]
 
@@ -122,7 +103,7 @@ class Screen:
             self.client.screenshot(os.path.join(artifacts, name))
 
 
-def dialogs_and_menus(args, checks, server, client, window, screen):
+def dialogs_and_menus(args, checks, server, window, screen):
     # The login screens have paper panels of their own: the dialog comes
     # with the answer to the map's confirmation.
     confirmed = wait_for(lambda: sent(server, 0), timeout=40)
@@ -135,7 +116,7 @@ def dialogs_and_menus(args, checks, server, client, window, screen):
         return False
     screen.keep(args.artifacts, "server-dialog.png")
     xdotool("windowfocus", "--sync", window)
-    press(window, "Return")
+    press_key(window, "Return")
     row = wait_for(lambda: sent(server, -11))
     checks.expect(row == ["%04x%02x" % (DIALOG_ID, FIRST_ROW)],
                   "the dialog's first command sends -11 with the dialog id and its row (got %s)" % row)
@@ -143,8 +124,8 @@ def dialogs_and_menus(args, checks, server, client, window, screen):
     menu = wait_for(lambda: screen.shows(MENU_POINTS, PAPER) and screen.shows([BESIDE_MENU], MAP_FILL))
     checks.expect(menu, "the shop menu shows and the dialog is gone")
     screen.keep(args.artifacts, "server-menu.png")
-    press(window, "Down")
-    press(window, "Return")
+    press_key(window, "Down")
+    press_key(window, "Return")
     entry = wait_for(lambda: sent(server, -20))
     checks.expect(entry == ["%04x%02x01" % (NPC_ID, SHOP_MENU)],
                   "the shop menu's second entry sends -20 with the NPC, the menu and entry 1 (got %s)" % entry)
@@ -158,7 +139,7 @@ def dialogs_and_menus(args, checks, server, client, window, screen):
     checks.expect(talk, "the NPC talk menu shows")
     if not talk:
         return False
-    press(window, "Return")
+    press_key(window, "Return")
     answer = wait_for(lambda: sent_after(server, -20, 1))
     checks.expect(answer == ["%04x%02x00" % (NPC_ID, TALK_MENU)],
                   "the talk menu's first entry sends -20 with the NPC, menu 5 and entry 0 (got %s)" % answer)
@@ -182,9 +163,9 @@ def help_pages(checks, server, window, screen):
     checks.expect(shown, "the help text's first page shows with \"Tiếp\"")
     if not shown:
         return
-    press(window, "Return")
+    press_key(window, "Return")
     checks.expect(wait_for(second_page), "\"Tiếp\" shows the second page, which has no \"Tiếp\"")
-    press(window, "Return")
+    press_key(window, "Return")
     closed = wait_for(lambda: screen.shows([TALK_BODY_POINT], MAP_FILL))
     checks.expect(closed, "\"Đóng\" closes the help")
     asked = [f for f in server.frames()[before:] if f["command"] not in IGNORED]
@@ -192,7 +173,7 @@ def help_pages(checks, server, window, screen):
 
 
 def screen_commands(args, checks, server, window, screen):
-    press(window, "m")
+    press_key(window, "m")
 
     def quick_menu():
         screen.shot()
@@ -203,17 +184,17 @@ def screen_commands(args, checks, server, window, screen):
     time.sleep(0.5)
     screen.keep(args.artifacts, "quick-menu.png")
     for _ in range(FLAG_ROW):
-        press(window, "Down")
-    press(window, "Return")
+        press_key(window, "Down")
+    press_key(window, "Return")
     flags = wait_for(lambda: screen.shows(MENU_POINTS[:1], PAPER))
     checks.expect(flags, "the quick menu's flag row opens the flag list")
-    press(window, "Down")
-    press(window, "Return")
+    press_key(window, "Down")
+    press_key(window, "Return")
     pk = wait_for(lambda: sent(server, 14))
     checks.expect(pk == ["ff00"], "its PK entry turns PK mode off: 14 FF 00 (got %s)" % pk)
 
     tabs_before = len(sent(server, -45))
-    press(window, "F1")
+    press_key(window, "F1")
     tabs = wait_for(lambda: sent_after(server, -45, tabs_before))
     checks.expect(tabs == [""], "the menu soft key sends -45 with no fields (got %s)" % tabs)
 
@@ -221,12 +202,8 @@ def screen_commands(args, checks, server, window, screen):
 def main():
     args = parse_args()
     checks = Checks("server dialogs")
-    server = GameServer(scenario())
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "240|220")
-    mark_pictures_present(folder)
-    folder.write_account(7, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
+    server = GameServer(scenario_file("world_server_dialogs"))
+    folder = world_folder(server.start(), "240|220")
     client = Client(args.client, folder, ["7|Bot"])
     try:
         window = client.wait_window("Bot7")
@@ -234,7 +211,7 @@ def main():
         if window is None:
             return
         screen = Screen(client, os.path.join(folder.path, "screen.png"))
-        if dialogs_and_menus(args, checks, server, client, window, screen):
+        if dialogs_and_menus(args, checks, server, window, screen):
             help_pages(checks, server, window, screen)
         screen_commands(args, checks, server, window, screen)
         checks.expect(client.process.poll() is None, "the client runs on")

@@ -10,14 +10,11 @@ byte, the stored setting 4 with the new step (-33 01 04 0002 0012, step
 18) and right after it the request -65 with no fields, and no other
 tutorial save. The welcome box is photographed for a look."""
 
-import json
 import os
-import subprocess
 import sys
 import time
 
-from harness import Checks, Client, DataFolder, mark_pictures_present, near, parse_args, point_at_server, rgb, \
-    shade, wait_for
+from harness import Checks, Client, near, parse_args, rgb, scenario_file, shade, tap, wait_for, world_folder
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -34,23 +31,6 @@ WELCOME_CLOSED = "01" + "04" + "0002" + "0012"
 AFTER_WELCOME = -65
 
 
-def scenario():
-    with open(os.path.join(HERE, "..", "server", "scenarios", "world_tutorial.json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
-
-
-def tap(window, x, y):
-    """A finger's tap: down, held for a few frames, up."""
-    xdotool("mousemove", "--window", window, x, y)
-    xdotool("mousedown", "--window", window, 1)
-    time.sleep(0.15)
-    xdotool("mouseup", "--window", window, 1)
-
-
 def saved_settings(server):
     """Store requests (-33 with the store byte 1); the loads are 00 ss."""
     return [f["payload"] for f in server.frames() if f["command"] == SAVE_SETTING and f["payload"][:2] == "01"]
@@ -59,12 +39,8 @@ def saved_settings(server):
 def main():
     args = parse_args()
     checks = Checks("tutorial")
-    server = GameServer(scenario())
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "240|220")
-    mark_pictures_present(folder)
-    folder.write_account(7, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
+    server = GameServer(scenario_file("world_tutorial"))
+    folder = world_folder(server.start(), "240|220")
     client = Client(args.client, folder, ["7|Bot"])
     try:
         window = client.wait_window("Bot7")
