@@ -117,7 +117,10 @@ def check_status(checks, watch, world_from, world_to):
             renewals.append(at)
         last = inode
     spaces = gaps(renewals)
-    checks.expect(len(spaces) >= 10, "the status file is renewed while in the world (%d times)" % len(renewals))
+    # Once a second over the time in the world, less one renewal at each end.
+    seconds = world_to - world_from
+    checks.expect(len(renewals) >= max(5, int(seconds) - 2),
+                  "the status file is renewed while in the world (%d times in %.1f s)" % (len(renewals), seconds))
     if spaces:
         # A map load holds the bot step for a moment.
         checks.expect(max(spaces) < 2.6, "renewed every second (longest wait %.2f s)" % max(spaces))

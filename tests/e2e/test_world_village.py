@@ -29,6 +29,9 @@ import world_messages as wm  # noqa: E402
 
 OWN_ID = 7
 MONSTER_ID, TEMPLATE_ID, MONSTER_IMAGE = 21, 40, 77
+# The monster wanders up to 90 px round its spawn point and its drop falls
+# where it stands: spawned here, it and the drop stay on the 240 px screen.
+MONSTER_X, MONSTER_Y = 130, 110
 OTHER_ID, LOOK_IMAGE = 9, 88
 NPC_ID, NPC_IMAGE = 31, 18
 DROP_ID, DROP_ICON = 100, 12
@@ -78,10 +81,10 @@ def scenario():
             wm.list_npc([{"id": NPC_ID, "name": "Vimsy", "caption": "Talk", "x": 40, "y": 110,
                           "image": (NPC_IMAGE, 1)}]),
             wm.monster_template(TEMPLATE_ID, "Cua", MONSTER_IMAGE),
-            wm.object_move([(wm.MONSTER, MONSTER_ID, 190, 110), (wm.PLAYER, OTHER_ID, 50, 130)]),
+            wm.object_move([(wm.MONSTER, MONSTER_ID, MONSTER_X, MONSTER_Y), (wm.PLAYER, OTHER_ID, 50, 130)]),
         ]},
         {"when": 4, "when_payload": "%04x" % MONSTER_ID, "times": 1, "send": [
-            wm.monster_info(MONSTER_ID, TEMPLATE_ID, 190, 110, level=3, hp=200, max_hp=200, rank=2),
+            wm.monster_info(MONSTER_ID, TEMPLATE_ID, MONSTER_X, MONSTER_Y, level=3, hp=200, max_hp=200, rank=2),
             later(wm.item_drop([(DROP_ID, 4, DROP_ICON, 0, "Máu")], MONSTER_ID, wm.MONSTER, OWN_ID), DROP_AFTER_MS),
             later(wm.get_item_map(DROP_ID, 4, OWN_ID), PICK_AFTER_MS),
         ]},
