@@ -36,6 +36,11 @@ struct HudWorld {
     static inline bool pvpMatch = false;
     static inline int8_t viewType = 0;
     static inline bool eventNoticeOn = true;
+    // Seam: the game screen's hide-skills countdown (60 after a map change
+    // without data; the world frame counts it down) and its elite-lock
+    // switch (1 on every map load, cleared by the server).
+    static inline int32_t hideSkillsCountdown = 0;
+    static inline int8_t eliteLock = 1;
     // Seam: the three counters of the own player on the event score panel.
     static inline std::array<int32_t, 3> scoreCounters{};
 

@@ -168,6 +168,7 @@ void Interface_Game::load_Image_Pointer() {
         loadCornerButtons();
         loadQuickMenuPictures();
     }
+    messageIconOffset = messageIconX;
     loadPosTeamBattle();
     setPosSkill();
     setYTouch();
@@ -205,6 +206,7 @@ void Interface_Game::setPosMenu_TaiTho() {
     topButtonPos[0].x = notch ? 8 : 3;
     topButtonPos[5].x = notch ? 71 : 66;
     messageIconX = notch ? 43 : 38;
+    messageIconOffset = messageIconX;
 }
 
 void Interface_Game::setYTouch() {

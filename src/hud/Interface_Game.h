@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "effects/NumberMess.h"
 #include "hud/HudWorld.h"
 #include "hud/InfoShowNotify.h"
 #include "hud/NoticeLanes.h"
 #include "platform/LoadImageStatic.h"
 #include "ui/CountDownTicket.h"
 
+class Hotkey;
 class InfoMemList;
 class MainClan;
 class MainImage;
@@ -26,6 +28,16 @@ class mGraphics;
 struct HudPoint {
     int32_t x = 0;
     int32_t y = 0;
+};
+
+// The world screen's camera drag: started once the pointer has moved far
+// enough, the offset from the press point, the camera where the press
+// began and the updates the dragged view is held.
+struct HudCameraDrag {
+    bool dragging = false;
+    HudPoint offset{};
+    HudPoint anchor{};
+    int32_t hold = 0;
 };
 
 // The watch countdown also carries the two sides' scores and its kind.
@@ -102,7 +114,10 @@ public:
     static inline int32_t quickChatBaseY = 0;
     static inline int32_t arenaPanelX = 0;
     static inline int32_t arenaPanelY = 0;
+    // The skill-page slide: its step (0 none) and each button's move per
+    // hundred steps.
     static inline int32_t slideStep = 0;
+    static inline std::array<Point, 6> slideVector{};
     static inline int32_t slideFrames = 0;
     // Pixels the top controls move up in compact mode.
     static inline int32_t compactShift = 0;
@@ -215,20 +230,19 @@ public:
     // The current-effect icons: potions in use at the front, then buffs
     // and hidden skills (kind 9) as they came. The HUD controls paint the
     // first ten whose cooldown still runs.
-    static constexpr size_t kEffCurrentLimit = 32;
+    static constexpr size_t kEffCurrentLimit = 20;
     static inline std::vector<std::shared_ptr<MainItem>> vecBuffCurrent;
     // A used potion, a new buff or a hidden skill joins the icons in place
     // of an entry of the same kind and cooldown id; beyond the limit the
-    // oldest other entry at the front makes room.
+    // oldest entry that is no potion makes room (else the oldest potion).
     static void addEffCurrent(const std::shared_ptr<MainItem>& item);
-    // The own player's combo and money displays and the touch target
-    // choice. Seam: the HUD controls draw and count them.
-    static inline int32_t comboValue = 0;
+    // The combo cell that flashes (-1 none) and its frame counter, set by
+    // the skill starter; the money display's frames.
+    static inline int32_t comboValue = -1;
     static inline int32_t comboTimer = 0;
     static constexpr int32_t kMoneyEffectFrames = 60;
     static inline int32_t moneyEffectFrames = 0;
     static inline int32_t moneyEffectTimer = 0;
-    static inline bool touchSelected = false;
     // The icons are emptied on death; a replaced buff's icons (kind 9) go.
     static void clearEffCurrent();
     static void expireEffCurrent(int16_t buffId);
@@ -244,20 +258,8 @@ public:
     using HiddenSkillIcons = std::array<std::shared_ptr<MainItem>, kHiddenSkillSlots>;
     static inline std::optional<HiddenSkillIcons> hiddenSkillIcons;
     // --- current effects, combo and hidden skills (end) ---
-    // Performs a HUD touch button (2 slides the skill buttons). Seam: the
-    // buttons come with the HUD controls.
-    static void selectPointer(int32_t /*button*/) {}
-
-    // --- what the world objects read of the HUD's touch state (begin) ---
-    // The objects near the own player offered for tapping (NPCs first, at
-    // most kNearTargetLimit) and the frames their choice stays shown. Seam:
-    // the HUD controls fill the list and count the display down.
-    static constexpr size_t kNearTargetLimit = 5;
-    static inline std::vector<std::shared_ptr<MainObject>> nearTargets;
-    static inline int32_t nearTargetTimer = 0;
     // 1: drops show their names. Seam: the settings menu switches it.
     static inline int8_t dropNames = 0;
-    // --- what the world objects read of the HUD's touch state (end) ---
 
     static void addInfoPlayerNormal(const std::string& text, mFont* font);
     static void addInfoServer(std::shared_ptr<InfoShowNotify> notice);
@@ -376,16 +378,126 @@ public:
     static void paintCrewIcon(mGraphics& g, const std::shared_ptr<MainImage>& icon, IconAnimation& animation,
                               int32_t x, int32_t y);
 
-    // --- drawn by the HUD controls; seams until they are built (begin) ---
-    // How far the message icon stands in from its place.
+    // --- controls: painting (begin) ---
+    static constexpr int32_t kComboCell = 17;
+    static constexpr int32_t kEffectSlotsShown = 10;
+    static constexpr int32_t kMoneyStripHidden = -25;
+    // The tab screens draw the message icon at 8 - messageIconOffset + its
+    // x, so that it stands at x = 8 there: the offset follows messageIconX.
     static inline int32_t messageIconOffset = 0;
-    // The player strip, its compact form and the message icon with the
-    // unread count, as the tab screens draw them.
-    static void paintInfoPlayer(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, int32_t /*mode*/, mFont* /*font*/) {}
-    static void paintInfoPlayer_Short(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, int32_t /*mode*/,
-                                      mFont* /*font*/) {}
-    static void paintNumMess(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/) {}
-    // --- drawn by the HUD controls (end) ---
+    // The unread badge's and the crew button's hops.
+    static inline NumberMess messageBadge;
+    static inline NumberMess crewBadge;
+    // Set by every paint of the current effects: a potion of that kind runs.
+    static inline bool hpShine = false;
+    static inline bool mpShine = false;
+    // The combo row's blink counter while it ends.
+    static inline int32_t comboBlink = 0;
+
+    // The HUD layer over the world: pad, skill buttons, second row, combo,
+    // corner buttons, current effects and the incoming skill page.
+    static void paintInGame(mGraphics& g);
+    // The pressed picture of a pad arrow (0 left, 1 right, 2 up, 3 down).
+    static void paintMoveTouch(mGraphics& g, int32_t arrow);
+    // One hot-key slot centred at (x, y): the talk icon, or its skill or
+    // item with the cooldown shade. An empty slot draws nothing.
+    static void paintHotKey(mGraphics& g, const Hotkey* slot, int32_t x, int32_t y, int32_t size, bool talk);
+    // Skill button 2 shows the talk icon: in villages, or while the target
+    // may not be attacked.
+    static bool isPaintIconGiaotiep();
+    static void paintComboSkill(mGraphics& g);
+    // The incoming page of the slide; the page flips after its last frame.
+    static void paintChangTab(mGraphics& g);
+    static void paintVecBuffCurrent(mGraphics& g);
+    static void paintVecEffKickAn(mGraphics& g);
+    // The player panel; without the frame 19 px further left.
+    static void paintInfoPlayer(mGraphics& g, int32_t x, int32_t y, bool withFrame, mFont* font);
+    // The 320 x 15 strip of bars and currencies.
+    static void paintInfoPlayer_Short(mGraphics& g, int32_t x, int32_t y);
+    // The target's own panel at the right edge.
+    static void paintInfoFocus(mGraphics& g);
+    // The message icon with the unread count and, on the world screen, the
+    // auto-attack button.
+    static void paintNumMess(mGraphics& g, int32_t dx, int32_t dy);
+    static void updateNumMess();
+    // The currency strip (kind 0 money, 1 counters); unless fixed it
+    // slides with moneyStripSlide.
+    static void paintEffShowMoney(mGraphics& g, int32_t x, int32_t y, bool fixed, int32_t kind);
+    static void updateEffShowMoney();
+    // The nearby-target list: its names in boxes at the right edge.
+    static void paintNearTargets(mGraphics& g);
+    // "12 + 99,9%": a level and an experience in tenths of a percent.
+    static std::string levelLineText(int32_t level, int32_t tenths);
+    // The filled part of the 65-px experience bar.
+    static int32_t expFillWidth(int32_t tenths);
+    // "9+" from 10 unread messages.
+    static std::string badgeText(int32_t unread);
+    // The x of combo cell i of n.
+    static int32_t comboCellX(int32_t i, int32_t n);
+    // --- controls: painting (end) ---
+
+    // --- controls: input, movement and target picking (begin) ---
+    static constexpr int32_t kPressLook = 3;
+    static constexpr int32_t kMessageCode = 106;
+    static constexpr int32_t kCornerCode = 100;
+    static constexpr int32_t kSecondRowCode = 200;
+    static constexpr int32_t kNearShow = 80;
+    static constexpr size_t kNearTargetLimit = 5;
+    static constexpr int32_t kGateCooldown = 20;
+    static constexpr int32_t kWalkLimit = 100;
+    static constexpr int32_t kMoveOrderSpan = 10;
+
+    // The last HUD button under a held pointer, drawn pressed while
+    // pressTimer runs.
+    static inline int32_t pressedCode = -1;
+    static inline int32_t pressTimer = 0;
+    // The objects near a tap offered for picking (NPCs first) and the
+    // updates the list stays shown and tappable.
+    static inline std::vector<std::weak_ptr<MainObject>> nearTargets;
+    static inline int32_t nearTargetTimer = 0;
+    static inline int32_t nearListX = 0;
+    static inline int32_t nearListOffset = 0;
+    // The target was picked by a tap (cleared when the player walks).
+    static inline bool touchSelected = false;
+    // Tap-to-move: the path waiting for the next update, its point and
+    // facing, the order countdown and whether the tap picked a target.
+    static inline std::optional<std::vector<int16_t>> pendingPath;
+    static inline Point moveTarget{};
+    static inline int32_t moveFacing = 0;
+    static inline int32_t moveOrderCountdown = 0;
+    static inline bool tapPickedTarget = false;
+    static inline int32_t gateCooldown = 0;
+    // The last move order and the updates since (up to 10).
+    static inline Point lastMoveTarget{};
+    static inline int32_t updatesSinceMove = 0;
+    // The auto-attack button's switch; the automation reads it.
+    static inline bool autoAttackOn = true;
+    using CameraDrag = HudCameraDrag;
+    static constexpr int32_t kDragStart = 48;
+    static constexpr int32_t kDragHold = 40;
+    static inline CameraDrag cameraDrag;
+
+    // The HUD's input step of one update.
+    static void updateInGame();
+    static void updateTouchVecNear();
+    static void TouchMoveIngame();
+    // Performs HUD button 0..7.
+    static void selectPointer(int32_t button);
+    static void checkChangeMapPoint();
+    static void moveTypeTouch();
+    static void moveTypeKeypad();
+    // The object a tap at world point (x, y) picks; fills the nearby list.
+    static std::shared_ptr<MainObject> setObjectNear(int32_t x, int32_t y);
+    static void createShowNear();
+    static void updateMoveCamera();
+    static void updateMoveTo();
+    // The pad arrow (0 left, 1 right, 2 up, 3 down) of a pointer angle.
+    static int32_t arrowOfAngle(int32_t angle);
+    // The free tile a tap at (x, y) walks to, or none.
+    static std::optional<Point> walkTarget(int32_t x, int32_t y);
+    // The live objects of the nearby list, in order.
+    static std::vector<std::shared_ptr<MainObject>> nearObjects();
+    // --- controls: input, movement and target picking (end) ---
 
 private:
     static void paintLane(mGraphics& g, const InfoShowNotify& notice, int32_t backgroundType, int32_t& y);

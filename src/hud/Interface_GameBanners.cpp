@@ -68,6 +68,7 @@ void Interface_Game::setMapShown(int8_t scoreKind) {
     eventBarMax = -1;
     scoreTableKind = scoreKind;
     fightMapTitle = 0;
+    HudWorld::eliteLock = 1;
     mFont* font = nameFont();
     bannerWidth = std::max(kSmallestBanner, (font ? font->getWidthExactOf(mapNameText) : 0) + 20);
     bannerTimer = 0;

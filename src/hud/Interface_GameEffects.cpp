@@ -22,7 +22,13 @@ void Interface_Game::addEffCurrent(const std::shared_ptr<MainItem>& item) {
         list.push_back(item);
     }
     if (list.size() <= kEffCurrentLimit) return;
-    list.erase(list.front() == item ? list.begin() + 1 : list.begin());
+    // The oldest other entry makes room: the first one that is no potion,
+    // else the oldest potion (potions stand newest first).
+    auto drop = std::find_if(list.begin(), list.end(), [&](const std::shared_ptr<MainItem>& held) {
+        return held != item && (!held || held->typeObject != kPotionKind);
+    });
+    if (drop == list.end()) drop = list.back() == item ? list.end() - 2 : list.end() - 1;
+    list.erase(drop);
 }
 
 void Interface_Game::clearEffCurrent() { vecBuffCurrent.clear(); }

@@ -174,6 +174,7 @@ public:
     static inline std::string emptyListText;
     static inline std::string newQuestHintFormat;
     static inline std::string autoReviveOnNotice;
+    static inline std::string autoAttackSetupNotice;
 
     // Items: info boxes, item commands, potion use and the mastery screen
     static inline std::string quantityLabel;

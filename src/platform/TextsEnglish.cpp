@@ -92,6 +92,7 @@ const TextTable& TextTable::english() {
                 {&T::emptyListText, "Friends list is empty"},
                 {&T::newQuestHintFormat, "Let's come and see {0} for a new quest."},
                 {&T::autoReviveOnNotice, "Auto revive is ON"},
+                {&T::autoAttackSetupNotice, "Need to setup auto attack first"},
                 {&T::quantityLabel, "Quantity"},
                 {&T::craftPointsLabel, "Crafting: "},
                 {&T::lockedLabel, "Locked"},

@@ -92,6 +92,7 @@ const TextTable& TextTable::vietnamese() {
                 {&T::emptyListText, "Không có ai trong danh sách."},
                 {&T::newQuestHintFormat, "Hãy đến gặp {0} để nhận nhiệm vụ mới."},
                 {&T::autoReviveOnNotice, "Tự động hồi sinh đang bật"},
+                {&T::autoAttackSetupNotice, "Bạn cần cài đặt tự động đánh trước"},
                 {&T::quantityLabel, "Số lượng"},
                 {&T::craftPointsLabel, "Chế tác: "},
                 {&T::lockedLabel, "Đã khóa"},

@@ -192,10 +192,10 @@ void MainTab::paintInfo_Money_Player(mGraphics& g, bool other) {
     const int32_t top = GameScreen::hudTopOffset;
     mFont* font = mFont::smallBlack.get();
     if (GameCanvas::shortTouchScreen && MainTabShop::lastShopKind != kFullStripShopKind) {
-        Interface_Game::paintInfoPlayer_Short(g, GameCanvas::canvasHalfWidth - 160, top + 3, 1, font);
+        Interface_Game::paintInfoPlayer_Short(g, GameCanvas::canvasHalfWidth - 160, top + 3);
         return;
     }
-    Interface_Game::paintInfoPlayer(g, 3, top + 3, 1, font);
+    Interface_Game::paintInfoPlayer(g, 3, top + 3, true, font);
     paintMoney(g, GameCanvas::canvasWidth - 78, top + 4, other);
 }
 

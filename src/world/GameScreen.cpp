@@ -136,6 +136,9 @@ void GameScreen::updateMoveObj(const ObjMove& move) {
 }
 
 void GameScreen::updateHud() {
+    if (HudWorld::hideSkillsCountdown > 0) HudWorld::hideSkillsCountdown -= 1;
+    Interface_Game::updateNumMess();
+    Interface_Game::updateMoveTo();
     Interface_Game::updateShowNameMap();
     if (ReadMessenge* handler = GameCanvas::readMessenge) handler->checkHeldChange();
 }

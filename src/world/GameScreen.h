@@ -317,9 +317,11 @@ private:
     void paintFocus(mGraphics& g);
     static void keepEffect(std::shared_ptr<MainEffect> effect);
     static void placeEffectNum(std::shared_ptr<MainEffect> number);
-    // HUD steps of the world frame: the map-name banner and its overlays.
-    // Seam: the HUD controls, the target and player panels come with them.
+    // HUD steps of the world frame: the unread badge, the move order
+    // count, the map-name banner and its overlays; the HUD's paint and its
+    // share of the pointer.
     void updateHud();
     void paintHud(mGraphics& g);
-    void updatePointerHud() {}
+    void paintPanels(mGraphics& g);
+    void updatePointerHud();
 };

@@ -545,6 +545,7 @@ void afterShow(GameScreen& screen) {
     GameScreen::setNumMess();
     GameScreen::crewNews = false;
     GameScreen::setNewEventCLan();
+    Interface_Game::nearTargetTimer = 0;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "maps/LoadMap.h"
 #include "maps/MainItemMap.h"
 #include "platform/CRes.h"
+#include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
 #include "world/BigBossFeldmark.h"
@@ -155,18 +156,38 @@ void GameScreen::paintSpec(mGraphics& g) {
     }
 }
 
-// In player view the view panel; then the crew table's tab and, last, the
-// map-name banner with its overlays and the giant bosses' info boxes, unless
-// display part 1 is hidden.
+// The HUD over the world. In player view the view panel; otherwise the
+// controls (unless a menu or a dialog is open, or the HUD is switched off)
+// and, outside the offline maps, the target and player panels or the match
+// HUD. Then the crew table's tab, the nearby-target list and, last, the
+// map-name banner with its overlays and the giant bosses' info boxes.
 void GameScreen::paintHud(mGraphics& g) {
     if (GameCanvas::currentScreen != this) return;
-    if (viewType != 0) Interface_Game::paintViewGame(g);
+    const bool hudOff = getIsOffAdmin(1);
+    if (viewType != 0) {
+        Interface_Game::paintViewGame(g);
+    } else {
+        const bool layerOpen = HudWorld::menuShowing() || GameCanvas::currentDialog || GameCanvas::overlayDialog;
+        if (LoadMap::mapType != LoadMap::kTrainingMap && !hudOff && !layerOpen) {
+            Interface_Game::paintNumMess(g, 0, 0);
+            Interface_Game::paintInGame(g);
+            Interface_Game::paintVecEffKickAn(g);
+        }
+        if (LoadMap::mapType != LoadMap::kTrainingMap && !hudOff) paintPanels(g);
+    }
     Interface_Game::paintShowtime(g);
-    if (getIsOffAdmin(1)) return;
+    if (hudOff) return;
+    Interface_Game::paintNearTargets(g);
     Interface_Game::paintShowNameMap(g);
     for (const auto& boss : vecBigBoss.list) {
         if (boss) boss->paintINFO(g);
     }
+}
+
+void GameScreen::paintPanels(mGraphics& g) {
+    if (HudWorld::pvpMatch) return Interface_Game::paintPvPNew(g, player, focusObject);
+    Interface_Game::paintInfoFocus(g);
+    Interface_Game::paintInfoPlayer(g, 3, hudTopOffset + 3, !GameCanvas::smallScreen, mFont::smallBlack.get());
 }
 
 bool GameScreen::checkPaintLow(const MainObject& object) {

@@ -2,6 +2,7 @@
 // its input, with the lookups other parts use.
 #include <algorithm>
 
+#include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
@@ -90,8 +91,15 @@ void GameScreen::updateKeyView() {
 
 void GameScreen::updatePointer() {
     AvMain::updatePointer();
-    // Seam: an offline scripted map takes the pointer while it runs; the
-    // HUD's camera drag and in-game touches come with the HUD.
+    // Seam: an offline scripted map takes the pointer while it runs.
     if (!LoadMap::tiledMap || GameCanvas::currentScreen != this) return;
     updatePointerHud();
+}
+
+void GameScreen::updatePointerHud() {
+    if (viewType != 0) {
+        Interface_Game::updateMoveCamera();
+    } else {
+        Interface_Game::updateInGame();
+    }
 }

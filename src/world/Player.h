@@ -332,13 +332,14 @@ public:
     // --- at sea (end) ---
     // --- the own player (end) ---
 
+    // A path of at most `limit` steps to a tile, retried over other ships
+    // on sea maps; none when there is none that short.
+    std::optional<std::vector<int16_t>> findPath(int32_t column, int32_t row, int32_t limit) const;
+
 protected:
     void headTo(int32_t px, int32_t py) override;
 
 private:
-    // A path of at most `limit` steps to a tile, retried over other ships
-    // on sea maps; none when there is none that short.
-    std::optional<std::vector<int16_t>> findPath(int32_t column, int32_t row, int32_t limit) const;
     void stopForEffect();
     void dropFocus();
 };

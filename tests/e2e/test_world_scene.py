@@ -69,7 +69,7 @@ def pictures():
 #   with its foot rows and the front glow at y 63..70; the body at x
 #   202..217, y 40..54.
 POINTS = [
-    (5, 5, MAP, "map fill"),
+    (5, 100, MAP, "map fill, below the player panel"),
     (230, 210, MAP, "map fill, far corner"),
     (150, 126, MONSTER, "the monster above the hull"),
     (150, 136, HULL, "the hull over the monster behind it"),

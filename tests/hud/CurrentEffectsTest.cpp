@@ -51,11 +51,26 @@ TEST_F(CurrentEffects, TheListIsBoundedAndKeepsTheNewEntry) {
     for (int i = 0; i < 40; ++i) Interface_Game::addEffCurrent(icon(9, int16_t(i), int16_t(1000 + i)));
     ASSERT_EQ(list().size(), Interface_Game::kEffCurrentLimit);
     EXPECT_EQ(list().back()->itemId, 39);
-    EXPECT_EQ(list().front()->itemId, 8);
+    EXPECT_EQ(list().front()->itemId, 40 - int(Interface_Game::kEffCurrentLimit));
     const auto potion = icon(4, 1, 20);
     Interface_Game::addEffCurrent(potion);
     EXPECT_EQ(list().size(), Interface_Game::kEffCurrentLimit);
     EXPECT_EQ(list().front(), potion);
+    // A full list keeps its potion: the oldest buff makes room.
+    const int16_t oldestBuff = list()[1]->itemId;
+    Interface_Game::addEffCurrent(icon(9, 99, 1099));
+    EXPECT_EQ(list().front(), potion);
+    EXPECT_NE(list()[1]->itemId, oldestBuff);
+    EXPECT_EQ(list().back()->itemId, 99);
+}
+
+TEST_F(CurrentEffects, AListOfPotionsOnlyDropsItsOldestPotion) {
+    for (int i = 0; i < int(Interface_Game::kEffCurrentLimit) + 1; ++i) {
+        Interface_Game::addEffCurrent(icon(4, int16_t(i), int16_t(2000 + i)));
+    }
+    ASSERT_EQ(list().size(), Interface_Game::kEffCurrentLimit);
+    EXPECT_EQ(list().front()->itemId, int16_t(Interface_Game::kEffCurrentLimit));
+    EXPECT_EQ(list().back()->itemId, 1);
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ std::shared_ptr<MainObject> killer;
 
 void buildWorld() {
     GameCanvas::lowGraphics = false;
+    // The scene shows the monsters: the HUD's panels stay off.
+    GameScreen::adminInterface = false;
     GameCanvas::loadMap = std::make_shared<LoadMap>();
     // Nine rows of tiles are lower than the screen: the camera stays on top.
     GameCanvas::loadMap->mapW = 20;
