@@ -3,19 +3,20 @@ server (tests/server/game_server.py) as the chat request, byte-exact.
 
 The client logs in and enters the world with the scenario world_walk.json
 (a character past the tutorial, so no tutorial box holds the keys). There
-a person opens the panel with the game screen's chat command, types the
-line with the X keyboard and sends it with Return: command 17 carrying the
-line as a 16-bit byte count and its UTF-8 bytes; the panel hides. Opened
-again, Return on the empty panel only hides it and sends nothing. The panel
-is seen on screenshots: its entry field's fill along the bottom left."""
+a person taps the HUD's chat button (a stand-in picture of plain colours),
+which opens the panel, types the line with the X keyboard and sends it
+with Return: command 17 carrying the line as a 16-bit byte count and its
+UTF-8 bytes; the panel hides. Opened again by the button, Return on the
+empty panel only hides it and sends nothing. The panel is seen on
+screenshots: its entry field's fill along the bottom left."""
 
 import os
 import struct
 import sys
 import time
 
-from harness import Checks, Client, near, parse_args, press_key, rgb, scenario_file, shade, wait_for, world_folder, \
-    xdotool
+from harness import Checks, Client, near, parse_args, png, press_key, rgb, scenario_file, shade, tap, wait_for, \
+    world_folder, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -27,11 +28,24 @@ MAP_FILL = shade(rgb(0x9AC9FF))
 # The 300 x 250 canvas: the panel's entry field along the bottom left.
 FIELD = shade(rgb(0xF8B060))
 FIELD_POINTS = [(20, 238), (140, 230)]
+# The HUD's chat button under the player panel at the left edge: its
+# picture holds the resting look above the pressed one.
+CHAT_BUTTON_PICTURE = "res/x1/point/other_1.png"
+CHAT_BUTTON = (0, 46, 26, 22)
+
+
+def chat_button_picture(folder):
+    x, y, w, h = CHAT_BUTTON
+    path = folder.file(CHAT_BUTTON_PICTURE)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(png(w, 2 * h, lambda px, py: (40, 200, 90) if py < h else (200, 40, 90)))
 
 
 def open_panel(window):
-    """The game screen's chat command, by its key."""
-    press_key(window, "y")
+    """A tap in the middle of the HUD's chat button."""
+    x, y, w, h = CHAT_BUTTON
+    tap(window, x + w // 2, y + h // 2)
 
 
 def type_text(text):
@@ -73,6 +87,7 @@ def panel_hidden(client, shot):
 def chat_line_reaches_server(args, checks):
     server = GameServer(scenario_file("world_walk"))
     folder = world_folder(server.start(), "300|250")
+    chat_button_picture(folder)
     client = Client(args.client, folder, ["7|Bot"])
     try:
         window = client.wait_window("Bot7")
@@ -90,7 +105,7 @@ def chat_line_reaches_server(args, checks):
         xdotool("windowfocus", "--sync", window)
         open_panel(window)
         shown = wait_for(lambda: panel_shown(client, shot))
-        checks.expect(shown, "the chat command opens the panel")
+        checks.expect(shown, "a tap on the chat button opens the panel")
         if not shown:
             return
         type_text(LINE)
@@ -110,7 +125,7 @@ def chat_line_reaches_server(args, checks):
         checks.expect(wait_for(lambda: panel_hidden(client, shot)), "the panel hides after sending")
 
         open_panel(window)
-        checks.expect(wait_for(lambda: panel_shown(client, shot)), "the chat command opens the panel again")
+        checks.expect(wait_for(lambda: panel_shown(client, shot)), "the chat button opens the panel again")
         press_key(window, "Return")
         checks.expect(wait_for(lambda: panel_hidden(client, shot)), "Return on the empty panel hides it")
         time.sleep(0.5)

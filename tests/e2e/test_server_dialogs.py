@@ -8,9 +8,10 @@ message: a shop menu (-20 type 0), a timed box (-11 kind 3, two seconds)
 and an NPC talk menu (-20 type 2), then the NPC's help text of two pages
 (-54).
 
-A person plays it with the keyboard: Return takes a dialog's selected
-command, the arrows move a menu's selection, "m" opens the quick menu, F1
-is the menu soft key (the game screen's menu command). What the person sees
+A person plays it with the keyboard and a tap: Return takes a dialog's
+selected command, the arrows move a menu's selection, "m" opens the quick
+menu; a tap on the HUD's menu button (the player panel in the top left
+corner) performs the game screen's menu command. What the person sees
 is checked on screenshots (paper of the dialog and menu panels, the talk
 panel and its buttons), what the server sees in its log, byte for byte:
 
@@ -22,7 +23,7 @@ panel and its buttons), what the server sees in its log, byte for byte:
   "Tiếp"; nothing is sent while reading;
 - the quick menu's flag list, its PK entry: 14 FF 00 (PK mode off, as
   the player was out of it);
-- the menu soft key: -45 with no fields (the character tabs).
+- the HUD's menu button: -45 with no fields (the character tabs).
 
 Screenshots of the server dialog, the shop menu and the quick menu are kept
 in the artifacts folder for a look."""
@@ -31,7 +32,7 @@ import os
 import sys
 import time
 
-from harness import Checks, Client, near, parse_args, press_key, rgb, scenario_file, shade, share, wait_for, \
+from harness import Checks, Client, near, parse_args, press_key, rgb, scenario_file, shade, share, tap, wait_for, \
     world_folder, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -64,6 +65,8 @@ TALK_BODY_POINT = (30, 150)
 NEXT_BUTTON = (52, 176, 30, 14)
 BUTTON_GAP = (117, 176, 5, 14)
 
+# The HUD's menu button: the player panel in the top left corner.
+MENU_BUTTON = (40, 20)
 # The quick menu's column of captions (no pictures: only the captions and
 # its edge differ from the map).
 QUICK_MENU_COLUMN = (0, 40, 56, 170)
@@ -194,9 +197,9 @@ def screen_commands(args, checks, server, window, screen):
     checks.expect(pk == ["ff00"], "its PK entry turns PK mode off: 14 FF 00 (got %s)" % pk)
 
     tabs_before = len(sent(server, -45))
-    press_key(window, "F1")
+    tap(window, *MENU_BUTTON)
     tabs = wait_for(lambda: sent_after(server, -45, tabs_before))
-    checks.expect(tabs == [""], "the menu soft key sends -45 with no fields (got %s)" % tabs)
+    checks.expect(tabs == [""], "the HUD's menu button sends -45 with no fields (got %s)" % tabs)
 
 
 def main():
