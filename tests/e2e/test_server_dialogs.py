@@ -67,9 +67,9 @@ BUTTON_GAP = (117, 176, 5, 14)
 
 # The HUD's menu button: the player panel in the top left corner.
 MENU_BUTTON = (40, 20)
-# The quick menu's column of captions (no pictures: only the captions and
-# its edge differ from the map).
-QUICK_MENU_COLUMN = (0, 40, 56, 170)
+# The quick menu's column of captions below the player panel (no pictures:
+# only the captions and its edge differ from the map).
+QUICK_MENU_COLUMN = (0, 80, 56, 130)
 NOT_MAP = "abs(r - %f) + abs(g - %f) + abs(b - %f) > 0.2" % tuple(c / 255 for c in MAP_FILL)
 
 # Requests that go on by themselves: pictures, the zone count, position

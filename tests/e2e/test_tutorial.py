@@ -67,10 +67,10 @@ def main():
         closed = wait_for(lambda: saved_settings(server))
         checks.expect(closed == [WELCOME_CLOSED], "its close stores step 18 as setting 4 (got %s)" % closed)
         frames = [(f["command"], f["payload"]) for f in server.frames()]
-        stored = frames.index((SAVE_SETTING, WELCOME_CLOSED)) if closed else -1
-        later = [f for f in frames[stored + 1:] if f[0] not in (-51, -70, 1)]
-        checks.expect(closed and later[:1] == [(AFTER_WELCOME, "")],
-                      "then -65 with no fields follows (got %s)" % later[:1])
+        stored = next((i for i, f in enumerate(frames) if f == (SAVE_SETTING, WELCOME_CLOSED)), None)
+        # Pictures, the zone count and position reports go on by themselves.
+        later = [f for f in frames[stored + 1:] if f[0] not in (-51, -70, 1)] if stored is not None else []
+        checks.expect(later[:1] == [(AFTER_WELCOME, "")], "then -65 with no fields follows (got %s)" % later[:1])
         gone = wait_for(lambda: near(client.pixel(client.screenshot(os.path.join(folder.path, "after.png")),
                                                   30, 100), MAP_FILL, 2))
         checks.expect(gone, "the box is gone and the map shows")
