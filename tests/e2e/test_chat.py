@@ -28,10 +28,10 @@ MAP_FILL = shade(rgb(0x9AC9FF))
 # The 300 x 250 canvas: the panel's entry field along the bottom left.
 FIELD = shade(rgb(0xF8B060))
 FIELD_POINTS = [(20, 238), (140, 230)]
-# The HUD's chat button under the player panel at the left edge: its
+# The HUD's chat button under the player panel near the left edge: its
 # picture holds the resting look above the pressed one.
 CHAT_BUTTON_PICTURE = "res/x1/point/other_1.png"
-CHAT_BUTTON = (0, 46, 26, 22)
+CHAT_BUTTON = (4, 46, 26, 22)
 
 
 def chat_button_picture(folder):

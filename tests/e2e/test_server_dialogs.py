@@ -8,10 +8,11 @@ message: a shop menu (-20 type 0), a timed box (-11 kind 3, two seconds)
 and an NPC talk menu (-20 type 2), then the NPC's help text of two pages
 (-54).
 
-A person plays it with the keyboard and a tap: Return takes a dialog's
-selected command, the arrows move a menu's selection, "m" opens the quick
-menu; a tap on the HUD's menu button (the player panel in the top left
-corner) performs the game screen's menu command. What the person sees
+A person plays it with the keyboard and taps: Return takes a dialog's
+selected command, the arrows move a menu's selection; a tap on the HUD's
+quick-menu button (a stand-in picture) opens the quick menu, a tap on its
+menu button (the player panel in the top left corner) performs the game
+screen's menu command. What the person sees
 is checked on screenshots (paper of the dialog and menu panels, the talk
 panel and its buttons), what the server sees in its log, byte for byte:
 
@@ -32,8 +33,8 @@ import os
 import sys
 import time
 
-from harness import Checks, Client, near, parse_args, press_key, rgb, scenario_file, shade, share, tap, wait_for, \
-    world_folder, xdotool
+from harness import Checks, Client, near, parse_args, png, press_key, rgb, scenario_file, shade, share, tap, \
+    wait_for, world_folder, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -65,11 +66,15 @@ TALK_BODY_POINT = (30, 150)
 NEXT_BUTTON = (52, 176, 30, 14)
 BUTTON_GAP = (117, 176, 5, 14)
 
-# The HUD's menu button: the player panel in the top left corner.
+# The HUD's menu button: the player panel in the top left corner. The
+# quick menu's button at the left edge, half way down (less 20), a stand-in
+# picture holding its resting look above the pressed one.
 MENU_BUTTON = (40, 20)
-# The quick menu's column of captions below the player panel (no pictures:
+QUICK_MENU_PICTURE = "res/x1/point/other_4.png"
+QUICK_MENU_BUTTON = (-2, 90, 26, 22)
+# The quick menu's column of captions below its button (no pictures:
 # only the captions and its edge differ from the map).
-QUICK_MENU_COLUMN = (0, 80, 56, 130)
+QUICK_MENU_COLUMN = (0, 130, 56, 80)
 NOT_MAP = "abs(r - %f) + abs(g - %f) + abs(b - %f) > 0.2" % tuple(c / 255 for c in MAP_FILL)
 
 # Requests that go on by themselves: pictures, the zone count, position
@@ -175,15 +180,24 @@ def help_pages(checks, server, window, screen):
     checks.expect(asked == [], "reading the help sends nothing (got %s)" % asked)
 
 
+def quick_menu_picture(folder):
+    w, h = QUICK_MENU_BUTTON[2:]
+    path = folder.file(QUICK_MENU_PICTURE)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(png(w, 2 * h, lambda x, y: (40, 200, 90) if y < h else (200, 40, 90)))
+
+
 def screen_commands(args, checks, server, window, screen):
-    press_key(window, "m")
+    x, y, w, h = QUICK_MENU_BUTTON
+    tap(window, x + w // 2, y + h // 2)
 
     def quick_menu():
         screen.shot()
         return share(screen.path, QUICK_MENU_COLUMN, NOT_MAP) > 0.02
 
     quick = wait_for(quick_menu)
-    checks.expect(quick, "the quick menu slides in with its captions")
+    checks.expect(quick, "a tap on the quick menu's button slides the menu in with its captions")
     time.sleep(0.5)
     screen.keep(args.artifacts, "quick-menu.png")
     for _ in range(FLAG_ROW):
@@ -207,6 +221,7 @@ def main():
     checks = Checks("server dialogs")
     server = GameServer(scenario_file("world_server_dialogs"))
     folder = world_folder(server.start(), "240|220")
+    quick_menu_picture(folder)
     client = Client(args.client, folder, ["7|Bot"])
     try:
         window = client.wait_window("Bot7")
