@@ -12,6 +12,7 @@ import argparse
 import base64
 import ctypes
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -91,6 +92,45 @@ def point_at_server(folder, port):
     """Makes server 0 of world 0 the game server on 127.0.0.1:port."""
     with open(folder.file("Data/client.ini"), "a", encoding="utf-8") as settings:
         settings.write("server.0.0=127.0.0.1:%d\n" % port)
+
+
+def scenario_file(name):
+    """A shared scenario of tests/server/scenarios by its name."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "server", "scenarios", name + ".json")
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def world_folder(port, size, account_id=7):
+    """A data folder for one account whose server 0 is the scripted server
+    on that port, with the canvas size "w|h" and the pictures in place."""
+    folder = DataFolder()
+    point_at_server(folder, port)
+    folder.write("Data/Size.ini", size)
+    mark_pictures_present(folder)
+    folder.write_account(account_id, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
+    return folder
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
+
+
+def press_key(window, key):
+    """Held for a few frames, as a person presses a key: a press and release
+    inside one frame would never be seen held."""
+    xdotool("keydown", "--window", window, key)
+    time.sleep(0.2)
+    xdotool("keyup", "--window", window, key)
+    time.sleep(0.1)
+
+
+def tap(window, x, y):
+    """A finger's tap at (x, y) of the window: down, held a moment, up."""
+    xdotool("mousemove", "--window", window, x, y)
+    xdotool("mousedown", "--window", window, 1)
+    time.sleep(0.15)
+    xdotool("mouseup", "--window", window, 1)
 
 
 def wait_for(condition, timeout=15):

@@ -1,49 +1,51 @@
 """A chat line typed into the chat entry panel reaches the scripted game
 server (tests/server/game_server.py) as the chat request, byte-exact.
 
-The client logs in by itself: the server answers the data-version check and
-the login (with an empty character list, so the character creation screen
-shows and every dialog is closed). Then the panel is opened, the line is
-typed with the X keyboard and sent with Return: command 17 carrying the line
-as a 16-bit byte count and its UTF-8 bytes. Return on an empty panel only
-hides it and sends nothing.
-
-In play the game screen's chat command opens the panel; that screen is not
-reachable from this server yet, so the test opens the panel the way the
-command does it: it sets the panel's class-wide showing flag
-(ChatTextField::showing) in the client's memory, found by its symbol, through
-/proc/<pid>/mem (the test is the client's parent process). The panel's field
-takes the focus when the panel is first made, as the command's focusing does.
-Nothing is added to the client for the test."""
+The client logs in and enters the world with the scenario world_walk.json
+(a character past the tutorial, so no tutorial box holds the keys). There
+a person taps the HUD's chat button (a stand-in picture of plain colours),
+which opens the panel, types the line with the X keyboard and sends it
+with Return: command 17 carrying the line as a 16-bit byte count and its
+UTF-8 bytes; the panel hides. Opened again by the button, Return on the
+empty panel only hides it and sends nothing. The panel is seen on
+screenshots: its entry field's fill along the bottom left."""
 
 import os
 import struct
-import subprocess
 import sys
 import time
 
-from harness import (Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, parse_args,
-                     wait_for)
+from harness import Checks, Client, near, parse_args, png, press_key, rgb, scenario_file, shade, tap, wait_for, \
+    world_folder, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
 from game_server import GameServer  # noqa: E402
 
-SERVER_INDEX = 1
 CHAT_REQUEST = 17
 LINE = "xin chào"
-# Ten data versions of 0: every table is asked for again, then the login.
-SCENARIO = {
-    "key": [17, 99, 240, 5, 61],
-    "steps": [
-        {"when": -6, "send": [{"command": -6, "payload": "00" * 20}], "times": 1},
-        {"when": -2, "send": [{"command": -4, "payload": "00"}], "times": 1},
-    ],
-}
+MAP_FILL = shade(rgb(0x9AC9FF))
+# The 300 x 250 canvas: the panel's entry field along the bottom left.
+FIELD = shade(rgb(0xF8B060))
+FIELD_POINTS = [(20, 238), (140, 230)]
+# The HUD's chat button under the player panel near the left edge: its
+# picture holds the resting look above the pressed one.
+CHAT_BUTTON_PICTURE = "res/x1/point/other_1.png"
+CHAT_BUTTON = (4, 46, 26, 22)
 
 
-def xdotool(*args):
-    subprocess.run(["xdotool"] + list(args), check=True, capture_output=True)
+def chat_button_picture(folder):
+    x, y, w, h = CHAT_BUTTON
+    path = folder.file(CHAT_BUTTON_PICTURE)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(png(w, 2 * h, lambda px, py: (40, 200, 90) if py < h else (200, 40, 90)))
+
+
+def open_panel(window):
+    """A tap in the middle of the HUD's chat button."""
+    x, y, w, h = CHAT_BUTTON
+    tap(window, x + w // 2, y + h // 2)
 
 
 def type_text(text):
@@ -72,45 +74,47 @@ def expected_payload(text):
     return (struct.pack(">H", len(data)) + data).hex()
 
 
+def panel_shown(client, shot):
+    taken = client.screenshot(shot)
+    return all(near(client.pixel(taken, x, y), FIELD, 2) for x, y in FIELD_POINTS)
+
+
+def panel_hidden(client, shot):
+    taken = client.screenshot(shot)
+    return all(near(client.pixel(taken, x, y), MAP_FILL, 2) for x, y in FIELD_POINTS)
+
+
 def chat_line_reaches_server(args, checks):
-    server = GameServer(SCENARIO)
-    port = server.start()
-    folder = DataFolder()
-    folder.write("Data/client.ini", "account_key=E2eKey123456\nserver.0.%d=127.0.0.1:%d\n" % (SERVER_INDEX, port)
-                 + "server.0.0=127.0.0.1:1\n")
-    folder.write("Data/Size.ini", "300|250")
-    folder.write_account(7, server=SERVER_INDEX)
-    mark_pictures_present(folder)
+    server = GameServer(scenario_file("world_walk"))
+    folder = world_folder(server.start(), "300|250")
+    chat_button_picture(folder)
     client = Client(args.client, folder, ["7|Bot"])
     try:
         window = client.wait_window("Bot7")
         checks.expect(window is not None, "window appears")
         if window is None:
             return
-        statics = ProcessMemory(ClientImage(args.client), client.process.pid)
-        names = ["ChatTextField::showing", "GameCanvas::currentDialog", "GameCanvas::overlayDialog"]
-        checks.expect(all(n in statics.symbols for n in names), "the panel flag and the dialog slots are found")
-        if not all(n in statics.symbols for n in names):
+        shot = os.path.join(folder.path, "chat.png")
+        in_world = wait_for(lambda: any(f["command"] == 0 for f in server.frames()), timeout=40)
+        checks.expect(in_world, "the client enters the world and confirms its map")
+        hidden = in_world and wait_for(lambda: panel_hidden(client, shot), timeout=20)
+        checks.expect(hidden, "the world shows without the chat panel")
+        if not hidden:
             return
 
-        logged_in = wait_for(lambda: any(f["command"] == -2 for f in server.frames()))
-        checks.expect(logged_in is not None, "the client logs in")
-        no_dialog = wait_for(lambda: logged_in and statics.static_pointer("GameCanvas::currentDialog") == 0
-                             and statics.static_pointer("GameCanvas::overlayDialog") == 0)
-        checks.expect(no_dialog is not None, "the character list answer closes every dialog")
-        if not no_dialog:
+        xdotool("windowfocus", "--sync", window)
+        open_panel(window)
+        shown = wait_for(lambda: panel_shown(client, shot))
+        checks.expect(shown, "a tap on the chat button opens the panel")
+        if not shown:
             return
-
-        statics.write_static("ChatTextField::showing", b"\x01")
-        xdotool("windowfocus", "--sync", str(window))
-        time.sleep(0.3)
         type_text(LINE)
         time.sleep(0.5)
         if args.artifacts:
             time.sleep(0.6)  # the next painting frame
             client.screenshot(os.path.join(args.artifacts, "chat-typed.png"))
         checks.expect(chat_frames(server) == [], "nothing is sent while typing")
-        xdotool("key", "Return")
+        press_key(window, "Return")
         sent = wait_for(lambda: chat_frames(server))
         checks.expect(sent is not None, "Return sends the chat request")
         if sent:
@@ -118,14 +122,12 @@ def chat_line_reaches_server(args, checks):
             checks.expect(frame["keyed"], "the request goes through the session key")
             checks.expect(frame["payload"] == expected_payload(LINE),
                           "the request carries the line byte-exact (got %s)" % frame["payload"])
-        hidden = wait_for(lambda: not statics.static_flag("ChatTextField::showing"), timeout=5)
-        checks.expect(hidden is not None, "the panel hides after sending")
+        checks.expect(wait_for(lambda: panel_hidden(client, shot)), "the panel hides after sending")
 
-        statics.write_static("ChatTextField::showing", b"\x01")
-        time.sleep(0.3)
-        xdotool("key", "Return")
-        hidden = wait_for(lambda: not statics.static_flag("ChatTextField::showing"), timeout=5)
-        checks.expect(hidden is not None, "Return on the empty panel hides it")
+        open_panel(window)
+        checks.expect(wait_for(lambda: panel_shown(client, shot)), "the chat button opens the panel again")
+        press_key(window, "Return")
+        checks.expect(wait_for(lambda: panel_hidden(client, shot)), "Return on the empty panel hides it")
         time.sleep(0.5)
         checks.expect(len(chat_frames(server)) == 1, "an empty line sends nothing (got %d chat requests)"
                       % len(chat_frames(server)))
