@@ -2,7 +2,6 @@
 // buttons' actions, target picking, tap-to-move and the move pad, gates and
 // the camera drag.
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "automation/MsgAutoFire.h"
@@ -48,9 +47,6 @@ Player* own() { return GameScreen::player.get(); }
 bool tapped() { return C::pointerTap; }
 
 bool held() { return C::pointerDown || C::pointerDragged; }
-
-// The integer square root of a squared distance, rounded down.
-int32_t distance(int64_t dx, int64_t dy) { return int32_t(std::sqrt(double(dx * dx + dy * dy))); }
 
 bool elite(const MainObject* object) {
     return object && object->category == MainObject::kMonster && object->eliteMark == 1;
@@ -327,7 +323,7 @@ void Interface_Game::checkChangeMapPoint() {
     const Point pointer = worldPointer();
     for (const auto& gate : LoadMap::gateList.list) {
         if (!gate) continue;
-        if (distance(pointer.x - gate->x, pointer.y - gate->y) >= kGateReach) continue;
+        if (CRes::exactDistance(pointer.x - gate->x, pointer.y - gate->y) >= kGateReach) continue;
         if (std::abs(player->x - gate->x) >= kGateStandX || std::abs(player->y - gate->y) >= kGateStandY) continue;
         gateCooldown = kGateCooldown;
         GlobalService::gI().Obj_Move(int16_t(gate->x), int16_t(gate->y));
@@ -404,7 +400,7 @@ std::shared_ptr<MainObject> Interface_Game::setObjectNear(int32_t x, int32_t y) 
         if (object->category == kOwnedObject) continue;
         const bool monster = object->category == MainObject::kMonster;
         if (monster && (object->action == MainObject::kDead || object->dieDone)) continue;
-        const int32_t d = distance(x - object->x, y - (object->y - object->hone / 2));
+        const int32_t d = CRes::exactDistance(x - object->x, y - (object->y - object->hone / 2));
         if (d > targetRadius) continue;
         if (!best || (!elite(best.get()) && best->category != MainObject::kNpc && d < bestDistance)) {
             best = object;

@@ -62,6 +62,7 @@ public:
     // Starts (or restarts) the loading: clears the map's per-change state,
     // sweeps caches and lists, and makes this screen current.
     void Show();
+    using MainScreen::Show;
     ScreenKind screenKind() const override { return ScreenKind::LoadMap; }
     void update() override;
     void paint(mGraphics& g) override;

@@ -1,5 +1,8 @@
 #include "platform/CRes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -85,6 +88,17 @@ int32_t CRes::sqrt(int32_t a) {
         if (std::llabs(b - r) <= 1) return static_cast<int32_t>(r);
         b = r;
     }
+}
+
+int32_t CRes::exactDistance(int64_t dx, int64_t dy) {
+    constexpr int64_t kAxisCap = int64_t{1} << 30;
+    dx = std::min<int64_t>(dx < 0 ? -dx : dx, kAxisCap);
+    dy = std::min<int64_t>(dy < 0 ? -dy : dy, kAxisCap);
+    const int64_t squares = dx * dx + dy * dy;
+    auto root = static_cast<int64_t>(std::sqrt(static_cast<double>(squares)));
+    while (root * root > squares) --root;
+    while ((root + 1) * (root + 1) <= squares) ++root;
+    return static_cast<int32_t>(std::min<int64_t>(root, std::numeric_limits<int32_t>::max()));
 }
 
 int32_t CRes::random(int32_t a) { return drawBelow(generator(), a); }

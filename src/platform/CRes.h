@@ -32,6 +32,9 @@ public:
     static int32_t angle(int32_t dx, int32_t dy);
     // Newton steps that stop within 1: sqrt(1) is 0, sqrt(24) is 5.
     static int32_t sqrt(int32_t a);
+    // The whole part of the length of (dx, dy), exactly: for edges that are
+    // compared to the pixel, where the quick root above is one short at times.
+    static int32_t exactDistance(int64_t dx, int64_t dy);
 
     static int32_t random(int32_t a);
     static int32_t random(int32_t a, int32_t b);

@@ -4,8 +4,6 @@
 // walk back to the spot after a reconnection.
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <cmath>
 #include <optional>
 
 #include "automation/MsgAutoFire.h"
@@ -16,6 +14,7 @@
 #include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
 #include "net/GlobalService.h"
+#include "platform/CRes.h"
 #include "platform/T.h"
 #include "social/ChatTabScreen.h"
 #include "ui/GameCanvas.h"
@@ -64,19 +63,6 @@ constexpr int8_t kStepKeepAttacking = 5;
 constexpr int8_t kSystemTab = 1;
 
 int32_t frameCounter() { return GameCanvas::canvasFrameCounter; }
-
-// The whole part of the distance, exactly: the leash and the pick-up reach
-// are compared to the pixel (the canvas's quick root is one short at times).
-int32_t exactDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    constexpr int64_t kAxisCap = int64_t(1) << 30;
-    const int64_t dx = std::min<int64_t>(std::llabs(int64_t(x2) - x1), kAxisCap);
-    const int64_t dy = std::min<int64_t>(std::llabs(int64_t(y2) - y1), kAxisCap);
-    const int64_t squares = dx * dx + dy * dy;
-    auto root = int64_t(std::sqrt(double(squares)));
-    while (root * root > squares) --root;
-    while ((root + 1) * (root + 1) <= squares) ++root;
-    return int32_t(std::min<int64_t>(root, INT32_MAX));
-}
 
 bool isMonster(const MainObject* o) { return o && o->category == MainObject::kMonster; }
 
@@ -167,7 +153,7 @@ void Player::useAutoPotion(int32_t kind) {
 // --- the auto attack ---
 
 bool Player::setDisAuto() {
-    const int32_t d = exactDistance(x, y, autoFireX, autoFireY);
+    const int32_t d = CRes::exactDistance(int64_t{autoFireX} - x, int64_t{autoFireY} - y);
     const int32_t r = autoFireRadius;
     if (returningToAnchor) {
         if (d <= 2 * kTile) returningToAnchor = false;
@@ -274,7 +260,7 @@ void Player::autoGetItem() {
         const bool always = category == Item_Drop::kQuestItem || category == Item_Drop::kMaterial;
         const bool byRules = (category == Item_Drop::kItem || category == Item_Drop::kPotion) && setGetItem(*drop);
         if (!always && !byRules) continue;
-        if (exactDistance(x, y, drop->x, drop->y) >= pickUpRange) continue;
+        if (CRes::exactDistance(int64_t{drop->x} - x, int64_t{drop->y} - y) >= pickUpRange) continue;
         GlobalService::gI().Get_Item_Map(drop->id, category);
         drop->pickRequested = true;
     }

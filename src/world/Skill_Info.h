@@ -64,6 +64,7 @@ public:
     // The icon with the lock while the player's level is below the skill's,
     // the loading animation while it is missing, and the mystic badge.
     void paint(mGraphics& g, int32_t x, int32_t y);
+    using MainItem::paint;
     static void paintIcon(mGraphics& g, int32_t x, int32_t y, int16_t iconId, int8_t badge);
     // The skills tab's hot-key command for a learned active skill.
     Commands getActionInven() const;
