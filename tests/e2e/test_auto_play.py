@@ -17,12 +17,10 @@ more shots; a second tap switches it on and the shots go on with no skill
 started."""
 
 import os
-import subprocess
 import sys
 import time
 
-from harness import Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, parse_args, \
-    point_at_server, wait_for
+from harness import Checks, Client, ClientImage, ProcessMemory, parse_args, tap, wait_for, world_folder, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -86,24 +84,11 @@ def requests(server, command):
     return [f for f in server.frames() if f["command"] == command]
 
 
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
-
-
-def tap(window, x, y):
-    xdotool("mousemove", "--window", window, x, y)
-    xdotool("click", "--window", window, 1)
-
-
 def main():
     args = parse_args()
     checks = Checks("auto play")
     server = GameServer(scenario())
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "240|220")
-    mark_pictures_present(folder)
-    folder.write_account(5, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
+    folder = world_folder(server.start(), "240|220", account_id=5)
     client = Client(args.client, folder, ["5|Bot"])
     try:
         window = client.wait_window("Bot5")

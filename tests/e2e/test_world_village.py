@@ -19,8 +19,7 @@ import os
 import sys
 import time
 
-from harness import Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, parse_args, \
-    png, point_at_server, share, wait_for
+from harness import Checks, Client, ClientImage, ProcessMemory, parse_args, png, share, wait_for, world_folder
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -124,11 +123,7 @@ def main():
     args = parse_args()
     checks = Checks("world village")
     server = GameServer(scenario())
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "240|220")
-    mark_pictures_present(folder)
-    folder.write_account(5, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
+    folder = world_folder(server.start(), "240|220", account_id=5)
     client = Client(args.client, folder, ["5|Bot"])
     try:
         checks.expect(client.wait_window("Bot5") is not None, "window appears")
