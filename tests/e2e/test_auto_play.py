@@ -9,8 +9,9 @@ One press of the key of hot key 2 (5) starts a skill and with it the auto
 attack (the HUD's auto-attack switch starts on): the server's log then
 shows request 2 with both hot-key skills at the near monster, again and
 again, and never at the far one. The server answers the first shot with a
-drop of the near monster; the auto-play asks for it once (request 12) and
-the server gives it to the player.
+drop at the player's feet (a monster's drop would fall wherever its
+wandering took it, at times beyond the pick-up reach); the auto-play asks
+for it once (request 12) and the server gives it to the player.
 
 A tap on the HUD's auto-attack button then switches the attack off: no
 more shots; a second tap switches it on and the shots go on with no skill
@@ -66,7 +67,7 @@ def scenario():
         # All skills, no buffs, no revive item.
         {"when": -33, "when_payload": "0005", "send": [stored_setting(5, bytes([1, 0, 0]))]},
         {"when": 2, "times": 1,
-         "send": [wm.item_drop([(DROP_ID, EQUIPMENT, 12, 0, "Kiếm")], NEAR_ID, wm.MONSTER, OWN_ID)]},
+         "send": [wm.item_drop([(DROP_ID, EQUIPMENT, 12, 0, "Kiếm")], OWN_ID, wm.PLAYER, OWN_ID)]},
         {"when": 12, "times": 1, "send": [wm.get_item_map(DROP_ID, EQUIPMENT, OWN_ID)]},
     ]
     for monster_id, x in ((NEAR_ID, NEAR_X), (FAR_ID, FAR_X)):
@@ -127,6 +128,7 @@ def main():
                       % len(slashes))
         others = {f["payload"] for f in fires} - {fire(hw.SLASH, NEAR_ID), fire(hw.BASIC, NEAR_ID)}
         checks.expect(not others, "every shot is at the near monster with a hot-key skill (got %s)" % sorted(others))
+        wait_for(lambda: requests(server, 12), timeout=10)
         picks = [f["payload"] for f in requests(server, 12)]
         checks.expect(picks == ["%04x%02x" % (DROP_ID, EQUIPMENT)], "the drop is asked for once (got %s)" % picks)
 
