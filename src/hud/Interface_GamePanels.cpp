@@ -99,7 +99,7 @@ std::string Interface_Game::levelLineText(int32_t level, int32_t tenths) {
 }
 
 int32_t Interface_Game::expFillWidth(int32_t tenths) {
-    return std::clamp((std::clamp(tenths, 0, 1000) / 10) * kExpBarWidth / 100, 0, kExpBarWidth);
+    return std::clamp(tenths, 0, 1000) / 10 * kExpBarWidth / 100;
 }
 
 std::string Interface_Game::badgeText(int32_t unread) { return unread >= 10 ? "9+" : std::to_string(unread); }

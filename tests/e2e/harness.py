@@ -145,6 +145,17 @@ def wait_for(condition, timeout=15):
     return None
 
 
+# GameCanvas::currentScreenKind while the world (the game screen) is shown.
+GAME_SCREEN_KIND = 4
+
+
+def wait_for_game_screen(memory, timeout=30):
+    """True once the client shows the world; None when the time runs out.
+    `memory` is the client's ProcessMemory."""
+    return wait_for(lambda: memory.static_int32("GameCanvas::currentScreenKind") == GAME_SCREEN_KIND,
+                    timeout=timeout)
+
+
 class ClientImage:
     """The client binary: its static symbols (demangled names) and, from its
     debug information, the byte offsets of data members."""

@@ -21,7 +21,8 @@ import os
 import sys
 import time
 
-from harness import Checks, Client, ClientImage, ProcessMemory, parse_args, tap, wait_for, world_folder, xdotool
+from harness import Checks, Client, ClientImage, ProcessMemory, parse_args, tap, wait_for, wait_for_game_screen, \
+    world_folder, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -37,7 +38,6 @@ NEAR_ID, FAR_ID, TEMPLATE_ID, MONSTER_IMAGE = 21, 22, 40, 77
 NEAR_X, FAR_X = START_X + 90, START_X + 320
 DROP_ID, EQUIPMENT = 100, 3
 # ScreenKind::Game (Other, Login, LoadMap, UpdateImage, Game).
-GAME_SCREEN_KIND = 4
 
 
 def stored_setting(slot, data):
@@ -97,8 +97,7 @@ def main():
         if window is None:
             return
         memory = ProcessMemory(ClientImage(args.client), client.process.pid)
-        in_world = wait_for(lambda: memory.static_int32("GameCanvas::currentScreenKind") == GAME_SCREEN_KIND,
-                            timeout=30)
+        in_world = wait_for_game_screen(memory)
         checks.expect(in_world, "the game screen is current")
         if not in_world:
             return

@@ -16,7 +16,7 @@ import sys
 import time
 
 from harness import (Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, near,
-                     parse_args, png, point_at_server, wait_for)
+                     parse_args, png, point_at_server, wait_for, wait_for_game_screen)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -25,7 +25,6 @@ from game_server import GameServer  # noqa: E402
 GATE = (240, 140)
 GATE_REQUEST = (1, "%04x%04x" % GATE)
 # ScreenKind::Game (Other, Login, LoadMap, UpdateImage, Game).
-GAME_SCREEN_KIND = 4
 WIDTH, HEIGHT = 240, 220
 FRAME_REST, FRAME_PRESSED = (40, 200, 90), (200, 40, 90)
 PAD = (60, 90, 220)
@@ -83,7 +82,7 @@ def start(args, checks, server, layout, label):
 
 def in_world(checks, image, client, label):
     memory = ProcessMemory(image, client.process.pid)
-    ready = wait_for(lambda: memory.static_int32("GameCanvas::currentScreenKind") == GAME_SCREEN_KIND, timeout=30)
+    ready = wait_for_game_screen(memory)
     checks.expect(ready, "%s: the game screen is current" % label)
     return memory if ready else None
 

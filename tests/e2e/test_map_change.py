@@ -17,7 +17,7 @@ import os
 import sys
 
 from harness import (Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, near,
-                     parse_args, point_at_server, rgb, wait_for)
+                     parse_args, point_at_server, rgb, wait_for, wait_for_game_screen)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -30,7 +30,6 @@ MAP_FILL = 0x9AC9FF
 MAP_REQUESTS = {48, 0, -70, 34, 9}
 EXPECTED = [(48, "62%04x" % TEMPLATE_ID), (0, "%04x00" % MAP_ID), (-70, ""), (0, "%04x00" % MAP_ID), (-70, "")]
 # ScreenKind::Game (Other, Login, LoadMap, UpdateImage, Game).
-GAME_SCREEN_KIND = 4
 
 
 def scenario():
@@ -73,8 +72,7 @@ def main():
                       "template once, then 0 and -70 for map 3, then only 0 and -70 for the cached map (got %s)"
                       % requests)
         memory = ProcessMemory(image, client.process.pid)
-        in_world = wait_for(lambda: memory.static_int32("GameCanvas::currentScreenKind") == GAME_SCREEN_KIND,
-                            timeout=10)
+        in_world = wait_for_game_screen(memory, timeout=10)
         checks.expect(in_world, "the game screen is current")
         current_map = memory.static_pointer("MotherCanvas::loadMap")
         map_id = memory.int32(current_map + offsets.get(("LoadMap", "mapID"), 0))

@@ -19,7 +19,8 @@ import os
 import sys
 import time
 
-from harness import Checks, Client, ClientImage, ProcessMemory, parse_args, png, share, wait_for, world_folder
+from harness import Checks, Client, ClientImage, ProcessMemory, parse_args, png, share, wait_for, \
+    wait_for_game_screen, world_folder
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -43,7 +44,6 @@ MONSTER_ANSWER_MS = 2500
 DROP_AFTER_MS = 3500
 PICK_AFTER_MS = 12000
 WALK_AFTER_MS = 9000
-GAME_SCREEN_KIND = 4
 
 MAGENTA = (255, 0, 255)
 TEAL = (0, 255, 160)
@@ -128,8 +128,7 @@ def main():
     try:
         checks.expect(client.wait_window("Bot5") is not None, "window appears")
         memory = ProcessMemory(ClientImage(args.client), client.process.pid)
-        in_world = wait_for(lambda: memory.static_int32("GameCanvas::currentScreenKind") == GAME_SCREEN_KIND,
-                            timeout=30)
+        in_world = wait_for_game_screen(memory)
         checks.expect(in_world, "the game screen is current")
         if not in_world:
             return

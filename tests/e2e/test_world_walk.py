@@ -16,7 +16,7 @@ import sys
 import time
 
 from harness import (Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, parse_args,
-                     point_at_server, wait_for)
+                     point_at_server, wait_for, wait_for_game_screen)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -25,7 +25,6 @@ from game_server import GameServer  # noqa: E402
 START_X = 120
 ROW_Y = 150
 # ScreenKind::Game (Other, Login, LoadMap, UpdateImage, Game).
-GAME_SCREEN_KIND = 4
 
 
 def scenario():
@@ -63,8 +62,7 @@ def main():
         if window is None:
             return
         memory = ProcessMemory(image, client.process.pid)
-        in_world = wait_for(lambda: memory.static_int32("GameCanvas::currentScreenKind") == GAME_SCREEN_KIND,
-                            timeout=30)
+        in_world = wait_for_game_screen(memory)
         checks.expect(in_world, "the game screen is current")
         if not in_world:
             return
