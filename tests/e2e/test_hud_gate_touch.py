@@ -95,13 +95,19 @@ def tap_layout(args, checks, image):
         memory = window and in_world(checks, image, client, "tap layout")
         if not memory:
             return
-        # The camera eases onto the player and the entry stance runs out.
+        # The camera eases onto the player and the entry stance runs out;
+        # under load that takes more frames, so wait until the camera rests.
         time.sleep(3)
         camera = memory.address_of("GameScreen::cameraMain")
-        cx, cy = memory.int32(camera), memory.int32(camera + 4)
+
+        def resting_camera():
+            before = (memory.int32(camera), memory.int32(camera + 4))
+            time.sleep(0.5)
+            return before if before == (memory.int32(camera), memory.int32(camera + 4)) else None
+        cx, cy = wait_for(resting_camera, timeout=15) or (memory.int32(camera), memory.int32(camera + 4))
         checks.expect(not gate_requests(server), "no gate request before the tap")
         shot = os.path.join(args.artifacts or folder.path, "hud-tap-layout.png")
-        client.screenshot(shot)
+        wait_for(lambda: near(client.pixel(client.screenshot(shot), 32, HEIGHT - 24), FRAME_REST, 8), timeout=10)
         # The first skill button of the row stands at (32, h - 24).
         checks.expect(near(client.pixel(shot, 32, HEIGHT - 24), FRAME_REST, 8),
                       "the skill row shows its resting button frame (got %s)" % (client.pixel(shot, 32, HEIGHT - 24),))
