@@ -90,10 +90,20 @@ public:
             throw std::runtime_error("cannot start " + argv[0]);
         }
     }
+    // A child that does not end on request within five seconds is killed,
+    // so that a stuck helper costs a test seconds, not its whole time-out.
     ~ChildProcess() {
         kill(pid_, SIGTERM);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         int status = 0;
-        waitpid(pid_, &status, 0);
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, &status, 0);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -337,14 +337,15 @@ def main(argv=None):
         os.replace(temporary, args.port_file)
     print("PORT %d" % port, flush=True)
 
-    done = threading.Event()
-    signal.signal(signal.SIGTERM, lambda *_: done.set())
-    signal.signal(signal.SIGINT, lambda *_: done.set())
-    # The signal may land on any thread, and only the main thread runs the
-    # handler, between waits: wait in short slices so that it gets its turn.
+    # The handler only sets a flag: it runs between two steps of the main
+    # thread, and anything taking a lock there (threading.Event.set) can
+    # find that lock already held by the very wait it interrupted.
+    stopped = []
+    signal.signal(signal.SIGTERM, lambda *_: stopped.append(True))
+    signal.signal(signal.SIGINT, lambda *_: stopped.append(True))
     deadline = time.monotonic() + scenario.get("lifetime_s", 120)
-    while not done.is_set() and time.monotonic() < deadline:
-        done.wait(0.1)
+    while not stopped and time.monotonic() < deadline:
+        time.sleep(0.1)
     server.stop()
     return 0
 
