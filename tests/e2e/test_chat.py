@@ -74,6 +74,13 @@ def expected_payload(text):
     return (struct.pack(">H", len(data)) + data).hex()
 
 
+def button_painted(client, shot):
+    """The HUD paints the chat button's resting look: the HUD takes taps."""
+    x, y, w, h = CHAT_BUTTON
+    taken = client.screenshot(shot)
+    return near(client.pixel(taken, x + w // 2, y + h // 2), shade((40, 200, 90)), 2)
+
+
 def panel_shown(client, shot):
     taken = client.screenshot(shot)
     return all(near(client.pixel(taken, x, y), FIELD, 2) for x, y in FIELD_POINTS)
@@ -102,6 +109,10 @@ def chat_line_reaches_server(args, checks):
         if not hidden:
             return
 
+        painted = wait_for(lambda: button_painted(client, shot), timeout=20)
+        checks.expect(painted, "the HUD shows the chat button")
+        if not painted:
+            return
         xdotool("windowfocus", "--sync", window)
         open_panel(window)
         shown = wait_for(lambda: panel_shown(client, shot))
