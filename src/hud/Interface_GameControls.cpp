@@ -7,7 +7,6 @@
 #include "hud/Hotkey.h"
 #include "hud/Interface_Game.h"
 #include "items/MainItem.h"
-#include "maps/LoadMap.h"
 #include "platform/mFont.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
@@ -32,8 +31,6 @@ constexpr int32_t kComboFill = 0xE32443;
 constexpr int32_t kComboFlashFrames = 3;
 
 bool touch() { return GameCanvas::touchMode; }
-
-bool onVillage() { return GameCanvas::loadMap && GameCanvas::loadMap->mapLang(); }
 
 const Hotkey* pageSlot(int32_t i) {
     if (i < 0 || i >= Player::kHotKeyColumns) return nullptr;
@@ -101,7 +98,7 @@ void paintSkillButtons(mGraphics& g, bool ghost) {
 }
 
 void paintSecondRow(mGraphics& g) {
-    if (onVillage() || !touch() || !GameScreen::isShowSkillBuff) return;
+    if (Player::onVillageMap() || !touch() || !GameScreen::isShowSkillBuff) return;
     for (int32_t i = 0; i < 6; ++i) {
         const Hotkey* slot = secondRowSlot(i);
         if (!slot || (!slot->skill && !slot->item)) continue;
@@ -239,7 +236,7 @@ void Interface_Game::paintInGame(mGraphics& g) {
         if (touch() && layoutType == kMovePadLayout) paintMovePad(g);
         if (HudWorld::hideSkillsCountdown <= 0) paintSkillButtons(g, Player::isGhost != 0);
         paintSecondRow(g);
-        if (!Player::comboSkills.empty() && !Player::isGhost && !onVillage()) paintComboSkill(g);
+        if (!Player::comboSkills.empty() && !Player::isGhost && !Player::onVillageMap()) paintComboSkill(g);
     }
     if (touch()) paintCornerButtons(g, dead);
     if (GameCanvas::currentScreen == GameCanvas::gameScreen.get()) {
@@ -280,7 +277,7 @@ void Interface_Game::paintHotKey(mGraphics& g, const Hotkey* slot, int32_t x, in
 }
 
 bool Interface_Game::isPaintIconGiaotiep() {
-    if (onVillage()) return true;
+    if (Player::onVillageMap()) return true;
     const auto& player = GameScreen::player;
     return !player || !player->setFightPk(GameScreen::focusObject);
 }

@@ -170,8 +170,7 @@ bool routeSkillButtons() {
 
 bool routeSecondRow() {
     Player* player = own();
-    const bool village = C::loadMap && C::loadMap->mapLang();
-    if (!player || village || !C::touchMode || !GameScreen::isShowSkillBuff) return false;
+    if (!player || Player::onVillageMap() || !C::touchMode || !GameScreen::isShowSkillBuff) return false;
     for (int32_t i = 0; i < int32_t(I::secondRowPos.size()); ++i) {
         if (!tapped() || !inButton(I::secondRowPos[size_t(i)])) continue;
         player->setActionHotKeyBuff(i);

@@ -79,6 +79,11 @@ inline void skillOnKey(int32_t slot, int16_t skillId, int8_t type = Skill_Info::
     Player::hotKeyAt(slot)->setSkill(std::make_shared<MainSkill>(skillId, 0), 0);
 }
 
+// Request 2 of a skill at one monster: skill id, category 1, one target.
+inline std::string fire(int16_t skill, int16_t target) {
+    return msgtest::hex(msgtest::Payload().s(skill).b(1).b(1).s(target));
+}
+
 // The requests queued since the mark was set.
 class Requests {
 public:

@@ -26,11 +26,6 @@ constexpr int16_t kBasic = 1;
 constexpr int16_t kOther = 12;
 constexpr int16_t kFlaggedSkill = 30;
 
-// Request 2 of a skill at one monster: skill id, category 1, one target.
-std::string fire(int16_t skill, int16_t target) {
-    return msgtest::hex(msgtest::Payload().s(skill).b(1).b(1).s(target));
-}
-
 std::string useOf(int16_t potionId) { return msgtest::hex(msgtest::Payload().s(potionId)); }
 
 std::shared_ptr<Potion> potion(int16_t id, int8_t kind, int16_t value, int16_t quantity = 3) {

@@ -20,11 +20,6 @@ constexpr int16_t kBasic = 1;
 constexpr int16_t kHotKeyTwo = 12;
 constexpr int16_t kReserved = 30;
 
-// Request 2 of a skill at one monster: skill id, category 1, one target.
-std::string fire(int16_t skill, int16_t target) {
-    return msgtest::hex(msgtest::Payload().s(skill).b(1).b(1).s(target));
-}
-
 class BossFight : public BotTest {
 protected:
     void SetUp() override {

@@ -37,7 +37,6 @@ START_X = 200
 NEAR_ID, FAR_ID, TEMPLATE_ID, MONSTER_IMAGE = 21, 22, 40, 77
 NEAR_X, FAR_X = START_X + 90, START_X + 320
 DROP_ID, EQUIPMENT = 100, 3
-# ScreenKind::Game (Other, Login, LoadMap, UpdateImage, Game).
 
 
 def stored_setting(slot, data):

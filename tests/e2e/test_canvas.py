@@ -6,10 +6,9 @@ The canvas's own key and pointer state is read from outside, from the
 client's static variables (harness.ProcessMemory)."""
 
 import os
-import subprocess
 
-from harness import (Checks, Client, ClientImage, DataFolder, mark_pictures_present, parse_args, png, ProcessMemory,
-                     wait_for)
+from harness import (Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, parse_args, png,
+                     wait_for, xdotool)
 
 
 GAME_KEY_SIX = 26      # digit keys 0 to 9 are game keys 20 to 29
@@ -23,10 +22,6 @@ def shade(value):
 
 # The login backdrop's sky by day and by night.
 SKIES = (shade(0x9DD2FF), shade(0x467078))
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True)
 
 
 # Plain backdrop pictures, the same for both looks: the back coast green, the

@@ -9,14 +9,12 @@ The HUD is photographed in both layouts with stand-in pictures of plain
 colours: in the tap layout the skill row's button frame, in the move-pad
 layout the pad, each checked at a pixel."""
 
-import json
 import os
-import subprocess
 import sys
 import time
 
-from harness import (Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, near,
-                     parse_args, png, point_at_server, wait_for, wait_for_game_screen)
+from harness import (Checks, Client, ClientImage, ProcessMemory, near, parse_args, png, scenario_file, wait_for,
+                     wait_for_game_screen, world_folder, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -24,15 +22,9 @@ from game_server import GameServer  # noqa: E402
 
 GATE = (240, 140)
 GATE_REQUEST = (1, "%04x%04x" % GATE)
-# ScreenKind::Game (Other, Login, LoadMap, UpdateImage, Game).
 WIDTH, HEIGHT = 240, 220
 FRAME_REST, FRAME_PRESSED = (40, 200, 90), (200, 40, 90)
 PAD = (60, 90, 220)
-
-
-def scenario():
-    with open(os.path.join(HERE, "..", "server", "scenarios", "world_gate_touch.json"), encoding="utf-8") as f:
-        return json.load(f)
 
 
 def solid(w, h, colour):
@@ -56,24 +48,16 @@ def stand_in_pictures(folder):
             out.write(content)
 
 
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
-
-
 def gate_requests(server):
     return [f for f in server.frames() if (f["command"], f["payload"]) == GATE_REQUEST]
 
 
 def start(args, checks, server, layout, label):
-    folder = DataFolder()
-    point_at_server(folder, server.port)
-    folder.write("Data/Size.ini", "%d|%d" % (WIDTH, HEIGHT))
-    mark_pictures_present(folder)
+    folder = world_folder(server.port, "%d|%d" % (WIDTH, HEIGHT), account_id=5)
     if layout is not None:
         with open(folder.file("data/x1SUB_TYPETOUCH"), "wb") as record:
             record.write(bytes([layout]))
     stand_in_pictures(folder)
-    folder.write_account(5, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
     client = Client(args.client, folder, ["5|Bot"])
     window = client.wait_window("Bot5")
     checks.expect(window is not None, "%s: window appears" % label)
@@ -88,7 +72,7 @@ def in_world(checks, image, client, label):
 
 
 def tap_layout(args, checks, image):
-    server = GameServer(scenario())
+    server = GameServer(scenario_file("world_gate_touch"))
     server.port = server.start()
     folder, client, window = start(args, checks, server, None, "tap layout")
     try:
@@ -128,7 +112,7 @@ def tap_layout(args, checks, image):
 
 
 def pad_layout(args, checks, image):
-    server = GameServer(scenario())
+    server = GameServer(scenario_file("world_gate_touch"))
     server.port = server.start()
     folder, client, window = start(args, checks, server, 0, "pad layout")
     try:

@@ -11,14 +11,11 @@ the request that spends a point on that row's attribute (49). The panel and
 the highlight of the selected row are checked in screenshots: the first
 row is selected when the screen opens, the tapped one afterwards."""
 
-import json
 import os
-import subprocess
 import sys
 import time
 
-from harness import (Checks, Client, DataFolder, mark_pictures_present, near, parse_args, point_at_server, rgb, shade,
-                     wait_for)
+from harness import (Checks, Client, near, parse_args, rgb, scenario_file, shade, wait_for, world_folder, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -38,28 +35,15 @@ SECOND_BAR = (150, 84)
 SELECTED = shade(rgb(0xFFFAD9))
 
 
-def scenario():
-    with open(os.path.join(HERE, "..", "server", "scenarios", "items_bag_and_mastery.json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
 def payloads(server, command):
     return [f["payload"] for f in server.frames() if f["command"] == command]
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
 
 
 def main():
     args = parse_args()
     checks = Checks("items bag and mastery")
-    server = GameServer(scenario())
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "240|220")
-    mark_pictures_present(folder)
-    folder.write_account(7, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
+    server = GameServer(scenario_file("items_bag_and_mastery"))
+    folder = world_folder(server.start(), "240|220")
     client = Client(args.client, folder, ["7|Bot"])
     try:
         window = client.wait_window("Bot7")

@@ -12,12 +12,11 @@ game screen must be current on map 3 (read from the client's memory: no
 picture shows the map id), and the drawn map is photographed once and
 checked at a pixel of its flat fill."""
 
-import json
 import os
 import sys
 
-from harness import (Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, near,
-                     parse_args, point_at_server, rgb, wait_for, wait_for_game_screen)
+from harness import (Checks, Client, ClientImage, ProcessMemory, near, parse_args, rgb, scenario_file, wait_for,
+                     wait_for_game_screen, world_folder)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -29,12 +28,6 @@ MAP_FILL = 0x9AC9FF
 # The requests of a map change; picture and table requests are left aside.
 MAP_REQUESTS = {48, 0, -70, 34, 9}
 EXPECTED = [(48, "62%04x" % TEMPLATE_ID), (0, "%04x00" % MAP_ID), (-70, ""), (0, "%04x00" % MAP_ID), (-70, "")]
-# ScreenKind::Game (Other, Login, LoadMap, UpdateImage, Game).
-
-
-def scenario():
-    with open(os.path.join(HERE, "..", "server", "scenarios", "map_change_fixture.json"), encoding="utf-8") as f:
-        return json.load(f)
 
 
 def map_requests(frames):
@@ -54,12 +47,8 @@ def main():
     checks = Checks("map change")
     image = ClientImage(args.client)
     offsets = image.member_offsets({("LoadMap", "mapID")})
-    server = GameServer(scenario())
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "240|220")
-    mark_pictures_present(folder)
-    folder.write_account(5, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
+    server = GameServer(scenario_file("map_change_fixture"))
+    folder = world_folder(server.start(), "240|220", account_id=5)
     client = Client(args.client, folder, ["5|Bot"])
     try:
         window = client.wait_window("Bot5")

@@ -5,10 +5,10 @@ again at once, without waiting for the next painting frame. Checked on the
 OpenGL path and on the window-surface path."""
 
 import os
-import subprocess
 import time
 
-from harness import Checks, Client, DataFolder, mark_pictures_present, on_both_present_paths, parse_args, shade, rgb
+from harness import (Checks, Client, DataFolder, mark_pictures_present, on_both_present_paths, parse_args, rgb, shade,
+                     xdotool)
 
 # The login backdrop's sky by day and by night.
 SKIES = (shade(rgb(0x9DD2FF)), shade(rgb(0x467078)))
@@ -17,10 +17,6 @@ SKIES = (shade(rgb(0x9DD2FF)), shade(rgb(0x467078)))
 ROUNDS = 4
 # Time the client gets to answer the expose (several frames of 33 ms).
 SETTLE_SECONDS = 0.25
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True)
 
 
 def sky_shown(client, shot):

@@ -12,13 +12,12 @@ The canvas draws the lanes only while the own player exists, which the
 sheet message makes; the player is looked up in the client's memory (no
 picture shows it when no lane is drawn)."""
 
-import json
 import os
 import sys
 import time
 
-from harness import (Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, near, png,
-                     parse_args, point_at_server, rgb, share, shade, wait_for)
+from harness import (Checks, Client, ClientImage, ProcessMemory, near, parse_args, png, rgb, scenario_file, shade,
+                     share, wait_for, world_folder)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -34,11 +33,6 @@ TICKER_X, TICKER_WIDTH = 117, 120
 LANE_TOP = 73
 LANE_RIGHT = 234
 BELOW_LANES = (150, 190)
-
-
-def scenario():
-    with open(os.path.join(HERE, "..", "server", "scenarios", "world_notices.json"), encoding="utf-8") as f:
-        return json.load(f)
 
 
 def lane_pictures(folder):
@@ -63,13 +57,9 @@ def main():
     args = parse_args()
     checks = Checks("world notices")
     image = ClientImage(args.client)
-    server = GameServer(scenario())
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "240|220")
-    mark_pictures_present(folder)
+    server = GameServer(scenario_file("world_notices"))
+    folder = world_folder(server.start(), "240|220")
     lane_pictures(folder)
-    folder.write_account(7, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
     client = Client(args.client, folder, ["7|Bot"])
     try:
         window = client.wait_window("Bot7")

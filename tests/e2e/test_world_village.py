@@ -14,13 +14,12 @@ picture comes, then the monster; the NPC; the other player's look first on
 the left, then on the right; the drop, then no drop once it is picked up.
 One screenshot is kept for a look."""
 
-import json
 import os
 import sys
 import time
 
-from harness import Checks, Client, ClientImage, ProcessMemory, parse_args, png, share, wait_for, \
-    wait_for_game_screen, world_folder
+from harness import (Checks, Client, ClientImage, ProcessMemory, parse_args, png, scenario_file, share, wait_for,
+                     wait_for_game_screen, world_folder)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -73,8 +72,7 @@ def later(built, after_ms):
 
 
 def scenario():
-    with open(os.path.join(HERE, "..", "server", "scenarios", "world_walk.json"), encoding="utf-8") as f:
-        s = json.load(f)
+    s = scenario_file("world_walk")
     s["steps"] += [
         {"when": 0, "times": 1, "send": [
             wm.list_npc([{"id": NPC_ID, "name": "Vimsy", "caption": "Talk", "x": 40, "y": 110,

@@ -9,14 +9,12 @@ walk, on the player's row, and one more after the key is let go, less than
 50 pixels on. A tab key (i) sends -45 with no fields. One screenshot of the
 player in the world is kept."""
 
-import json
 import os
-import subprocess
 import sys
 import time
 
-from harness import (Checks, Client, ClientImage, DataFolder, ProcessMemory, mark_pictures_present, parse_args,
-                     point_at_server, wait_for, wait_for_game_screen)
+from harness import (Checks, Client, ClientImage, ProcessMemory, parse_args, scenario_file, wait_for,
+                     wait_for_game_screen, world_folder, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -24,16 +22,6 @@ from game_server import GameServer  # noqa: E402
 
 START_X = 120
 ROW_Y = 150
-# ScreenKind::Game (Other, Login, LoadMap, UpdateImage, Game).
-
-
-def scenario():
-    with open(os.path.join(HERE, "..", "server", "scenarios", "world_walk.json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
 
 
 def reports(frames):
@@ -49,12 +37,8 @@ def main():
     args = parse_args()
     checks = Checks("world walk")
     image = ClientImage(args.client)
-    server = GameServer(scenario())
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "240|220")
-    mark_pictures_present(folder)
-    folder.write_account(5, user="thuyen-truong", password="bí-mật-42", server=0, slot=0)
+    server = GameServer(scenario_file("world_walk"))
+    folder = world_folder(server.start(), "240|220", account_id=5)
     client = Client(args.client, folder, ["5|Bot"])
     try:
         window = client.wait_window("Bot5")
