@@ -181,7 +181,9 @@ void paintComboRunning(mGraphics& g, int32_t n, int32_t y) {
             continue;
         }
         Skill_Info::paintIcon(g, x, y, comboIcon(i), 0);
-        if (i <= Player::comboProgress) pieces::region(g, AvMainImages::delayskill, 0, 0, c, c, 0, x - c / 2, y - c / 2, 0);
+        if (i <= Player::comboProgress) {
+            pieces::region(g, AvMainImages::delayskill, 0, 0, c, c, 0, x - c / 2, y - c / 2, 0);
+        }
         if (i == Player::comboProgress + 1) pieces::image(g, AvMainImages::bordercombo, x, y, kCentre);
     }
     if (I::comboValue < 0) return;
@@ -250,7 +252,8 @@ void Interface_Game::paintMoveTouch(mGraphics& g, int32_t arrow) {
     struct Source {
         int32_t x, y, w, h;
     };
-    static constexpr std::array<Source, 4> kArrows{{{0, 34, 38, 34}, {63, 34, 38, 34}, {34, 0, 34, 38}, {34, 63, 34, 38}}};
+    static constexpr std::array<Source, 4> kArrows{
+        {{0, 34, 38, 34}, {63, 34, 38, 34}, {34, 0, 34, 38}, {34, 63, 34, 38}}};
     if (arrow < 0 || arrow >= int32_t(kArrows.size())) return;
     const Source& s = kArrows[size_t(arrow)];
     const Point& p = arrowPos[size_t(arrow)];

@@ -18,7 +18,6 @@ namespace {
 using I = Interface_Game;
 using hudpaint::kCentre;
 
-constexpr int32_t kMasteryLevel = 100;
 constexpr int32_t kGiantBossMap = 7;
 constexpr int32_t kExpBarWidth = 65;
 constexpr int32_t kBarWidth = 66;
@@ -53,7 +52,8 @@ void text(mFont* font, mGraphics& g, const std::string& value, int32_t x, int32_
 
 const Picture& hpMpIcon() {
     const auto& player = GameScreen::player;
-    return player && player->level == kMasteryLevel ? Interface_GameImages::iconmphp2 : Interface_GameImages::iconmphp;
+    const bool mastery = player && player->level == MainObject::kMasteryLevel;
+    return mastery ? Interface_GameImages::iconmphp2 : Interface_GameImages::iconmphp;
 }
 
 const Picture& largePanel() {
@@ -115,7 +115,7 @@ void Interface_Game::paintInfoPlayer(mGraphics& g, int32_t x, int32_t y, bool wi
     }
     paintBars(g, *player, x + 18, y);
     paintMana(g, *player, x + 18, y + 11);
-    const bool mastery = player->level == kMasteryLevel;
+    const bool mastery = player->level == MainObject::kMasteryLevel;
     const int32_t level = mastery ? Player::masteryLevel : player->level;
     const int32_t tenths = mastery ? Player::masteryExp : player->exp;
     text(font, g, levelLineText(level, tenths), x + 20, y + 19);

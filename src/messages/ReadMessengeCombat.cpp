@@ -39,7 +39,6 @@ using worldmsg::isOwnPlayer;
 using worldmsg::liveObject;
 
 constexpr int8_t kFireOldLayout = 2;
-constexpr int32_t kMasteryLevel = 100;
 constexpr int8_t kXpKind = 1;
 constexpr int8_t kSkillXpKind = 24;
 constexpr int8_t kHpKind = 3;
@@ -101,7 +100,7 @@ void readXp(myReader& r) {
     const int32_t gain = r.readInt();
     const auto player = liveObject(id, MainObject::kPlayer);
     if (!player) return;
-    if (player->level != kMasteryLevel) {
+    if (player->level != MainObject::kMasteryLevel) {
         player->exp = figure;
     } else if (isOwnPlayer(player.get())) {
         Player::masteryExp = figure;

@@ -68,6 +68,8 @@ public:
     static constexpr int8_t kMonster = 1;
     static constexpr int8_t kNpc = 2;
     static constexpr int8_t kPet = 10;
+    // The level at which the mastery level takes over from experience.
+    static constexpr int32_t kMasteryLevel = 100;
     // Bounds of the object's own lists: the oldest entry goes first.
     static constexpr int32_t kListCap = 32;
     static constexpr int32_t kFashionCap = 16;

@@ -40,8 +40,6 @@ constexpr int32_t kCountdownColour = 5;
 constexpr int32_t kBorderColour = 7;
 constexpr int32_t kMasteryColour = 1;
 constexpr int32_t kWorldWarTeams[] = {11, 13};
-// Level from which the mastery level shows.
-constexpr int32_t kMasteryLevel = 100;
 constexpr int8_t kBar = 102;
 constexpr int8_t kLowEffectBar = 104;
 constexpr int8_t kMasteryBar = 106;
