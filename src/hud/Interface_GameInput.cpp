@@ -12,11 +12,11 @@
 #include "net/GlobalService.h"
 #include "platform/CRes.h"
 #include "platform/T.h"
+#include "social/MainEvent.h"
 #include "ui/GameCanvas.h"
 #include "ui/QuickMenu.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
-#include "world/GameScreen_CommandsSeams.h"
 #include "world/Player.h"
 #include "world/Point.h"
 
@@ -304,7 +304,7 @@ void Interface_Game::selectPointer(int32_t button) {
         case 4: return QuickMenu::gI().startAt();
         case 5: return performScreenCommand(kCrewCommand);
         case 6: return toggleAutoAttack();
-        case 7: return CommandSeams::showInbox();
+        case 7: return MainEvent::showOverGameScreen();
         default: return;
     }
 }

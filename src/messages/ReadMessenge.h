@@ -10,6 +10,7 @@
 #include "net/mVector.h"
 #include "ui/AvMain.h"
 
+class InfoMemList;
 class ItemRecord;
 class MainItem;
 class MainObject;
@@ -227,6 +228,25 @@ public:
     // notice hook.
     virtual void noticeToAutomation(const std::string& text);
 
+    // Social messages: the party (-25), speech bubbles (17), chat lines
+    // (18), quick chat (52), the chat window (50), friends (-29), the
+    // server's paged lists (-30), duels (-35) and the dungeon ready list
+    // (-74). Names and lines from the server are made plain as they are
+    // read.
+    virtual void Party(Message& m);
+    virtual void ChatPopup(Message& m);
+    virtual void ChatTab(Message& m);
+    virtual void QuickChat(Message& m);
+    virtual void OpenMessenger(Message& m);
+    virtual void Friend(Message& m);
+    virtual void ListPlayerServer(Message& m);
+    virtual void Fight(Message& m);
+    virtual void List_Player_Check(Message& m);
+    // The three list row layouts: a player, a bounty and a crew.
+    static std::shared_ptr<InfoMemList> ReadInfoMemList(myReader& r);
+    static std::shared_ptr<InfoMemList> ReadInfoMemListWanted(myReader& r);
+    static std::shared_ptr<InfoMemList> ReadInfoClanList(myReader& r);
+
 protected:
     // Runs a handler body over the message's reader; an error ends the body
     // and the rest of the message is dropped.
@@ -248,8 +268,6 @@ public:
     virtual void Archi_Daily(Message&) {}
     virtual void Buy_Item_Shop(Message&) {}
     virtual void Buy_Potion_Ok(Message&) {}
-    virtual void ChatPopup(Message&) {}
-    virtual void ChatTab(Message&) {}
     virtual void ChestWanted(Message&) {}
     virtual void ChuyenHoa(Message&) {}
     virtual void Clan(Message&) {}
@@ -259,18 +277,14 @@ public:
     virtual void daily_Bonus(Message&) {}
     virtual void Event(Message&) {}
     virtual void feld_Mark(Message&) {}
-    virtual void Fight(Message&) {}
-    virtual void Friend(Message&) {}
     virtual void getDamList(Message&) {}
     virtual void getInfoClanDao(Message&) {}
     virtual void getThanhTich(Message&) {}
     virtual void Hanh_Trinh(Message&) {}
     virtual void infoFashion(Message&) {}
-    virtual void List_Player_Check(Message&) {}
     virtual void List_Quest(Message&) {}
     virtual void ListDauGia(Message&) {}
     virtual void listGiftArea(Message&) {}
-    virtual void ListPlayerServer(Message&) {}
     virtual void ListTichCongDon(Message&) {}
     virtual void ListTichNapThe(Message&) {}
     virtual void ListTichTieu(Message&) {}
@@ -303,8 +317,6 @@ public:
     // --- map changes (end) ---
     virtual void NumItemQuest(Message&) {}
     virtual void Open_Box(Message&) {}
-    virtual void OpenMessenger(Message&) {}
-    virtual void Party(Message&) {}
     virtual void Pet(Message&) {}
     virtual void Potion_Choice(Message&) {}
     virtual void PvP(Message&) {}
@@ -312,7 +324,6 @@ public:
     virtual void Quay_Goal(Message&) {}
     virtual void Quay_oc_sen(Message&) {}
     virtual void Quay_So(Message&) {}
-    virtual void QuickChat(Message&) {}
     virtual void Read_Sudo(Message&) {}
     virtual void readAttribute(Message& m);
     virtual void ReadEventTrangTri(Message&) {}

@@ -212,10 +212,12 @@ void applySheet(const CharSheet& s, MainObject& player) {
 void resetChat() {
     ChatTabScreen* chat = GameCanvas::chatTabScreen.get();
     if (!chat) return;
-    chat->tabs.clear();
-    chat->currentTab = -1;
+    chat->vecTabChat.removeAllElements();
+    chat->currentTab.reset();
+    chat->currentIndex = 0;
     // Seam: the tab's announcement title comes with the chat tabs.
     chat->addNewChat(T::incomingMessagesTitle, "", "", kMessagesTabKind, true, -1);
+    chat->updateCamTab();
 }
 
 void resetCharacterScreen() {
@@ -337,14 +339,16 @@ void ReadMessenge::resetPlayer() {
     }
     GameScreen::addObject(GameScreen::player);
     Player::vecPartyMember.removeAllElements();
+    Player::vecEvent.removeAllElements();
+    Interface_Game::eventNotice.reset();
     Player::vecChest.removeAllElements();
     Player::vecInventory.removeAllElements();
     Player::vecGroupChest.removeAllElements();
     resetCharacterScreen();
     Interface_Game::notices.clear();
-    // Seam: the map's cached item templates (and their counter), the events'
-    // member list, the PK id list and the bounty room's slots are reset by
-    // their owners' parts once they exist; so is switching auto fire off.
+    // Seam: the map's cached item templates (and their counter), the PK id
+    // list and the bounty room's slots are reset by their owners' parts once
+    // they exist; so is switching auto fire off.
     Player::shownXu = 0;
     for (size_t i = 0; i < 4 && i < MainTab::countDownTickets.size(); ++i) MainTab::countDownTickets[i].start(0);
     GameScreen::player->clan.reset();

@@ -291,6 +291,38 @@ public:
     static inline std::string noPresetText;
     static inline std::string comingSoonText;
     static inline std::string strangersBlockedText;
+    // The chat window's channel tabs, the words of its commands and of its
+    // elapsed times, the invitations' texts and the inbox's captions
+    static inline std::string dungeonTabName;
+    static inline std::string notificationTabName;
+    static inline std::string captainTabName;
+    static inline std::string crewTabName;
+    static inline std::string announcementWord;
+    static inline std::string thisTabWord;
+    static inline std::string minutesAgoText;
+    static inline std::string hoursWord;
+    static inline std::string weekAgoText;
+    static inline std::string daysAgoText;
+    static inline std::string joinGroupName;
+    static inline std::string friendInviteText;
+    static inline std::string partyInviteText;
+    static inline std::string duelInviteText;
+    static inline std::string joinPartyText;
+    static inline std::string friendOpeningText;
+    static inline std::string partyOpeningText;
+    static inline std::string duelOpeningFormat;
+    static inline std::string tradeOpeningText;
+    static inline std::string crewOpeningText;
+    static inline std::string crewFightOpeningText;
+    static inline std::string discipleOpeningText;
+    static inline std::string acceptCaption;
+    static inline std::string cancelCaption;
+    static inline std::string viewCaption;
+    // The crew ranks: captain, officer, navigator, member.
+    static inline std::string crewCaptainTitle;
+    static inline std::string crewOfficerTitle;
+    static inline std::string crewNavigatorTitle;
+    static inline std::string crewMemberTitle;
     static inline std::string guideCaption;
     static inline std::string skipCaption;
     static inline std::string goodLuckText;

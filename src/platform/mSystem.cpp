@@ -3,6 +3,7 @@
 #include <chrono>
 
 int64_t mSystem::currentTimeMillis() {
+    if (replacementClock) return replacementClock();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

@@ -29,6 +29,7 @@
 #include "platform/CRes.h"
 #include "platform/Crypto.h"
 #include "platform/LoadImageStatic.h"
+#include "platform/PlainText.h"
 #include "platform/Rms.h"
 #include "platform/SaveRms.h"
 #include "platform/T.h"
@@ -37,6 +38,7 @@
 #include "platform/mSound.h"
 #include "platform/mSystem.h"
 #include "social/ChatTabScreen.h"
+#include "social/MainEvent.h"
 #include "ui/ChatTextField.h"
 #include "ui/MainScreen.h"
 #include "ui/InputDialog.h"
@@ -63,18 +65,10 @@ void showMessageBox(SetUp setUp) {
     MsgDialog::show(std::move(box));
 }
 
-std::string plainText(const std::string& raw) {
+// A text holding a NUL byte is no reason text at all.
+std::string plainReason(const std::string& raw) {
     if (raw.find('\0') != std::string::npos) return {};
-    std::string text = Utf8Text::sanitize(raw);
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < ' ' && c != '\n') || byte == 0x7F) c = ' ';
-    }
-    if (text.size() <= GameCanvas::kMaxReasonBytes) return text;
-    size_t end = GameCanvas::kMaxReasonBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    text.resize(end);
-    return text;
+    return PlainText::clean(raw, GameCanvas::kMaxReasonBytes, true);
 }
 
 // The handler object of the server messages, made on first use and kept for
@@ -109,7 +103,7 @@ void GameCanvas::connectDownload() {
 }
 
 void GameCanvas::setDisconnectReason(std::string reason) {
-    std::string text = plainText(reason);
+    std::string text = plainReason(reason);
     std::lock_guard lock(handOverLock_);
     disconnectReason_ = std::move(text);
 }
@@ -362,8 +356,8 @@ bool inside(int32_t px, int32_t py, int32_t x, int32_t y, int32_t w, int32_t h) 
 
 std::chrono::minutes minutesOfDayUtcPlus7() {
     using namespace std::chrono;
-    const auto local = system_clock::now() + hours(7);
-    return duration_cast<minutes>(local.time_since_epoch()) % (24 * 60);
+    const auto local = milliseconds(mSystem::currentTimeMillis()) + hours(7);
+    return duration_cast<minutes>(local) % (24 * 60);
 }
 }  // namespace
 
@@ -432,7 +426,7 @@ void GameCanvas::beginGame() {
     }
     ObjectData::loadVersions();
     fristLoginScreen = std::make_unique<FristLoginScreen>();
-    // Seam: the invitation inbox (MainEvent with kind -3).
+    inbox = std::make_shared<MainEvent>(MainEvent::kListType);
     fristLoginScreen->Show();
     FristLoginScreen::setBeginGame();
 }
@@ -453,6 +447,7 @@ void GameCanvas::loadRMSGAME() {
     if (auto notch = recordByte("SUB_TAITHO")) notchLayout = *notch == 1;
     if (auto item = recordByte("SUB_SSITEM")) itemShowSetting = *item;
     chatFilterSetting = recordByte("SUB_SPAM").value_or(0);
+    blockRequestsPending = chatFilterSetting == 1;
 }
 
 void GameCanvas::addTabStart() {

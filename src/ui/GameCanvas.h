@@ -20,6 +20,7 @@ class FristLoginScreen;
 class GameScreen;
 class InputDialog;
 class LoginScreen;
+class MainEvent;
 class MainItem;
 class MainScreen;
 class MapBackGround;
@@ -99,6 +100,8 @@ public:
     static inline int32_t idleCountdown = 0;
     // The chat window; none until the game begins. Main thread only.
     static inline std::shared_ptr<ChatTabScreen> chatTabScreen;
+    // The invitation inbox; none until the game begins. Main thread only.
+    static inline std::shared_ptr<MainEvent> inbox;
     // --- state that requests read and set (end) ---
 
     static constexpr size_t kMaxReasonBytes = 4096;
@@ -212,6 +215,8 @@ public:
         {"Kestrin", "Dessamy", "Brunholt", "Fenwright"}, {"Global"}};
     static inline std::string ipOverride;
     static inline int8_t itemShowSetting = 0;
+    // The chat filter's stored byte ("SUB_SPAM"): 1 shows the filter once
+    // the game screen has run a while (blockRequestsPending).
     static inline int8_t chatFilterSetting = 0;
     // Set by the map-loading screen; shrinks by a tenth of the canvas height
     // a frame while above 0.

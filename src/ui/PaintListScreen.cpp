@@ -63,16 +63,16 @@ PaintListScreen::PaintListScreen(int8_t type, Rows rows, std::string title, int3
 }
 
 void PaintListScreen::setCamera() {
-    const int32_t content = rows.size() * rowHeight - listHeight + 2 * margin;
+    const int32_t content = listRows().size() * rowHeight - listHeight + 2 * margin;
     scroller.emplace(x, y + GameCanvas::softKeyHeight, width, listHeight, width, rowHeight, content);
 }
 
 void PaintListScreen::updateInfo() {
     setCamera();
     // Rows may have been replaced since the last selection.
-    if (rows.size() == 0) {
+    if (listRows().size() == 0) {
         selectedRow = -1;
-    } else if (selectedRow >= rows.size()) {
+    } else if (selectedRow >= listRows().size()) {
         selectedRow = 0;
     }
 }
@@ -118,11 +118,14 @@ void PaintListScreen::paint(mGraphics& g) {
             strip->drawFrame(frame, float(x + width / 2), float(firstY + rowHeight), 0,
                              mGraphics::VCENTER | mGraphics::HCENTER, g);
         }
-    } else if (rows.size() > 0) {
+    } else if (listRows().size() > 0) {
         if (selectedRow >= 0 && (GameCanvas::isTouchNoOrPC() || tapCooldown > 0)) {
             paintSelect(g, rowX, firstY - 2, width - 40);
         }
-        for (int32_t i = 0; i < rows.size(); ++i) paintInfo(g, rows.elementAt(i), rowX, firstY + i * rowHeight, i, width - 60);
+        const Rows& shown = listRows();
+        for (int32_t i = 0; i < shown.size(); ++i) {
+            paintInfo(g, shown.elementAt(i), rowX, firstY + i * rowHeight, i, width - 60);
+        }
     } else if (mFont::smallBlack) {
         mFont::smallBlack->setTypePaint(g, emptyText, x + width / 2, y + height / 2, 2, 0);
     }
@@ -167,9 +170,10 @@ void PaintListScreen::commandPointer(int32_t id, int32_t /*subId*/) {
         GlobalService::gI().Show_Player_Info(row->name);
         break;
     case kChat:
-        // Opens the row's tab in the chat window. Seam: showing the chat
-        // window comes with the chat screen.
-        if (GameCanvas::chatTabScreen) GameCanvas::chatTabScreen->addNewChat(row->name, "", "", 0, true, -1);
+        if (ChatTabScreen* chat = GameCanvas::chatTabScreen.get()) {
+            chat->addNewChat(row->name, "", "", 0, true, -1);
+            chat->Show(this);
+        }
         break;
     case kFriend:
         GlobalService::gI().Friend(0, row->id);
@@ -200,7 +204,7 @@ void PaintListScreen::updateRowKeys() {
     int32_t row = selectedRow;
     if (takeMove(1)) row -= 1;
     if (takeMove(3)) row += 1;
-    const int32_t count = rows.size();
+    const int32_t count = listRows().size();
     if (row == selectedRow || count == 0) return;
     selectedRow = AvMain::resetSelect(row, count - 1, false);
     if (!scroller) return;
@@ -225,7 +229,7 @@ int32_t PaintListScreen::rowAt(int32_t pointerY) const {
     const int32_t offset = pointerY - (y + GameCanvas::softKeyHeight) + shownOffset();
     if (offset < 0) return -1;
     const int32_t row = offset / rowHeight;
-    return row < rows.size() ? row : -1;
+    return row < listRows().size() ? row : -1;
 }
 
 void PaintListScreen::updatePointer() {
@@ -234,13 +238,13 @@ void PaintListScreen::updatePointer() {
     for (const auto& each : commands.list) {
         if (each) each->updatePointer();
     }
-    if (rows.size() == 0 || !GameCanvas::isPointSelect(x, y + GameCanvas::softKeyHeight, width, listHeight)) return;
+    if (listRows().size() == 0 || !GameCanvas::isPointSelect(x, y + GameCanvas::softKeyHeight, width, listHeight)) return;
     GameCanvas::pointerTap = false;
     const int32_t row = rowAt(GameCanvas::pointerY);
     if (row < 0) return;
     const int32_t px = GameCanvas::pointerX;
     if (deleteOption && row != 0 && px > x + width - 45 && px < x + width - 15) {
-        delMem(rows.elementAt(row));
+        delMem(listRows().elementAt(row));
         return;
     }
     selectedRow = row;

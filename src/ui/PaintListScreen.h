@@ -70,6 +70,9 @@ public:
     virtual void doMenuTouchPlayer() {}
     virtual void doMenu() {}
     virtual void delMem(const std::shared_ptr<InfoMemList>& /*row*/) {}
+    // The rows shown: the screen's own, or a list it shows in place (the
+    // inbox shows the own player's event list itself).
+    virtual const Rows& listRows() const { return rows; }
     using AvMain::paintSelect;
 
     // Clip and scroll of the row area for a subclass's own row painting.

@@ -6,12 +6,16 @@
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
+#include "social/ChatDetail.h"
+#include "social/ChatTabScreen.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
 #include "platform/Utf8Text.h"
 #include "ui/iCommand.h"
+#include "world/GameScreen.h"
+#include "world/Player.h"
 
 const std::u32string TField::kToneVowels =
     U"aáàảãạâấầẩẫậăắằẳẵặeéèẻẽẹêếềểễệiíìỉĩịoóòỏõọôốồổỗộơớờởỡợuúùủũụưứừửữựyýỳỷỹỵ";
@@ -390,7 +394,14 @@ int32_t TField::closeInput() {
         GameCanvas::swallowNextKey = true;
         return 1;
     }
-    // Seam: the chat window and the crew window take the line once they are
-    // screens with input tabs.
+    ChatTabScreen* window = GameCanvas::chatTabScreen.get();
+    const auto& tab = window ? window->currentTab : nullptr;
+    if (window && GameCanvas::currentScreen == window && tab && tab->inputField.get() == this) {
+        tab->addStartChat(GameScreen::player ? GameScreen::player->name : std::string());
+        GameCanvas::swallowNextKey = true;
+        return 1;
+    }
+    // Seam: the crew window takes the line once it is a screen with input
+    // tabs.
     return 0;
 }

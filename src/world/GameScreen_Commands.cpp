@@ -28,6 +28,9 @@
 #include "platform/T.h"
 #include "platform/Utf8Text.h"
 #include "social/ChatTabScreen.h"
+#include "social/InfoMemList.h"
+#include "social/MainEvent.h"
+#include "social/MsgSpamSetup.h"
 #include "ui/ChatTextField.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
@@ -57,6 +60,11 @@ constexpr int32_t kWorldChatOk = 34;
 // characters of at most four bytes each.
 constexpr size_t kAnnouncementCharacters = 1024;
 constexpr size_t kShortestAnnouncement = 10;
+
+// The chat window over the current screen.
+void showChatWindow() {
+    if (ChatTabScreen* chat = GameCanvas::chatTabScreen.get()) chat->Show(GameCanvas::currentScreen);
+}
 
 // One command the screen keeps: id, sub-id and its caption's text (and a
 // second word after a blank).
@@ -253,7 +261,7 @@ void autoPickUp(GameScreen& screen, int32_t) {
 }
 
 void friendList(GameScreen&, int32_t) {
-    if (Seams::friendListReceived) return Seams::showFriendList();
+    if (Player::friendListReceived) return Seams::showFriendList();
     service().Friend(2, 0);
 }
 
@@ -418,7 +426,7 @@ const CommandRow kCommands[] = {
     {11, N::kSelected, [](S&, int32_t) { service().Party(0, selected()->id); }},
     {12, N::kNothing, retry},
     {13, N::kNothing, logOut},
-    {14, N::kNothing, [](S&, int32_t) { Seams::showChatWindow(); }},
+    {14, N::kNothing, [](S&, int32_t) { showChatWindow(); }},
     {15, N::kSelected, [](S&, int32_t) { GameScreen::ShowChatTab(selected()->name); }},
     {16, N::kNothing, [](S& s, int32_t) { openMenu(s.getMenuGameNew(), T::settingCaption); }},
     {17, N::kNothing, chatPanel},
@@ -427,7 +435,7 @@ const CommandRow kCommands[] = {
     {20, N::kSelected, [](S&, int32_t) { service().Friend(0, selected()->id); }},
     {21, N::kNothing, friendList},
     {22, N::kNothing, [](S&, int32_t) { service().ListFromServer(2, 2, 0); }},
-    {23, N::kNothing, [](S&, int32_t) { Seams::showInbox(); }},
+    {23, N::kNothing, [](S&, int32_t) { MainEvent::showOverGameScreen(); }},
     {24, N::kNothing, switchLayout},
     {25, N::kNothing, autoPickUp},
     {26, N::kSelected, [](S& s, int32_t) { openMenu(s.getChallengeMenu(), T::challengeCaption); }},
@@ -466,7 +474,7 @@ const CommandRow kCommands[] = {
     {53, N::kSelected, [](S&, int32_t) { service().chatPopup("ops lockchat " + selected()->name); }},
     {54, N::kSelected, [](S&, int32_t sub) { service().Fight(0, selected()->id, static_cast<int8_t>(sub)); }},
     {55, N::kNothing, switchBuffs},
-    {57, N::kNothing, [](S&, int32_t) { Seams::showSpamSetup(); }},
+    {57, N::kNothing, [](S&, int32_t) { openOverlay(&MsgSpamSetup::setinfo); }},
     {58, N::kSelected, [](S&, int32_t) { service().Giaotiep_FormServer(2, selected()->id, selected()->category); }},
     {59, N::kNothing, [](S&, int32_t) { service().Send_Type(kAuctionListRequest, 0); }},
     {61, N::kNothing, [](S&, int32_t) { GameScreen::showAvatars = !GameScreen::showAvatars; }},
@@ -561,7 +569,10 @@ void GameScreen::Show(MainScreen* previous) {
     afterShow(*this);
 }
 
-void GameScreen::setNumMess() { numMess = Seams::unreadInboxEntries(); }
+void GameScreen::setNumMess() {
+    const auto& inbox = Player::vecEvent.list;
+    numMess = int32_t(std::count_if(inbox.begin(), inbox.end(), [](const auto& row) { return row && row->unread; }));
+}
 
 void GameScreen::setNewEventCLan() {
     if (Player::myClan && Seams::crewWindowHasNews()) crewNews = true;
@@ -570,10 +581,12 @@ void GameScreen::setNewEventCLan() {
 void GameScreen::ShowChatTab(const std::string& name) {
     if (ChatTabScreen* chat = GameCanvas::chatTabScreen.get()) {
         chat->addNewChat(name, "", "", 0, true, -1);
-        if (Seams::blocksStranger(name)) chat->addNewChat(name, "", T::strangersBlockedText, 0, true, -1);
+        if (MsgSpamSetup::isCheckSpam(MsgSpamSetup::kStrangers, name)) {
+            chat->addNewChat(name, "", T::strangersBlockedText, 0, true, -1);
+        }
     }
-    Seams::postChatInvitation(name);
-    Seams::showChatWindow();
+    InfoMemList::setTypeEvent(-1, 2, name, "", 0, 0);
+    showChatWindow();
 }
 
 bool GameScreen::getIsOffAdmin(int8_t type) {

@@ -21,8 +21,6 @@ struct CommandSeams {
     static inline int8_t groupPosition = 0;
     // Seam: 1 once the crew data has arrived.
     static inline int8_t crewDataLoaded = 0;
-    // Seam: the friend list has arrived.
-    static inline bool friendListReceived = false;
     // Seam: what goes to the chest in a village: 1 materials, 2 gems, 3 both.
     static inline int8_t chestDeposit = 0;
     // Seam: the worn fashion id (first value of the bonus message; -1
@@ -47,11 +45,8 @@ struct CommandSeams {
     // --- the HUD controls (end) ---
 
     // --- the social windows (begin) ---
-    static void showChatWindow() {}
     static void showPartyScreen() {}
     static void showFriendList() {}
-    static void showInbox() {}
-    static void showSpamSetup() {}
     static void showCrewWindow() {}
     // The master-disciple window asks for its members and group info as it
     // is made and shows itself when the group info arrives.
@@ -59,12 +54,6 @@ struct CommandSeams {
         GlobalService::gI().Send_Sudo(2);
         GlobalService::gI().Send_Sudo(3);
     }
-    // Seam: the blocking settings block messages of strangers from `name`.
-    static bool blocksStranger(const std::string& /*name*/) { return false; }
-    // Seam: an inbox entry of a private chat with `name`.
-    static void postChatInvitation(const std::string& /*name*/) {}
-    // Seam: the unread entries of the invitation inbox.
-    static int32_t unreadInboxEntries() { return 0; }
     // Seam: a tab of the crew window has news.
     static bool crewWindowHasNews() { return false; }
     // --- the social windows (end) ---

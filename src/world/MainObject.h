@@ -270,6 +270,8 @@ public:
     int32_t worldWarPoint = 0;
     int32_t worldWarKills = 0;
     int32_t wantedIcon = -1;
+    // The bounty on a bounty list's figure.
+    int32_t bounty = 0;
     int64_t money = 0;
     std::array<int32_t, 4> moneyKinds{};
     int8_t barColour = 0;

@@ -77,6 +77,13 @@ public:
     // The party members; the quick menu offers the party only while there
     // are some.
     static inline mVector<std::shared_ptr<InfoMemList>> vecPartyMember;
+    // The invitation inbox (the inbox screen shows this list itself) and the
+    // friend list; whether the friend list has arrived and whether the chat
+    // filter has asked for it without showing it.
+    static inline mVector<std::shared_ptr<InfoMemList>> vecEvent;
+    static inline mVector<std::shared_ptr<InfoMemList>> vecFriend;
+    static inline bool friendListReceived = false;
+    static inline bool friendListAsked = false;
     // The local player's crew; none outside a crew.
     static inline std::shared_ptr<MainClan> myClan;
     // The currency box: Xu, Ruby, then the third to fifth amounts.

@@ -15,7 +15,9 @@
 #include "hud/Interface_Game.h"
 #include "items/Potion.h"
 #include "platform/T.h"
+#include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
+#include "social/MainTextChat.h"
 #include "world/Item_Drop.h"
 
 using namespace autotest;
@@ -440,10 +442,11 @@ TEST_F(AutoPlay, AfterAReconnectionThePlayerWalksBackAndAttacks) {
         EXPECT_EQ(GameScreen::focusObject->id, 9);
     }
     EXPECT_EQ(std::count(Player::reconnectText.begin(), Player::reconnectText.end(), '\n'), 20);
-    ASSERT_EQ(chat->tabs.size(), 1u);
-    EXPECT_EQ(chat->tabs[0].name, T::systemSender);
-    ASSERT_EQ(chat->tabs[0].lines.size(), 25u) << "one new line a reconnection";
-    EXPECT_EQ(chat->tabs[0].lines[24].text, T::autoReloginLine + GameCanvas::getTextTime());
+    ASSERT_EQ(chat->vecTabChat.size(), 1);
+    const auto& tab = *chat->vecTabChat.elementAt(0);
+    EXPECT_EQ(tab.tabName, T::systemSender);
+    ASSERT_EQ(tab.lines.size(), 25) << "one new line a reconnection";
+    EXPECT_EQ(tab.lines.elementAt(24)->text, T::autoReloginLine + GameCanvas::getTextTime());
     GameCanvas::chatTabScreen.reset();
 }
 

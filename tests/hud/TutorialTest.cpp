@@ -17,7 +17,9 @@
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
+#include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
+#include "social/MainTextChat.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
@@ -270,10 +272,11 @@ TEST(Tutorial, ChatStepGreetsFromThePirateTab) {
     auto step = std::make_shared<MainHelp>(6, 0);
     step->typer.nextDlgStep();
     step->setActionHelp();
-    ASSERT_EQ(GameCanvas::chatTabScreen->tabs.size(), 1u);
-    EXPECT_EQ(GameCanvas::chatTabScreen->tabs[0].name, "Hải tặc");
-    ASSERT_EQ(GameCanvas::chatTabScreen->tabs[0].lines.size(), 1u);
-    EXPECT_EQ(GameCanvas::chatTabScreen->tabs[0].lines[0].text, "Chúc bạn chơi game vui vẻ");
+    const auto& tabs = GameCanvas::chatTabScreen->vecTabChat;
+    ASSERT_EQ(tabs.size(), 1);
+    EXPECT_EQ(tabs.elementAt(0)->tabName, "Hải tặc");
+    ASSERT_EQ(tabs.elementAt(0)->lines.size(), 1);
+    EXPECT_EQ(tabs.elementAt(0)->lines.elementAt(0)->text, "Chúc bạn chơi game vui vẻ");
     EXPECT_EQ(unfinished(), (Steps{{7, 0}}));
 }
 

@@ -18,7 +18,9 @@
 #include "net/Message.h"
 #include "net/Session_ME.h"
 #include "platform/T.h"
+#include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
+#include "social/MainTextChat.h"
 #include "social/InfoMemList.h"
 #include "social/ListDungeon.h"
 #include "ui/GameCanvas.h"
@@ -297,14 +299,14 @@ std::vector<Row> rows() {
              GameCanvas::chatTabScreen = std::make_shared<ChatTabScreen>();
          },
          [] {
-             const auto& tabs = GameCanvas::chatTabScreen->tabs;
+             const auto& tabs = GameCanvas::chatTabScreen->vecTabChat.list;
              ASSERT_EQ(tabs.size(), 1u);
-             EXPECT_EQ(tabs[0].name, "Tin đến");
-             EXPECT_EQ(tabs[0].kind, 1);
-             ASSERT_EQ(tabs[0].lines.size(), 1u);
-             EXPECT_EQ(tabs[0].lines[0].text, "Bo: hi");
-             EXPECT_EQ(tabs[0].lines[0].color, -1);
-             EXPECT_EQ(GameCanvas::chatTabScreen->currentTab, -1);
+             EXPECT_EQ(tabs[0]->tabName, "Tin đến");
+             EXPECT_EQ(tabs[0]->kind, 1);
+             ASSERT_EQ(tabs[0]->lines.size(), 1);
+             EXPECT_EQ(tabs[0]->lines.elementAt(0)->text, "Bo: hi");
+             EXPECT_EQ(tabs[0]->lines.elementAt(0)->colour, 0) << "the first message of a group tab";
+             EXPECT_FALSE(GameCanvas::chatTabScreen->currentTab) << "not chosen";
          }},
         {"chatPopup_SuperWithChangingHair", [](G& g) { g.chatPopup("super"); },
          {{68, ""}, {17, "0005 7375706572"}}, [] { setPlayer(0, 0, 773); }},

@@ -22,6 +22,7 @@
 #include "platform/T.h"
 #include "platform/T_E.h"
 #include "platform/mFont.h"
+#include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "support/TempDir.h"
 #include "ui/ChatTextField.h"
@@ -379,10 +380,11 @@ TEST_F(GameCommands, PrivateChatOpensTheTabOfThePlayer) {
     selectPlayer();
     run(15);
     const auto& chat = *GameCanvas::chatTabScreen;
-    ASSERT_EQ(chat.tabs.size(), 1u);
-    EXPECT_EQ(chat.tabs[0].name, "Lan");
-    EXPECT_EQ(chat.currentTab, 0);
-    EXPECT_TRUE(chat.tabs[0].lines.empty());
+    ASSERT_EQ(chat.vecTabChat.size(), 1);
+    EXPECT_EQ(chat.vecTabChat.elementAt(0)->tabName, "Lan");
+    EXPECT_EQ(chat.currentTab, chat.vecTabChat.elementAt(0));
+    EXPECT_EQ(GameCanvas::currentScreen, &chat) << "the window shows";
+    EXPECT_EQ(chat.vecTabChat.elementAt(0)->lines.size(), 0);
 }
 
 TEST_F(GameCommands, ShowingTheScreenDropsItsSoftKeysAndTheCrewNews) {
