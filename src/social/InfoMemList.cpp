@@ -162,7 +162,9 @@ void InfoMemList::setTypeEvent(int32_t eventId, int8_t eventKind, const std::str
         makeRoom(Player::vecEvent);
         Player::vecEvent.addElement(row);
     }
-    if (row->unread) showNotice(row);
+    // Private messages have their tab's blink and the badge; the box is
+    // for invitations.
+    if (row->unread && eventKind != kMessageKind) showNotice(row);
     GameScreen::setNumMess();
 }
 

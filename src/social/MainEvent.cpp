@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "hud/Interface_Game.h"
 #include "net/GlobalService.h"
 #include "platform/FrameImage.h"
 #include "platform/LoadImageStatic.h"
@@ -123,7 +124,11 @@ void MainEvent::showOverGameScreen() {
     if (GameCanvas::inbox && GameCanvas::gameScreen) GameCanvas::inbox->Show(GameCanvas::gameScreen.get());
 }
 
-void MainEvent::beginShow() { setPosCmdNew(0, &commands); }
+// The rows are in view: the HUD's summary of the newest one has done its job.
+void MainEvent::beginShow() {
+    setPosCmdNew(0, &commands);
+    Interface_Game::eventNotice.reset();
+}
 
 void MainEvent::view() {
     if (const Row row = listRows().elementAt(selectedRow)) rowObject = row;

@@ -1,6 +1,6 @@
 # libFuzzer targets over the item, chest and character-sheet messages, over
-# the server dialog, menu and notice messages and over the world messages on
-# a ready map (see scripts/fuzz); need
+# the server dialog, menu and notice messages, over the world messages on
+# a ready map and over the social messages (see scripts/fuzz); need
 # clang. Their sources end in .cc so that the unit-test glob of this folder
 # does not take them.
 if(GAME_CLIENT_FUZZ)
@@ -16,4 +16,8 @@ if(GAME_CLIENT_FUZZ)
   target_compile_options(fuzz_world_messages PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz_world_messages PRIVATE -fsanitize=fuzzer)
   target_link_libraries(fuzz_world_messages PRIVATE game::all)
+  add_executable(fuzz_social_messages "${CMAKE_CURRENT_LIST_DIR}/SocialMessagesFuzzer.cc")
+  target_compile_options(fuzz_social_messages PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_social_messages PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_social_messages PRIVATE game::all)
 endif()

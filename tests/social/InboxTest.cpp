@@ -139,6 +139,11 @@ TEST_F(Inbox, TheHudShowsTheNewestUnreadInvitationUntilItIsRead) {
     rows()[1]->setAction();
     EXPECT_EQ(Interface_Game::eventNotice, nullptr);
     EXPECT_EQ(GameScreen::numMess, 0);
+    post(-1, 2, "Lan", "chào");
+    EXPECT_EQ(Interface_Game::eventNotice, nullptr) << "a message blinks its tab instead";
+    post(9, 3, "Khánh");
+    inbox().Show(GameCanvas::gameScreen.get());
+    EXPECT_EQ(Interface_Game::eventNotice, nullptr) << "the inbox shows them all";
 }
 
 TEST_F(Inbox, StaysAt60RowsDroppingTheOldestReadRowAfterTheFirst) {

@@ -1,0 +1,80 @@
+// Feeds arbitrary social messages (party, speech, chat lines, quick chat,
+// the chat window, friends, the server's lists, duels, the dungeon ready
+// list) through the dispatcher, and now and then opens the first row of the
+// invitation inbox and takes its first answer, so that every kind of
+// damaged payload meets the inbox, the chat window and their bounds.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ReadyWorld.h"
+#include "messages/ReadMessenge.h"
+#include "net/GlobalMessageHandler.h"
+#include "net/Message.h"
+#include "platform/T.h"
+#include "social/ChatTabScreen.h"
+#include "social/MainEvent.h"
+#include "ui/GameCanvas.h"
+#include "ui/Menu.h"
+#include "ui/MsgDialog.h"
+#include "ui/iCommand.h"
+#include "world/GameScreen.h"
+#include "world/Player.h"
+
+namespace {
+constexpr std::array<int8_t, 9> kCommands{-25, 17, 18, 52, 50, -29, -30, -35, -74};
+
+void setUp() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    T::loadT();
+    static ReadMessenge handler;
+    GameCanvas::readMessenge = &handler;
+    GameCanvas::canvasHalfWidth = 120;
+    GameCanvas::canvasHalfHeight = 110;
+    GameCanvas::touchMode = true;
+    GameCanvas::menu = std::make_unique<Menu>();
+    GameCanvas::activeMenu = GameCanvas::menu.get();
+    GameCanvas::gameScreen = std::make_unique<GameScreen>();
+    GameCanvas::chatTabScreen = std::make_shared<ChatTabScreen>();
+    GameCanvas::inbox = std::make_shared<MainEvent>(MainEvent::kListType);
+}
+
+// Opens the inbox's first row and takes the first answer of its dialog.
+void answerFirst() {
+    MainEvent& inbox = *GameCanvas::inbox;
+    inbox.selectedRow = 0;
+    inbox.commandPointer(MainEvent::kView, -1);
+    if (const MsgDialog* box = GameCanvas::currentDialog.get()) {
+        if (const auto command = box->commands.elementAt(0)) command->perform();
+    }
+}
+}  // namespace
+
+// Input: records of one control byte (low bits: the message kind; bit 7:
+// answer the inbox's first row afterwards), one length byte and that many
+// payload bytes.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    setUp();
+    fuzzworld::readyWorld();
+    GameCanvas::currentScreen = GameCanvas::gameScreen.get();
+    size_t offset = 0;
+    while (offset + 2 <= size) {
+        const uint8_t control = data[offset];
+        const size_t length = data[offset + 1];
+        offset += 2;
+        const size_t take = std::min(length, size - offset);
+        Message message(kCommands[(control & 0x7F) % kCommands.size()],
+                        std::vector<int8_t>(data + offset, data + offset + take));
+        offset += take;
+        GlobalMessageHandler::gI().onMessage(message);
+        if (control & 0x80) answerFirst();
+    }
+    GameCanvas::currentDialog.reset();
+    GameCanvas::menu->showing = false;
+    return 0;
+}
