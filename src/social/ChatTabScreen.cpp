@@ -33,9 +33,14 @@ constexpr int32_t kBadgeWorldFrame = 3;
 
 int32_t lineHeight() { return GameCanvas::textLineHeight; }
 
-bool takeMove(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
+// Game keys 2, 4, 6 and 8 only (the arrows): the letters and digits that
+// also move the player are typed into the input field here.
+constexpr int32_t kUpKey = 2, kLeftKey = 4, kRightKey = 6, kDownKey = 8;
+
+bool takeKey(int32_t index) {
+    if (!GameCanvas::holdKeys[size_t(index)]) return false;
+    GameCanvas::holdKeys[size_t(index)] = false;
+    GameCanvas::pressedKeys[size_t(index)] = false;
     return true;
 }
 
@@ -272,10 +277,11 @@ void ChatTabScreen::commandPointer(int32_t id, int32_t /*subId*/) {
 
 void ChatTabScreen::updatekey() {
     int32_t index = currentIndex;
-    if (takeMove(0)) index = std::max(0, index - 1);
-    if (takeMove(2)) index = std::min(vecTabChat.size() - 1, index + 1);
-    if (takeMove(1)) lineScroller.targetOffset = std::max(0, lineScroller.targetOffset - lineHeight());
-    if (takeMove(3)) lineScroller.targetOffset = std::min(lineScroller.maxOffset, lineScroller.targetOffset + lineHeight());
+    if (takeKey(kLeftKey)) index = std::max(0, index - 1);
+    if (takeKey(kRightKey)) index = std::min(vecTabChat.size() - 1, index + 1);
+    ListNew& view = lineScroller;
+    if (takeKey(kUpKey)) view.targetOffset = std::max(0, view.targetOffset - lineHeight());
+    if (takeKey(kDownKey)) view.targetOffset = std::min(view.maxOffset, view.targetOffset + lineHeight());
     if (index != currentIndex && index >= 0) {
         getCurTab(index);
         const int32_t wanted = contentX + index * kTabStep + kTabStep - boxWidth / 2;

@@ -185,6 +185,24 @@ TEST_F(ChatWindow, EnterSendsTheLineOnce) {
     EXPECT_EQ(sent(), (std::vector<Sent>{{18, hex(Payload().utf("Lan").utf("hi"))}}));
 }
 
+TEST_F(ChatWindow, LettersThatMoveThePlayerAreTypedWhileTheArrowsChooseTabs) {
+    chat().addNewChat("Tin đến", "", "", 1, false, -1);
+    showTab("Lan");
+    // As the platform delivers them: the key, then its character as text.
+    GameCanvas::textFromEvents = true;
+    for (const int32_t key : {'a', 'd', 'w', 's', '4', '6'}) {
+        GameCanvas::keyPressed(key);
+        GameCanvas::textTyped(std::string(1, char(key)));
+        GameCanvas::update();
+        GameCanvas::mapKeyRelease(key);
+    }
+    EXPECT_EQ(chat().currentTab, tab("Lan"));
+    EXPECT_EQ(tab("Lan")->inputField->text, "adws46");
+    GameCanvas::keyPressed(-3);
+    GameCanvas::update();
+    EXPECT_EQ(chat().currentTab, tab("Tin đến")) << "the left arrow";
+}
+
 TEST_F(ChatWindow, ATapOnTheTabBarChoosesATab) {
     for (const char* name : {"Tin đến", "Lan", "Minh"}) chat().addNewChat(name, "", "", 0, false, -1);
     chat().Show(GameCanvas::gameScreen.get());
