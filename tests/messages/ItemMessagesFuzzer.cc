@@ -1,7 +1,8 @@
 // Feeds arbitrary inventory, chest, potion, character-sheet, mastery,
-// template and quest messages through their handlers, with a small attribute table
-// and a few templates, so that item records, counts, pending lists and the
-// mastery screen meet every kind of damaged payload.
+// template and quest messages through their handlers, with a small
+// attribute table and a few templates, so that item records, counts,
+// pending lists, the mastery screen and the quest list meet every kind of
+// damaged payload.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
