@@ -229,9 +229,7 @@ void MsgUpdateHeart::paint(mGraphics& g) {
     }
     const auto& beats = idleBeats();
     paintHeart(g, beat >= 0 && beat < int32_t(beats.size()) ? beats[size_t(beat)] : 0);
-    if (phase != kIdlePhase) return;
-    for (const auto& command : commandList.list)
-        if (command) command->paint(g, command->x, command->y);
+    if (phase == kIdlePhase) paintButtons(g);
 }
 
 void MsgUpdateHeart::paintHeart(mGraphics& g, int32_t frame) {

@@ -251,8 +251,13 @@ protected:
     void updateButtons();
     // The success or failure effects at the target cell and slot 0.
     void playResultEffects(int32_t step, int32_t targetSlot);
-    // A message box with only a close button showing the result text.
-    void showResultText();
+    // Back to idle, and the result text in a message box with only a close
+    // button.
+    void finishResult();
+    // The pending-result picture centred at (cx, cy), framed by the glow.
+    void paintPending(mGraphics& g, int32_t cx, int32_t cy);
+    // The buttons of the command list at their places.
+    void paintButtons(mGraphics& g);
     // A grid of items at (gridX, top) scrolled by offset: quality colours
     // (when asked), icons, marks, the lock filter (when asked), the selected
     // cell and the grid lines; cells from the capacity on are locked (a

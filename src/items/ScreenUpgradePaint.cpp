@@ -57,20 +57,14 @@ void ScreenUpgrade::paint(mGraphics& g) {
     if (resultStep == kIdle) {
         paintInven(g);
     } else if (mode != kFashion) {
-        loadImg();
-        if (pendingImage && pendingImage->frameCount > 0)
-            pendingImage->drawFrame(glowCounter % pendingImage->frameCount, float(gridX + gridWidth / 2 + 10),
-                                    float(gridY + gridHeight / 2), 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
+        paintPending(g, gridX + gridWidth / 2 + 10, gridY + gridHeight / 2);
     }
     GameCanvas::resetTrans(g);
     Interface_Game::paintNumMess(g, 8 - Interface_Game::messageIconX, 3 - Interface_Game::messageIconY);
     paintTrade(g);
     paintPosItem(g);
     paintTiLe(g);
-    if (GameCanvas::getShowCmd()) {
-        for (const auto& command : commandList.list)
-            if (command) command->paint(g, command->x, command->y);
-    }
+    if (GameCanvas::getShowCmd()) paintButtons(g);
     if (infoShown && resultStep == kIdle && focusItem) {
         MainTab::paintInfoEveryWhere(g, focusItem.get(), nullptr, infoX, infoY, focusItem->infoWidth,
                                      focusItem->infoHeight, false, nullptr, 0);
@@ -80,6 +74,18 @@ void ScreenUpgrade::paint(mGraphics& g) {
                                       true, 0);
     paintChat(g);
     paintEff(g);
+}
+
+void ScreenUpgrade::paintPending(mGraphics& g, int32_t cx, int32_t cy) {
+    loadImg();
+    if (!pendingImage || pendingImage->frameCount <= 0) return;
+    pendingImage->drawFrame(glowCounter % pendingImage->frameCount, float(cx), float(cy), 0,
+                            mGraphics::HCENTER | mGraphics::VCENTER, g);
+}
+
+void ScreenUpgrade::paintButtons(mGraphics& g) {
+    for (const auto& command : commandList.list)
+        if (command) command->paint(g, command->x, command->y);
 }
 
 void ScreenUpgrade::paintEff(mGraphics& g) {

@@ -172,14 +172,16 @@ void ScreenUpgrade::playResultEffects(int32_t step, int32_t targetSlot) {
     createEff(kSparkle, 0, c0[0], c0[1], c0[0], c0[1]);
 }
 
-void ScreenUpgrade::showResultText() { GameCanvas::Start_Normal_Only_CmdClose_DiaLog(resultText); }
-
-void ScreenUpgrade::endResult() {
+void ScreenUpgrade::finishResult() {
     resultStep = kIdle;
     resultEndFrame = 0;
     resultFrame = 0;
     nextFlySlot = 1;
-    showResultText();
+    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(resultText);
+}
+
+void ScreenUpgrade::endResult() {
+    finishResult();
     const std::shared_ptr<MainItem> item = slotItem(0);
     GlobalService& service = GlobalService::gI();
     switch (mode) {
@@ -218,10 +220,7 @@ void ScreenUpgrade::updateKHAM() {
         case 4: {
             if (++resultFrame < kClosingFrames) return;
             const int32_t step = resultStep;
-            resultStep = kIdle;
-            resultFrame = 0;
-            resultEndFrame = 0;
-            showResultText();
+            finishResult();
             const std::shared_ptr<MainItem> item = slotItem(0);
             if (mode == kSplitJoin || mode == kSplitSocket) {
                 clearSlots();

@@ -164,10 +164,7 @@ void ScreenUpgradeSkillMystic::paint(mGraphics& g) {
     Interface_Game::paintNumMess(g, 8 - Interface_Game::messageIconX, 3 - Interface_Game::messageIconY);
     paintPosItem(g);
     paintTiLe(g);
-    if (GameCanvas::getShowCmd()) {
-        for (const auto& command : commandList.list)
-            if (command) command->paint(g, command->x, command->y);
-    }
+    if (GameCanvas::getShowCmd()) paintButtons(g);
     AvMain::paint(g);
     Interface_Game::paintEffShowMoney(g, GameCanvas::canvasHalfWidth - 145 / 2, GameScreen::hudTopOffset, true, 0);
     paintEff(g);

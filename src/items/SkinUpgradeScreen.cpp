@@ -285,11 +285,7 @@ void SkinUpgradeScreen::setStep() {
         return;
     }
     if (++resultFrame < kClosingFrames) return;
-    resultStep = kIdle;
-    resultFrame = 0;
-    resultEndFrame = 0;
-    nextFlySlot = 1;
-    showResultText();
+    finishResult();
     if (const auto skin = slotItem(0))
         GlobalService::gI().Upgrade_Skin(kRequestPut, skin->typeObject, skin->itemId, 0, kPutSlot);
     clearSlots();
@@ -301,10 +297,7 @@ void SkinUpgradeScreen::paintBackGr(mGraphics& g) {
     ScreenUpgrade::paintBackGr(g);
     if (resultStep == kIdle) return;
     AvMain::paintRect(g, gridX, gridY, gridWidth, 2 * gridHeight + 8, 0, 3);
-    loadImg();
-    if (pendingImage && pendingImage->frameCount > 0)
-        pendingImage->drawFrame(glowCounter % pendingImage->frameCount, float(gridX + gridWidth / 2 + 10),
-                                float(gridY + gridHeight), 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
+    paintPending(g, gridX + gridWidth / 2 + 10, gridY + gridHeight);
 }
 
 void SkinUpgradeScreen::paintInven(mGraphics& g) {
