@@ -128,13 +128,17 @@ void sendUpgrade(int32_t commandId, int8_t action, int16_t itemId, int8_t option
     }
 }
 
+// What a second tap on the selected cell puts.
 bool canBePut(const MainItem& item) {
-    if (item.typeObject == MainItem::kPotionKind)
-        return std::find(std::begin(kPuttablePotions), std::end(kPuttablePotions), item.itemId) !=
-               std::end(kPuttablePotions);
-    return item.typeObject == MainItem::kEquipment || (item.typeObject == MainItem::kMaterialKind &&
-                                                       (item.getStar() || item.materialKind == MainMaterial::kInsurance ||
-                                                        item.materialKind == MainMaterial::kUpgradeMaterial));
+    switch (item.typeObject) {
+        case MainItem::kEquipment: return true;
+        case MainItem::kMaterialKind:
+            return pieceOf(item) != Piece::None;
+        case MainItem::kPotionKind:
+            return std::find(std::begin(kPuttablePotions), std::end(kPuttablePotions), item.itemId) !=
+                   std::end(kPuttablePotions);
+        default: return false;
+    }
 }
 }  // namespace
 

@@ -182,7 +182,9 @@ TEST_F(Upgrade, CountedStonesAskForTheCountFirst) {
         screen->countDialog->okCommand->perform();
         const auto all = sent();
         EXPECT_EQ(std::vector<Sent>(all.begin() + long(before), all.end()), c.requests) << "typed " << c.text;
-        if (c.requests.empty()) EXPECT_EQ(boxText(), T::amountTooLargeText) << "a larger count is refused";
+        if (c.requests.empty()) {
+            EXPECT_EQ(boxText(), T::amountTooLargeText) << "a larger count is refused";
+        }
     }
 }
 
