@@ -344,11 +344,13 @@ public:
     virtual void UpdatePvpPoint(Message&) {}
     virtual void UpdateTeamBattle(Message&) {}
     virtual void updateXP_Arena(Message&) {}
-    virtual void Upgrade_Item(Message&) {}
-    virtual void Upgrade_Rune(Message&) {}
-    virtual void Upgrade_Skin(Message&) {}
+    // The upgrade screens: enhance and the heart (-48), insured enhance
+    // (-94), fashion upgrade (81), super enhance (66).
+    virtual void Upgrade_Item(Message& m);
+    virtual void Upgrade_Rune(Message& m);
+    virtual void Upgrade_Skin(Message& m);
     virtual void upgradeMystic(Message&) {}
-    virtual void UpgradeSuper_Item(Message&) {}
+    virtual void UpgradeSuper_Item(Message& m);
     virtual void use_Potion(Message& m);
     virtual void vongsinhtu(Message&) {}
     virtual void Wanted(Message&) {}

@@ -212,6 +212,27 @@ public:
     static inline std::string mpFullNotice;
     static inline std::string captureBallNotice;
 
+    // The upgrade screens: titles, commands, the rate lines and the fashion
+    // list's marks
+    static inline std::string enhanceTitle;
+    static inline std::string superEnhanceTitle;
+    static inline std::string insuredEnhanceTitle;
+    static inline std::string fashionUpgradeTitle;
+    static inline std::string skillUpgradeTitle;
+    static inline std::string upgradeCaption;
+    static inline std::string combineCaption;
+    static inline std::string putCaption;
+    static inline std::string getCaption;
+    static inline std::string shopCaption;
+    static inline std::string acceptCaption;
+    static inline std::string noUpgradeItemText;
+    static inline std::string amountTitle;
+    static inline std::string amountTooLargeText;
+    static inline std::string rateLabel;
+    static inline std::string levelDropLabel;
+    static inline std::string equippedText;
+    static inline std::string ownedText;
+
     // Login, download and character screens
     static inline std::string loginCaption;
     static inline std::string newGameCaption;
