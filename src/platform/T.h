@@ -347,7 +347,6 @@ public:
     static inline std::string crewOpeningText;
     static inline std::string crewFightOpeningText;
     static inline std::string discipleOpeningText;
-    static inline std::string acceptCaption;
     static inline std::string cancelCaption;
     static inline std::string viewCaption;
     // The crew ranks: captain, officer, navigator, member.

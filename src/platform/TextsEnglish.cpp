@@ -265,7 +265,6 @@ const TextTable& TextTable::english() {
                 {&T::crewOpeningText, " want to invite you to the Crew."},
                 {&T::crewFightOpeningText, " want to challenge your crew. Loser must pay 10 Ruby for World Announcement."},
                 {&T::discipleOpeningText, " want to be your disciple."},
-                {&T::acceptCaption, "Accept"},
                 {&T::cancelCaption, "Cancel"},
                 {&T::viewCaption, "View"},
                 {&T::crewCaptainTitle, "Captain"},

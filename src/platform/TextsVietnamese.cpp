@@ -270,7 +270,6 @@ const TextTable& TextTable::vietnamese() {
                 {&T::crewOpeningText, " muốn mời bạn vào Băng."},
                 {&T::crewFightOpeningText, " muốn thách đấu với băng của bạn. Phí 10 ruby để thông báo đội thua trả."},
                 {&T::discipleOpeningText, " muốn bái bạn làm sư phụ."},
-                {&T::acceptCaption, "Chấp nhận"},
                 {&T::cancelCaption, "Hủy"},
                 {&T::viewCaption, "Xem"},
                 {&T::crewCaptainTitle, "Thuyền trưởng"},
