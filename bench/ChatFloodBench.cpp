@@ -6,13 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "ResidentMemory.h"
 #include "messages/ReadMessenge.h"
 #include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
@@ -29,16 +28,6 @@
 namespace {
 constexpr int kSenders = 2000;
 constexpr int kLines = 100000;
-
-long residentKb() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 void appendUtf(std::vector<int8_t>& out, const std::string& text) {
     out.push_back(int8_t(text.size() >> 8));

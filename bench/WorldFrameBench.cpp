@@ -17,14 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <memory>
 #include <vector>
 
+#include "ResidentMemory.h"
 #include "automation/MsgAutoFire.h"
 #include "automation/MsgAutoMPHP.h"
 #include "effects/MainBuff.h"
@@ -188,16 +186,6 @@ void paintEveryIteration(benchmark::State& state, GameScreen& screen) {
         benchmark::DoNotOptimize(pixels.pixel(10, 10));
     }
     UnityEngine::GUI::canvas = nullptr;
-}
-
-long residentKb() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 }  // namespace
 

@@ -112,6 +112,29 @@ def world_folder(port, size, account_id=7):
     return folder
 
 
+# The HUD's chat button under the player panel near the left edge (x, y,
+# w, h), and the resting colour of its stand-in picture.
+CHAT_BUTTON = (4, 46, 26, 22)
+CHAT_BUTTON_RESTING = (40, 200, 90)
+
+
+def chat_button_picture(folder):
+    """A stand-in picture of the HUD's chat button: the resting look above
+    the pressed one."""
+    x, y, w, h = CHAT_BUTTON
+    path = folder.file("res/x1/point/other_1.png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(png(w, 2 * h, lambda px, py: CHAT_BUTTON_RESTING if py < h else (200, 40, 90)))
+
+
+def chat_button_painted(client, shot):
+    """The HUD paints the chat button's resting look: the HUD takes taps."""
+    x, y, w, h = CHAT_BUTTON
+    taken = client.screenshot(shot)
+    return near(client.pixel(taken, x + w // 2, y + h // 2), shade(CHAT_BUTTON_RESTING), 2)
+
+
 def xdotool(*args):
     subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
 

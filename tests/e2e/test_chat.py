@@ -15,8 +15,8 @@ import struct
 import sys
 import time
 
-from harness import Checks, Client, near, parse_args, png, press_key, rgb, scenario_file, shade, tap, wait_for, \
-    world_folder, xdotool
+from harness import CHAT_BUTTON, Checks, Client, chat_button_painted, chat_button_picture, near, parse_args, \
+    press_key, rgb, scenario_file, shade, tap, wait_for, world_folder, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -28,20 +28,6 @@ MAP_FILL = shade(rgb(0x9AC9FF))
 # The 300 x 250 canvas: the panel's entry field along the bottom left.
 FIELD = shade(rgb(0xF8B060))
 FIELD_POINTS = [(20, 238), (140, 230)]
-# The HUD's chat button under the player panel near the left edge: its
-# picture holds the resting look above the pressed one.
-CHAT_BUTTON_PICTURE = "res/x1/point/other_1.png"
-CHAT_BUTTON = (4, 46, 26, 22)
-
-
-def chat_button_picture(folder):
-    x, y, w, h = CHAT_BUTTON
-    path = folder.file(CHAT_BUTTON_PICTURE)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png(w, 2 * h, lambda px, py: (40, 200, 90) if py < h else (200, 40, 90)))
-
-
 def open_panel(window):
     """A tap in the middle of the HUD's chat button."""
     x, y, w, h = CHAT_BUTTON
@@ -74,13 +60,6 @@ def expected_payload(text):
     return (struct.pack(">H", len(data)) + data).hex()
 
 
-def button_painted(client, shot):
-    """The HUD paints the chat button's resting look: the HUD takes taps."""
-    x, y, w, h = CHAT_BUTTON
-    taken = client.screenshot(shot)
-    return near(client.pixel(taken, x + w // 2, y + h // 2), shade((40, 200, 90)), 2)
-
-
 def panel_shown(client, shot):
     taken = client.screenshot(shot)
     return all(near(client.pixel(taken, x, y), FIELD, 2) for x, y in FIELD_POINTS)
@@ -109,7 +88,7 @@ def chat_line_reaches_server(args, checks):
         if not hidden:
             return
 
-        painted = wait_for(lambda: button_painted(client, shot), timeout=20)
+        painted = wait_for(lambda: chat_button_painted(client, shot), timeout=20)
         checks.expect(painted, "the HUD shows the chat button")
         if not painted:
             return

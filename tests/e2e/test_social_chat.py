@@ -30,8 +30,8 @@ import struct
 import sys
 import time
 
-from harness import (Checks, Client, near, parse_args, png, press_key, rgb, scenario_file, shade, tap, wait_for,
-                     world_folder, xdotool)
+from harness import (Checks, Client, chat_button_painted, chat_button_picture, near, parse_args, press_key, rgb,
+                     scenario_file, shade, tap, wait_for, world_folder, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -65,8 +65,6 @@ def row_y(row):
 
 # The chat window: its input field along the bottom of the line area.
 CHAT_FIELD = (200, 195)
-CHAT_BUTTON_PICTURE = "res/x1/point/other_1.png"
-CHAT_BUTTON = (4, 46, 26, 22)
 
 
 def spam_record(folder):
@@ -74,15 +72,6 @@ def spam_record(folder):
     os.makedirs(folder.file("data"), exist_ok=True)
     with open(folder.file("data/x1SUB_SPAM"), "wb") as record:
         record.write(b"\x01")
-
-
-def chat_button_picture(folder):
-    """The HUD's chat button (a stand-in): once it is painted the HUD takes taps."""
-    x, y, w, h = CHAT_BUTTON
-    path = folder.file(CHAT_BUTTON_PICTURE)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png(w, 2 * h, lambda px, py: (40, 200, 90) if py < h else (200, 40, 90)))
 
 
 def utf(text):
@@ -144,7 +133,7 @@ def play(args, checks, server, client, folder):
     shot = os.path.join(folder.path, "social.png")
     confirmed = wait_for(lambda: any(f["command"] == 0 for f in server.frames()), timeout=40)
     checks.expect(confirmed, "the client enters the world and confirms its map")
-    painted = confirmed and wait_for(lambda: shows(client, shot, (15, 57), shade((40, 200, 90))), timeout=20)
+    painted = confirmed and wait_for(lambda: chat_button_painted(client, shot), timeout=20)
     checks.expect(painted, "the HUD is painted")
     if not painted:
         return
