@@ -194,9 +194,11 @@ void ChatDetail::paintBorder(mGraphics& g, int32_t colourKind, int32_t arrowType
     g.fillRect(left + kCornerSide, y + h - 2, boxWidth - 8, 1);
     if (const auto& corners = AvMainImages::borderclan) {
         const int32_t right = left + boxWidth - cornerInset + 1;
-        const std::array<std::array<int32_t, 2>, 4> at{{{left, y - 1}, {right, y - 1}, {left, y + h - 5}, {right, y + h - 5}}};
+        const int32_t bottom = y + h - 5;
+        const std::array<std::array<int32_t, 2>, 4> at{{{left, y - 1}, {right, y - 1}, {left, bottom}, {right, bottom}}};
         for (int32_t corner = 0; corner < 4; ++corner) {
-            corners->drawFrame(border * 4 + corner, float(at[size_t(corner)][0]), float(at[size_t(corner)][1]), 0, 0, g);
+            const auto& [cx, cy] = at[size_t(corner)];
+            corners->drawFrame(border * 4 + corner, float(cx), float(cy), 0, 0, g);
         }
     }
     if (arrowType == 1) pieces::region(g, AvMainImages::tabclan, 0, 7, 7, 7, 0, left - 6, y + 11, 0);

@@ -55,7 +55,9 @@ const std::array<KindRow, 9> kKinds{{
     {-1, -1, false, [](const InfoMemList& e) { return e.name + T::discipleOpeningText; }},
 }};
 
-const KindRow* rowOf(int8_t kind) { return kind >= 0 && kind < int8_t(kKinds.size()) ? &kKinds[size_t(kind)] : nullptr; }
+const KindRow* rowOf(int8_t kind) {
+    return kind >= 0 && kind < int8_t(kKinds.size()) ? &kKinds[size_t(kind)] : nullptr;
+}
 
 // Room for one more row: the oldest read row after the first goes, else
 // the oldest after the first.

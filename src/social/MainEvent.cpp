@@ -48,7 +48,8 @@ const AnswerRow kAnswers[] = {
          inbox.delMem(row);
          GameCanvas::end_Dialog();
      }},
-    {MainEvent::kAcceptDuel, [](MainEvent&, const Row& row, int32_t) { service().Fight(1, shortId(row), row->option); }},
+    {MainEvent::kAcceptDuel,
+     [](MainEvent&, const Row& row, int32_t) { service().Fight(1, shortId(row), row->option); }},
     {MainEvent::kAcceptTrade, [](MainEvent&, const Row& row, int32_t) { service().Trade(6, shortId(row), 0, 1, ""); }},
     {MainEvent::kAcceptJoin, [](MainEvent&, const Row& row, int32_t) { service().Party(6, shortId(row)); }},
     {MainEvent::kDuelInfo,
@@ -143,7 +144,8 @@ void MainEvent::removeAndClose(const Row& row) {
 
 void MainEvent::commandPointer(int32_t id, int32_t subId) {
     if (id == kView) return view();
-    const auto answer = std::find_if(std::begin(kAnswers), std::end(kAnswers), [id](const auto& a) { return a.id == id; });
+    const auto answer =
+        std::find_if(std::begin(kAnswers), std::end(kAnswers), [id](const AnswerRow& a) { return a.id == id; });
     if (answer == std::end(kAnswers)) return PaintListScreen::commandPointer(id, subId);
     const Row row = rowObject;
     if (!row) return;
@@ -188,7 +190,9 @@ void MainEvent::paintInfo(mGraphics& g, const Row& row, int32_t x, int32_t y, in
         icons->drawFrame(row->icon, float(x + 10), float(y + 17), 0, kCentre, g);
     }
     if (mFont::fontBlack) mFont::fontBlack->setTypePaint(g, row->name, x + 25, y, 0, 0);
-    if (mFont* text = AvMain::setTextColor(7)) text->setTypePaint(g, row->info, x + 30, y + GameCanvas::textLineHeight, 0, 0);
+    if (mFont* text = AvMain::setTextColor(7)) {
+        text->setTypePaint(g, row->info, x + 30, y + GameCanvas::textLineHeight, 0, 0);
+    }
     if (row->unread) pieces::image(g, MainEventImages::newMark, x + 18, y + 9, kCentre);
     if (index < listRows().size() - 1) paintLine(g, x, y - 6, w);
     if (index > 0) pieces::image(g, AvMainImages::icondel, x + w, y + 17, kCentre);

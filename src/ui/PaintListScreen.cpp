@@ -238,7 +238,8 @@ void PaintListScreen::updatePointer() {
     for (const auto& each : commands.list) {
         if (each) each->updatePointer();
     }
-    if (listRows().size() == 0 || !GameCanvas::isPointSelect(x, y + GameCanvas::softKeyHeight, width, listHeight)) return;
+    const bool onRows = GameCanvas::isPointSelect(x, y + GameCanvas::softKeyHeight, width, listHeight);
+    if (listRows().size() == 0 || !onRows) return;
     GameCanvas::pointerTap = false;
     const int32_t row = rowAt(GameCanvas::pointerY);
     if (row < 0) return;

@@ -395,7 +395,7 @@ int32_t TField::closeInput() {
         return 1;
     }
     ChatTabScreen* window = GameCanvas::chatTabScreen.get();
-    const auto& tab = window ? window->currentTab : nullptr;
+    const std::shared_ptr<ChatDetail> tab = window ? window->currentTab : nullptr;
     if (window && GameCanvas::currentScreen == window && tab && tab->inputField.get() == this) {
         tab->addStartChat(GameScreen::player ? GameScreen::player->name : std::string());
         GameCanvas::swallowNextKey = true;

@@ -28,7 +28,9 @@ protected:
     }
     // `count` one-line messages from `name`.
     void lines(const std::string& name, int count, int first = 0) {
-        for (int i = first; i < first + count; ++i) chat().addNewChat(name, name + ": ", std::to_string(i), 0, false, -1);
+        for (int i = first; i < first + count; ++i) {
+            chat().addNewChat(name, name + ": ", std::to_string(i), 0, false, -1);
+        }
     }
     static ListNew& view() { return chat().lineScroller; }
 };
