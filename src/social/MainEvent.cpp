@@ -144,6 +144,7 @@ void MainEvent::removeAndClose(const Row& row) {
 
 void MainEvent::commandPointer(int32_t id, int32_t subId) {
     if (id == kView) return view();
+    if (id == kClose) GameScreen::setNumMess();
     const auto answer =
         std::find_if(std::begin(kAnswers), std::end(kAnswers), [id](const AnswerRow& a) { return a.id == id; });
     if (answer == std::end(kAnswers)) return PaintListScreen::commandPointer(id, subId);
