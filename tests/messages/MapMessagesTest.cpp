@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MessageTestSupport.h"
+#include "PaintedScreen.h"
 #include "effects/Effect_Map.h"
 #include "hud/Interface_Game.h"
 #include "maps/DataMap.h"
@@ -30,11 +31,7 @@
 #include "world/Player.h"
 #include "world/Point.h"
 #include "hud/HudTestSupport.h"
-#include "platform/gfx/Bitmap.h"
-#include "platform/gfx/Canvas.h"
-#include "platform/gfx/Color.h"
 #include "platform/mGraphics.h"
-#include "platform/unity/GUI.h"
 #include "world/NPC.h"
 
 using msgtest::Payload;
@@ -579,34 +576,6 @@ TEST_F(MapMessages, TheTemplateAnswerStartsThePlacementCountdown) {
 }
 
 
-// A screen of its own that the HUD paints on, black to start with.
-class Screen {
-public:
-    Screen() : canvas_(pixels_) {
-        canvas_.clear(kBlack);
-        UnityEngine::GUI::canvas = &canvas_;
-    }
-    ~Screen() { UnityEngine::GUI::canvas = nullptr; }
-    uint32_t at(int x, int y) {
-        canvas_.flush();
-        return gfx::unpremultiply(pixels_.pixel(x, y));
-    }
-    // Pixels drawn inside the box.
-    int ink(int x, int y, int w, int h) {
-        int n = 0;
-        for (int py = y; py < y + h; ++py) {
-            for (int px = x; px < x + w; ++px) n += at(px, py) != kBlack;
-        }
-        return n;
-    }
-    void clear() { canvas_.clear(kBlack); }
-
-private:
-    static constexpr uint32_t kBlack = 0xFF000000u;
-    gfx::Bitmap pixels_{240, 220};
-    gfx::Canvas canvas_;
-};
-
 // One NPC of the NPC list (16), drawn from picture 18.
 Payload npc(int id, int kind) {
     Payload p;
@@ -630,7 +599,7 @@ TEST_F(MapMessages, TheFocusPanelShowsTheMapsNameAndTheZonesPopulation) {
     const auto zoneNpc = MainObject::get_Object(2, MainObject::kNpc);
     ASSERT_TRUE(guide && zoneNpc);
 
-    Screen screen;
+    msgtest::PaintedScreen screen(240, 220);
     mGraphics g;
     GameScreen::focusObject = guide;
     Interface_Game::paintInfoFocus(g);
