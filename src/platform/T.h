@@ -180,6 +180,17 @@ public:
     static inline std::string dataLoadFailedText;
     static inline std::string emptyListText;
     static inline std::string newQuestHintFormat;
+    // Quests: kind labels, the talk's commands, the level message and the
+    // progress notices
+    static inline std::string mainQuestLabel;
+    static inline std::string sideQuestLabel;
+    static inline std::string repeatQuestLabel;
+    static inline std::string crewQuestLabel;
+    static inline std::string returnCaption;
+    static inline std::string showCaption;
+    static inline std::string questLevelTooLowText;
+    static inline std::string killWord;
+    static inline std::string collectWord;
     static inline std::string autoReviveOnNotice;
     static inline std::string autoAttackSetupNotice;
 

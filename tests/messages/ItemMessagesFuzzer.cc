@@ -1,7 +1,8 @@
-// Feeds arbitrary inventory, chest, potion, character-sheet, mastery and
-// template messages through their handlers, with a small attribute table
-// and a few templates, so that item records, counts, pending lists and the
-// mastery screen meet every kind of damaged payload.
+// Feeds arbitrary inventory, chest, potion, character-sheet, mastery,
+// template and quest messages through their handlers, with a small
+// attribute table and a few templates, so that item records, counts,
+// pending lists, the mastery screen and the quest list meet every kind of
+// damaged payload.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,7 @@
 #include "world/Player.h"
 
 namespace {
-constexpr int8_t kCommands[] = {-12, -32, -13, -10, -78, -75, 49, -42, 48, -105};
+constexpr int8_t kCommands[] = {-12, -32, -13, -10, -78, -75, 49, -42, 48, -105, -23, 25};
 
 void setUpOnce() {
     static bool done = false;
