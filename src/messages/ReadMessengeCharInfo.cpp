@@ -214,8 +214,8 @@ void resetChat() {
     if (!chat) return;
     chat->tabs.clear();
     chat->currentTab = -1;
-    // Seam: the tab's announcement title comes with the chat tabs.
     chat->addNewChat(T::incomingMessagesTitle, "", "", kMessagesTabKind, true, -1);
+    chat->tabs[size_t(chat->currentTab)].title = T::announcementTitle;
 }
 
 void resetCharacterScreen() {
@@ -344,10 +344,12 @@ void ReadMessenge::resetPlayer() {
     Interface_Game::notices.clear();
     // Seam: the map's cached item templates (and their counter), the events'
     // member list, the PK id list and the bounty room's slots are reset by
-    // their owners' parts once they exist; so is switching auto fire off.
+    // their owners' parts once they exist.
     Player::shownXu = 0;
     for (size_t i = 0; i < 4 && i < MainTab::countDownTickets.size(); ++i) MainTab::countDownTickets[i].start(0);
     GameScreen::player->clan.reset();
+    // The auto attack of the previous login does not carry over.
+    GameScreen::player->setStart_EndAutoFire(false);
     resetChat();
     for (int8_t record : kSettingRecords) GlobalService::gI().Save_RMS_Server(kAskSetting, record, std::nullopt);
     if (MsgAutoFire::autoReviveItem) Interface_Game::addInfoPlayerNormal(T::autoReviveOnNotice, nullptr);

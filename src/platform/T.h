@@ -121,6 +121,8 @@ public:
     static inline std::string questTabTitle;
     static inline std::string settingsTabTitle;
     static inline std::string incomingMessagesTitle;
+    // heading of the messages tab opened at login
+    static inline std::string announcementTitle;
     static inline std::string questInfoTitle;
     static inline std::string newQuestTitle;
     static inline std::string wantedTitle;

@@ -42,6 +42,7 @@ const TextTable& TextTable::english() {
                 {&T::questTabTitle, "Quest"},
                 {&T::settingsTabTitle, "Setting"},
                 {&T::incomingMessagesTitle, "Messages"},
+                {&T::announcementTitle, "Announcement"},
                 {&T::questInfoTitle, "Quest"},
                 {&T::newQuestTitle, "New Quest"},
                 {&T::wantedTitle, "WANTED"},

@@ -42,6 +42,7 @@ const TextTable& TextTable::vietnamese() {
                 {&T::questTabTitle, "Nhiệm Vụ"},
                 {&T::settingsTabTitle, "Cài đặt"},
                 {&T::incomingMessagesTitle, "Tin đến"},
+                {&T::announcementTitle, "Thông báo"},
                 {&T::questInfoTitle, "Thông tin nhiệm vụ"},
                 {&T::newQuestTitle, "Nhiệm vụ mới"},
                 {&T::wantedTitle, "WANTED"},

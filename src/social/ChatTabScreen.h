@@ -14,6 +14,8 @@ public:
     };
     struct Tab {
         std::string name;
+        // The heading shown over the tab's lines; empty for none.
+        std::string title;
         int8_t kind = 0;
         std::vector<Line> lines;
     };
@@ -37,7 +39,7 @@ private:
         for (size_t i = 0; i < tabs.size(); ++i) {
             if (tabs[i].name == name) return static_cast<int32_t>(i);
         }
-        tabs.push_back({name, kind, {}});
+        tabs.push_back({name, "", kind, {}});
         return static_cast<int32_t>(tabs.size() - 1);
     }
 };

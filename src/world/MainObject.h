@@ -410,13 +410,6 @@ public:
     static inline std::shared_ptr<mImage> shadow2;
     static inline std::shared_ptr<mImage> shadow3;
     static inline std::shared_ptr<mImage> safeIcon;
-    // What the focus panel shows of the current map: the map name's lines
-    // (for the NPCs of kinds 0 and 2) and the zone's two values (for the
-    // zone NPC). Seam: the map loading and the zone player-count message
-    // fill them.
-    static inline std::vector<std::string> focusMapNameLines;
-    static inline int32_t focusAreaValue = 0;
-    static inline int32_t focusAreaMax = 0;
     // --- character drawing tables (end) ---
 
     MainObject() = default;

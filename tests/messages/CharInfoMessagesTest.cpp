@@ -11,11 +11,13 @@
 #include "ItemPayloads.h"
 #include "MessageTestSupport.h"
 #include "hud/HudWorld.h"
+#include "automation/MsgAutoFire.h"
 #include "items/ScreenMaxLevel.h"
 #include "items/TabInfo.h"
 #include "messages/MainClan.h"
 #include "messages/ReadMessenge.h"
 #include "net/GlobalMessageHandler.h"
+#include "social/ChatTabScreen.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
@@ -79,6 +81,35 @@ TEST_F(CharInfo, TheFirstSheetMakesThePlayerAndAsksForTheSettingsInOrder) {
     send(-10, sheet({}, {}));
     EXPECT_EQ(sent().size(), 10u);
     EXPECT_EQ(GameScreen::vecObject.size(), 1);
+}
+
+// The first sheet after a new login switches off the auto attack the
+// previous login left running and opens the messages tab, with its
+// announcement heading in the world's language, in place of the old tabs.
+TEST_F(CharInfo, ANewLoginStopsTheAutoAttackAndOpensTheAnnouncementTab) {
+    GameCanvas::chatTabScreen = std::make_shared<ChatTabScreen>();
+    MsgAutoFire::autoFireChoice = 1;
+    struct Case {
+        int world;
+        std::string tab, title;
+    } cases[] = {{0, "Tin đến", "Thông báo"}, {1, "Messages", "Announcement"}};
+    for (const Case& c : cases) {
+        T::loadByWorld(c.world);
+        send(-10, sheet({}, {}));
+        GameScreen::player->setStart_EndAutoFire(true);  // the player attacks
+        ASSERT_EQ(Player::autoFireState, 1);
+        GameCanvas::chatTabScreen->addNewChat("Zoro", "", "hi", 0, true, -1);
+        GameScreen::player = nullptr;  // back to the character list
+        send(-10, sheet({}, {}));
+        EXPECT_EQ(Player::autoFireState, 0) << c.world;
+        const ChatTabScreen& chat = *GameCanvas::chatTabScreen;
+        ASSERT_EQ(chat.tabs.size(), 1u) << c.world;
+        EXPECT_EQ(chat.currentTab, 0) << c.world;
+        EXPECT_EQ(chat.tabs[0].name, c.tab);
+        EXPECT_EQ(chat.tabs[0].title, c.title);
+        GameScreen::player = nullptr;
+    }
+    GameCanvas::chatTabScreen.reset();
 }
 
 TEST_F(CharInfo, TheSheetsValuesLandOnThePlayer) {

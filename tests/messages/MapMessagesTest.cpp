@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MessageTestSupport.h"
+#include "PaintedScreen.h"
 #include "effects/Effect_Map.h"
 #include "hud/Interface_Game.h"
 #include "maps/DataMap.h"
@@ -29,6 +30,9 @@
 #include "world/GameScreen.h"
 #include "world/Player.h"
 #include "world/Point.h"
+#include "hud/HudTestSupport.h"
+#include "platform/mGraphics.h"
+#include "world/NPC.h"
 
 using msgtest::Payload;
 using msgtest::Sent;
@@ -569,6 +573,52 @@ TEST_F(MapMessages, TheTemplateAnswerStartsThePlacementCountdown) {
     LoadMap::pendingTemplates = 0;
     send(48, Payload().b(98).s(8).s(40).b(3).s(0).s(0).b(0));
     EXPECT_EQ(LoadMap::pendingTemplates, 0) << "an answer nobody waits for counts nothing";
+}
+
+
+// One NPC of the NPC list (16), drawn from picture 18.
+Payload npc(int id, int kind) {
+    Payload p;
+    p.s(id).utf("Vimsy").utf("Talk").utf("").s(60 + 40 * id).s(120).b(kind).b(-1).b(24).b(24);
+    return p.b(0).b(18).b(1);
+}
+
+// The focus panel of an NPC shows what the messages told of the map: a
+// guide (kind 0) the map's name from the names table in lines of 70 px,
+// the zone NPC (kind 99) the zone's population from message -70.
+TEST_F(MapMessages, TheFocusPanelShowsTheMapsNameAndTheZonesPopulation) {
+    T::loadT();
+    ObjectData::tablesReady = true;
+    Interface_Game::focusPanelX = 60;
+    send(-7, Payload().b(6).s(4).utf("a").utf("b").utf("c").utf("Rặng San Hô Phía Nam Xa Xôi").s(1));
+    send(0, MapChange{}.build());
+    loadToTheWorld();
+    send(16, Payload().b(2).raw(npc(1, 0)).raw(npc(2, 99)));
+    send(-70, Payload().b(9).b(10));
+    const auto guide = MainObject::get_Object(1, MainObject::kNpc);
+    const auto zoneNpc = MainObject::get_Object(2, MainObject::kNpc);
+    ASSERT_TRUE(guide && zoneNpc);
+
+    msgtest::PaintedScreen screen(240, 220);
+    mGraphics g;
+    GameScreen::focusObject = guide;
+    Interface_Game::paintInfoFocus(g);
+    // Two lines, the second 12 px below the first, from x 58 + 17.
+    const int top = GameScreen::hudTopOffset + 4;
+    const int lineStep = GameCanvas::textLineHeight - 3;
+    EXPECT_GT(screen.ink(75, top - 3, 70, lineStep), 10) << "the name's first line";
+    EXPECT_GT(screen.ink(75, top - 3 + lineStep, 70, lineStep), 10) << "the name's second line";
+
+    screen.clear();
+    GameScreen::focusObject = zoneNpc;
+    Interface_Game::paintInfoFocus(g);
+    // The bar, 44 px wide, below the zone's title: 9 of 10 filled.
+    const int left = 240 - zoneNpc->nameBoxW / 2 - 22;
+    const int barY = top + 14 + 1;
+    EXPECT_EQ(screen.at(left + 1, barY + 2), hudtest::shade(0xD00020));
+    EXPECT_EQ(screen.at(left + 38, barY + 2), hudtest::shade(0xD00020));
+    EXPECT_EQ(screen.at(left + 42, barY + 2), hudtest::shade(0x502A26));
+    GameScreen::focusObject.reset();
 }
 
 }  // namespace
