@@ -42,6 +42,10 @@ def encrypt_password(plain, key_text=TEST_ACCOUNT_KEY):
     return base64.b64encode(raw).decode()
 
 
+TRAVEL_FILES = ("TextData/ListMapLang.txt", "TextData/ListMapTruocLang.txt", "TextData/ListMapHaveZoneTrain.txt",
+                "TextData/AutoLinkMapsWaypoint.txt")
+
+
 class DataFolder:
     """A working directory holding the launcher's files."""
 
@@ -72,6 +76,11 @@ class DataFolder:
         if proxy is not None:
             fields.append(proxy)
         self.write("Data/Log/log%s" % account_id, "|".join(fields))
+        # The launcher lays out the travel files with the accounts; without
+        # them start-up fails. Empty ones unless the test laid out its own.
+        for travel_file in TRAVEL_FILES:
+            if not self.exists(travel_file):
+                self.write(travel_file, "")
 
     def remove(self):
         shutil.rmtree(self.path, ignore_errors=True)
