@@ -212,7 +212,8 @@ class ClientImage:
 
 class ProcessMemory:
     """Reads the running client's memory: raw addresses, and static variables
-    by their symbol names."""
+    by their symbol names. Only reads: a test drives the client by server
+    messages and real input."""
 
     def __init__(self, image, pid):
         self.image = image
@@ -271,13 +272,6 @@ class ProcessMemory:
 
     def static_flag(self, name, index=0):
         return self.read(self.address_of(name), index + 1)[index] != 0
-
-    def write_static(self, name, data):
-        """Writes a static variable (the test is the client's parent, which
-        may write its memory)."""
-        with open("/proc/%d/mem" % self.pid, "r+b", buffering=0) as mem:
-            mem.seek(self.address_of(name))
-            mem.write(data)
 
 
 class X11:
