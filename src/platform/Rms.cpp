@@ -33,7 +33,8 @@ constexpr std::string_view kTemporaryPrefix = ".rms-";
 // temporary file behind; many processes share the folder, so the leftovers
 // of dead ones are removed when this process first opens it.
 void removeStaleTemporaries(int folder) {
-    StaleTemporaries::remove(folder, [](std::string_view name) { return StaleTemporaries::owner(name, kTemporaryPrefix); });
+    StaleTemporaries::remove(folder,
+                             [](std::string_view name) { return StaleTemporaries::owner(name, kTemporaryPrefix); });
 }
 
 int openFolder(bool createWhenAbsent) {
