@@ -73,6 +73,10 @@ public:
     // Bounds of the object's own lists: the oldest entry goes first.
     static constexpr int32_t kListCap = 32;
     static constexpr int32_t kFashionCap = 16;
+    // Attacks waiting behind the current one. One that keeps walking between
+    // the server's moves never stands still to play them, and their hits
+    // are applied already: only the newest are worth showing.
+    static constexpr int32_t kMaxQueuedFires = 8;
 
     // --- identity and kind ---
     int16_t id = 0;

@@ -42,6 +42,10 @@ def encrypt_password(plain, key_text=TEST_ACCOUNT_KEY):
     return base64.b64encode(raw).decode()
 
 
+TRAVEL_FILES = ("TextData/ListMapLang.txt", "TextData/ListMapTruocLang.txt", "TextData/ListMapHaveZoneTrain.txt",
+                "TextData/AutoLinkMapsWaypoint.txt")
+
+
 class DataFolder:
     """A working directory holding the launcher's files."""
 
@@ -72,6 +76,11 @@ class DataFolder:
         if proxy is not None:
             fields.append(proxy)
         self.write("Data/Log/log%s" % account_id, "|".join(fields))
+        # The launcher lays out the travel files with the accounts; without
+        # them start-up fails. Empty ones unless the test laid out its own.
+        for travel_file in TRAVEL_FILES:
+            if not self.exists(travel_file):
+                self.write(travel_file, "")
 
     def remove(self):
         shutil.rmtree(self.path, ignore_errors=True)
@@ -203,7 +212,8 @@ class ClientImage:
 
 class ProcessMemory:
     """Reads the running client's memory: raw addresses, and static variables
-    by their symbol names."""
+    by their symbol names. Only reads: a test drives the client by server
+    messages and real input."""
 
     def __init__(self, image, pid):
         self.image = image
@@ -262,13 +272,6 @@ class ProcessMemory:
 
     def static_flag(self, name, index=0):
         return self.read(self.address_of(name), index + 1)[index] != 0
-
-    def write_static(self, name, data):
-        """Writes a static variable (the test is the client's parent, which
-        may write its memory)."""
-        with open("/proc/%d/mem" % self.pid, "r+b", buffering=0) as mem:
-            mem.seek(self.address_of(name))
-            mem.write(data)
 
 
 class X11:
