@@ -14,7 +14,7 @@ import os
 import sys
 import time
 
-from harness import Checks, Client, DataFolder, mark_pictures_present, parse_args, point_at_server
+from harness import Checks, Client, hunt_folder, parse_args
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -66,14 +66,7 @@ def main():
     args = parse_args()
     checks = Checks("sea crossing")
     server = GameServer(sea_scenario())
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "240|220")
-    mark_pictures_present(folder)
-    for path, text in hw.travel_files().items():
-        folder.write(path, text)
-    os.makedirs(folder.file("Quorin_Data/Data"))
-    folder.write_account(7, user="thuyen", password="bí-mật-7", tier="3x", zone=2, hp_limit=hw.KS_LIMIT)
+    folder = hunt_folder(server.start(), hw.travel_files(), hw.KS_LIMIT)
     client = Client(args.client, folder, ["7|Bot"])
     try:
         checks.expect(client.wait_window("Bot7") is not None, "window appears")

@@ -652,14 +652,19 @@ TEST_F(MapMessages, AWalkCutByAMapChangeStillWalksInFromTheEdge) {
         bool serverPoint;
     } cases[] = {{"a path half walked", false}, {"a point set by the server", true}};
     GameScreen::addObject(player);
+    // A map of free tiles with the player on row 1.
+    const auto openMap = [](int mapId, int width, int x, int entry) {
+        MapChange change;
+        change.mapId = mapId;
+        change.width = width;
+        change.blockEvery = 0;
+        change.x = x;
+        change.y = 36;
+        change.entry = entry;
+        return change.build();
+    };
     for (const Case& c : cases) {
-        MapChange walk;
-        walk.width = 40;
-        walk.blockEvery = 0;
-        walk.x = 300;
-        walk.y = 36;
-        walk.entry = 0;
-        send(0, walk.build());
+        send(0, openMap(3, 40, 300, 0));
         loadToTheWorld();
         player->followPath(player->findPath(35, 1, 100));
         for (int frame = 0; frame < 30; ++frame) GameCanvas::gameScreen->update();
@@ -668,14 +673,7 @@ TEST_F(MapMessages, AWalkCutByAMapChangeStillWalksInFromTheEdge) {
             player->toX = player->x + 200;
             player->isMoveToPoint = true;
         }
-        MapChange arrival;
-        arrival.mapId = 4;
-        arrival.width = 80;
-        arrival.blockEvery = 0;
-        arrival.x = 60;
-        arrival.y = 36;
-        arrival.entry = 2;
-        send(0, arrival.build());
+        send(0, openMap(4, 80, 60, 2));
         loadToTheWorld();
         ASSERT_EQ(player->x, 0) << c.what << ": it comes in at the edge";
         for (int frame = 0; frame < 40; ++frame) GameCanvas::gameScreen->update();
