@@ -40,6 +40,8 @@ public:
     // own template, so an entry may go when the cache is full.
     static inline MyHashTable<std::string, std::shared_ptr<MainEffectAuto>> templateCache;
     static constexpr int32_t kCacheLimit = 64;
+    // A template picture larger than this on a side is not kept.
+    static constexpr int32_t kLargestPicture = 256;
 
     MyHashTable<std::string, MainPartImage> hashPartImage;
     std::vector<MainFrameEff> arrFrameEff;

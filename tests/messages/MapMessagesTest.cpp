@@ -790,6 +790,14 @@ TEST_F(MapMessages, DecorationTemplatesComeFromTheRecordOrTheServerOnce) {
         EXPECT_EQ(Rms::loadRMS("SUB_dataeffauto40").has_value(), c.kept) << c.what;
     }
     EXPECT_FALSE(MainEffectAuto::templateCache.get("40")->arrSequence) << "no sequence: nothing to draw";
+    // Pieces reach 254 pixels at most: a wider picture is not kept.
+    for (const int width : {256, 257}) {
+        const std::vector<uint8_t> png = encodePng(width, 1, std::vector<uint32_t>(size_t(width), 0xFFFFFFFFu));
+        const Payload message = Payload().s(41).s(2).b(0).b(0).raw(msgtest::Bytes(png.begin(), png.end()));
+        const auto wide = EffectAuto::readData(message, 0);
+        ASSERT_TRUE(wide) << width;
+        EXPECT_EQ(wide->imgEffAuto != nullptr, width == 256) << width;
+    }
 }
 
 // On a training map the progress message 9 fills the framed bar at the top
