@@ -136,6 +136,8 @@ public:
     // 0 to 2: that frame of the item-mark strip; 255 none.
     uint8_t markFrame = 255;
     int32_t rewardValue = 1;
+    // A fashion upgrade slot's share of the success rate.
+    int8_t ratePoints = 0;
 
     // --- info box ---
     mVector<infoShow> infoLines;

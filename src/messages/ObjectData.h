@@ -122,7 +122,8 @@ public:
     static inline std::vector<MainInfoItem> attributeNames;
     // Until the server's table arrives, six stand-in names.
     static inline std::vector<std::string> mapNames{"aa", "bb", "cc", "dd", "ee", "ff"};
-    static inline std::vector<std::string> questItemNames;
+    // Until the server's table arrives, nine stand-in names.
+    static inline std::vector<std::string> questItemNames{"aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "jj"};
     static inline MyHashTable<std::string, std::shared_ptr<ItemMap>> itemMapTemplates;
     // By upgrade level.
     static inline std::vector<std::shared_ptr<MainDataUpgrade>> upgradeLevels;

@@ -13,6 +13,7 @@
 class ItemRecord;
 class MainItem;
 class MainObject;
+class MainQuest;
 class Message;
 class Player;
 class mImage;
@@ -267,7 +268,14 @@ public:
     virtual void Hanh_Trinh(Message&) {}
     virtual void infoFashion(Message&) {}
     virtual void List_Player_Check(Message&) {}
-    virtual void List_Quest(Message&) {}
+    // The quest list and its changes (-23), and the progress of one
+    // requirement (25).
+    virtual void List_Quest(Message& m);
+    // The three quest records: available, running and finished. Each reads
+    // a whole record or fails.
+    static std::shared_ptr<MainQuest> QuestAdd(myReader& r);
+    static std::shared_ptr<MainQuest> QuestCurrent(myReader& r);
+    static std::shared_ptr<MainQuest> QuestFinish(myReader& r);
     virtual void ListDauGia(Message&) {}
     virtual void listGiftArea(Message&) {}
     virtual void ListPlayerServer(Message&) {}
@@ -301,7 +309,7 @@ public:
     virtual void Cliff_Climb(Message& m);
     virtual void title_Map_Fight(Message& m);
     // --- map changes (end) ---
-    virtual void NumItemQuest(Message&) {}
+    virtual void NumItemQuest(Message& m);
     virtual void Open_Box(Message&) {}
     virtual void OpenMessenger(Message&) {}
     virtual void Party(Message&) {}
@@ -336,11 +344,13 @@ public:
     virtual void UpdatePvpPoint(Message&) {}
     virtual void UpdateTeamBattle(Message&) {}
     virtual void updateXP_Arena(Message&) {}
-    virtual void Upgrade_Item(Message&) {}
-    virtual void Upgrade_Rune(Message&) {}
-    virtual void Upgrade_Skin(Message&) {}
+    // The upgrade screens: enhance and the heart (-48), insured enhance
+    // (-94), fashion upgrade (81), super enhance (66).
+    virtual void Upgrade_Item(Message& m);
+    virtual void Upgrade_Rune(Message& m);
+    virtual void Upgrade_Skin(Message& m);
     virtual void upgradeMystic(Message&) {}
-    virtual void UpgradeSuper_Item(Message&) {}
+    virtual void UpgradeSuper_Item(Message& m);
     virtual void use_Potion(Message& m);
     virtual void vongsinhtu(Message&) {}
     virtual void Wanted(Message&) {}

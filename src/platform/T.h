@@ -178,6 +178,17 @@ public:
     static inline std::string dataLoadFailedText;
     static inline std::string emptyListText;
     static inline std::string newQuestHintFormat;
+    // Quests: kind labels, the talk's commands, the level message and the
+    // progress notices
+    static inline std::string mainQuestLabel;
+    static inline std::string sideQuestLabel;
+    static inline std::string repeatQuestLabel;
+    static inline std::string crewQuestLabel;
+    static inline std::string returnCaption;
+    static inline std::string showCaption;
+    static inline std::string questLevelTooLowText;
+    static inline std::string killWord;
+    static inline std::string collectWord;
     static inline std::string autoReviveOnNotice;
     static inline std::string autoAttackSetupNotice;
 
@@ -200,6 +211,27 @@ public:
     static inline std::string hpFullNotice;
     static inline std::string mpFullNotice;
     static inline std::string captureBallNotice;
+
+    // The upgrade screens: titles, commands, the rate lines and the fashion
+    // list's marks
+    static inline std::string enhanceTitle;
+    static inline std::string superEnhanceTitle;
+    static inline std::string insuredEnhanceTitle;
+    static inline std::string fashionUpgradeTitle;
+    static inline std::string skillUpgradeTitle;
+    static inline std::string upgradeCaption;
+    static inline std::string combineCaption;
+    static inline std::string putCaption;
+    static inline std::string getCaption;
+    static inline std::string shopCaption;
+    static inline std::string acceptCaption;
+    static inline std::string noUpgradeItemText;
+    static inline std::string amountTitle;
+    static inline std::string amountTooLargeText;
+    static inline std::string rateLabel;
+    static inline std::string levelDropLabel;
+    static inline std::string equippedText;
+    static inline std::string ownedText;
 
     // Login, download and character screens
     static inline std::string loginCaption;

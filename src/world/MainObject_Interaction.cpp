@@ -73,8 +73,9 @@ void MainObject::commandPointer(int32_t commandId, int32_t subId) {
             auto rows = std::make_shared<Menu::Commands>();
             for (const auto& quest : getListQuestNPC()) {
                 if (quest->questState == kFinished) {
-                    MainQuest::beginQuest(quest, id);
+                    // Closed first: the hand-in talk opens in the same menu.
                     closeMenu();
+                    MainQuest::beginQuest(quest, id);
                     return;
                 }
                 auto row = std::make_shared<iCommand>(quest->name + quest->getMainSub(), kQuest, quest->questId, this);

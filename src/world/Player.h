@@ -100,6 +100,10 @@ public:
 
     // The own player's quests.
     static inline mVector<std::shared_ptr<MainQuest>> vecQuest;
+    // The quest being talked through with its NPC; none between talks.
+    static inline std::shared_ptr<MainQuest> questInTalk;
+    // The NPC the last finished quest was handed in to; -1 none yet.
+    static inline int32_t lastHandInNpcId = -1;
 
     // --- the own player's items, currencies and character sheet (begin) ---
     // The bag is vecInventory. The chest and the group chest, as the server

@@ -1,7 +1,8 @@
-// Feeds arbitrary inventory, chest, potion, character-sheet, mastery and
-// template messages through their handlers, with a small attribute table
-// and a few templates, so that item records, counts, pending lists and the
-// mastery screen meet every kind of damaged payload.
+// Feeds arbitrary inventory, chest, potion, character-sheet, mastery,
+// template, quest and upgrade messages through their handlers, with a small
+// attribute table, a few templates and one upgrade level, so that item
+// records, counts, pending lists, the slots, the quest list and the mastery
+// and upgrade screens meet every kind of damaged payload.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
 #include "items/ScreenMaxLevel.h"
+#include "messages/MainDataUpgrade.h"
 #include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
 #include "net/GlobalMessageHandler.h"
@@ -20,7 +22,7 @@
 #include "world/Player.h"
 
 namespace {
-constexpr int8_t kCommands[] = {-12, -32, -13, -10, -78, -75, 49, -42, 48, -105};
+constexpr int8_t kCommands[] = {-12, -32, -13, -10, -78, -75, 49, -42, 48, -105, -23, 25, -48, 66, -94, 81};
 
 void setUpOnce() {
     static bool done = false;
@@ -35,6 +37,9 @@ void setUpOnce() {
     ObjectData::potionTemplates.put("1", templ);
     ObjectData::crewItemTemplates.put("2", Potion::Update_Potion_Tem(4, 2, 2, "c", "d", 0, 1, 1, 0, 1, 1, 0, "u"));
     ObjectData::materialTemplates.put("3", std::make_shared<MainMaterial>(3, "m", 2, 3, 1, 1, 0));
+    auto level = std::make_shared<MainDataUpgrade>();
+    level->materials = {{3, 2, -1}};
+    ObjectData::upgradeLevels = {level};
 }
 }  // namespace
 

@@ -297,7 +297,7 @@ TEST_F(MessageBox, QuestBoxOffersCancelForARunningQuestAndSendsIt) {
     quest->name = "Find the map";
     quest->questState = 1;
     quest->runningState = 1;
-    quest->requirements.push_back({"Crab", 5, 2, 1});
+    quest->requirements.push_back({"Crab", 0, 5, 2, 1});
     auto box = std::make_shared<MsgDialog>();
     box->setinfoQuest(quest, false);
     GameCanvas::currentDialog = box;
@@ -322,7 +322,7 @@ TEST_F(MessageBox, ANewQuestNamesItsGiverAndHasOnlyTheCloseCommand) {
     box->setinfoQuest(quest, false);
     ASSERT_EQ(box->commands.size(), 1);
     EXPECT_EQ(box->commands.elementAt(0)->id, MsgDialog::kCmdClose);
-    EXPECT_EQ(box->title, T::newQuestTitle);
+    EXPECT_EQ(box->title, T::newQuestTitle + " (chính)");  // a main quest
     EXPECT_EQ(box->text, "Hãy đến gặp Tammet để nhận nhiệm vụ mới.");
 }
 
