@@ -321,5 +321,6 @@ private:
     void updateHud();
     void paintHud(mGraphics& g);
     void paintPanels(mGraphics& g);
+    static void paintTrainingBar(mGraphics& g);
     void updatePointerHud();
 };

@@ -531,7 +531,7 @@ void beforeShow(GameScreen& screen) {
     screen.leftCommand.reset();
     screen.rightCommand.reset();
     screen.centerCommand.reset();
-    Seams::resetNearTargets();
+    Interface_Game::nearTargetTimer = 0;
 }
 
 void afterShow(GameScreen& screen) {
@@ -545,7 +545,6 @@ void afterShow(GameScreen& screen) {
     GameScreen::setNumMess();
     GameScreen::crewNews = false;
     GameScreen::setNewEventCLan();
-    Interface_Game::nearTargetTimer = 0;
 }
 }  // namespace
 

@@ -121,6 +121,22 @@ def world_folder(port, size, account_id=7):
     return folder
 
 
+def hunt_folder(port, travel_files, hp_limit):
+    """The data folder of the bot account 7 ("thuyen", tier 3x, zone 2) in
+    the hunt world on that port: a 240 x 220 canvas, the pictures in place,
+    the operator's travel files (relative path: text) and the status
+    folder."""
+    folder = DataFolder()
+    point_at_server(folder, port)
+    folder.write("Data/Size.ini", "240|220")
+    mark_pictures_present(folder)
+    for path, text in travel_files.items():
+        folder.write(path, text)
+    os.makedirs(folder.file("Quorin_Data/Data"))
+    folder.write_account(7, user="thuyen", password="bí-mật-7", tier="3x", zone=2, hp_limit=hp_limit)
+    return folder
+
+
 def xdotool(*args):
     subprocess.run(["xdotool"] + [str(a) for a in args], check=True, capture_output=True)
 

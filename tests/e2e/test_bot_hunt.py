@@ -28,8 +28,8 @@ import statistics
 import sys
 import time
 
-from harness import Checks, Client, DataFolder, mark_pictures_present, parse_args, png, point_at_server, share, \
-    wait_for
+from harness import Checks, Client, DataFolder, hunt_folder, mark_pictures_present, parse_args, png, point_at_server, \
+    share, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -160,23 +160,9 @@ def check_fires(checks, log, boss_confirmed):
     checks.expect(not others, "every fire is at the boss with the two skills (got %s)" % sorted(others))
 
 
-def hunt_folder(server):
-    """Account 7 of tier 3x with the hunt world's travel files, its server
-    the scripted one."""
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "240|220")
-    mark_pictures_present(folder)
-    for path, text in hw.travel_files().items():
-        folder.write(path, text)
-    os.makedirs(folder.file("Quorin_Data/Data"))
-    folder.write_account(7, user="thuyen", password="bí-mật-7", tier="3x", zone=2, hp_limit=hw.KS_LIMIT)
-    return folder
-
-
 def hunt(args, checks):
     server = GameServer(hunt_scenario())
-    folder = hunt_folder(server)
+    folder = hunt_folder(server.start(), hw.travel_files(), hw.KS_LIMIT)
     client = Client(args.client, folder, ["7|Bot"])
     watch = StatusWatch(folder, 7)
     try:

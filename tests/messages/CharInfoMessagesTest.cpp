@@ -76,10 +76,11 @@ TEST_F(CharInfo, TheFirstSheetMakesThePlayerAndAsksForTheSettingsInOrder) {
         const char hex[] = "0123456789abcdef";
         asked.push_back({-33, std::string("00") + hex[record >> 4] + hex[record & 15]});
     }
-    EXPECT_EQ(sent(), asked);
+    // The sheet's animated pictures are asked for too (-51).
+    EXPECT_EQ(msgtest::sentExceptPictures(), asked);
     // A second sheet is no new login.
     send(-10, sheet({}, {}));
-    EXPECT_EQ(sent().size(), 10u);
+    EXPECT_EQ(msgtest::sentExceptPictures().size(), 10u);
     EXPECT_EQ(GameScreen::vecObject.size(), 1);
 }
 
@@ -136,19 +137,54 @@ TEST_F(CharInfo, TheSheetsValuesLandOnThePlayer) {
     EXPECT_EQ(Player::skillPoints, 6);
     EXPECT_EQ(Player::skillListA, (std::vector<int8_t>{1, 2}));
     EXPECT_EQ(Player::skillListB, (std::vector<int8_t>{0, 1}));
-    EXPECT_EQ(p.body, 300);
+    EXPECT_EQ(p.bodyEff, 300);
+    EXPECT_EQ(p.legEff, 301);
+    EXPECT_EQ(p.weaponEff, 302);
     EXPECT_EQ(p.hairAlt, 303);
     EXPECT_EQ(SaveRms::loadUserLast(), "Nami");
 }
 
-TEST_F(CharInfo, MissingTrailingPartsCountAsMinusOneAndLowIdsLeaveThePart) {
-    send(-10, sheet({}, {400, 401, 402, 403}));
-    send(-10, sheet({}, {150, -1}));
-    const MainObject& p = *GameScreen::player;
-    EXPECT_EQ(p.body, 400);
-    EXPECT_EQ(p.leg, -1);
-    EXPECT_EQ(p.weapon, -1);
-    EXPECT_EQ(p.hairAlt, -1);
+// The sheet's trailing shorts are the animated body, leg and weapon
+// pictures and the second hair: -1 and ids from 300 are stored, lower ids
+// keep the stored one, a missing field counts as -1. The worn parts (from
+// message 19) stay whatever the sheet carries, so a sheet without the
+// fields never leaves the character without body, legs or weapon.
+TEST_F(CharInfo, TheSheetsTrailingPartsAreAnimatedPicturesAndLeaveTheWornParts) {
+    struct Case {
+        const char* what;
+        std::vector<int16_t> tail;
+        int body, leg, weapon, hairBack;
+    } cases[] = {
+        {"absent", {}, -1, -1, -1, -1},
+        {"-1", {-1, -1, -1, -1}, -1, -1, -1, -1},
+        {"300", {300, 300, 300, 300}, 300, 300, 300, 300},
+        {"below 300 keeps the picture", {150, 0, 299, 7}, 350, 351, 352, 7},
+        {"cut after the body", {310}, 310, -1, -1, -1},
+    };
+    send(-10, sheet({}, {}));
+    const auto p = GameScreen::player;
+    // Head 11, hair 12; worn weapon 20 (slot 0), body 21 (slot 3) and leg
+    // 22 (slot 5), no item records.
+    Payload worn;
+    worn.s(5).b(0).s(11).s(12).b(6);
+    for (const int16_t part : {20, -1, -1, 21, -1, 22}) worn.b(0).s(part);
+    send(19, worn);
+    ASSERT_EQ(p->weapon, 20);
+    ASSERT_EQ(p->body, 21);
+    ASSERT_EQ(p->leg, 22);
+    for (const Case& c : cases) {
+        p->bodyEff = 350;
+        p->legEff = 351;
+        p->weaponEff = 352;
+        send(-10, sheet({}, c.tail));
+        EXPECT_EQ(p->weapon, 20) << c.what;
+        EXPECT_EQ(p->body, 21) << c.what;
+        EXPECT_EQ(p->leg, 22) << c.what;
+        EXPECT_EQ(p->bodyEff, c.body) << c.what;
+        EXPECT_EQ(p->legEff, c.leg) << c.what;
+        EXPECT_EQ(p->weaponEff, c.weapon) << c.what;
+        EXPECT_EQ(p->hairAlt, c.hairBack) << c.what;
+    }
 }
 
 TEST_F(CharInfo, StatsListTrackedValuesAndTheCooldownBase) {
