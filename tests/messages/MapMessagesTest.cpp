@@ -633,6 +633,8 @@ TEST_F(MapMessages, TheFocusPanelShowsTheMapsNameAndTheZonesPopulation) {
     EXPECT_EQ(screen.at(left + 38, barY + 2), hudtest::shade(0xD00020));
     EXPECT_EQ(screen.at(left + 42, barY + 2), hudtest::shade(0x502A26));
     GameScreen::focusObject.reset();
+}
+
 // The hot keys as the server keeps them (-33 slot 0): the land skill on
 // key 2 and a second land skill on key 3 of the first row.
 Payload landHotKeys() {
