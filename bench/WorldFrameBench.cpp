@@ -1,9 +1,9 @@
 // Cost of the world frame with 50, 200 and 1000 objects that move and fight:
 // every frame the server's moves and combat messages are queued as the
 // handlers would, then the frame runs (update) or the world is painted into
-// a 480 × 360 window (paint). The memory benchmark runs 1,000 and then
-// 108,000 frames (an hour at 30 frames a second) and reports the resident
-// memory after each; the world must not grow with time.
+// a 480 × 360 window (paint). The memory benchmark runs 108,000 frames (an
+// hour at 30 frames a second) and reports the resident memory after 1,000
+// frames and at every tenth of the hour; the world must not grow with time.
 //
 // Character drawing: one full paint of 50 characters drawn from their part
 // pictures, with names and buffs; and the character-part cache after an hour
@@ -16,6 +16,8 @@
 // and the resident memory after a simulated hour.
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -204,15 +206,25 @@ static void BM_WorldPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldPaint)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The resident memory after 1,000 frames and then at every tenth of the
+// hour: growth that goes on shows at the later samples, a first filling
+// of caches only at the first ones.
 static void BM_WorldMemoryOverAnHour(benchmark::State& state) {
+    constexpr int kSamples[] = {1000, 10800, 21600, 32400, 43200, 54000, 64800, 75600, 86400, 97200, 108000};
     for (auto _ : state) {
         World world(static_cast<int>(state.range(0)));
-        for (int i = 0; i < 1000; ++i) world.frame();
-        state.counters["rss_kb_after_1000_frames"] = static_cast<double>(residentKb());
-        for (int i = 1000; i < 108000; ++i) world.frame();
-        state.counters["rss_kb_after_108000_frames"] = static_cast<double>(residentKb());
+        int done = 0;
+        for (int until : kSamples) {
+            for (; done < until; ++done) world.frame();
+            state.counters["rss_kb_after_" + std::to_string(until) + "_frames"] = static_cast<double>(residentKb());
+            state.counters["heap_kb_after_" + std::to_string(until) + "_frames"] =
+                static_cast<double>(mallinfo2().uordblks / 1024);
+        }
         state.counters["queued_fires"] = static_cast<double>(GameScreen::vecFire.size());
         state.counters["effects"] = static_cast<double>(GameScreen::vecEffect.size());
+        size_t waitingAttacks = 0;
+        for (const auto& object : GameScreen::vecObject.list) waitingAttacks += object->fireList.size();
+        state.counters["waiting_attacks"] = static_cast<double>(waitingAttacks);
     }
 }
 BENCHMARK(BM_WorldMemoryOverAnHour)->Arg(50)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);

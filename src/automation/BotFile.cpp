@@ -3,10 +3,13 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/PosixIo.h"
+#include "platform/StaleTemporaries.h"
 #include "platform/UniqueFd.h"
 
 namespace {
@@ -33,7 +36,29 @@ UniqueFd openFolder(std::string_view path) {
 // under it can only be the leftover of a dead process that had this id.
 std::string temporaryName(const std::string& name) {
     static std::atomic<uint64_t> counter{0};
-    return "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp";
+    return "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) +
+           std::string(StaleTemporaries::kSuffix);
+}
+
+// The writer of a temporary "." + name + "." + pid + "-" + serial + ".tmp".
+std::optional<pid_t> temporaryOwner(std::string_view temporary) {
+    if (!temporary.starts_with('.') || !temporary.ends_with(StaleTemporaries::kSuffix)) return std::nullopt;
+    const size_t dot = temporary.rfind('.', temporary.size() - StaleTemporaries::kSuffix.size() - 1);
+    if (dot == std::string_view::npos || dot < 2) return std::nullopt;
+    return StaleTemporaries::owner(temporary, temporary.substr(0, dot + 1));
+}
+
+// Temporaries left in a folder by processes that died mid-write (killed, or
+// ended by their own watchdog) pile up, one folder shared by every bot of
+// the machine: the first write of this process into a folder removes those
+// of dead processes.
+void sweepOnce(std::string_view folderPath, int folder) {
+    static std::mutex lock;
+    static std::set<std::string, std::less<>> swept;
+    std::lock_guard guard(lock);
+    if (swept.contains(folderPath)) return;
+    swept.emplace(folderPath);
+    StaleTemporaries::remove(folder, temporaryOwner);
 }
 
 UniqueFd createTemporary(int folder, const std::string& temporary) {
@@ -50,6 +75,7 @@ bool BotFile::replace(std::string_view folderPath, const std::string& name, std:
     if (!plainName(name)) return false;
     const UniqueFd folder = openFolder(folderPath);
     if (!folder.ok()) return false;
+    sweepOnce(folderPath, folder.get());
     const std::string temporary = temporaryName(name);
     UniqueFd file = createTemporary(folder.get(), temporary);
     if (!file.ok()) return false;

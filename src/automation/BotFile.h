@@ -17,6 +17,8 @@ public:
     // new one and never a part: the bytes go to a temporary file of the same
     // folder first (its name starts with a dot, so that a launcher watching
     // for the file's own name never sees it), which then takes the name.
+    // The first write into a folder removes the temporaries that dead
+    // processes left there.
     static bool replace(std::string_view folder, const std::string& name, std::string_view content);
     // Removes exactly this name (a link in its place goes, not its target).
     static bool remove(std::string_view folder, const std::string& name);

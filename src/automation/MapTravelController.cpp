@@ -151,6 +151,14 @@ void MapTravelController::NextMap(int32_t target) {
     }
 }
 
+bool MapTravelController::hasWayTo(int32_t target) {
+    const int32_t current = currentMap();
+    if (current == target) return true;
+    MapTravelData& data = MapTravelData::Instance();
+    if (!data.links) data.LoadLinkMapBase();
+    return MapTravelAlgorithm::FindWay(target, {current}).has_value();
+}
+
 void MapTravelController::FinishMapTravel() {
     travelActive = false;
     waiting = false;

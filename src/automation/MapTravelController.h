@@ -28,6 +28,9 @@ public:
     // One move towards the target map.
     static void NextMap(int32_t target);
     static void FinishMapTravel();
+    // The travel files lead from the current map to the target (the link
+    // table is loaded for it when there is none).
+    static bool hasWayTo(int32_t target);
     static void Wait(int64_t milliseconds);
     // Ends the pause itself once its time has passed.
     static bool IsWaiting();

@@ -7,10 +7,6 @@
 #include "platform/TextFile.h"
 
 namespace {
-constexpr const char* kVillageFile = "TextData\\ListMapLang.txt";
-constexpr const char* kBeforeVillageFile = "TextData\\ListMapTruocLang.txt";
-constexpr const char* kZoneTrainFile = "TextData\\ListMapHaveZoneTrain.txt";
-
 std::optional<std::string> readFile(const std::string& path) {
     return TextFile::read(path, MapTravelData::kMaxFileBytes);
 }

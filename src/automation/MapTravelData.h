@@ -30,7 +30,12 @@ class MapTravelData {
 public:
     // Nothing read from these files is bigger; a bigger file is not one.
     static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+    static constexpr const char* kVillageFile = "TextData\\ListMapLang.txt";
+    static constexpr const char* kBeforeVillageFile = "TextData\\ListMapTruocLang.txt";
+    static constexpr const char* kZoneTrainFile = "TextData\\ListMapHaveZoneTrain.txt";
     static constexpr const char* kWaypointFile = "TextData\\AutoLinkMapsWaypoint.txt";
+    // The four files; a bot cannot travel without them.
+    static constexpr const char* kFiles[] = {kVillageFile, kBeforeVillageFile, kZoneTrainFile, kWaypointFile};
 
     static inline std::vector<int32_t> villageMaps;
     static inline std::vector<int32_t> beforeVillageMaps;

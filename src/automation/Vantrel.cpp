@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "automation/MapTravelData.h"
 #include "net/myWriter.h"
 #include "platform/ClientSettings.h"
 #include "platform/Crypto.h"
 #include "platform/ParseInt.h"
 #include "platform/Paths.h"
 #include "platform/Program.h"
+#include "platform/StartRefused.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -34,6 +36,18 @@ std::string readRequired(const std::string& windowsPath) {
 }
 
 bool present(const char* windowsPath) { return TextFile::exists(Paths::local(windowsPath)); }
+
+// Without them a bot would stand in the village for ever while it reports
+// all is well.
+void requireTravelFiles() {
+    for (const char* file : MapTravelData::kFiles) {
+        const std::string path = Paths::local(file);
+        if (!TextFile::read(path, MapTravelData::kMaxFileBytes)) {
+            throw StartRefused("the travel file " + path + " is missing or cannot be read; the bot cannot travel "
+                               "without it");
+        }
+    }
+}
 
 struct Tier {
     const char* text;
@@ -117,6 +131,7 @@ void Vantrel::LoadFIleAcc() {
             useProxy = true;
         }
     }
+    requireTravelFiles();
     Crypto::wipe(text->data(), text->size());
     std::remove(accountFile.c_str());
 }

@@ -199,6 +199,4 @@ public:
     // timed box): a revive refused for good asks for the plain revive, a
     // lost connection ends the process.
     static void CheckDialog(const std::string& text);
-    // How CheckDialog ends the process; tests put a recorder in its place.
-    static inline void (*endProcess)() = nullptr;
 };

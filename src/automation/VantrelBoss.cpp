@@ -73,14 +73,17 @@ const MainObject* bossTarget() {
 
 void Vantrel::NotifySerVer(const std::string& text) {
     const std::string lower = Utf8Text::toLower(text);
-    // An unknown boss map stays unknown: there is nothing to move on from.
+    // A map the travel files lead nowhere near would leave the boss the bot
+    // stands at for an idle wait without end: the hunt stays where it is,
+    // as for a notice naming no known map. An unknown boss map stays
+    // unknown: there is nothing to move on from.
     if (contains(lower, kBossNext) && bossMap >= 0) {
-        bossMap = bossMap >= kFirstFallback && bossMap <= kLastFallback ? kFallbackMap : bossMap + 1;
+        const int32_t next = bossMap >= kFirstFallback && bossMap <= kLastFallback ? kFallbackMap : bossMap + 1;
+        if (MapTravelController::hasWayTo(next)) bossMap = next;
     }
     if (contains(lower, kBossHere) && onBossMap()) {
-        // A notice naming no known map keeps the hunt where it is.
         const int32_t named = MapTravelController::getIDMap(text);
-        if (named >= 0) bossMap = named;
+        if (named >= 0 && MapTravelController::hasWayTo(named)) bossMap = named;
         bossActive = true;
     }
 }
@@ -196,13 +199,7 @@ void Vantrel::SKillBoss() {
 void Vantrel::CheckDialog(const std::string& text) {
     const std::string lower = Utf8Text::toLower(text);
     if (contains(lower, kReviveRefused)) GlobalService::gI().Player_Revice(kPlainRevive);
-    if (contains(lower, kConnectionLost)) {
-        if (endProcess) {
-            endProcess();
-        } else {
-            _Main::exit();
-        }
-    }
+    if (contains(lower, kConnectionLost)) _Main::exit();
 }
 
 void Vantrel::putPlayerAt(int32_t x, int32_t y) {

@@ -1,15 +1,47 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
-// Animated map decorations. So far the templates the server sends are kept
-// as records, where the decorations will read them back; the decorations
-// themselves and their drawing come with the map decorations.
-class EffectAuto {
+#include "maps/MainItemMap.h"
+
+class MainEffectAuto;
+
+// A map decoration: a still frame of a decoration template standing on a
+// tile, kept in item layer 3 and drawn among the world objects. It is built
+// from the decoration line of the map's item block; its template comes from
+// the cache, the record store or the server (request -44), and is attached
+// once: a decoration made while the server is asked stays invisible.
+class EffectAuto : public MainItemMap {
 public:
-    // A template message (id, data length, data, picture). With bit 0 of
-    // `flags` (it came from the server) it is kept as the id's record. A
-    // message shorter than its lengths is refused: false, nothing kept.
-    static bool readData(const std::vector<int8_t>& bytes, int32_t flags);
+    // Its fixed size: the on-screen test uses it on every side.
+    static constexpr int32_t kSize = 70;
+    static constexpr int32_t kFromServer = 1;
+
+    std::shared_ptr<MainEffectAuto> templateEff;
+    // The line's last two values, kept with the decoration.
+    int32_t spareA = 0;
+    int32_t spareB = 0;
+
+    // The decoration of a line of eight ";"-separated decimal fields
+    // (map-item id, template id, tile column and row, pixel offsets, two
+    // spare values); none when a field is missing, not a number or out of
+    // range.
+    static std::shared_ptr<EffectAuto> fromLine(const std::string& line);
+
+    void setDataEff();
+    void paint(mGraphics& g) override;
+    void update() override {}
+
+    // The template of an id: cached, else read from its record, else a
+    // placeholder while the server is asked (once).
+    static std::shared_ptr<MainEffectAuto> loadTemEff(int16_t id);
+    static std::shared_ptr<MainEffectAuto> checkLoadRMS(int16_t id);
+    // A template message (id, data length, data, picture): the template
+    // replaces the cached one and, with bit 0 of `flags` (it came from the
+    // server), the message is kept as the id's record. None, and nothing
+    // kept, when it cannot be parsed.
+    static std::shared_ptr<MainEffectAuto> readData(const std::vector<int8_t>& bytes, int32_t flags);
     static void saveDataEffAuto(const std::vector<int8_t>& bytes, int16_t id);
 };

@@ -5,7 +5,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "world/GameScreen.h"
-#include "world/Other_Player.h"
+#include "world/Player.h"
 
 int32_t HudWorld::topOffset() { return GameScreen::hudTopOffset; }
 
@@ -24,7 +24,18 @@ bool HudWorld::menuShowing() { return GameCanvas::activeMenu && GameCanvas::acti
 HudFighter HudWorld::fighterOf(const std::shared_ptr<MainObject>& object) {
     HudFighter fighter;
     fighter.object = object;
-    if (const auto* other = dynamic_cast<const Other_Player*>(object.get())) fighter.level = other->level;
+    if (!object) return fighter;
+    fighter.hp = object->hp;
+    fighter.maxHp = object->maxHp;
+    fighter.hpTrail = object->hpShown;
+    fighter.mp = object->mp;
+    fighter.maxMp = object->maxMp;
+    fighter.level = object->level;
+    // The own player's mastery level is the player's own; others bring theirs with their details.
+    fighter.masteryLevel = object == GameScreen::player ? Player::masteryLevel : object->maxLevelPoint;
+    fighter.pkMode = object->pkType;
+    fighter.watchSide = object->viewable;
+    fighter.watchRow = object->viewIndex;
     return fighter;
 }
 
@@ -38,8 +49,9 @@ std::vector<HudFighter> HudWorld::watchFighters() {
     return fighters;
 }
 
-void HudWorld::paintHead(mGraphics& /*g*/, const HudFighter& /*fighter*/, int32_t /*x*/, int32_t /*y*/,
-                         int32_t /*facing*/) {}
+void HudWorld::paintHead(mGraphics& g, const HudFighter& fighter, int32_t x, int32_t y, int32_t facing) {
+    if (fighter.object) fighter.object->paintHead(g, x, y, facing);
+}
 
 std::shared_ptr<MainImage> HudWorld::crewIcon(int16_t iconId) {
     if (iconId < 0) return nullptr;

@@ -31,10 +31,8 @@ struct HudFighter {
 struct HudWorld {
     // Seam: the own player's level (message -10 sets it).
     static inline int32_t playerLevel = 0;
-    // Seam: the game screen's PvP-match flag, view type (0 normal, else
-    // watch mode) and event-notice switch.
+    // Seam: the game screen's PvP-match flag and event-notice switch.
     static inline bool pvpMatch = false;
-    static inline int8_t viewType = 0;
     static inline bool eventNoticeOn = true;
     // Seam: the game screen's hide-skills countdown (60 after a map change
     // without data; the world frame counts it down) and its elite-lock
@@ -53,12 +51,11 @@ struct HudWorld {
     static int8_t zone();
     static bool menuShowing();
 
-    // Seam: the fighter values of a world object; the world objects carry
-    // only their level so far (other players).
+    // What the match and watch overlays show of a world object.
     static HudFighter fighterOf(const std::shared_ptr<MainObject>& object);
     // The world objects standing in a watch column.
     static std::vector<HudFighter> watchFighters();
-    // Seam: the head portrait; drawn once heads are drawn from their parts.
+    // The fighter's head portrait (facing 2 mirrored).
     static void paintHead(mGraphics& g, const HudFighter& fighter, int32_t x, int32_t y, int32_t facing);
     // A crew icon of the picture cache (category 7000); null for id -1.
     static std::shared_ptr<MainImage> crewIcon(int16_t iconId);

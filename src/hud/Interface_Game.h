@@ -286,6 +286,9 @@ public:
     // -1: no banner.
     static inline int32_t bannerTimer = -1;
     static constexpr int32_t kBannerHold = 80;
+    // 1 on the event maps 988 to 995, 0 on 997, 999, 1000 and 1001; the
+    // loading screen sets it and other maps keep it.
+    static inline int8_t eventMapFlag = 0;
     static inline int8_t pvpBannerType = -1;
     static inline int8_t pvpBannerTimer = 0;
     static inline int32_t pvpBannerDx = 0;
@@ -479,6 +482,9 @@ public:
 
     // The HUD's input step of one update.
     static void updateInGame();
+    // A new map: no button stays pressed and a tap-to-move order given on
+    // the old map is dropped, so that it never walks the new one.
+    static void clearMapSelection();
     static void updateTouchVecNear();
     static void TouchMoveIngame();
     // Performs HUD button 0..7.

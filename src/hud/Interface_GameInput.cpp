@@ -229,12 +229,9 @@ void orderWalk(Player& player, int32_t px, int32_t py) {
 // The path of the last tap becomes the player's walk.
 void handOverPath(Player& player) {
     player.vx = player.vy = 0;
-    player.isMoveToPoint = false;
     player.toX = player.x;
     player.toY = player.y;
-    player.pathEndX = player.pathEndY = 0;
-    player.autoMove = std::move(I::pendingPath);
-    player.pathIndex = 1;
+    player.followPath(std::move(I::pendingPath));
     player.face = I::moveFacing;
     I::pendingPath.reset();
     I::lastMoveTarget = I::moveTarget;
@@ -246,6 +243,14 @@ void handOverPath(Player& player) {
     }
 }
 }  // namespace
+
+void Interface_Game::clearMapSelection() {
+    pressedCode = -1;
+    pressTimer = 0;
+    pendingPath.reset();
+    moveOrderCountdown = 0;
+    tapPickedTarget = false;
+}
 
 void Interface_Game::updateInGame() {
     if (pressTimer > 0) pressTimer -= 1;

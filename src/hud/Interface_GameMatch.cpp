@@ -9,6 +9,7 @@
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/PaintPieces.h"
+#include "world/GameScreen.h"
 
 namespace {
 using hudpaint::kCentre;
@@ -173,7 +174,7 @@ void Interface_Game::paintScoreTable(mGraphics& g, bool streak) {
         picture = hudpaint::loadOnce(name);
         return;
     }
-    const int32_t c = HudWorld::viewType == 1 ? w() / 2 : w() / 2 + 8;
+    const int32_t c = GameScreen::viewType == 1 ? w() / 2 : w() / 2 + 8;
     const int32_t fifth = watchPanelHeight / 5;
     // No top offset on narrow screens.
     const int32_t top = wide ? HudWorld::topOffset() : 0;

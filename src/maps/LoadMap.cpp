@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "effects/EffectAuto.h"
 #include "maps/ItemMap.h"
 #include "messages/MessageLimits.h"
 #include "messages/ObjectData.h"
@@ -29,9 +30,13 @@ bool skyTileset(int32_t tileset) {
 }
 
 // One text of a decoration: a signed length, then one character per byte.
-void skipDecorationText(myReader& r) {
+// Only digits, signs, blanks and ";" matter to a decoration line, so the
+// bytes are kept as they are.
+std::string readDecorationText(myReader& r) {
     const int32_t length = MessageLimits::readByteCount(r, 1);
-    for (int32_t i = 0; i < length; ++i) r.readSByte();
+    std::string text;
+    for (int32_t i = 0; i < length; ++i) text.push_back(char(r.readSByte()));
+    return text;
 }
 
 void requestPicture(int16_t imageId) {
@@ -166,10 +171,11 @@ void LoadMap::load_ItemMap(const std::vector<int8_t>& block) {
 void LoadMap::readDecorations(myReader& r) {
     const int32_t count = MessageLimits::readShortCount(r, kDecorationBytes);
     for (int32_t i = 0; i < count; ++i) {
-        skipDecorationText(r);
-        // Seam: the second text becomes an animated decoration of layer 3
-        // once the map effects (EffectAuto) exist.
-        skipDecorationText(r);
+        readDecorationText(r);
+        auto decoration = EffectAuto::fromLine(readDecorationText(r));
+        // A line that is no decoration ends the decorations.
+        if (!decoration) return;
+        itemLayers[kObjectLayer].addElement(std::move(decoration));
     }
 }
 

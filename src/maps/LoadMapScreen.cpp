@@ -48,6 +48,9 @@ constexpr int8_t kSaveRecord = 1;
 constexpr int8_t kVillageGuideRecord = 8;
 constexpr int32_t kGuideLevel = 50;
 constexpr int32_t kSmallestNameBox = 100;
+constexpr int32_t kFirstEventMap = 988;
+constexpr int32_t kLastEventMap = 995;
+constexpr int32_t kNoEventMaps[] = {997, 999, 1000, 1001};
 // On this map, at this tutorial step, the quest-tab step shows again.
 constexpr int32_t kQuestTabMap = 1;
 constexpr int32_t kQuestTabStep = 14;
@@ -120,7 +123,8 @@ void LoadMapScreen::Show() {
     GameScreen::vecEffectNum.removeAllElements();
     GameScreen::vecMove.removeAllElements();
     GameScreen::watchedPlayer.reset();
-    emptyHudList();
+    // The nearby targets are the old map's objects.
+    Interface_Game::nearTargets.clear();
     pendingItemData.reset();
     dropIslandCrew();
     MapBackGround::showLoading();
@@ -133,6 +137,17 @@ void LoadMapScreen::Show() {
 }
 
 void LoadMapScreen::checkDelInstance() { CreateChar_Screen::instance.reset(); }
+
+void LoadMapScreen::dropLowGraphicsPicture() { AvMainImages::logo.reset(); }
+
+void LoadMapScreen::setEventMapFlag(int32_t mapId) {
+    if (mapId >= kFirstEventMap && mapId <= kLastEventMap) Interface_Game::eventMapFlag = 1;
+    if (std::find(std::begin(kNoEventMaps), std::end(kNoEventMaps), mapId) != std::end(kNoEventMaps)) {
+        Interface_Game::eventMapFlag = 0;
+    }
+}
+
+void LoadMapScreen::layOutHudForMap() { GameCanvas::canvasThreeQuarterHeight = GameCanvas::canvasHeight / 4 * 3; }
 
 void LoadMapScreen::update() {
     LoginScreen::updateYPaintLogo(LoginScreen::logoRestY());
@@ -189,7 +204,7 @@ void LoadMapScreen::setUp() {
     const std::shared_ptr<Player> player = GameScreen::player;
     if (player) resetPlayer(*player);
     sweepOn(4, false);
-    resetHudSelection();
+    Interface_Game::clearMapSelection();
     if (player) player->setStart_EndAutoFire(false);
     if (player) enterMap(*player);
     MapBackGround::setUpForMap(LoadMap::bgType, LoadMap::bgParam);
@@ -254,17 +269,17 @@ void LoadMapScreen::enterMap(Player& player) {
     }
 }
 
-void LoadMapScreen::walkToTrainingSpot(MainObject& player) {
+void LoadMapScreen::walkToTrainingSpot(Player& player) {
     const auto& spots = LoadMap::trainingSpots;
     const int32_t count = spots.empty() ? 3 : int32_t(spots.size());
     trainingSpot = CRes::random(count);
     const int32_t column = spots.empty() ? kTrainingTiles[trainingSpot][0] : spots[size_t(trainingSpot)][0];
     const int32_t row = spots.empty() ? kTrainingTiles[trainingSpot][1] : spots[size_t(trainingSpot)][1];
-    player.autoMove = map()->updateFindRoad(column, row, player.x / LoadMap::kTileSize,
-                                            player.y / LoadMap::kTileSize, kTrainingWalkLimit, &player, false);
+    player.followPath(map()->updateFindRoad(column, row, player.x / LoadMap::kTileSize, player.y / LoadMap::kTileSize,
+                                            kTrainingWalkLimit, &player, false));
 }
 
-void LoadMapScreen::walkInFromEdge(MainObject& player) {
+void LoadMapScreen::walkInFromEdge(Player& player) {
     LoadMap& current = *map();
     const int32_t width = current.pixelWidth();
     if (player.x >= kEdgeMargin && player.x <= width - kEdgeMargin) return;
@@ -273,9 +288,10 @@ void LoadMapScreen::walkInFromEdge(MainObject& player) {
     player.toX = player.x;
     player.toY = player.y;
     const int32_t row = player.y / LoadMap::kTileSize;
-    player.autoMove = current.updateFindRoad(home / LoadMap::kTileSize, row, player.x / LoadMap::kTileSize, row,
-                                             kEntryWalkLimit, &player, false);
-    setAutomaticPathMode(player);
+    // A walk of the old map may still have been under way: this one starts
+    // from its own first step.
+    player.followPath(current.updateFindRoad(home / LoadMap::kTileSize, row, player.x / LoadMap::kTileSize, row,
+                                             kEntryWalkLimit, &player, false));
     if (player.autoMove && int32_t(player.autoMove->size()) <= kEntryWalkLimit) return;
     player.autoMove.reset();
     player.x = player.toX = home;
@@ -345,7 +361,9 @@ void LoadMapScreen::CheckHuongDanVaoLang() {
         if (rule.mapId != mapId) continue;
         if (player->level >= rule.level || step > rule.stepAtMost) return;
         step = rule.next;
-        if (step < texts) GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::villageHints[size_t(step - 1)]);
+        // The last step has no text: it is reached, neither shown nor stored.
+        if (step >= texts) return;
+        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::villageHints[size_t(step - 1)]);
         GlobalService::gI().Save_RMS_Server(kSaveRecord, kVillageGuideRecord, std::vector<int8_t>{int8_t(step)});
         return;
     }

@@ -95,41 +95,34 @@ private:
     void setUp();
     void resetPlayer(Player& player);
     void enterMap(Player& player);
-    void walkInFromEdge(MainObject& player);
-    void walkToTrainingSpot(MainObject& player);
+    void walkInFromEdge(Player& player);
+    void walkToTrainingSpot(Player& player);
     static void setUpVoyages();
     static void storeNameLines();
     // The tutorial list is made on the first map after a login.
     static void startTutorial(int32_t mapId);
 
+    // In low graphics the logo is never drawn here: it goes, and the
+    // account screens load it again when they draw it.
+    static void dropLowGraphicsPicture();
+    // The HUD's event-map flag: 1 on the event maps 988 to 995, 0 on 997,
+    // 999, 1000 and 1001, kept elsewhere.
+    static void setEventMapFlag(int32_t mapId);
+    // The canvas's three-quarter height, set again for the new map.
+    static void layOutHudForMap();
+
     // Seams: steps of Show and of the set-up whose owners are not built
     // yet. Each is called at its place in the sequence and does nothing
     // until its owner lands.
-    // HUD controls: in low graphics, drop one cached picture of the shared
-    // painters.
-    static void dropLowGraphicsPicture() {}
-    // HUD controls: clear the HUD flag and empty the HUD list a map change
-    // resets.
+    // HUD controls: clear the HUD flag a map change resets.
     static void clearHudFlag() {}
-    static void emptyHudList() {}
     // Crew messages: drop the world screen's island-owning crew record.
     static void dropIslandCrew() {}
     // Offline maps: on a village map, drop the climb's state and its two
     // shared pictures.
     static void dropClimbState() {}
-    // HUD controls: the event-map flag, 1 on maps 988 to 995, 0 on 997,
-    // 999, 1000 and 1001, kept elsewhere.
-    static void setEventMapFlag(int32_t /*mapId*/) {}
-    // HUD controls: reset the two selection indexes and clear their two
-    // records.
-    static void resetHudSelection() {}
-    // Own player: the walk in from the edge runs in automatic path mode (1).
-    static void setAutomaticPathMode(MainObject& /*player*/) {}
     // Offline maps: clear the player's voyage ship after a voyage map.
     static void clearVoyageShip() {}
-    // HUD controls: clear the HUD counter and set the canvas's
-    // three-quarter height (screen height / 4 × 3).
-    static void layOutHudForMap() {}
     // Auto play: forget the remembered automatic-attack spot on a village.
     static void clearAutoAttackSpot();
 };

@@ -13,7 +13,7 @@ public:
     int16_t imageId = -1;
     // Offset of the picture's top-left corner from the item's tile corner:
     // x here, y in the base's dy.
-    int16_t dx = 0;
+    int32_t dx = 0;
 
     void paint(mGraphics& /*g*/) override {}
     void update() override {}

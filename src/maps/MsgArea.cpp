@@ -92,7 +92,8 @@ void MsgArea::paint(mGraphics& g) {
         const int32_t left = x + (i % columns) * kCell + 4;
         const int32_t top = y + (i / columns) * kCell + 4;
         AvMain::paintRectButton(g, left, top, kButton, kButton, i == selected ? 1 : 0);
-        AvMain::FontBorderColor(g, std::to_string(i + 1), left + kButton / 2, top + 4 + textLift - 8, 2,
+        // Centred on the button, half a text line below its top.
+        AvMain::FontBorderColor(g, std::to_string(i + 1), left + kButton / 2, top + textLift, 2,
                                 stateColour(states[size_t(i)]), 7);
     }
     GameCanvas::resetTrans(g);

@@ -20,6 +20,7 @@
 #include "messages/MainClan.h"
 #include "messages/MessageLimits.h"
 #include "messages/ReadMessenge.h"
+#include "messages/WorldMessageParts.h"
 #include "net/GlobalService.h"
 #include "net/Message.h"
 #include "platform/SaveRms.h"
@@ -45,8 +46,6 @@ constexpr int32_t kWornSlotBytes = 1;
 constexpr int8_t kFirstHiddenStat = 5;
 constexpr int8_t kLastHiddenStat = 9;
 constexpr int8_t kCooldownStat = 25;
-// Body, leg and weapon part ids below this leave the worn part as it is.
-constexpr int16_t kFirstOwnPart = 300;
 constexpr int16_t kNoPart = -1;
 
 // The settings records asked for after a login, in this order.
@@ -98,7 +97,9 @@ struct CharSheet {
     int16_t skillPoints = 0;
     std::vector<int8_t> skillListA, skillListB;
     std::vector<std::pair<int8_t, int32_t>> stats;
-    int16_t body = kNoPart, leg = kNoPart, weapon = kNoPart, hairBack = kNoPart;
+    // The animated body, leg and weapon pictures and the second hair, as
+    // -5 and 19 carry them; the worn parts come only with 19.
+    PartEffects effects;
 };
 
 std::vector<Main_Attribute> readGroups(myReader& r) {
@@ -125,9 +126,6 @@ std::vector<int8_t> readBytes(myReader& r, int32_t count) {
     return bytes;
 }
 
-// A trailing part id; one that the message lacks counts as -1.
-int16_t optionalPart(myReader& r) { return r.available() >= 2 ? r.readShort() : kNoPart; }
-
 CharSheet readSheet(myReader& r) {
     CharSheet s;
     s.id = r.readShort();
@@ -152,16 +150,8 @@ CharSheet readSheet(myReader& r) {
         const int8_t option = r.readSByte();
         s.stats.emplace_back(option, r.readInt());
     }
-    s.body = optionalPart(r);
-    s.leg = optionalPart(r);
-    s.weapon = optionalPart(r);
-    s.hairBack = optionalPart(r);
+    s.effects = PartEffects::read(r);
     return s;
-}
-
-// -1 clears a part and ids from 300 replace it; others leave it.
-void wearPart(int16_t& part, int16_t value) {
-    if (value == kNoPart || value >= kFirstOwnPart) part = value;
 }
 
 void applyStats(const std::vector<std::pair<int8_t, int32_t>>& stats) {
@@ -201,12 +191,7 @@ void applySheet(const CharSheet& s, MainObject& player) {
     applyStats(s.stats);
     Player::SetGiamCountDown();
     ReadMessenge::getInfoEquip();
-    wearPart(player.body, s.body);
-    wearPart(player.leg, s.leg);
-    wearPart(player.weapon, s.weapon);
-    player.hairAlt = s.hairBack;
-    // Seam: the body, leg and weapon pictures are loaded again by the
-    // character drawing (setbody, setLeg, setWeapon) once it exists.
+    s.effects.apply(player);
 }
 
 void resetChat() {
@@ -215,8 +200,7 @@ void resetChat() {
     chat->vecTabChat.removeAllElements();
     chat->currentTab.reset();
     chat->currentIndex = 0;
-    // Seam: the tab's announcement title comes with the chat tabs.
-    chat->addNewChat(T::incomingMessagesTitle, "", "", kMessagesTabKind, true, -1);
+    chat->addNewChat(T::incomingMessagesTitle, "", T::announcementTitle, kMessagesTabKind, true, -1);
     chat->updateCamTab();
 }
 
@@ -348,10 +332,12 @@ void ReadMessenge::resetPlayer() {
     Interface_Game::notices.clear();
     // Seam: the map's cached item templates (and their counter), the PK id
     // list and the bounty room's slots are reset by their owners' parts once
-    // they exist; so is switching auto fire off.
+    // they exist.
     Player::shownXu = 0;
     for (size_t i = 0; i < 4 && i < MainTab::countDownTickets.size(); ++i) MainTab::countDownTickets[i].start(0);
     GameScreen::player->clan.reset();
+    // The auto attack of the previous login does not carry over.
+    GameScreen::player->setStart_EndAutoFire(false);
     resetChat();
     for (int8_t record : kSettingRecords) GlobalService::gI().Save_RMS_Server(kAskSetting, record, std::nullopt);
     if (MsgAutoFire::autoReviveItem) Interface_Game::addInfoPlayerNormal(T::autoReviveOnNotice, nullptr);

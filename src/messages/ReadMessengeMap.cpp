@@ -24,6 +24,7 @@
 #include "messages/ReadMessenge.h"
 #include "net/GlobalService.h"
 #include "net/Message.h"
+#include "platform/SaveRms.h"
 #include "platform/T.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"
@@ -90,10 +91,19 @@ void applyPlayerFields(const PlayerFields& f) {
 
 bool listed(const int32_t* first, const int32_t* last, int32_t id) { return std::find(first, last, id) != last; }
 
+// What the map left behind leaves with it: the training walk of a training
+// map, and the sea hot keys of a sea map, which give way to the land hot
+// keys the server last sent.
+void leaveMapType() {
+    if (LoadMap::mapType == LoadMap::kTrainingMap && GameScreen::player) {
+        GameScreen::player->trainWalkStarted = false;
+    }
+    if (LoadMap::mapType == LoadMap::kSeaMap) SaveRms::loadHotKey(SaveRms::lastHotKeyData, Player::settingsSlots());
+}
+
 // Reads the map type; on the arena maps the camera first shows the others.
 void readMapType(myReader& r, int32_t mapId) {
-    // Seam: leaving a training map ends the player's training state and
-    // leaving a sea map brings the land hot keys back, with the own player.
+    leaveMapType();
     LoadMap::mapType = r.readSByte();
     if (LoadMap::mapType == kArenaType && listed(std::begin(kArenaMaps), std::end(kArenaMaps), mapId)) {
         GameScreen::watchCountdown = kArenaIntroFrames;

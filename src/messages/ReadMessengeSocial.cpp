@@ -203,7 +203,7 @@ struct ChannelRow {
 };
 
 const ChannelRow kChannels[] = {
-    {&T::incomingMessagesTitle, &T::announcementWord, kChannelKind},
+    {&T::incomingMessagesTitle, &T::announcementTitle, kChannelKind},
     {&T::eventsCaption, nullptr, kChannelKind},
     {&T::dungeonTabName, nullptr, kChannelKind},
     {&T::notificationTabName, nullptr, kChannelKind},

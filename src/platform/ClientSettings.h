@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/StartRefused.h"
+
 // Settings the operator gives this client in "Data/client.ini": one
 // "name=value" per line; lines starting with "#" are comments. Values that
 // must match the launcher or the operator's servers live here, not in code.
@@ -12,9 +14,9 @@ public:
 
     // The file holds the key text that decrypts every account's password,
     // so start-up refuses it while group or others may read or write it.
-    class NotPrivate : public std::runtime_error {
+    class NotPrivate : public StartRefused {
     public:
-        using std::runtime_error::runtime_error;
+        using StartRefused::StartRefused;
     };
 
     static std::optional<std::string> get(const std::string& name,

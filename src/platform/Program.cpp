@@ -12,9 +12,9 @@
 
 #include "automation/Vantrel.h"
 #include "net/Session_ME.h"
-#include "platform/ClientSettings.h"
 #include "platform/FrameSchedule.h"
 #include "platform/Paths.h"
+#include "platform/StartRefused.h"
 #include "platform/WindowSize.h"
 #include "platform/_Main.h"
 #include "platform/unity/Application.h"
@@ -72,8 +72,7 @@ int Program::Main(int argc, char** argv) {
         _Main::instance = &behaviour;
         behaviour.Start();
         RunFrameLoop();
-    } catch (const ClientSettings::NotPrivate& error) {
-        // The one start-up failure the operator must mend by hand.
+    } catch (const StartRefused& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     } catch (const std::exception& error) {

@@ -4,15 +4,13 @@
 #include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
-#include <limits>
-#include <signal.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
-#include "platform/ParseInt.h"
 #include "platform/PosixIo.h"
+#include "platform/StaleTemporaries.h"
 #include "platform/UniqueFd.h"
 #include "platform/_Main.h"
 #include "platform/mGraphics.h"
@@ -30,51 +28,13 @@ const char* const kOldTableRecords[] = {"data", "dataVersion", "map",  "mapVersi
 using Fd = UniqueFd;
 
 constexpr std::string_view kTemporaryPrefix = ".rms-";
-constexpr std::string_view kTemporarySuffix = ".tmp";
-
-// The process id in a temporary name ".rms-<pid>-<n>.tmp"; nothing for any
-// other name.
-std::optional<pid_t> temporaryOwner(std::string_view name) {
-    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return std::nullopt;
-    name.remove_prefix(kTemporaryPrefix.size());
-    name.remove_suffix(kTemporarySuffix.size());
-    const size_t dash = name.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return std::nullopt;
-    const std::string_view pid = name.substr(0, dash);
-    const std::string_view serial = name.substr(dash + 1);
-    auto digitsOnly = [](std::string_view text) {
-        return text.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    if (!digitsOnly(pid) || !digitsOnly(serial)) return std::nullopt;
-    const auto value = parseInt64(pid);
-    if (!value || *value <= 0 || *value > std::numeric_limits<pid_t>::max()) return std::nullopt;
-    return static_cast<pid_t>(*value);
-}
-
-bool processAlive(pid_t pid) {
-    // EPERM: it exists but belongs to someone else.
-    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
-}
 
 // A process killed between writing a record and renaming it leaves its
 // temporary file behind; many processes share the folder, so the leftovers
-// of dead ones are removed when this process first opens it. Files of live
-// processes may be records being written: they are never touched.
+// of dead ones are removed when this process first opens it.
 void removeStaleTemporaries(int folder) {
-    const int listingFd = ::dup(folder);
-    if (listingFd < 0) return;
-    DIR* listing = ::fdopendir(listingFd);
-    if (!listing) {
-        ::close(listingFd);
-        return;
-    }
-    std::vector<std::string> stale;
-    while (const dirent* entry = ::readdir(listing)) {
-        const auto owner = temporaryOwner(entry->d_name);
-        if (owner && !processAlive(*owner)) stale.emplace_back(entry->d_name);
-    }
-    ::closedir(listing);
-    for (const std::string& name : stale) ::unlinkat(folder, name.c_str(), 0);
+    StaleTemporaries::remove(folder,
+                             [](std::string_view name) { return StaleTemporaries::owner(name, kTemporaryPrefix); });
 }
 
 int openFolder(bool createWhenAbsent) {
@@ -93,7 +53,7 @@ int openFolder(bool createWhenAbsent) {
 std::string temporaryName() {
     static std::atomic<uint64_t> counter{0};
     return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1)) + std::string(kTemporarySuffix);
+           std::to_string(counter.fetch_add(1)) + std::string(StaleTemporaries::kSuffix);
 }
 }  // namespace
 

@@ -121,6 +121,8 @@ public:
     static inline std::string questTabTitle;
     static inline std::string settingsTabTitle;
     static inline std::string incomingMessagesTitle;
+    // heading of the messages tab opened at login
+    static inline std::string announcementTitle;
     static inline std::string questInfoTitle;
     static inline std::string newQuestTitle;
     static inline std::string wantedTitle;
@@ -329,7 +331,6 @@ public:
     static inline std::string notificationTabName;
     static inline std::string captainTabName;
     static inline std::string crewTabName;
-    static inline std::string announcementWord;
     static inline std::string thisTabWord;
     static inline std::string minutesAgoText;
     static inline std::string hoursWord;

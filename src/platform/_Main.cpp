@@ -136,6 +136,10 @@ void _Main::checkInput() {
 void _Main::exit() { OnApplicationQuit(); }
 
 void _Main::OnApplicationQuit() {
+    if (endHook) {
+        endHook();
+        return;
+    }
     Session_ME::gI().close();
     Program::endProcess(0);
 }

@@ -35,8 +35,12 @@ public:
     bool gameRunning() const { return warmupCount >= kWarmupFrames; }
 
     // Ends the game from any thread (watchdog, dialog hook, exit command).
-    [[noreturn]] static void exit();
-    [[noreturn]] static void OnApplicationQuit();
+    // Returns only while endHook stands in for the end.
+    static void exit();
+    static void OnApplicationQuit();
+    // When set, the end of the process is only requested of it: fuzz
+    // targets and tests record the request and go on, the session kept.
+    static inline void (*endHook)() = nullptr;
 
     // Names the calling thread "Main" and makes it the frame-loop thread.
     static void nameMainThread();

@@ -479,7 +479,6 @@ void GameCanvas::update() {
 
         pointerUpThisFrame = false;
         pointerTap = false;
-        GameScreen::updateViewTimer();
         Net::update();
         if (selectCharWait > 0) selectCharWait -= 1;
     } catch (const std::exception&) {

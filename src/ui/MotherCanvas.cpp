@@ -42,6 +42,7 @@ void MotherCanvas::checkZoomLevel() {
     canvasHalfHeight = canvasHeight / 2;
     canvasQuarterWidth = canvasWidth / 4;
     canvasQuarterHeight = canvasHeight / 4;
+    canvasThreeQuarterHeight = canvasHeight / 4 * 3;
 }
 
 bool MotherCanvas::keyPressPc(int32_t keyCode) {

@@ -19,6 +19,8 @@ public:
     static inline int32_t canvasHalfHeight = 0;
     static inline int32_t canvasQuarterWidth = 0;
     static inline int32_t canvasQuarterHeight = 0;
+    // Set again at every map load.
+    static inline int32_t canvasThreeQuarterHeight = 0;
 
     virtual ~MotherCanvas() = default;
 

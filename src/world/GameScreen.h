@@ -86,8 +86,8 @@ public:
     static inline int32_t viewDY = 0;
     static inline int32_t viewX0 = 0;
     static inline int32_t viewY0 = 0;
-    // 40 on every free-camera key; the canvas counts it down and ends the
-    // free camera at 0.
+    // 40 on every free-camera key. The free camera itself stays until the
+    // player view is entered again.
     static inline int32_t viewTimer = 0;
     static inline bool cameraLock = false;
     static inline bool watchMode = false;
@@ -257,8 +257,6 @@ public:
     void setTypeViewPlayer(int8_t value);
     static bool isRoom();
     static int16_t checkCapture();
-    // Counts the free camera's key timer down; the free camera ends at 0.
-    static void updateViewTimer();
     // --- views and lookups (end) ---
 
     // --- world effects (begin) ---
@@ -323,5 +321,6 @@ private:
     void updateHud();
     void paintHud(mGraphics& g);
     void paintPanels(mGraphics& g);
+    static void paintTrainingBar(mGraphics& g);
     void updatePointerHud();
 };

@@ -539,7 +539,7 @@ void beforeShow(GameScreen& screen) {
     screen.leftCommand.reset();
     screen.rightCommand.reset();
     screen.centerCommand.reset();
-    Seams::resetNearTargets();
+    Interface_Game::nearTargetTimer = 0;
 }
 
 void afterShow(GameScreen& screen) {
@@ -553,7 +553,6 @@ void afterShow(GameScreen& screen) {
     GameScreen::setNumMess();
     GameScreen::crewNews = false;
     GameScreen::setNewEventCLan();
-    Interface_Game::nearTargetTimer = 0;
 }
 }  // namespace
 

@@ -39,11 +39,6 @@ struct CommandSeams {
     static void clearBagMode() {}
     // --- the own player (end) ---
 
-    // --- the HUD controls (begin) ---
-    // Seam: the near-target list starts its animation again.
-    static void resetNearTargets() {}
-    // --- the HUD controls (end) ---
-
     // --- the social windows (begin) ---
     static void showPartyScreen() {}
     static void showFriendList() {}

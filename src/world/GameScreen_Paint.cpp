@@ -18,6 +18,10 @@ constexpr int8_t kArenaMap = 10;
 constexpr int32_t kShakeBothWays = 100;
 constexpr int32_t kFarFromPlayer = 120;
 constexpr int32_t kFarChecks = 20;
+constexpr int32_t kTrainingBarInset = 47;
+constexpr int32_t kTrainingBarWidth = 100;
+constexpr int32_t kTrainingBarHeight = 12;
+constexpr int32_t kTrainingTextDy = 15;
 
 bool farFromPlayer(const MainObject& object) {
     const auto& player = GameScreen::player;
@@ -173,7 +177,11 @@ void GameScreen::paintHud(mGraphics& g) {
             Interface_Game::paintInGame(g);
             Interface_Game::paintVecEffKickAn(g);
         }
-        if (LoadMap::mapType != LoadMap::kTrainingMap && !hudOff) paintPanels(g);
+        if (LoadMap::mapType == LoadMap::kTrainingMap) {
+            paintTrainingBar(g);
+        } else if (!hudOff) {
+            paintPanels(g);
+        }
     }
     Interface_Game::paintShowtime(g);
     if (hudOff) return;
@@ -181,6 +189,18 @@ void GameScreen::paintHud(mGraphics& g) {
     Interface_Game::paintShowNameMap(g);
     for (const auto& boss : vecBigBoss.list) {
         if (boss) boss->paintINFO(g);
+    }
+}
+
+// The training map's progress (message 9) in its framed bar at the top,
+// the map's text over it.
+void GameScreen::paintTrainingBar(mGraphics& g) {
+    const int32_t x = GameCanvas::canvasHalfWidth - kTrainingBarInset;
+    const int32_t y = GameCanvas::canvasHeight / 8;
+    Interface_Game::PaintLoadData(g, LoadMap::trainingProgress, LoadMap::trainingGoal, x, y, kTrainingBarWidth,
+                                  kTrainingBarHeight, kTrainingTextDy);
+    if (mFont* font = Interface_Game::barFont()) {
+        font->setTypePaint(g, LoadMap::trainingText, GameCanvas::canvasHalfWidth, y, 2, 0);
     }
 }
 

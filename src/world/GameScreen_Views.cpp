@@ -54,11 +54,6 @@ int16_t GameScreen::checkCapture() {
     return -1;
 }
 
-void GameScreen::updateViewTimer() {
-    if (viewTimer <= 0) return;
-    if (--viewTimer == 0) freeView = false;
-}
-
 void GameScreen::updatekey() {
     if (viewType != 0) {
         updateKeyView();

@@ -275,13 +275,14 @@ void MainMonster::beginFire() {
     // cannot play; it is dropped rather than blocking the queue.
     const std::shared_ptr<Start_Skill> record = std::move(currentFire);
     if (!record->skill || record->targets.size() == 0) return;
-    showAttack(record->skill->rangeIndex, record->targets);
+    showAttack(*record->skill, record->targets);
     action = kFire;
     frameTick = 0;
 }
 
-void MainMonster::showAttack(int32_t effectType, FireResults& targets) {
-    GameScreen::addEffectSkill(std::make_shared<Effect_Skill>(effectType, 0, self(), targets));
+void MainMonster::showAttack(const MainSkill& skill, FireResults& targets) {
+    // A skill carries its level in its badge byte.
+    GameScreen::addEffectSkill(std::make_shared<Effect_Skill>(skill.rangeIndex, skill.badge, self(), targets));
     // Seam: the skill effect applies the hits when it lands; until effects
     // fly, they apply as the attack is shown.
     Effect_Skill::setHP_New(targets, self(), true);
@@ -314,7 +315,7 @@ void MainMonster::beginDie(const std::shared_ptr<MainObject>& killer) {
     deathTime = now();
     resetXY();
     auto show = [this](const std::shared_ptr<Start_Skill>& record) {
-        if (record && record->targets.size() > 0 && attackSkill) showAttack(attackSkill->rangeIndex, record->targets);
+        if (record && record->targets.size() > 0 && attackSkill) showAttack(*attackSkill, record->targets);
     };
     show(currentFire);
     while (fireList.size() > 0) {

@@ -99,7 +99,7 @@ protected:
     // The set-up both monster kinds share after the position constructor.
     void setUpFromTemplate(const std::shared_ptr<CatalogyMonster>& t);
     // The attack of a record shown as a skill effect (and its hits applied).
-    void showAttack(int32_t effectType, FireResults& targets);
+    void showAttack(const MainSkill& skill, FireResults& targets);
     // The placeholder figure of a monster without its look.
     void paintPlaceholder(mGraphics& g) const;
 

@@ -73,6 +73,10 @@ public:
     // Bounds of the object's own lists: the oldest entry goes first.
     static constexpr int32_t kListCap = 32;
     static constexpr int32_t kFashionCap = 16;
+    // Attacks waiting behind the current one. One that keeps walking between
+    // the server's moves never stands still to play them, and their hits
+    // are applied already: only the newest are worth showing.
+    static constexpr int32_t kMaxQueuedFires = 8;
 
     // --- identity and kind ---
     int16_t id = 0;
@@ -412,13 +416,6 @@ public:
     static inline std::shared_ptr<mImage> shadow2;
     static inline std::shared_ptr<mImage> shadow3;
     static inline std::shared_ptr<mImage> safeIcon;
-    // What the focus panel shows of the current map: the map name's lines
-    // (for the NPCs of kinds 0 and 2) and the zone's two values (for the
-    // zone NPC). Seam: the map loading and the zone player-count message
-    // fill them.
-    static inline std::vector<std::string> focusMapNameLines;
-    static inline int32_t focusAreaValue = 0;
-    static inline int32_t focusAreaMax = 0;
     // --- character drawing tables (end) ---
 
     MainObject() = default;

@@ -367,7 +367,7 @@ void MainObject::paintInfoFocus(mGraphics& g, int32_t px, int32_t py) {
         }
     }
     if (area == 0 || area == 2) {
-        const auto& lines = focusMapNameLines;
+        const auto& lines = LoadMap::mapNameLines;
         const int32_t s = lines.size() >= 2 ? 3 : 0;
         for (size_t i = 0; i < lines.size(); ++i) {
             AvMain::Font3dColor(g, lines[i], px + 17, py + int32_t(i) * (lineH - s) - s, kLeftAlign, 0);
@@ -377,8 +377,8 @@ void MainObject::paintInfoFocus(mGraphics& g, int32_t px, int32_t py) {
     g.setColor(kPanelRowColour);
     g.fillRect(c - kPanelBarW / 2 - 1, lineY, kPanelBarW + 2, kPanelBarH + 2);
     if (area == kAreaNpc) {
-        Interface_Game::PaintHPMP(g, kBar, focusAreaValue, focusAreaMax, c - kPanelBarW / 2, lineY + 1, 0, kPanelBarH,
-                                  kPanelBarW, barText, false, 0, false, 0);
+        Interface_Game::PaintHPMP(g, kBar, LoadMap::zoneBarValue, LoadMap::zonePlayerCount, c - kPanelBarW / 2,
+                                  lineY + 1, 0, kPanelBarH, kPanelBarW, barText, false, 0, false, 0);
         return;
     }
     Interface_Game::PaintHPMP(g, barKind, hp, maxHp, c - kPanelBarW / 2, lineY + 1, 0, kPanelBarH, kPanelBarW,

@@ -30,10 +30,11 @@ constexpr GivenRow kGivenRows[] = {
     {61, {{{1, -8, -42}, {0, -11, -18}, {5, -16, -31}, {6, -23, -49}, {0, -12, -44}, {0, -11, -44}}}},
 };
 
-// The given pose each frame is drawn with: its own when given, else the
-// nearest given frame (the lower one on a tie). The head-turned frames 18,
-// 53, 58 and 59 take the head-turned pose of frame 17 whole, so that face
-// piece and hair show their turned piece on a head and body that join.
+// The given pose each frame takes its offsets from: its own when given,
+// else the nearest given frame (the lower one on a tie). Frames 13 to 27
+// and the head-turned frames 53, 58 and 59 take frame 17's pose whole, so
+// that face piece and hair sit on a head and body that join; which piece
+// of face and hair they show is the frame's own (see withTurnedHead).
 constexpr std::array<int32_t, MainObject::kBodyFrames> kRowSource{
     0,  1,  2,  2,  2,  7,  7,  7,                      // 0..7 stand and walk
     7,  7,  7,  7,  7,  17, 17, 17, 17, 17, 17,         // 8..18
@@ -50,6 +51,14 @@ const GivenRow* givenRow(int32_t frame) {
     return nullptr;
 }
 
+// Face piece and hair show their turned piece (1) only in the frames whose
+// head is turned, whatever row their offsets came from.
+void withTurnedHead(FrameRow& row, int32_t frame) {
+    const int32_t piece = MainObject::checkCF(frame) ? 0 : 1;
+    row[MainObject::kSlotFace][0] = piece;
+    row[MainObject::kSlotHair][0] = piece;
+}
+
 std::array<FrameRow, MainObject::kBodyFrames> buildFrameOffsets() {
     std::array<FrameRow, MainObject::kBodyFrames> table{};
     for (int32_t frame = 0; frame < MainObject::kBodyFrames; ++frame) {
@@ -59,6 +68,7 @@ std::array<FrameRow, MainObject::kBodyFrames> buildFrameOffsets() {
             row[column] = source->columns[column];
         }
         row[MainObject::kSlotFashionWeapon] = kFashionColumn;
+        withTurnedHead(row, frame);
     }
     return table;
 }

@@ -114,7 +114,7 @@ void MainObject::updateDataEff() {
 }
 
 void MainObject::addFireRecord(std::shared_ptr<Start_Skill> record) {
-    appendCapped(fireList, std::move(record), kListCap);
+    appendCapped(fireList, std::move(record), kMaxQueuedFires);
 }
 
 void MainObject::addFashionEff(std::shared_ptr<MainEffect> effect) {

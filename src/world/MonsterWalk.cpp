@@ -53,7 +53,7 @@ void MonsterWalk::loadInfoAgain(const std::shared_ptr<CatalogyMonster>& t) {
     level = t->level;
     bossLevel = t->bossLevel;
     if (const auto* marks = WalkFrameTables::templateMarks(t->id)) marks->applyTo(*this);
-    WalkFrameTables::applyLookType(*this, type, templateId);
+    WalkFrameTables::applyLookType(*this, type, templateId, t->id);
     const auto* look = WalkFrameTables::lookType(type);
     lifted = look && look->lifted;
     templateLoaded = true;

@@ -90,11 +90,6 @@ void Pet::update() {
     if (action != kStand) altIdle = false;
 }
 
-void Pet::addSkillFire(const std::shared_ptr<MainSkill>& skill, FireResults& targets) {
-    MainMonster::addSkillFire(skill, targets);
-    while (fireList.size() > kMaxQueued) fireList.removeElementAt(0);
-}
-
 void Pet::setBeginMove() {
     const auto o = liveOwner();
     if (!o || o->onSea != 0) return;

@@ -13,8 +13,6 @@ class mGraphics;
 // then setDataPet.
 class Pet : public MainMonster {
 public:
-    // Attacks waiting behind the current one; the oldest goes first.
-    static constexpr int32_t kMaxQueued = 8;
     static constexpr int32_t kOwnerLookupPeriod = 100;
     static constexpr int32_t kOwnNameColour = 0;
     static constexpr int32_t kOtherNameColour = 5;
@@ -27,7 +25,6 @@ public:
     void setDataPet(int16_t id, int16_t templateId, int8_t kind) override;
     void update() override;
     void paint(mGraphics& g) override;
-    void addSkillFire(const std::shared_ptr<MainSkill>& skill, FireResults& targets) override;
     void setBeginMove();
     void setInfoObjMain();
     void setPetActionFire() override;

@@ -240,6 +240,13 @@ void Player::walkTo(int32_t px, int32_t py, int32_t limit) {
     pathIndex = 1;
 }
 
+void Player::followPath(std::optional<std::vector<int16_t>> path) {
+    isMoveToPoint = false;
+    pathEndX = pathEndY = 0;
+    autoMove = std::move(path);
+    pathIndex = 1;
+}
+
 void Player::headTo(int32_t px, int32_t py) { setXtoYto(px, py); }
 
 void Player::updateMapTrain() {

@@ -378,6 +378,10 @@ public:
     // A path of at most `limit` steps to a tile, retried over other ships
     // on sea maps; none when there is none that short.
     std::optional<std::vector<int16_t>> findPath(int32_t column, int32_t row, int32_t limit) const;
+    // Walks `path` from its first step on, whatever walk ran before: the
+    // step counter starts again and a point set from outside or an exact
+    // end of an earlier path no longer steers it.
+    void followPath(std::optional<std::vector<int16_t>> path);
 
 protected:
     void headTo(int32_t px, int32_t py) override;

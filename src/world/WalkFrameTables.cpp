@@ -161,6 +161,20 @@ const std::vector<LookType>& lookTypes() {
     return rows;
 }
 
+// Single templates whose look type row does not fit them whole.
+struct LookTemplate {
+    int8_t type;
+    int32_t templateId;
+    LookSettings settings;
+};
+
+const std::vector<LookTemplate>& lookTemplates() {
+    static const std::vector<LookTemplate> rows{
+        {18, 121, shadow({}, 2, -6)},
+    };
+    return rows;
+}
+
 struct TemplateRange {
     int32_t first;
     int32_t last;
@@ -277,7 +291,7 @@ const LookSettings* imageSettings(const std::vector<LookException>& images, int1
 }
 }  // namespace
 
-bool applyLookType(MainObject& object, int32_t type, int16_t imageId) {
+bool applyLookType(MainObject& object, int32_t type, int16_t imageId, int32_t templateId) {
     const LookType* row = lookType(type);
     if (!row) {
         setFrames(object, nullptr, std::nullopt);
@@ -287,6 +301,9 @@ bool applyLookType(MainObject& object, int32_t type, int16_t imageId) {
     row->base.applyTo(object);
     const LookSettings* image = imageSettings(row->images, imageId);
     (image ? *image : row->otherImages).applyTo(object);
+    for (const LookTemplate& t : lookTemplates()) {
+        if (t.type == type && t.templateId == templateId) t.settings.applyTo(object);
+    }
     return true;
 }
 

@@ -87,9 +87,9 @@ struct PetKind {
 const PetKind* petKind(int32_t kind);
 
 // A look type's row on a strip object: frames, table, shadow, depth and
-// the exceptions of its image. False, and no table, for a type without
-// a row.
-bool applyLookType(MainObject& object, int32_t type, int16_t imageId);
+// the exceptions of its image, then those of a monster's template (-1
+// none). False, and no table, for a type without a row.
+bool applyLookType(MainObject& object, int32_t type, int16_t imageId, int32_t templateId = -1);
 // A pet kind's row: frames, table, second sequence, speed (on land and at
 // sea), heights and shadow; none, and nothing changed, for a kind outside
 // the table.

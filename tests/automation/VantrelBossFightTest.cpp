@@ -8,6 +8,7 @@
 
 #include "HuntSupport.h"
 #include "automation/Vantrel.h"
+#include "support/BotSupport.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
@@ -220,12 +221,7 @@ void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
 class DialogText : public testing::TestWithParam<DialogCase> {
 protected:
-    void SetUp() override {
-        ended = 0;
-        Vantrel::endProcess = [] { ++ended; };
-    }
-    void TearDown() override { Vantrel::endProcess = nullptr; }
-    static inline int ended = 0;
+    BotEnds ends;
     Requests requests;
 };
 
@@ -233,7 +229,7 @@ TEST_P(DialogText, ReviveRefusedOrConnectionLost) {
     const DialogCase& c = GetParam();
     Vantrel::CheckDialog(c.text);
     EXPECT_EQ(requests.of(6), c.revives);
-    EXPECT_EQ(ended, c.ends ? 1 : 0);
+    EXPECT_EQ(BotEnds::count, c.ends ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,9 +6,11 @@
 
 #include "AutomationSupport.h"
 #include "automation/MapTravelController.h"
+#include "automation/MapTravelData.h"
 #include "automation/Vantrel.h"
 #include "messages/MessageTestSupport.h"
 #include "messages/ReadMessenge.h"
+#include "support/TempDir.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 
@@ -24,11 +26,21 @@ void nameMaps() {
     Vantrel::bossActive = false;
 }
 
+// The travel files' links: a way from `from` to each of `to`.
+void linkFrom(int32_t from, const std::vector<int32_t>& to) {
+    MapLinks& links = MapTravelData::Instance().links.emplace();
+    for (int32_t map : to) {
+        links.neighbours[from].push_back(map);
+        links.neighbours[map].push_back(from);
+    }
+}
+
 TEST(BossNotice, TheNextBossMovesTheBossMapOn) {
     struct Row {
         int32_t from, to;
     } rows[] = {{113, 112}, {112, 113}, {165, 112}, {166, 167}, {33, 34}, {-1, -1}};
     standOn(1);
+    linkFrom(1, {112, 113, 167, 34});
     for (const Row& row : rows) {
         Vantrel::bossMap = row.from;
         Vantrel::NotifySerVer(kNextBoss);
@@ -47,6 +59,7 @@ TEST(BossNotice, TheBossHereNamesItsMapOnTheBossMapOnly) {
     EXPECT_EQ(Vantrel::bossMap, 33);
     EXPECT_FALSE(Vantrel::bossActive);
     standOn(33);
+    linkFrom(33, {4});
     Vantrel::NotifySerVer("SIÊU KRAVEL ĐANG XUẤT HIỆN tại Đảo Pelm Xanh");
     EXPECT_EQ(Vantrel::bossMap, 4) << "capitals in the phrase still match";
     EXPECT_TRUE(Vantrel::bossActive);
@@ -70,6 +83,35 @@ TEST(BossNotice, ANoticeNamingNoKnownMapKeepsTheBossMap) {
     EXPECT_TRUE(Vantrel::bossActive);
 }
 
+// The travel files have no way to the map a notice names: the bot would
+// leave the boss it stands at and idle for ever, so the hunt stays.
+TEST(BossNotice, ANoticeNamingAMapWithoutAWayKeepsTheBossMap) {
+    TempDir dir;
+    TempDir::write("TextData/ListMapLang.txt", "1");
+    TempDir::write("TextData/ListMapTruocLang.txt", "");
+    TempDir::write("TextData/ListMapHaveZoneTrain.txt", "");
+    TempDir::write("TextData/AutoLinkMapsWaypoint.txt", "0 1 33 4\n0 1 112\n");
+    struct Row {
+        const char* name;
+        const char* notice;
+        int32_t from, to;
+    } rows[] = {
+        {"next boss without a way", kNextBoss, 33, 33},
+        {"next boss with a way", kNextBoss, 111, 112},
+        {"boss here without a way", "Siêu Kravel đang xuất hiện tại Làng", 33, 33},
+        {"boss here with a way", kBossHere, 33, 4},
+    };
+    for (const Row& row : rows) {
+        nameMaps();
+        MapTravelData::Instance().links.reset();
+        standOn(33);
+        Vantrel::bossMap = row.from;
+        Vantrel::NotifySerVer(row.notice);
+        EXPECT_EQ(Vantrel::bossMap, row.to) << row.name;
+        EXPECT_EQ(Vantrel::bossActive, row.notice != kNextBoss) << row.name;
+    }
+}
+
 TEST(BossNotice, MapNamesAreFoundAsWritten) {
     nameMaps();
     struct Row {
@@ -90,6 +132,7 @@ TEST(BossNotice, TheServerNoticeHandlerHandsItsTextOver) {
     nameMaps();
     Vantrel::bossMap = 33;
     standOn(33);
+    linkFrom(33, {4});
     ReadMessenge handler;
     Message m = msgtest::received(-31, msgtest::Payload().b(0).utf(kBossHere).b(0).s(5));
     handler.Notify_Server(m);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "AutomationSupport.h"
 #include "automation/Vantrel.h"
@@ -170,3 +173,59 @@ TEST(Party, NoFileALinkOrAFifoGiveNothing) {
 }
 
 }  // namespace
+
+namespace {
+// The id of a process that has ended.
+pid_t deadProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+}  // namespace
+
+// A process killed mid-write leaves its temporary file; the first write of
+// a later process into that folder removes those of dead processes, and
+// only those: a live writer's temporary, other dot files and the files of
+// other folders stay.
+TEST(SharedFiles, TheFirstWriteIntoAFolderRemovesTemporariesOfDeadProcesses) {
+    struct Row {
+        const char* folder;
+        const char* written;
+        std::function<void()> write;
+    } rows[] = {
+        {"Quorin_Data/Data", "data7", [] { Vantrel::Updateinfo(); }},
+        {"Data/Zone", "z4-9x", [] { Vantrel::writeZoneMarker(4); }},
+        {"Party", "pt3", [] { Vantrel::writePartyFile(15); }},
+    };
+    TempDir dir;
+    Vantrel::accountNumber = 7;
+    Vantrel::bossTier = "9x";
+    Vantrel::partyGroup = 3;
+    const std::string dead = std::to_string(deadProcess());
+    const std::string live = std::to_string(getppid());
+    for (const Row& row : rows) {
+        std::filesystem::create_directories(row.folder);
+        const std::filesystem::path folder = row.folder;
+        for (const std::string& name : {"." + std::string(row.written) + "." + dead + "-0.tmp",
+                                        ".z5-9x." + dead + "-12.tmp", ".data9." + live + "-3.tmp",
+                                        ".data9.x" + dead + "-3.tmp", std::string(".keep")}) {
+            TempDir::write(folder / name, "half");
+        }
+    }
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        rows[i].write();
+        for (size_t j = 0; j < std::size(rows); ++j) {
+            const std::filesystem::path folder = rows[j].folder;
+            std::vector<std::string> expected = {".data9." + live + "-3.tmp", ".data9.x" + dead + "-3.tmp", ".keep"};
+            if (j <= i) {
+                expected.emplace_back(rows[j].written);
+            } else {
+                expected.push_back("." + std::string(rows[j].written) + "." + dead + "-0.tmp");
+                expected.push_back(".z5-9x." + dead + "-12.tmp");
+            }
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(entriesOf(folder), expected) << "after writing into " << rows[i].folder;
+        }
+    }
+}

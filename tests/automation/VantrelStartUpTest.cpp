@@ -13,6 +13,7 @@
 #include "platform/ClientSettings.h"
 #include "platform/Crypto.h"
 #include "platform/Program.h"
+#include "platform/StartRefused.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 
@@ -177,12 +178,21 @@ std::vector<Case> cases() {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+const char* const kTravelFiles[] = {"TextData/ListMapLang.txt", "TextData/ListMapTruocLang.txt",
+                                    "TextData/ListMapHaveZoneTrain.txt", "TextData/AutoLinkMapsWaypoint.txt"};
+
+// The launcher lays them out beside the account files.
+void layOutTravelFiles() {
+    for (const char* file : kTravelFiles) TempDir::write(file, "");
+}
+
 class AccountStartUp : public testing::TestWithParam<Case> {};
 }  // namespace
 
 TEST_P(AccountStartUp, ReadsTheAccountOrFailsKeepingItsFile) {
     TempDir dir;
     const Case& c = GetParam();
+    layOutTravelFiles();
     for (const auto& [path, content] : c.files) TempDir::write(path, content);
     if (std::filesystem::exists(kSettingsFile)) std::filesystem::permissions(kSettingsFile, c.settingsMode);
     Program::commandLine = c.args;
@@ -297,4 +307,32 @@ TEST(DownloadWatchdog, ADownloadThatStopsEndsTheProcessAfterTwentyMoreSeconds) {
     UpdateImageScreen::lastProgressMs = UpdateImageScreen::steadyMs() - UpdateImageScreen::kStallMs;
     for (int second = 1; second <= 20; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
     EXPECT_TRUE(Vantrel::watchdogTick());
+}
+
+// A bot without its travel files would stand in the village for ever while
+// it reports all is well: start-up fails instead, naming the file, and the
+// account file stays for the next start.
+TEST(TravelFiles, AMissingOrUnreadableOneFailsStartUpNamingIt) {
+    enum class Broken { Missing, Folder, OverItsSize };
+    for (const char* file : kTravelFiles) {
+        for (Broken broken : {Broken::Missing, Broken::Folder, Broken::OverItsSize}) {
+            TempDir dir;
+            TempDir::write(kSettingsFile, "account_key=" + kKey + "\n");
+            std::filesystem::permissions(kSettingsFile,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            TempDir::write(kAccountFile, account());
+            layOutTravelFiles();
+            std::filesystem::remove(file);
+            if (broken == Broken::Folder) std::filesystem::create_directories(file);
+            if (broken == Broken::OverItsSize) TempDir::write(file, std::string((1 << 20) + 1, '1'));
+            Program::commandLine = {"7|Bot"};
+            try {
+                Vantrel::LoadFIleAcc();
+                ADD_FAILURE() << file << ": start-up must fail";
+            } catch (const StartRefused& refusal) {
+                EXPECT_NE(std::string(refusal.what()).find(file), std::string::npos) << refusal.what();
+            }
+            EXPECT_TRUE(std::filesystem::exists(kAccountFile)) << file << ": the account file is kept";
+        }
+    }
 }

@@ -42,6 +42,10 @@ def encrypt_password(plain, key_text=TEST_ACCOUNT_KEY):
     return base64.b64encode(raw).decode()
 
 
+TRAVEL_FILES = ("TextData/ListMapLang.txt", "TextData/ListMapTruocLang.txt", "TextData/ListMapHaveZoneTrain.txt",
+                "TextData/AutoLinkMapsWaypoint.txt")
+
+
 class DataFolder:
     """A working directory holding the launcher's files."""
 
@@ -72,6 +76,11 @@ class DataFolder:
         if proxy is not None:
             fields.append(proxy)
         self.write("Data/Log/log%s" % account_id, "|".join(fields))
+        # The launcher lays out the travel files with the accounts; without
+        # them start-up fails. Empty ones unless the test laid out its own.
+        for travel_file in TRAVEL_FILES:
+            if not self.exists(travel_file):
+                self.write(travel_file, "")
 
     def remove(self):
         shutil.rmtree(self.path, ignore_errors=True)
@@ -133,6 +142,22 @@ def chat_button_painted(client, shot):
     x, y, w, h = CHAT_BUTTON
     taken = client.screenshot(shot)
     return near(client.pixel(taken, x + w // 2, y + h // 2), shade(CHAT_BUTTON_RESTING), 2)
+
+
+def hunt_folder(port, travel_files, hp_limit):
+    """The data folder of the bot account 7 ("thuyen", tier 3x, zone 2) in
+    the hunt world on that port: a 240 x 220 canvas, the pictures in place,
+    the operator's travel files (relative path: text) and the status
+    folder."""
+    folder = DataFolder()
+    point_at_server(folder, port)
+    folder.write("Data/Size.ini", "240|220")
+    mark_pictures_present(folder)
+    for path, text in travel_files.items():
+        folder.write(path, text)
+    os.makedirs(folder.file("Quorin_Data/Data"))
+    folder.write_account(7, user="thuyen", password="bí-mật-7", tier="3x", zone=2, hp_limit=hp_limit)
+    return folder
 
 
 def xdotool(*args):
@@ -226,7 +251,8 @@ class ClientImage:
 
 class ProcessMemory:
     """Reads the running client's memory: raw addresses, and static variables
-    by their symbol names."""
+    by their symbol names. Only reads: a test drives the client by server
+    messages and real input."""
 
     def __init__(self, image, pid):
         self.image = image
@@ -285,13 +311,6 @@ class ProcessMemory:
 
     def static_flag(self, name, index=0):
         return self.read(self.address_of(name), index + 1)[index] != 0
-
-    def write_static(self, name, data):
-        """Writes a static variable (the test is the client's parent, which
-        may write its memory)."""
-        with open("/proc/%d/mem" % self.pid, "r+b", buffering=0) as mem:
-            mem.seek(self.address_of(name))
-            mem.write(data)
 
 
 class X11:

@@ -11,7 +11,10 @@ the server answers the teleport with a map the client has no data of
 itself with exit code 0 some 20 seconds later. Meanwhile the status file
 is read every 100 ms: always whole, renewed every second.
 
-A second run: accounts 5 and 6 of party group 3 in one data folder; the
+A second run: at the boss, a next-boss notice and a boss notice name maps
+that no travel file leads to; the bot stays and keeps firing.
+
+A third run: accounts 5 and 6 of party group 3 in one data folder; the
 leader (5) writes the party file and makes the party, the member (6) asks
 to join with the leader's character id.
 
@@ -25,13 +28,14 @@ import statistics
 import sys
 import time
 
-from harness import Checks, Client, DataFolder, mark_pictures_present, parse_args, png, point_at_server, share, \
-    wait_for
+from harness import Checks, Client, DataFolder, hunt_folder, mark_pictures_present, parse_args, png, point_at_server, \
+    share, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
 from game_server import GameServer  # noqa: E402
 import hunt_world as hw  # noqa: E402
+from hunt_world import later  # noqa: E402
 
 STATUS = "Quorin_Data/Data/data%d"
 STATUS_TEXT = "1.234.567/0|"
@@ -45,6 +49,10 @@ CONFIRM_BOSS_MAP = (0, "%04x00" % hw.BOSS_MAP)
 ONE_OFF = [CONFIRM_VILLAGE] + TRAVEL + [CONFIRM_BOSS_MAP, (4, "%04x" % hw.BOSS_ID), (6, "00"), CONFIRM_VILLAGE] \
     + TRAVEL + [(34, "%04x" % hw.UNCACHED_MAP)]
 ONE_OFF_COMMANDS = {0, -20, -11, 4, 6, 34}
+# The notices that name maps without a way come this long after the boss
+# map is confirmed; the fires are watched this long after them.
+NOTICES_MS = 3000
+WATCH_AFTER_MS = 8000
 
 
 def fire(skill):
@@ -154,14 +162,7 @@ def check_fires(checks, log, boss_confirmed):
 
 def hunt(args, checks):
     server = GameServer(hunt_scenario())
-    folder = DataFolder()
-    point_at_server(folder, server.start())
-    folder.write("Data/Size.ini", "240|220")
-    mark_pictures_present(folder)
-    for path, text in hw.travel_files().items():
-        folder.write(path, text)
-    os.makedirs(folder.file("Quorin_Data/Data"))
-    folder.write_account(7, user="thuyen", password="bí-mật-7", tier="3x", zone=2, hp_limit=hw.KS_LIMIT)
+    folder = hunt_folder(server.start(), hw.travel_files(), hw.KS_LIMIT)
     client = Client(args.client, folder, ["7|Bot"])
     watch = StatusWatch(folder, 7)
     try:
@@ -211,6 +212,39 @@ def hunt(args, checks):
             check_status(checks, watch, world_from, world_to)
         else:
             checks.expect(False, "the bot reached the world and the second teleport")
+    finally:
+        client.kill()
+        folder.remove()
+        server.stop()
+
+
+def notices_without_a_way(args, checks):
+    """On the boss map, a next-boss notice (its map, 34, is on no travel
+    line) and a boss notice naming map 50, which no line leads to: the bot
+    stays at its boss and keeps firing, and asks for no teleport."""
+    scenario = hw.boss_scenario()
+    notices = [later(hw.notice("Kravel đã xuất hiện hãy cùng nhau tiêu diệt", kind=2), NOTICES_MS),
+               later(hw.notice("Siêu Kravel đang xuất hiện tại %s" % hw.MAP_NAMES[hw.UNREACHABLE_MAP], kind=2),
+                     NOTICES_MS + 500)]
+    scenario["steps"].append({"when": 0, "when_payload": CONFIRM_BOSS_MAP[1], "times": 1, "send": notices})
+    server = GameServer(scenario)
+    folder = hunt_folder(server)
+    client = Client(args.client, folder, ["7|Bot"])
+    try:
+        confirmed = wait_for(lambda: first(frames(server), *CONFIRM_BOSS_MAP), timeout=60)
+        checks.expect(confirmed is not None, "no way: the bot reaches the boss map")
+        if not confirmed:
+            return
+        heard = confirmed["ms"] + NOTICES_MS + 500
+        wait_for(lambda: client.process.poll() is not None or frames(server)[-1]["ms"] > heard + WATCH_AFTER_MS,
+                 timeout=60)
+        checks.expect(client.process.poll() is None, "no way: the bot is still running")
+        log = frames(server)
+        fires = [f["ms"] for f in log if f["command"] == 2 and f["payload"] == fire(hw.BASIC) and f["ms"] > heard]
+        checks.expect(len(fires) >= WATCH_AFTER_MS // 1000 - 2 and fires and fires[-1] > heard + WATCH_AFTER_MS - 2000,
+                      "no way: hot key 2 goes on firing at the boss after the notices (%d fires)" % len(fires))
+        travel = [f for f in log if f["command"] in (-20, -11) and f["ms"] > confirmed["ms"]]
+        checks.expect(not travel, "no way: no teleport asked after the notices (got %s)" % travel[:2])
     finally:
         client.kill()
         folder.remove()
@@ -268,6 +302,7 @@ def main():
     checks = Checks("bot hunt")
     try:
         hunt(args, checks)
+        notices_without_a_way(args, checks)
         party(args, checks)
     finally:
         checks.finish()

@@ -82,6 +82,10 @@ def refused_start(args, checks, label, prepare, message=None):
         folder.remove()
 
 
+def no_waypoint_file(folder):
+    os.remove(folder.file("TextData/AutoLinkMapsWaypoint.txt"))
+
+
 def fifo_account(folder):
     os.remove(folder.file("Data/Log/log7"))
     os.mkfifo(folder.file("Data/Log/log7"))
@@ -102,6 +106,9 @@ def main():
                   "Data/client.ini holds the account key but group or others may read or write it; "
                   "make it private with: chmod 600 Data/client.ini")
     refused_start(args, checks, "account file is a FIFO", fifo_account)
+    refused_start(args, checks, "travel file missing", no_waypoint_file,
+                  "the travel file TextData/AutoLinkMapsWaypoint.txt is missing or cannot be read; "
+                  "the bot cannot travel without it")
     refused_start(args, checks, "user name over the text limit", long_user_name)
     checks.finish()
 

@@ -11,7 +11,9 @@
 #include "hud/Interface_Game.h"
 #include "messages/MainClan.h"
 #include "platform/DrawingFixture.h"
+#include "platform/mFont.h"
 #include "ui/GameCanvas.h"
+#include "world/GameScreen.h"
 
 namespace {
 using hudtest::shade;
@@ -61,6 +63,34 @@ TEST_F(Overlay, Map996ShowsTheWatchPanelWithoutACountdown) {
     // The framed panel left of its centre at w - 33, from y 42, 32 high.
     EXPECT_EQ(at(200 - 33 - 25, 70), shade(0x866C4E));
     EXPECT_EQ(at(200 - 33 - 25, 30), kBackground);
+}
+
+// The score table stands at the centre in the watch view (the game
+// screen's view type 1) and 8 px right of it otherwise.
+TEST_F(Overlay, TheScoreTableCentresInTheWatchView) {
+    mFont::loadmFont();
+    GameCanvas::loadMap = std::make_shared<LoadMap>();
+    GameCanvas::loadMap->mapID = 995;
+    I::watchCountdown.firstScore = 1;
+    I::watchCountdown.secondScore = 1;
+    auto leftmostInk = [this] {
+        for (int x = 0; x < 200; ++x) {
+            for (int y = 0; y < 40; ++y) {
+                if (at(x, y) != kBackground) return x;
+            }
+        }
+        return -1;
+    };
+    int left[2] = {};
+    for (int8_t view : {0, 1}) {
+        reset();
+        GameScreen::viewType = view;
+        for (int paint = 0; paint < 2; ++paint) I::paintWatchMap(g);  // the first call looks for the picture
+        left[view] = leftmostInk();
+    }
+    GameScreen::viewType = 0;
+    ASSERT_GE(left[1], 0);
+    EXPECT_EQ(left[0] - left[1], 8);
 }
 
 // Three rows of 7 x 7 pips: unlit, lit for the second score, lit for the

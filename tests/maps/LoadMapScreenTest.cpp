@@ -5,6 +5,7 @@
 
 #include "MapFixture.h"
 #include "account/CreateChar_Screen.h"
+#include "hud/Interface_Game.h"
 #include "hud/MainHelp.h"
 #include "maps/MapGotoSky.h"
 #include "maps/LoadMapScreen.h"
@@ -233,18 +234,84 @@ TEST_F(Loading, ArrivalBySeaFollowsTheRouteFromThePreviousMap) {
     EXPECT_EQ(player->voyages, (std::vector<std::array<int32_t, 3>>{{2, 30, 40}}));
 }
 
+// A step that has a text is shown and stored on the server (settings record
+// 8); the sixth step, past the six texts, is reached but neither.
 TEST_F(Loading, TheVillageGuideAdvancesForYoungPlayers) {
     T::villageHints = {"a", "b", "c", "d", "e", "f"};
     struct Case {
         int map, level, step, next;
-    } cases[] = {{9, 19, 0, 1},  {9, 20, 0, 0},  {17, 29, 1, 2}, {25, 39, 2, 3}, {25, 40, 2, 2},
-                 {33, 49, 3, 4}, {49, 10, 5, 6},  {33, 10, 4, 4}, {9, 50, 0, 0},  {60, 10, 0, 0}};
+        const char* stored;
+    } cases[] = {{9, 19, 0, 1, "0108000101"},  {9, 20, 0, 0, nullptr},  {17, 29, 1, 2, "0108000102"},
+                 {25, 39, 2, 3, "0108000103"}, {25, 40, 2, 2, nullptr}, {33, 49, 3, 4, "0108000104"},
+                 {41, 10, 4, 5, "0108000105"}, {49, 10, 5, 6, nullptr}, {33, 10, 4, 4, nullptr},
+                 {9, 50, 0, 0, nullptr},       {60, 10, 0, 0, nullptr}};
     for (const Case& c : cases) {
         map().mapID = c.map;
         player->level = c.level;
         GameScreen::villageGuideStep = c.step;
+        GameCanvas::currentDialog.reset();
+        const size_t before = sent().size();
         LoadMapScreen::CheckHuongDanVaoLang();
         EXPECT_EQ(GameScreen::villageGuideStep, c.next) << "map " << c.map << " level " << c.level;
+        const std::vector<Sent> all = sent();
+        const std::vector<Sent> requests(all.begin() + long(before), all.end());
+        if (c.stored) {
+            EXPECT_EQ(requests, (std::vector<Sent>{{-33, c.stored}})) << "map " << c.map;
+            EXPECT_TRUE(GameCanvas::currentDialog) << "map " << c.map;
+        } else {
+            EXPECT_TRUE(requests.empty()) << "map " << c.map << " level " << c.level;
+            EXPECT_FALSE(GameCanvas::currentDialog) << "map " << c.map << " level " << c.level;
+        }
+    }
+}
+
+// The HUD through a map load: at Show the nearby targets (objects of the
+// map left) go and, in low graphics, the logo this screen never draws; at
+// the set-up no button stays pressed, a tap-to-move order of the old map
+// is dropped before it can walk the new one, and the three-quarter height
+// is laid out again.
+TEST_F(Loading, TheLoadingStepsResetTheHud) {
+    using I = Interface_Game;
+    plainMap(40, 20);
+    auto other = std::make_shared<MainObject>();
+    I::nearTargets = {other};
+    I::nearTargetTimer = I::kNearShow;
+    I::pressedCode = 5;
+    I::pressTimer = 3;
+    I::pendingPath = LoadMap::Path{1, 2, 3};
+    I::moveOrderCountdown = 2;
+    GameCanvas::canvasThreeQuarterHeight = 0;
+    AvMainImages::logo = std::make_shared<mImage>();
+    GameCanvas::lowGraphics = false;
+    change();
+    EXPECT_TRUE(I::nearTargets.empty());
+    EXPECT_TRUE(AvMainImages::logo) << "drawn while loading outside low graphics";
+    GameCanvas::lowGraphics = true;
+    change();
+    EXPECT_FALSE(AvMainImages::logo);
+    EXPECT_EQ(I::pressedCode, 5) << "the set-up clears the HUD's press";
+    ASSERT_EQ(framesToWorld(), 12);
+    EXPECT_EQ(I::pressedCode, -1);
+    EXPECT_EQ(I::pressTimer, 0);
+    EXPECT_FALSE(I::pendingPath);
+    EXPECT_EQ(I::moveOrderCountdown, 0);
+    EXPECT_EQ(I::nearTargetTimer, 0);
+    EXPECT_EQ(GameCanvas::canvasThreeQuarterHeight, 165);
+}
+
+// The event-map flag follows the map the change leaves: set on 988 to 995,
+// cleared on 997, 999, 1000 and 1001, kept on every other map.
+TEST_F(Loading, TheEventMapFlagFollowsTheMapLeft) {
+    struct Case {
+        int mapId;
+        int8_t before, after;
+    } cases[] = {{988, 0, 1},  {990, 0, 1},  {995, 0, 1},   {987, 1, 1},   {996, 1, 1}, {996, 0, 0},
+                 {997, 1, 0},  {998, 1, 1},  {999, 1, 0},   {1000, 1, 0},  {1001, 1, 0}, {1002, 1, 1}};
+    for (const Case& c : cases) {
+        Interface_Game::eventMapFlag = c.before;
+        map().mapID = c.mapId;
+        screen().Show();
+        EXPECT_EQ(Interface_Game::eventMapFlag, c.after) << c.mapId;
     }
 }
 

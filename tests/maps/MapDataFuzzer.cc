@@ -1,19 +1,22 @@
 // Feeds arbitrary map data through the map model and the map-change
-// messages: tile and item blocks, the bodies of messages 0, 35, 21, 23 and
-// -72, then path searches on whatever map resulted, and the loading screen's
-// set-up over it.
+// messages: tile and item blocks (with their decorations outside low
+// graphics), decoration templates, the bodies of messages 0, 35, 21, 23 and
+// -72, then path searches on whatever map resulted, the loading screen's
+// set-up over it and the world paint of its items.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "effects/EffectAuto.h"
 #include "maps/ItemMap.h"
 #include "maps/LoadMap.h"
 #include "maps/LoadMapScreen.h"
 #include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
 #include "net/Message.h"
+#include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 
@@ -77,16 +80,19 @@ void search(const std::vector<int8_t>& p) {
 // Input: records of a control byte, a two-byte length and that many bytes.
 // The control picks what the bytes are: 0 a tile block, 1 an item block,
 // 2 to 6 the bodies of messages 0, 35, 21, 23 and -72, 7 a path search
-// (destination, walker, limit, flags).
+// (destination, walker, limit, flags), 8 a decoration template message.
+// An input of odd length runs in low graphics, where decorations are not
+// read.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUpOnce();
     storeTemplates();
+    GameCanvas::lowGraphics = (size & 1) != 0;
     GameScreen::vecObject.removeAllElements();
     LoadMap& map = *GameCanvas::loadMap;
     constexpr int8_t kCommands[] = {0, 35, 21, 23, -72};
     size_t offset = 0;
     while (offset + 3 <= size) {
-        const uint8_t control = data[offset] % 8;
+        const uint8_t control = data[offset] % 9;
         const size_t length = (size_t(data[offset + 1]) << 8) | data[offset + 2];
         offset += 3;
         const size_t take = std::min(length, size - offset);
@@ -98,11 +104,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             map.load_ItemMap(bytes);
         } else if (control == 7) {
             search(bytes);
+        } else if (control == 8) {
+            EffectAuto::readData(bytes, 0);
         } else {
             handle(kCommands[control - 2], std::move(bytes));
         }
     }
     for (int frame = 0; frame < 14; ++frame) LoadMapScreen::gI().update();
     map.checkSetItemMap();
+    mGraphics g;
+    for (const auto& item : LoadMap::itemLayers[LoadMap::kObjectLayer].list) {
+        if (item) item->paint(g);
+    }
     return 0;
 }

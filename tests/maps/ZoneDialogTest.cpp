@@ -5,6 +5,10 @@
 #include "maps/DataMap.h"
 #include "maps/MsgArea.h"
 #include "messages/MessageTestSupport.h"
+#include "platform/DrawingFixture.h"
+#include "platform/mFont.h"
+#include "platform/mGraphics.h"
+#include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/TabScreen.h"
 
@@ -73,6 +77,44 @@ TEST_F(ZoneDialog, ChoosingSendsTheZoneOrTheMarketPage) {
     none->commandPointer(MsgArea::kSelect, -1);
     EXPECT_FALSE(GameCanvas::currentDialog) << "no selection only closes";
     EXPECT_EQ(sent(), (std::vector<Sent>{{23, "0002"}, {44, "01ff0003000001"}}));
+}
+
+class ZoneDialogPaint : public DrawingTest {
+protected:
+    ZoneDialogPaint() : DrawingTest(240, 220) {
+        GameCanvas::canvasWidth = 240;
+        GameCanvas::canvasHeight = 220;
+        GameCanvas::canvasHalfWidth = 120;
+        GameCanvas::canvasHalfHeight = 110;
+        mFont::loadmFont();
+    }
+    std::vector<uint32_t> region(int x, int y, int w, int h) {
+        std::vector<uint32_t> out;
+        for (int j = y; j < y + h; ++j) {
+            for (int i = x; i < x + w; ++i) out.push_back(at(i, j));
+        }
+        return out;
+    }
+};
+
+// A number stands centred on its button, its line starting half a text
+// line (7 px) below the button's top, 4 below the cell's.
+TEST_F(ZoneDialogPaint, NumbersStandHalfALineBelowTheirButtonsTop) {
+    MsgArea dialog;
+    dialog.setinfoChangeArea(std::vector<int8_t>(7, 2), MsgArea::kZones);
+    mGraphics g;
+    dialog.paint(g);
+    // Seven entries: five columns, two rows in a box at (45, 75); entry 7
+    // has the cell (75, 105) and its button (79, 109).
+    const std::vector<uint32_t> painted = region(79, 109, 24, 24);
+    // The same button painted anew over the dialog, then its number where
+    // it belongs.
+    mGraphics plain;
+    AvMain::paintRectButton(plain, 79, 109, 24, 24, 0);
+    const std::vector<uint32_t> button = region(79, 109, 24, 24);
+    AvMain::FontBorderColor(plain, "7", 79 + 12, 105 + 4 + 7, 2, MsgArea::stateColour(2), 7);
+    EXPECT_NE(painted, button) << "the number is drawn";
+    EXPECT_EQ(painted, region(79, 109, 24, 24));
 }
 
 TEST(ZoneColours, NumbersAreColouredByState) {

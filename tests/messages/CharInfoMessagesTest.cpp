@@ -11,11 +11,16 @@
 #include "ItemPayloads.h"
 #include "MessageTestSupport.h"
 #include "hud/HudWorld.h"
+#include "automation/MsgAutoFire.h"
 #include "items/ScreenMaxLevel.h"
 #include "items/TabInfo.h"
 #include "messages/MainClan.h"
 #include "messages/ReadMessenge.h"
 #include "net/GlobalMessageHandler.h"
+#include "social/ChatDetail.h"
+#include "social/ChatTabScreen.h"
+#include "social/InfoMemList.h"
+#include "social/MainTextChat.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
@@ -74,11 +79,47 @@ TEST_F(CharInfo, TheFirstSheetMakesThePlayerAndAsksForTheSettingsInOrder) {
         const char hex[] = "0123456789abcdef";
         asked.push_back({-33, std::string("00") + hex[record >> 4] + hex[record & 15]});
     }
-    EXPECT_EQ(sent(), asked);
+    // The sheet's animated pictures are asked for too (-51).
+    EXPECT_EQ(msgtest::sentExceptPictures(), asked);
     // A second sheet is no new login.
     send(-10, sheet({}, {}));
-    EXPECT_EQ(sent().size(), 10u);
+    EXPECT_EQ(msgtest::sentExceptPictures().size(), 10u);
     EXPECT_EQ(GameScreen::vecObject.size(), 1);
+}
+
+// The first sheet after a new login switches off the auto attack the
+// previous login left running and opens the messages tab, with its
+// announcement line in the world's language, in place of the old tabs; the
+// line's inbox row stands first.
+TEST_F(CharInfo, ANewLoginStopsTheAutoAttackAndOpensTheAnnouncementTab) {
+    GameCanvas::chatTabScreen = std::make_shared<ChatTabScreen>();
+    MsgAutoFire::autoFireChoice = 1;
+    struct Case {
+        int world;
+        std::string tab, title;
+    } cases[] = {{0, "Tin đến", "Thông báo"}, {1, "Messages", "Announcement"}};
+    for (const Case& c : cases) {
+        T::loadByWorld(c.world);
+        send(-10, sheet({}, {}));
+        GameScreen::player->setStart_EndAutoFire(true);  // the player attacks
+        ASSERT_EQ(Player::autoFireState, 1);
+        GameCanvas::chatTabScreen->addNewChat("Zoro", "", "hi", 0, true, -1);
+        GameScreen::player = nullptr;  // back to the character list
+        send(-10, sheet({}, {}));
+        EXPECT_EQ(Player::autoFireState, 0) << c.world;
+        const ChatTabScreen& chat = *GameCanvas::chatTabScreen;
+        ASSERT_EQ(chat.vecTabChat.size(), 1) << c.world;
+        EXPECT_EQ(chat.currentIndex, 0) << c.world;
+        const ChatDetail& tab = *chat.vecTabChat.elementAt(0);
+        EXPECT_EQ(tab.tabName, c.tab);
+        ASSERT_EQ(tab.lines.size(), 1) << c.world;
+        EXPECT_EQ(tab.lines.elementAt(0)->text, c.title);
+        ASSERT_EQ(Player::vecEvent.size(), 1) << c.world;
+        EXPECT_EQ(Player::vecEvent.elementAt(0)->name, c.tab);
+        EXPECT_FALSE(Player::vecEvent.elementAt(0)->unread);
+        GameScreen::player = nullptr;
+    }
+    GameCanvas::chatTabScreen.reset();
 }
 
 TEST_F(CharInfo, TheSheetsValuesLandOnThePlayer) {
@@ -105,19 +146,54 @@ TEST_F(CharInfo, TheSheetsValuesLandOnThePlayer) {
     EXPECT_EQ(Player::skillPoints, 6);
     EXPECT_EQ(Player::skillListA, (std::vector<int8_t>{1, 2}));
     EXPECT_EQ(Player::skillListB, (std::vector<int8_t>{0, 1}));
-    EXPECT_EQ(p.body, 300);
+    EXPECT_EQ(p.bodyEff, 300);
+    EXPECT_EQ(p.legEff, 301);
+    EXPECT_EQ(p.weaponEff, 302);
     EXPECT_EQ(p.hairAlt, 303);
     EXPECT_EQ(SaveRms::loadUserLast(), "Nami");
 }
 
-TEST_F(CharInfo, MissingTrailingPartsCountAsMinusOneAndLowIdsLeaveThePart) {
-    send(-10, sheet({}, {400, 401, 402, 403}));
-    send(-10, sheet({}, {150, -1}));
-    const MainObject& p = *GameScreen::player;
-    EXPECT_EQ(p.body, 400);
-    EXPECT_EQ(p.leg, -1);
-    EXPECT_EQ(p.weapon, -1);
-    EXPECT_EQ(p.hairAlt, -1);
+// The sheet's trailing shorts are the animated body, leg and weapon
+// pictures and the second hair: -1 and ids from 300 are stored, lower ids
+// keep the stored one, a missing field counts as -1. The worn parts (from
+// message 19) stay whatever the sheet carries, so a sheet without the
+// fields never leaves the character without body, legs or weapon.
+TEST_F(CharInfo, TheSheetsTrailingPartsAreAnimatedPicturesAndLeaveTheWornParts) {
+    struct Case {
+        const char* what;
+        std::vector<int16_t> tail;
+        int body, leg, weapon, hairBack;
+    } cases[] = {
+        {"absent", {}, -1, -1, -1, -1},
+        {"-1", {-1, -1, -1, -1}, -1, -1, -1, -1},
+        {"300", {300, 300, 300, 300}, 300, 300, 300, 300},
+        {"below 300 keeps the picture", {150, 0, 299, 7}, 350, 351, 352, 7},
+        {"cut after the body", {310}, 310, -1, -1, -1},
+    };
+    send(-10, sheet({}, {}));
+    const auto p = GameScreen::player;
+    // Head 11, hair 12; worn weapon 20 (slot 0), body 21 (slot 3) and leg
+    // 22 (slot 5), no item records.
+    Payload worn;
+    worn.s(5).b(0).s(11).s(12).b(6);
+    for (const int16_t part : {20, -1, -1, 21, -1, 22}) worn.b(0).s(part);
+    send(19, worn);
+    ASSERT_EQ(p->weapon, 20);
+    ASSERT_EQ(p->body, 21);
+    ASSERT_EQ(p->leg, 22);
+    for (const Case& c : cases) {
+        p->bodyEff = 350;
+        p->legEff = 351;
+        p->weaponEff = 352;
+        send(-10, sheet({}, c.tail));
+        EXPECT_EQ(p->weapon, 20) << c.what;
+        EXPECT_EQ(p->body, 21) << c.what;
+        EXPECT_EQ(p->leg, 22) << c.what;
+        EXPECT_EQ(p->bodyEff, c.body) << c.what;
+        EXPECT_EQ(p->legEff, c.leg) << c.what;
+        EXPECT_EQ(p->weaponEff, c.weapon) << c.what;
+        EXPECT_EQ(p->hairAlt, c.hairBack) << c.what;
+    }
 }
 
 TEST_F(CharInfo, StatsListTrackedValuesAndTheCooldownBase) {

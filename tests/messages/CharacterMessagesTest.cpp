@@ -12,8 +12,10 @@
 
 #include "ItemPayloads.h"
 #include "MessageTestSupport.h"
+#include "PaintedScreen.h"
 #include "WorldMessageTest.h"
 #include "../items/ItemsTestSupport.h"
+#include "hud/HudTestSupport.h"
 #include "hud/Interface_Game.h"
 #include "effects/Effect_End.h"
 #include "items/MainItem.h"
@@ -28,6 +30,7 @@
 #include "world/MainMonster.h"
 #include "world/Other_Player.h"
 #include "world/Player.h"
+#include "world/CharacterFixture.h"
 #include "world/WorldSupport.h"
 
 using msgtest::Payload;
@@ -209,6 +212,49 @@ TEST_F(CharacterMessages, InSpectatorViewTheSidesAreNumberedAndTheFirstBecomesTh
     EXPECT_EQ(a->viewIndex, 0);
     EXPECT_EQ(b->viewIndex, 1);
     EXPECT_EQ(GameScreen::viewTarget, a);
+}
+
+// Watch mode lists the fighters the messages placed: each side's rows in
+// list order, the bars from the hit points and mana the details, revival
+// and combat messages left, and the head from the worn parts.
+TEST_F(CharacterMessages, WatchModeShowsTheFightersFromTheWorldObjects) {
+    GameScreen::viewType = 1;
+    chartest::putPicture(chartest::kPieces, 1, chartest::flat(12, 12, chartest::kYellow));
+    chartest::putPart(11, mPart::kHead, {{0, 1}});
+    for (const auto& [id, side] : {std::pair{5, 1}, {6, 2}, {7, 1}}) {
+        other(id);
+        Details d;
+        d.id = id;
+        d.view = side;
+        d.maxHp = d.hp = 900;
+        send(-5, d.build());
+        send(6, Payload().s(id).b(0).i(900).i(400));
+    }
+    send(19, wearing(5, 0, kSixParts, {}));  // head 11
+    msgtest::Bytes fire = Payload().s(5).b(0).i(300).i(100).s(1).b(0);
+    send(100, fire);
+    GameScreen world;
+    world.update();
+
+    msgtest::PaintedScreen screen(240, 220);
+    mGraphics g;
+    for (int paint = 0; paint < 2; ++paint) Interface_Game::paintViewGame(g);
+    const uint32_t hp = hudtest::shade(0xD00020);
+    const uint32_t mpFill = hudtest::shade(0x228ED4);
+    const uint32_t mpBack = hudtest::shade(0x495756);
+    // Player 5, left row 0: 300 of 900 fill 22 of 66 px; 100 of 400 mana, 16.
+    EXPECT_EQ(screen.at(28, 10), hp);
+    EXPECT_NE(screen.at(27 + 30, 10), hp);
+    EXPECT_EQ(screen.at(28, 21), mpFill);
+    EXPECT_EQ(screen.at(27 + 20, 21), mpBack);
+    // Player 7, left row 1; player 6, right row 0, flipped: full bars.
+    EXPECT_EQ(screen.at(27 + 64, 30 + 10), hp);
+    EXPECT_EQ(screen.at(240 - 93 + 1, 10), hp);
+    EXPECT_EQ(screen.at(240 - 93 + 64, 21), mpFill);
+    // Only player 5 wears a head.
+    EXPECT_GT(screen.ink(0, 0, 27, 30, chartest::kYellow), 20);
+    EXPECT_EQ(screen.ink(0, 30, 27, 30, chartest::kYellow), 0);
+    GameScreen::viewType = 0;
 }
 
 // The part effects that end -5 and 19: ids below 300 keep the stored one,

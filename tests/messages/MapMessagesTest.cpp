@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "MessageTestSupport.h"
+#include "PaintedScreen.h"
 #include "effects/Effect_Map.h"
 #include "hud/Interface_Game.h"
+#include "effects/EffectAuto.h"
+#include "effects/MainEffectAuto.h"
+#include "hud/Hotkey.h"
+#include "hud/HudTestSupport.h"
 #include "maps/DataMap.h"
 #include "maps/ItemMap.h"
 #include "maps/LoadMap.h"
@@ -21,18 +26,29 @@
 #include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
 #include "net/GlobalMessageHandler.h"
+#include "platform/PngWriter.h"
+#include "platform/Rms.h"
+#include "platform/SaveRms.h"
 #include "platform/T.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/Color.h"
 #include "platform/mFont.h"
+#include "platform/mGraphics.h"
+#include "platform/unity/GUI.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 #include "world/Boat.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
+#include "world/NPC.h"
 #include "world/Point.h"
+#include "world/Skill_Info.h"
 
 using msgtest::Payload;
 using msgtest::Sent;
 using msgtest::sentExceptPictures;
+using hudtest::shade;
 
 namespace {
 
@@ -48,6 +64,8 @@ struct MapChange {
     bool hasData = true;
     int mapType = 0;
     int width = 20, height = 15, tileset = 0;
+    // Every this many tiles one is blocked; 0: all free.
+    int blockEvery = 7;
     std::optional<int> tileLength;  // the tile block's length field, when not its size
     std::vector<int8_t> items = Payload().s(0).s(0);
     std::vector<Gate> gates{{"North", 240, 150}};
@@ -75,7 +93,7 @@ struct MapChange {
         if (hasData) {
             Payload tiles;
             tiles.b(width).b(height).b(tileset);
-            for (int i = 0; i < width * height; ++i) tiles.b(i % 7 == 0 ? 0 : 1);
+            for (int i = 0; i < width * height; ++i) tiles.b(blockEvery > 0 && i % blockEvery == 0 ? 0 : 1);
             p.i(tileLength.value_or(int(tiles.bytes().size()))).raw(tiles);
             p.i(int(items.size())).raw(items);
             p.b(int(gates.size()));
@@ -569,6 +587,298 @@ TEST_F(MapMessages, TheTemplateAnswerStartsThePlacementCountdown) {
     LoadMap::pendingTemplates = 0;
     send(48, Payload().b(98).s(8).s(40).b(3).s(0).s(0).b(0));
     EXPECT_EQ(LoadMap::pendingTemplates, 0) << "an answer nobody waits for counts nothing";
+}
+
+
+// One NPC of the NPC list (16), drawn from picture 18.
+Payload npc(int id, int kind) {
+    Payload p;
+    p.s(id).utf("Vimsy").utf("Talk").utf("").s(60 + 40 * id).s(120).b(kind).b(-1).b(24).b(24);
+    return p.b(0).b(18).b(1);
+}
+
+// The focus panel of an NPC shows what the messages told of the map: a
+// guide (kind 0) the map's name from the names table in lines of 70 px,
+// the zone NPC (kind 99) the zone's population from message -70.
+TEST_F(MapMessages, TheFocusPanelShowsTheMapsNameAndTheZonesPopulation) {
+    T::loadT();
+    ObjectData::tablesReady = true;
+    Interface_Game::focusPanelX = 60;
+    send(-7, Payload().b(6).s(4).utf("a").utf("b").utf("c").utf("Rặng San Hô Phía Nam Xa Xôi").s(1));
+    send(0, MapChange{}.build());
+    loadToTheWorld();
+    send(16, Payload().b(2).raw(npc(1, 0)).raw(npc(2, 99)));
+    send(-70, Payload().b(9).b(10));
+    const auto guide = MainObject::get_Object(1, MainObject::kNpc);
+    const auto zoneNpc = MainObject::get_Object(2, MainObject::kNpc);
+    ASSERT_TRUE(guide && zoneNpc);
+
+    msgtest::PaintedScreen screen(240, 220);
+    mGraphics g;
+    GameScreen::focusObject = guide;
+    Interface_Game::paintInfoFocus(g);
+    // Two lines, the second 12 px below the first, from x 58 + 17.
+    const int top = GameScreen::hudTopOffset + 4;
+    const int lineStep = GameCanvas::textLineHeight - 3;
+    EXPECT_GT(screen.ink(75, top - 3, 70, lineStep), 10) << "the name's first line";
+    EXPECT_GT(screen.ink(75, top - 3 + lineStep, 70, lineStep), 10) << "the name's second line";
+
+    screen.clear();
+    GameScreen::focusObject = zoneNpc;
+    Interface_Game::paintInfoFocus(g);
+    // The bar, 44 px wide, below the zone's title: 9 of 10 filled.
+    const int left = 240 - zoneNpc->nameBoxW / 2 - 22;
+    const int barY = top + 14 + 1;
+    EXPECT_EQ(screen.at(left + 1, barY + 2), hudtest::shade(0xD00020));
+    EXPECT_EQ(screen.at(left + 38, barY + 2), hudtest::shade(0xD00020));
+    EXPECT_EQ(screen.at(left + 42, barY + 2), hudtest::shade(0x502A26));
+    GameScreen::focusObject.reset();
+}
+
+// The hot keys as the server keeps them (-33 slot 0): the land skill on
+// key 2 and a second land skill on key 3 of the first row.
+Payload landHotKeys() {
+    Payload keys;
+    for (int key = 0; key < 12; ++key) {
+        if (key == 2 || key == 3) {
+            keys.b(1).s(key == 2 ? 1 : 12);
+        } else {
+            keys.b(-1);
+        }
+    }
+    return Payload().b(0).s(int(keys.bytes().size())).raw(keys);
+}
+
+int16_t skillOnKey(size_t key) {
+    const auto& slot = Player::hotKeys[0][key];
+    return slot && slot->skill ? slot->skill->skillId : -1;
+}
+
+// A sea map puts the sea skill in place of the land skills; the next land
+// map brings back the hot keys the server last sent, without a new login.
+// A training map's walk ends with the map.
+TEST_F(MapMessages, LeavingASeaMapBringsTheLandHotKeysBack) {
+    ObjectData::tablesReady = true;
+    Player::vecSkill.removeAllElements();
+    Player::vecSkill.addElement(std::make_shared<Skill_Info>(1, 1, 1, Skill_Info::kAttack, 3, "Chém", 0, 0, 1));
+    Player::vecSkill.addElement(std::make_shared<Skill_Info>(12, 12, 12, Skill_Info::kAttack, 3, "Xoáy", 0, 0, 1));
+    Player::vecSkill.addElement(std::make_shared<Skill_Info>(9, 9, 9, Skill_Info::kSeaAttack, 3, "Pháo", 0, 0, 1));
+    send(-33, landHotKeys());
+    ASSERT_EQ(skillOnKey(2), 1);
+    ASSERT_EQ(skillOnKey(3), 12);
+    MapChange sea;
+    sea.mapType = LoadMap::kSeaMap;
+    send(0, sea.build());
+    loadToTheWorld();
+    EXPECT_EQ(skillOnKey(2), 9) << "the sea skill on the sea";
+    EXPECT_EQ(skillOnKey(3), -1);
+    MapChange land;
+    land.mapId = 4;
+    send(0, land.build());
+    loadToTheWorld();
+    EXPECT_EQ(skillOnKey(2), 1);
+    EXPECT_EQ(skillOnKey(3), 12);
+
+    MapChange training;
+    training.mapType = LoadMap::kTrainingMap;
+    training.spots = {{5, 5}};
+    send(0, training.build());
+    loadToTheWorld();
+    player->trainWalkStarted = true;
+    send(0, land.build());
+    EXPECT_FALSE(player->trainWalkStarted);
+    EXPECT_EQ(skillOnKey(2), 1) << "only a sea map gives its keys back";
+}
+
+// A walk of the old map still under way at the change (a long path half
+// walked, or a point the server set) gives way to the walk in from the
+// edge: the player walks in to the tile it was placed on.
+TEST_F(MapMessages, AWalkCutByAMapChangeStillWalksInFromTheEdge) {
+    ObjectData::tablesReady = true;
+    struct Case {
+        const char* what;
+        bool serverPoint;
+    } cases[] = {{"a path half walked", false}, {"a point set by the server", true}};
+    GameScreen::addObject(player);
+    // A map of free tiles with the player on row 1.
+    const auto openMap = [](int mapId, int width, int x, int entry) {
+        MapChange change;
+        change.mapId = mapId;
+        change.width = width;
+        change.blockEvery = 0;
+        change.x = x;
+        change.y = 36;
+        change.entry = entry;
+        return change.build();
+    };
+    for (const Case& c : cases) {
+        send(0, openMap(3, 40, 300, 0));
+        loadToTheWorld();
+        player->followPath(player->findPath(35, 1, 100));
+        for (int frame = 0; frame < 30; ++frame) GameCanvas::gameScreen->update();
+        ASSERT_GT(player->pathIndex, 5) << c.what;
+        if (c.serverPoint) {
+            player->toX = player->x + 200;
+            player->isMoveToPoint = true;
+        }
+        send(0, openMap(4, 80, 60, 2));
+        loadToTheWorld();
+        ASSERT_EQ(player->x, 0) << c.what << ": it comes in at the edge";
+        for (int frame = 0; frame < 40; ++frame) GameCanvas::gameScreen->update();
+        EXPECT_EQ(player->x / 24, 2) << c.what;
+        EXPECT_EQ(player->y, 36) << c.what;
+        EXPECT_FALSE(player->autoMove) << c.what << ": the walk in has ended";
+    }
+}
+
+// A canvas the world paints on, read back pixel by pixel.
+class Screen {
+public:
+    Screen() : pixels_(240, 220), canvas_(pixels_) {
+        canvas_.clear(0xFF000000u);
+        UnityEngine::GUI::canvas = &canvas_;
+    }
+    ~Screen() { UnityEngine::GUI::canvas = nullptr; }
+    uint32_t at(int x, int y) {
+        canvas_.flush();
+        return gfx::unpremultiply(pixels_.pixel(x, y));
+    }
+
+private:
+    gfx::Bitmap pixels_;
+    gfx::Canvas canvas_;
+};
+
+// A decoration template (-44): a 4 x 4 magenta picture, one piece of it,
+// one frame placing the piece at (1, 2), the sequence [0].
+Payload decorationTemplate(int16_t id) {
+    const std::vector<uint8_t> png = encodePng(4, 4, std::vector<uint32_t>(16, 0xFFFF00FFu));
+    Payload data;
+    data.b(1).b(7).b(0).b(0).b(4).b(4);
+    data.s(1).b(1).s(1).s(2).b(7);
+    data.s(1).s(0);
+    data.b(0).b(0);
+    return Payload().s(id).s(int(data.bytes().size())).raw(data).raw(msgtest::Bytes(png.begin(), png.end()));
+}
+
+// An item block of no items and one decoration line.
+Payload decorationBlock(const std::string& line) {
+    Payload block;
+    block.s(0).s(1).b(1).b('x').b(int(line.size()));
+    for (char ch : line) block.b(ch);
+    return block;
+}
+
+// The decoration of the item block joins layer 3 and is drawn among the
+// objects with its template's frame, at its tile plus its offset.
+TEST_F(MapMessages, AMapDecorationIsDrawnOnLayerThree) {
+    ObjectData::tablesReady = true;
+    GameCanvas::lowGraphics = false;
+    send(-44, decorationTemplate(77));
+    MapChange change;
+    change.blockEvery = 0;
+    change.entry = 0;
+    change.x = 120;
+    change.y = 120;
+    // Map item 5 of template 77 on tile (4, 3), drawn 2 right and 1 down.
+    change.items = decorationBlock("5;77;4;3;2;1;0;0");
+    send(0, change.build());
+    loadToTheWorld();
+    ASSERT_EQ(LoadMap::itemLayers[3].size(), 1);
+    const auto decoration = std::dynamic_pointer_cast<EffectAuto>(LoadMap::itemLayers[3].elementAt(0));
+    ASSERT_TRUE(decoration);
+    EXPECT_EQ(decoration->id, 5);
+    EXPECT_EQ(decoration->templateId, 77);
+    GameCanvas::gameScreen->update();
+    Screen screen;
+    mGraphics g;
+    GameCanvas::gameScreen->paint(g);
+    // The piece lands at (96 + 2 + 1, 72 + 1 + 2) on the map.
+    const int left = 99 - GameScreen::cameraMain.x;
+    const int top = 75 - GameScreen::cameraMain.y;
+    EXPECT_EQ(screen.at(left, top), 0xFFFF00FFu);
+    EXPECT_EQ(screen.at(left + 3, top + 3), 0xFFFF00FFu);
+    EXPECT_EQ(screen.at(left + 4, top), shade(GameScreen::kMapFill)) << "the piece is 4 pixels wide";
+    EXPECT_EQ(screen.at(left - 1, top), shade(GameScreen::kMapFill));
+}
+
+// Templates by the record or the server: a record is read back without a
+// request, a missing one asks once and draws nothing meanwhile; a template
+// that cannot be parsed keeps nothing.
+TEST_F(MapMessages, DecorationTemplatesComeFromTheRecordOrTheServerOnce) {
+    MainEffectAuto::templateCache = {};
+    Rms::saveRMS("SUB_dataeffauto30", decorationTemplate(30));
+    const auto fromRecord = EffectAuto::fromLine("1;30;0;0;0;0;0;0");
+    ASSERT_TRUE(fromRecord);
+    ASSERT_TRUE(fromRecord->templateEff);
+    EXPECT_TRUE(fromRecord->templateEff->imgEffAuto);
+    EXPECT_TRUE(sentExceptPictures().empty());
+    const auto first = EffectAuto::fromLine("2;31;0;0;0;0;0;0");
+    const auto second = EffectAuto::fromLine(" 3 ; 31 ;1;1;-4;+4;9;9");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->dx, -4);
+    EXPECT_EQ(sentExceptPictures(), (std::vector<Sent>{{-44, "001f"}})) << "asked once";
+    EXPECT_FALSE(first->templateEff->imgEffAuto) << "a placeholder draws nothing";
+    for (const char* bad : {"1;2;3;4;5;6;7", "1;2;3;x;5;6;7;8", "70000;2;3;4;5;6;7;8", "1;2;3;4;99999999;6;7;8"}) {
+        EXPECT_FALSE(EffectAuto::fromLine(bad)) << bad;
+    }
+    struct Case {
+        const char* what;
+        Payload data;
+        bool kept;
+    } cases[] = {
+        {"negative frame count", Payload().b(0).s(-1), false},
+        {"negative part count", Payload().b(0).s(1).b(-1), false},
+        {"negative sequence", Payload().b(0).s(0).s(-2), false},
+        {"ends after the frames", Payload().b(0).s(0), true},
+    };
+    for (const Case& c : cases) {
+        const Payload message = Payload().s(40).s(int(c.data.bytes().size())).raw(c.data);
+        EXPECT_EQ(EffectAuto::readData(message, EffectAuto::kFromServer) != nullptr, c.kept) << c.what;
+        EXPECT_EQ(Rms::loadRMS("SUB_dataeffauto40").has_value(), c.kept) << c.what;
+    }
+    EXPECT_FALSE(MainEffectAuto::templateCache.get("40")->arrSequence) << "no sequence: nothing to draw";
+    // Pieces reach 254 pixels at most: a wider picture is not kept.
+    for (const int width : {256, 257}) {
+        const std::vector<uint8_t> png = encodePng(width, 1, std::vector<uint32_t>(size_t(width), 0xFFFFFFFFu));
+        const Payload message = Payload().s(41).s(2).b(0).b(0).raw(msgtest::Bytes(png.begin(), png.end()));
+        const auto wide = EffectAuto::readData(message, 0);
+        ASSERT_TRUE(wide) << width;
+        EXPECT_EQ(wide->imgEffAuto != nullptr, width == 256) << width;
+    }
+}
+
+// On a training map the progress message 9 fills the framed bar at the top
+// centre (100 px wide at half width - 50, 12 high at an eighth of the
+// height + 15); other maps have no bar.
+TEST_F(MapMessages, TheTrainingMapPaintsItsProgressBar) {
+    ObjectData::tablesReady = true;
+    mFont::loadmFont();
+    GameCanvas::canvasHalfWidth = 120;
+    MapChange training;
+    training.mapType = LoadMap::kTrainingMap;
+    training.spots = {{5, 5}};
+    send(0, training.build());
+    loadToTheWorld();
+    send(9, Payload().i(25).i(100));
+    Screen screen;
+    mGraphics g;
+    GameCanvas::gameScreen->paint(g);
+    const uint32_t filled = shade(0x9DC540), empty = shade(0x2E3233), frame = shade(0x4C5355);
+    EXPECT_EQ(screen.at(70, 50), filled);
+    EXPECT_EQ(screen.at(94, 50), filled) << "a quarter of 100 px";
+    EXPECT_EQ(screen.at(95, 50), empty);
+    EXPECT_EQ(screen.at(168, 50), empty);
+    EXPECT_EQ(screen.at(68, 50), frame);
+
+    MapChange plain;
+    plain.mapId = 4;
+    send(0, plain.build());
+    loadToTheWorld();
+    Screen after;
+    GameCanvas::gameScreen->paint(g);
+    EXPECT_NE(after.at(70, 50), filled);
+    EXPECT_NE(after.at(95, 50), empty);
 }
 
 }  // namespace

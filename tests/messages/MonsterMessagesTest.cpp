@@ -186,6 +186,27 @@ TEST_F(MonsterMessages, ACatchableMonsterArrivesWithItsMarkAndADeadTowerLiesDead
     EXPECT_TRUE(t->dieDone);
 }
 
+// Template 121 of look type 18 casts its own shadow; the type's other
+// templates keep the type's.
+TEST_F(MonsterMessages, TemplateOneTwentyOneOfLookTypeEighteenCastsItsOwnShadow) {
+    struct Case {
+        int templateId;
+        int shadowKind, shadowDy, catchMark;
+    } cases[] = {{121, 2, -6, 2}, {122, 0, -1, 0}};
+    for (const Case& c : cases) {
+        loadTemplate(c.templateId, "Ca", 18);
+        MonsterInfo info;
+        info.id = c.templateId;
+        info.templateId = c.templateId;
+        send(4, info.build());
+        const auto m = monster(c.templateId);
+        ASSERT_TRUE(m) << c.templateId;
+        EXPECT_EQ(m->shadowKind, c.shadowKind) << c.templateId;
+        EXPECT_EQ(m->shadowDy, c.shadowDy) << c.templateId;
+        EXPECT_EQ(m->catchMark, c.catchMark) << c.templateId;
+    }
+}
+
 TEST_F(MonsterMessages, DetailsCutShortChangeNothing) {
     send(4, MonsterInfo().build());
     const auto old = monster(7);

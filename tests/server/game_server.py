@@ -141,6 +141,10 @@ class Connection:
             rest = {k: v for k, v in action.items() if k != "after_ms"}
             self.schedule(action["after_ms"], rest)
             return
+        if "every_ms" in action:
+            self.run_action({k: v for k, v in action.items() if k != "every_ms"})
+            self.schedule(action["every_ms"], action)
+            return
         if "sleep_ms" in action:
             time.sleep(action["sleep_ms"] / 1000.0)
         if "raw" in action:

@@ -6,8 +6,9 @@ scenario built from them and the world message builders.
 
 The hunt world: village map 1 with a teleport NPC, boss map 33 ("Đảo
 Kravel") reached from it by the teleport's menu, map 40 that the client
-never gets the data of. The travel files that lead from 1 to 33 are laid
-out by `travel_files`.
+never gets the data of, and map 50 ("Hang Tối") that no travel file leads
+to. The travel files that lead from 1 to 33 are laid out by
+`travel_files`.
 
     import hunt_world
     scenario = hunt_world.hunt_scenario()
@@ -22,8 +23,8 @@ from world_messages import Writer, action
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-VILLAGE, BOSS_MAP, UNCACHED_MAP = 1, 33, 40
-MAP_NAMES = {VILLAGE: "Làng Cát", BOSS_MAP: "Đảo Kravel", UNCACHED_MAP: "Biển Sâu"}
+VILLAGE, BOSS_MAP, UNCACHED_MAP, UNREACHABLE_MAP = 1, 33, 40, 50
+MAP_NAMES = {VILLAGE: "Làng Cát", BOSS_MAP: "Đảo Kravel", UNCACHED_MAP: "Biển Sâu", UNREACHABLE_MAP: "Hang Tối"}
 # The map the tests walk on: 60 x 15 tiles of kind 2 (walkable) of tileset 0.
 MAP_WIDTH, MAP_HEIGHT, WALKABLE_TILE = 60, 15, 1
 GROUND_Y = 240
@@ -115,6 +116,16 @@ def hot_keys(rows):
 def notice(text, kind=0, colour=5, seconds=0):
     """-31: a server notice."""
     return action(-31, Writer().byte(kind).utf(text).byte(colour).short(seconds))
+
+
+def chat_bubble(object_id, category, text):
+    """17: a speech bubble over a world object."""
+    return action(17, Writer().short(object_id).byte(category).utf(text))
+
+
+def chat_line(tab, text):
+    """18: a line in a named chat tab."""
+    return action(18, Writer().utf(tab).utf(text))
 
 
 def zone_population(bar, players):
@@ -244,6 +255,76 @@ def boss_scenario():
         _boss_details(),
         {"when": -70, "send": [zone_population(0, 3)]},
     ]
+    return scenario
+
+
+# The lasting hunt: the boss's crowd of ordinary monsters, and another
+# player who talks.
+CRAB_TEMPLATE, CRAB_IMAGE = 41, 78
+CRAB_IDS = (60, 61, 62, 63)
+OTHER_PLAYER = 90
+# Every repeat comes round within this period.
+ROUND_MS = 20000
+
+
+def _every(built, first_ms, period_ms=ROUND_MS):
+    built = dict(built)
+    built["after_ms"] = first_ms
+    built["every_ms"] = period_ms
+    return built
+
+
+def _round_of_the_hunt():
+    """What the boss map repeats, by each connection's own timer: the boss
+    notice, the boss wounded and healed (never below the kill-steal limit,
+    so it never falls), its monsters killed and back, the other player in
+    and out with a speech bubble, a world chat line and a plain notice."""
+    crabs = [(wm.MONSTER, crab, BOSS_X - 200 + 80 * n, GROUND_Y) for n, crab in enumerate(CRAB_IDS)]
+    sent = [
+        _every(notice("Siêu Kravel đang xuất hiện tại %s" % MAP_NAMES[BOSS_MAP], kind=2), 1000, 3 * ROUND_MS),
+        _every(wm.object_move([(wm.MONSTER, BOSS_ID, BOSS_X, GROUND_Y)]), 2000),
+        _every(wm.update_mp_hp(BOSS_ID, wm.MONSTER, BOSS_MAX_HP, BOSS_HP - 100000, -100000), 4000),
+        _every(wm.update_mp_hp(BOSS_ID, wm.MONSTER, BOSS_MAX_HP, BOSS_HP, 100000), 14000),
+        _every(wm.object_move(crabs), 3000),
+        _every(wm.object_move([(wm.PLAYER, OTHER_PLAYER, BOSS_X - 300, GROUND_Y)]), 5000),
+        _every(chat_bubble(OTHER_PLAYER, wm.PLAYER, "Boss còn nhiều máu quá"), 7000),
+        _every(chat_line("Thế giới", "Ai đi Đảo Kravel không?"), 8000, ROUND_MS // 2),
+        _every(notice("Máy chủ sẽ bảo trì lúc 3 giờ sáng"), 9000, ROUND_MS + ROUND_MS // 2),
+        _every(wm.remove_char(OTHER_PLAYER), 16000),
+    ]
+    sent += [_every(wm.monster_die(crab), 12000) for crab in CRAB_IDS]
+    sent += [_every(_crab_details(n, crab), 3500) for n, crab in enumerate(CRAB_IDS)]
+    sent.append(_every(_hit_on_the_boss(OTHER_PLAYER, SLASH), 6000, ROUND_MS // 4))
+    return sent
+
+
+def _crab_details(n, crab):
+    return wm.monster_info(crab, CRAB_TEMPLATE, BOSS_X - 200 + 80 * n, GROUND_Y, level=28, hp=5000, max_hp=5000)
+
+
+def _hit_on_the_boss(attacker, skill):
+    return wm.fire(attacker, wm.PLAYER, 1000, 500, skill, [
+        {"id": BOSS_ID, "category": wm.MONSTER, "damage": 1000, "hp": BOSS_HP}])
+
+
+def lasting_hunt_scenario(seconds):
+    """The boss scenario kept going for `seconds` (and a margin for the
+    start): the boss map repeats its round for as long as each connection
+    lives, so a fleet of bots hunts without end."""
+    scenario = boss_scenario()
+    scenario["lifetime_s"] = int(seconds) + 300
+    scenario["steps"] += [
+        {"when": 0, "when_payload": "%04x00" % BOSS_MAP, "times": 1,
+         "send": [wm.monster_template(CRAB_TEMPLATE, "Cua Đá", CRAB_IMAGE, level=28, max_hp=5000)]
+         + _round_of_the_hunt()},
+        {"when": -5, "when_payload": "%04x" % OTHER_PLAYER, "send": [
+            wm.char_info(OTHER_PLAYER, "ThuyThu", level=40, max_hp=2000, hp=2000)]},
+    ]
+    scenario["steps"] += [{"when": 4, "when_payload": "%04x" % crab, "send": [_crab_details(n, crab)]}
+                          for n, crab in enumerate(CRAB_IDS)]
+    # Every fire of the basic skill at the boss lands.
+    scenario["steps"].append({"when": 2, "when_payload": "%04x0101%04x" % (BASIC, BOSS_ID),
+                              "send": [_hit_on_the_boss(CHARACTERS[0], BASIC)]})
     return scenario
 
 

@@ -91,6 +91,20 @@ class TimedActions(ServerCase):
         closed = [e for e in self.server.entries if e["event"] == "closed"]
         self.assertEqual([e["by"] for e in closed], ["server"])
 
+    def test_a_repeated_action_runs_at_once_then_every_period_until_the_connection_ends(self):
+        client = self.start([
+            {"when": 5, "times": 1, "send": [{"every_ms": 200, "command": 15},
+                                             {"after_ms": 100, "every_ms": 200, "command": 16}]},
+        ])
+        sent = time.monotonic()
+        client.send(5)
+        self.assertEqual([client.read()[0] for _ in range(6)], [15, 16, 15, 16, 15, 16])
+        self.assertGreaterEqual(time.monotonic() - sent, 0.5)
+        client.close()
+        connection = self.server.connections[0]
+        connection.timer_thread.join(timeout=2)
+        self.assertFalse(connection.timer_thread.is_alive(), "the repeats end with the connection")
+
 
 class Steps(ServerCase):
     def test_skip_lets_the_first_frames_pass_then_answers_its_times(self):

@@ -4,6 +4,7 @@
 
 #include "automation/BotClock.h"
 #include "automation/Vantrel.h"
+#include "platform/_Main.h"
 
 // The bot step runs first in every world frame and sends its own requests
 // (the zone population, potions, revives, the party). Tests of the world
@@ -23,9 +24,9 @@ class BotEnds {
 public:
     BotEnds() {
         count = 0;
-        Vantrel::endProcess = [] { ++count; };
+        _Main::endHook = [] { ++count; };
     }
-    ~BotEnds() { Vantrel::endProcess = nullptr; }
+    ~BotEnds() { _Main::endHook = nullptr; }
     BotEnds(const BotEnds&) = delete;
     BotEnds& operator=(const BotEnds&) = delete;
     static inline int count = 0;

@@ -184,6 +184,44 @@ TEST_F(CharacterPaint, HeadTurnedFramesTurnFaceAndHairAndHideEyesAndAnimatedHair
     }
 }
 
+// Every frame 0..61 draws face piece and hair from piece 1 exactly when
+// the head is turned (frames 17, 18, 53, 58 and 59), wherever its offsets
+// come from: frames 13..16 and 19..27 stand in frame 17's pose with the
+// head facing front.
+TEST_F(CharacterPaint, EveryFrameTurnsFaceAndHairOnlyWithTheHead) {
+    const std::set<int> turnedFrames{17, 18, 53, 58, 59};
+    putPicture(kPieces, 1, flat(2, 2, kRed));     // face, front
+    putPicture(kPieces, 2, flat(2, 2, kBlue));    // face, turned
+    putPicture(kPieces, 3, flat(2, 2, kGreen));   // hair, front
+    putPicture(kPieces, 4, flat(2, 2, kYellow));  // hair, turned
+    // The face pieces stand 30 px right of their place, clear of the hair.
+    putPart(20, mPart::kFacePiece, {{0, 1, 30, 0}, {1, 2, 30, 0}});
+    putPart(21, mPart::kHair, {{0, 3}, {1, 4}});
+    const auto& pose17 = MainObject::frameOffsets[17];
+    for (int frame = 0; frame < MainObject::kBodyFrames; ++frame) {
+        const bool turned = turnedFrames.count(frame) > 0;
+        const auto& row = MainObject::frameOffsets[size_t(frame)];
+        if ((frame >= 13 && frame <= 16) || (frame >= 19 && frame <= 27)) {
+            for (int column = 0; column < MainObject::kSlotCount; ++column) {
+                EXPECT_EQ(row[size_t(column)][1], pose17[size_t(column)][1]) << frame << " column " << column;
+                EXPECT_EQ(row[size_t(column)][2], pose17[size_t(column)][2]) << frame << " column " << column;
+                if (column != MainObject::kSlotFace && column != MainObject::kSlotHair) {
+                    EXPECT_EQ(row[size_t(column)][0], pose17[size_t(column)][0]) << frame << " column " << column;
+                }
+            }
+        }
+        auto o = character(80, 80);
+        o->facePart = 20;
+        o->hair = 21;
+        reset();
+        o->paintBody(g, 80, 80, frame, MainObject::kFaceLeft, false);
+        const auto& face = row[MainObject::kSlotFace];
+        const auto& hair = row[MainObject::kSlotHair];
+        EXPECT_EQ(at(80 + face[1] + 30, 80 + face[2]), turned ? kBlue : kRed) << "face, frame " << frame;
+        EXPECT_EQ(at(80 + hair[1], 80 + hair[2]), turned ? kYellow : kGreen) << "hair, frame " << frame;
+    }
+}
+
 // The eye overlay needs low graphics off, the eyes asked for and a blink
 // row; facing right it sits eyeDx + 8 left of the mirrored head's edge.
 TEST_F(CharacterPaint, EyesShowOnlyWithLowGraphicsOffWhileBlinking) {

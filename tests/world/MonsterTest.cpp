@@ -209,16 +209,21 @@ TEST_F(Monsters, ItStepsAsideFromAPlayerOnItAndFacesANearOne) {
 
 // --- attacks the server orders ---
 
+// The attack's effect plays at the attack skill's level.
 TEST_F(Monsters, OutOfCombatATakenRecordFiresAtOnceWithTheOwnAttack) {
     auto m = walker(3, kOnX, kOnY);
     auto target = ownPlayer(kOnX + 200, kOnY);
     m->attackSkill = std::make_shared<MainSkill>(int16_t{-1}, int16_t{77});
+    m->attackSkill->badge = 3;
     auto ordered = std::make_shared<MainSkill>(int16_t{12}, int16_t{5});
     auto hit = hitOn(*target, 60);
     m->addSkillFire(ordered, hit);
     m->inCombat = 0;
     m->update();
     EXPECT_EQ(effects(), (std::vector<std::string>{"skill 77"}));
+    const auto shown = std::dynamic_pointer_cast<Effect_Skill>(GameScreen::vecEffect.elementAt(0));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->level, 3);
     EXPECT_EQ(m->currentFire, nullptr);
     EXPECT_EQ(m->action, MainObject::kFire);
     EXPECT_EQ(target->hp, 60);

@@ -286,7 +286,7 @@ TEST_F(Overlays, TheFocusPanelShowsHitPointsOrTheMapName) {
     EXPECT_EQ(at(c - 22, barY + 2), hudtest::shade(0xD00020));
     EXPECT_EQ(at(c + 21, barY + 2), hudtest::shade(0x502A26));
     reset();
-    MainObject::focusMapNameLines = {"Mmmm"};
+    LoadMap::mapNameLines = {"Mmmm"};
     Npc guide(0);
     guide.paintInfoFocus(g, 100, 10);
     EXPECT_NE(at(c + 21, barY + 2), hudtest::shade(0x502A26));

@@ -143,7 +143,7 @@ TEST_F(Pets, TheAttackQueueIsBounded) {
         hit.addElement(std::make_shared<Object_Effect_Skill>(target->id, target->category));
         pet->addSkillFire(std::make_shared<MainSkill>(int16_t(i), int16_t{5}), hit);
     }
-    EXPECT_EQ(pet->fireList.size(), Pet::kMaxQueued);
+    EXPECT_EQ(pet->fireList.size(), MainObject::kMaxQueuedFires);
     EXPECT_EQ(pet->fireList.elementAt(0)->skill->skillId, 4);
     pet->update();
     ASSERT_NE(pet->currentFire, nullptr);

@@ -382,8 +382,33 @@ TEST_F(WorldFrame, TheFreeCameraMovesByTenAndStaysInsideTheMap) {
     for (int i = 0; i < 20; ++i) screen.updateKeyView();
     EXPECT_EQ(GameScreen::viewDX, 100);  // the camera stops at x 0
     GameCanvas::holdKeys[4] = false;
-    for (int i = 0; i < 40; ++i) GameScreen::updateViewTimer();
+}
+
+// In player view the arrow keys move the camera through the canvas's own
+// frames; it stays where they left it, however long no key comes, until
+// the player view is entered again.
+TEST_F(WorldFrame, TheFreeCameraStaysUntilThePlayerViewIsEnteredAgain) {
+    constexpr int32_t kLeftArrow = -3;
+    auto own = ownPlayerAt(1, 500, 400);
+    GameScreen::player = own;
+    GameScreen::vecObject.addElement(own);
+    GameCanvas::currentScreen = &screen;
+    screen.setTypeViewPlayer(1);
+    for (int i = 0; i < 100; ++i) GameCanvas::update();  // the camera comes to rest on the player
+    const int32_t startX = GameScreen::cameraMain.x;
+    ASSERT_EQ(startX, 500 - 120);
+    GameCanvas::mapKeyPress(kLeftArrow);
+    for (int i = 0; i < 4; ++i) GameCanvas::update();  // one to start, three steps of 10
+    GameCanvas::mapKeyRelease(kLeftArrow);
+    for (int i = 0; i < 200; ++i) GameCanvas::update();
+    EXPECT_TRUE(GameScreen::freeView);
+    EXPECT_EQ(GameScreen::cameraMain.targetX, startX - 30);
+    EXPECT_EQ(GameScreen::cameraMain.x, startX - 30);
+    screen.setTypeViewPlayer(1);
+    GameCanvas::update();
     EXPECT_FALSE(GameScreen::freeView);
+    EXPECT_EQ(GameScreen::cameraMain.targetX, 500 - 120);
+    GameCanvas::currentScreen = nullptr;
 }
 
 TEST_F(WorldFrame, TheFocusGoesWhenItCanNoLongerBeActedOn) {

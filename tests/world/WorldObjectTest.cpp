@@ -318,7 +318,7 @@ TEST(StatusEffects, EveryListOfAnObjectIsBounded) {
         o->addDataEff(i, -1);
         o->addFashionEff(std::make_shared<MainEffect>());
     }
-    EXPECT_EQ(o->fireList.size(), 32);
+    EXPECT_EQ(o->fireList.size(), MainObject::kMaxQueuedFires);
     EXPECT_EQ(o->buffs.size(), 32);
     EXPECT_EQ(o->buffs.elementAt(0)->buffId, 8);
     EXPECT_EQ(o->effSpecs.size(), 32);

@@ -19,7 +19,7 @@ uiscene::Register chatWindow("chat-window", [] {
     LoadImageStatic::LoadAllImage();
     auto chat = std::make_shared<ChatTabScreen>();
     GameCanvas::chatTabScreen = chat;
-    chat->addNewChat(T::incomingMessagesTitle, T::announcementWord + ": ", "Chào mừng đến Đảo Hải Tặc", 1, false, -1);
+    chat->addNewChat(T::incomingMessagesTitle, T::announcementTitle + ": ", "Chào mừng đến Đảo Hải Tặc", 1, false, -1);
     chat->addNewChat("Lan", "Lan: ", "Đi săn Boss Kravel không?", 0, true, -1);
     chat->addNewChat("Lan", "Lan: ", "Tập trung ở làng nhé", 0, false, -1);
     chat->addNewChat("Minh", "Minh: ", "Có ai ở đây không", 0, false, -1);
@@ -29,7 +29,7 @@ uiscene::Register chatWindow("chat-window", [] {
 uiscene::Register inbox("inbox", [] {
     LoadImageStatic::LoadAllImage();
     GameCanvas::inbox = std::make_shared<MainEvent>(MainEvent::kListType);
-    InfoMemList::setTypeEvent(-1, 2, T::incomingMessagesTitle, T::announcementWord, 0, 0);
+    InfoMemList::setTypeEvent(-1, 2, T::incomingMessagesTitle, T::announcementTitle, 0, 0);
     InfoMemList::setTypeEvent(7, 0, "Lan", T::friendInviteText, 0, 0);
     InfoMemList::setTypeEvent(8, 3, "Minh", T::duelInviteText, 50, 0);
     GameCanvas::inbox->Show(GameCanvas::currentScreen);
