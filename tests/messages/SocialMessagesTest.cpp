@@ -363,6 +363,18 @@ TEST_F(SocialMessages, CountsBeyondTheBytesLeftAreRefused) {
 
 // --- bounds ---
 
+TEST_F(SocialMessages, FriendsAndMembersAddedOneByOneStopAtTheirBound) {
+    for (int i = 0; i < 300; ++i) {
+        Payload one;
+        one.b(3);
+        playerRow(one, i, "f" + std::to_string(i));
+        handle(-29, one);
+        handle(-25, Payload().b(1).s(i).utf("m").s(1).b(0).b(0));
+    }
+    EXPECT_EQ(Player::vecFriend.size(), InfoMemList::kMaxMembers);
+    EXPECT_EQ(Player::vecPartyMember.size(), InfoMemList::kMaxMembers);
+}
+
 TEST_F(SocialMessages, TenThousandLinesFromAThousandSendersStayBounded) {
     for (int i = 0; i < 10000; ++i) {
         handle(18, Payload().utf("p" + std::to_string(i % 1000)).utf("dòng " + std::to_string(i)));
