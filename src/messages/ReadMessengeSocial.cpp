@@ -267,7 +267,8 @@ void applyFriend(const FriendMessage& f) {
         case 0:
             return InfoMemList::setTypeEvent(f.id, kFriendInvitation, f.name, T::friendInviteText, 0, 0);
         case 1:
-            return friends.removeElement(InfoMemList::getMem(f.id, friends));
+            friends.removeElement(InfoMemList::getMem(f.id, friends));
+            return FriendList::gI().updateInfo();
         case 2: {
             friends = f.rows;
             Player::friendListReceived = true;
@@ -279,7 +280,7 @@ void applyFriend(const FriendMessage& f) {
         }
         case 3:
             if (friends.size() < InfoMemList::kMaxMembers) friends.addElement(f.rows.elementAt(0));
-            return;
+            return FriendList::gI().updateInfo();
         default:
             return;
     }

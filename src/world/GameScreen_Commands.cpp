@@ -28,6 +28,7 @@
 #include "platform/T.h"
 #include "platform/Utf8Text.h"
 #include "social/ChatTabScreen.h"
+#include "social/FriendList.h"
 #include "social/InfoMemList.h"
 #include "social/MainEvent.h"
 #include "social/MsgSpamSetup.h"
@@ -54,7 +55,6 @@ constexpr int8_t kAuctionListRequest = -91;
 constexpr int8_t kPkOff = -1;
 constexpr int8_t kPkOn = 0;
 constexpr int32_t kArenaMap = 10;
-constexpr int32_t kTopUpOk = 37;
 constexpr int32_t kWorldChatOk = 34;
 // The announcement is shown as plain text of at most 4 KiB: 1024
 // characters of at most four bytes each.
@@ -261,8 +261,10 @@ void autoPickUp(GameScreen& screen, int32_t) {
 }
 
 void friendList(GameScreen&, int32_t) {
-    if (Player::friendListReceived) return Seams::showFriendList();
-    service().Friend(2, 0);
+    if (!Player::friendListReceived) return service().Friend(2, 0);
+    FriendList& list = FriendList::gI();
+    list.updateInfo();
+    list.Show(GameCanvas::gameScreen.get());
 }
 
 void switchLayout(GameScreen& screen, int32_t) {

@@ -41,7 +41,6 @@ struct CommandSeams {
 
     // --- the social windows (begin) ---
     static void showPartyScreen() {}
-    static void showFriendList() {}
     static void showCrewWindow() {}
     // The master-disciple window asks for its members and group info as it
     // is made and shows itself when the group info arrives.

@@ -74,8 +74,9 @@ public:
     static constexpr int32_t kListCap = 32;
     static constexpr int32_t kFashionCap = 16;
     // Attacks waiting behind the current one. One that keeps walking between
-    // the server's moves never stands still to play them, and their hits
-    // are applied already: only the newest are worth showing.
+    // the server's moves never stands still to play them, and a hit carries
+    // the target's new points, which the newest attacks carry too: only the
+    // newest are worth showing.
     static constexpr int32_t kMaxQueuedFires = 8;
 
     // --- identity and kind ---

@@ -79,7 +79,14 @@ protected:
         auto crab = std::make_shared<MainMonster>(kCrabObject, 300, 200);
         crab->catalogyId = kCrab;
         GameScreen::addObject(crab);
+        standInNames = ObjectData::questItemNames;
     }
+    // The name table is process-wide: a test that fills it leaves the
+    // stand-ins for the next one.
+    void TearDown() override { ObjectData::questItemNames = standInNames; }
+
+private:
+    std::vector<std::string> standInNames;
 };
 
 constexpr int8_t kMain = MainQuest::kMain;

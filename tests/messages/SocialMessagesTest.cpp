@@ -210,6 +210,18 @@ TEST_F(SocialMessages, APartyScreenShownRefreshesWhenTheListChanges) {
 
 // --- -29: friends ---
 
+TEST_F(SocialMessages, AFriendListShownKeepsItsSelectionOnTheRowsWhenOneLeaves) {
+    Payload list;
+    list.b(2).b(2);
+    playerRow(list, 7, "Lan");
+    playerRow(list, 8, "Ta");
+    handle(-29, list);
+    FriendList::gI().selectedRow = 1;
+    handle(-29, Payload().b(1).i(8));
+    EXPECT_EQ(FriendList::gI().selectedRow, 0);
+}
+
+
 TEST_F(SocialMessages, FriendRequestsListsAndChanges) {
     handle(-29, Payload().b(0).s(7).utf("Lan"));
     ASSERT_EQ(rows().size(), 1u);

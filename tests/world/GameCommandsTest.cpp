@@ -24,6 +24,7 @@
 #include "platform/mFont.h"
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
+#include "social/FriendList.h"
 #include "support/TempDir.h"
 #include "ui/ChatTextField.h"
 #include "ui/GameCanvas.h"
@@ -249,6 +250,15 @@ TEST_F(GameCommands, MenuButtonShowsTheCharacterTabsOverTheGame) {
     run(6, 0);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::tabScreen.get());
     EXPECT_EQ(GameCanvas::tabScreen->backScreen, &screen());
+}
+
+TEST_F(GameCommands, FriendListOnceReceivedShowsItWithoutAskingAgain) {
+    Player::friendListReceived = true;
+    run(21);
+    EXPECT_EQ(GameCanvas::currentScreen, &FriendList::gI());
+    EXPECT_EQ(FriendList::gI().backScreen, &screen());
+    EXPECT_TRUE(sent().empty());
+    Player::friendListReceived = false;
 }
 
 TEST_F(GameCommands, CrewBeforeItsDataWaits) {
