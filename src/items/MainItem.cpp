@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <stdexcept>
 
 #include "items/Item.h"
@@ -11,6 +10,7 @@
 #include "items/Potion.h"
 #include "messages/ObjectData.h"
 #include "net/GlobalService.h"
+#include "platform/CRes.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "ui/AvMain.h"
@@ -35,11 +35,6 @@ constexpr int32_t kCrewIconTakeOff = 33;
 constexpr int32_t kPetUse = 34;
 constexpr int32_t kPetTakeOff = 35;
 constexpr int32_t kShopBuy = 4;
-
-int32_t clamp32(int64_t value) {
-    return int32_t(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 int32_t bonusAt(int32_t level) { return MainItem::kUpgradeBonus[std::clamp(level, 0, MainItem::kTopBonusLevel)]; }
 
@@ -174,7 +169,7 @@ int32_t MainItem::valueSameUpgrade(int32_t value, int32_t from, int32_t to) {
     to = std::clamp(to, 0, kTopBonusLevel);
     if (from == to) return value;
     const int64_t base = int64_t(value) * 100 / (bonusAt(from) + 100);
-    return clamp32(base + base * bonusAt(to) / 100);
+    return CRes::clampToInt32(base + base * bonusAt(to) / 100);
 }
 
 std::optional<mVector<infoShow>> MainItem::getInfoSS(const MainItem& item) {
@@ -204,7 +199,7 @@ std::optional<mVector<infoShow>> MainItem::getInfoSS(const MainItem& item, int32
             continue;
         }
         const int32_t value = atLevel < 0 ? line.value : valueSameUpgrade(line.value, item.upgradeLevel, atLevel);
-        const int32_t d = clamp32(int64_t(value) - wornLine->value);
+        const int32_t d = CRes::clampToInt32(int64_t(value) - wornLine->value);
         infoShow compare((d >= 0 ? "+" : "") + strGetPercent(d, attribute->format));
         compare.color = d >= 0 ? kBetterColour : kWorseColour;
         compare.value = d;

@@ -3,7 +3,6 @@
 // list (49) and another player's sheet (-42). Each is read whole first.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "messages/WorldMessageParts.h"
 #include "net/GlobalService.h"
 #include "net/Message.h"
+#include "platform/CRes.h"
 #include "platform/SaveRms.h"
 #include "platform/T.h"
 #include "social/ChatTabScreen.h"
@@ -346,8 +346,7 @@ void ReadMessenge::resetPlayer() {
 void ReadMessenge::getInfoEquip() {
     const auto& v = Player::trackedValues;
     const int64_t defence = int64_t(v[2]) + int64_t(v[2]) * v[3] / 1000;
-    const auto defenceText =
-        int32_t(std::clamp<int64_t>(defence, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    const int32_t defenceText = CRes::clampToInt32(defence);
     Player::statTexts = {MainItem::strGetPercent(v[0], 0), MainItem::strGetPercent(v[1], 1),
                          std::to_string(defenceText),      MainItem::strGetPercent(v[4], 1),
                          MainItem::strGetPercent(v[5], 1), MainItem::strGetPercent(v[6], 1)};

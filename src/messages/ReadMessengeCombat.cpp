@@ -21,6 +21,7 @@
 #include "messages/WorldMessageParts.h"
 #include "net/GlobalService.h"
 #include "net/Message.h"
+#include "platform/CRes.h"
 #include "platform/FrameImage.h"
 #include "platform/MainImage.h"
 #include "platform/T.h"
@@ -585,8 +586,8 @@ void applyHiddenSkill(const HiddenSkill& h) {
         case 10:
             if (h.target) h.target->addEffSpec(h.statusKind, h.amount);
             return;
-        case 3: bigNumber(h.target, -h.amount, 22); return;
-        case 4: bigNumber(h.target, -h.amount, 21); return;
+        case 3: bigNumber(h.target, CRes::clampToInt32(-int64_t{h.amount}), 22); return;
+        case 4: bigNumber(h.target, CRes::clampToInt32(-int64_t{h.amount}), 21); return;
         case 8:
         case 9:
             if (!isOwnPlayer(h.owner.get())) return;

@@ -101,6 +101,11 @@ int32_t CRes::exactDistance(int64_t dx, int64_t dy) {
     return static_cast<int32_t>(std::min<int64_t>(root, std::numeric_limits<int32_t>::max()));
 }
 
+int32_t CRes::clampToInt32(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 int32_t CRes::random(int32_t a) { return drawBelow(generator(), a); }
 
 int32_t CRes::random(int32_t a, int32_t b) { return drawBetween(generator(), a, b); }

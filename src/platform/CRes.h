@@ -35,6 +35,9 @@ public:
     // The whole part of the length of (dx, dy), exactly: for edges that are
     // compared to the pixel, where the quick root above is one short at times.
     static int32_t exactDistance(int64_t dx, int64_t dy);
+    // A sum or product worked in 64 bits, brought back into 32 bits at the
+    // nearest end rather than wrapped.
+    static int32_t clampToInt32(int64_t value);
 
     static int32_t random(int32_t a);
     static int32_t random(int32_t a, int32_t b);

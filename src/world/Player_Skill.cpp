@@ -2,7 +2,6 @@
 // list, the record sent, the cooldown table, the status effects that forbid
 // moving or firing, the server's fire results and the buffs.
 #include <algorithm>
-#include <limits>
 
 #include "effects/DataSkillEff.h"
 #include "effects/Effect_Spec.h"
@@ -14,6 +13,7 @@
 #include "hud/MainHelp.h"
 #include "items/MainQuest.h"
 #include "maps/LoadMap.h"
+#include "platform/CRes.h"
 #include "platform/T.h"
 #include "ui/GameCanvas.h"
 #include "world/DelaySkill.h"
@@ -33,10 +33,6 @@ constexpr int32_t kTutorialFireStep = 2;
 // The tap on a focused object tries the slots in this order.
 constexpr std::array<int32_t, 6> kTapOrder{2, 0, 1, 3, 4, 5};
 
-int32_t clampTo32(int64_t value) {
-    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 void notice(const std::string& text) { Interface_Game::addInfoPlayerNormal(text, Interface_Game::noticeFont()); }
 
 std::shared_ptr<Object_Effect_Skill> entryFor(const MainObject& object) {
@@ -48,7 +44,9 @@ std::shared_ptr<Skill_Info> skillOfSlot(const Hotkey* slot) {
 }
 }  // namespace
 
-int32_t Player::manaCharge(int32_t cost) { return clampTo32(int64_t(cost) + int64_t(cost) * mpCostPlus / 1000); }
+int32_t Player::manaCharge(int32_t cost) {
+    return CRes::clampToInt32(int64_t(cost) + int64_t(cost) * mpCostPlus / 1000);
+}
 
 void Player::setStart_EndAutoFire(bool on) {
     if (!on) {
@@ -156,7 +154,7 @@ void Player::setDelaySkill(int32_t key, int32_t ms, bool raw, bool fromSkill) {
     }
     DelaySkill& delay = DelaySkill::getDelay(key);
     delay.delayLastTime = GameCanvas::clockMs;
-    delay.delayRemain = delay.delayTotal = clampTo32(total);
+    delay.delayRemain = delay.delayTotal = CRes::clampToInt32(total);
     delay.delayFromSkill = fromSkill;
 }
 
@@ -164,7 +162,7 @@ void Player::updateDelay() {
     const int64_t now = GameCanvas::clockMs;
     DelaySkill::forEach([now](DelaySkill& delay) {
         if (delay.delayRemain <= DelaySkill::kIdle) return;
-        delay.delayRemain = clampTo32(int64_t(delay.delayRemain) - (now - delay.delayLastTime));
+        delay.delayRemain = CRes::clampToInt32(int64_t(delay.delayRemain) - (now - delay.delayLastTime));
         delay.delayLastTime = now;
     });
 }

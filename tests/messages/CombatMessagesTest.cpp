@@ -4,6 +4,7 @@
 // bonuses, combos, learned skills and hidden skills.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -516,6 +517,8 @@ TEST_F(CombatMessages, HiddenSkillsActOnTheirTarget) {
     ASSERT_FALSE(numbers().empty());
     EXPECT_EQ(numbers().back()->value, -90);
     EXPECT_EQ(numbers().back()->style, 22);
+    send(57, hidden(4, 1, 1, 0, 5, 0, std::numeric_limits<int32_t>::min()));
+    EXPECT_EQ(numbers().back()->value, std::numeric_limits<int32_t>::max()) << "the least amount does not wrap";
 }
 
 TEST_F(CombatMessages, HiddenSkillCountersFillTheFirstEmptySlotOnce) {
