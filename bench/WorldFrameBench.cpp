@@ -32,6 +32,7 @@
 #include "maps/LoadMap.h"
 #include "messages/ObjectData.h"
 #include "net/Message.h"
+#include "net/Session_ME.h"
 #include "platform/Image.h"
 #include "platform/MainImage.h"
 #include "platform/SmallImage.h"
@@ -233,6 +234,10 @@ static void BM_WorldMemoryOverAnHour(benchmark::State& state) {
                 static_cast<double>(mallinfo2().uordblks / 1024);
             state.counters["waiting_attacks_after_" + std::to_string(until) + "_frames"] =
                 static_cast<double>(waitingAttacks());
+            // No connection takes the requests: they stay in the send queue
+            // up to its bound, about two kilobytes each.
+            state.counters["queued_requests_after_" + std::to_string(until) + "_frames"] =
+                static_cast<double>(Session_ME::gI().sendQueueSize());
         }
         state.counters["queued_fires"] = static_cast<double>(GameScreen::vecFire.size());
         state.counters["effects"] = static_cast<double>(GameScreen::vecEffect.size());
