@@ -32,6 +32,7 @@
 #include "maps/LoadMap.h"
 #include "messages/ObjectData.h"
 #include "net/Message.h"
+#include "net/Session_ME.h"
 #include "platform/Image.h"
 #include "platform/MainImage.h"
 #include "platform/SmallImage.h"
@@ -206,6 +207,18 @@ static void BM_WorldPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldPaint)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+namespace {
+// Attacks queued behind the current one, over the world's objects. The heap
+// follows them: each waiting attack keeps its skill and its targets (about
+// a kilobyte), and an object that never plays them (a dead player that is
+// still sent as an attacker) holds its queue at its bound.
+size_t waitingAttacks() {
+    size_t waiting = 0;
+    for (const auto& object : GameScreen::vecObject.list) waiting += static_cast<size_t>(object->fireList.size());
+    return waiting;
+}
+}  // namespace
+
 // The resident memory after 1,000 frames and then at every tenth of the
 // hour: growth that goes on shows at the later samples, a first filling
 // of caches only at the first ones.
@@ -219,12 +232,16 @@ static void BM_WorldMemoryOverAnHour(benchmark::State& state) {
             state.counters["rss_kb_after_" + std::to_string(until) + "_frames"] = static_cast<double>(residentKb());
             state.counters["heap_kb_after_" + std::to_string(until) + "_frames"] =
                 static_cast<double>(mallinfo2().uordblks / 1024);
+            state.counters["waiting_attacks_after_" + std::to_string(until) + "_frames"] =
+                static_cast<double>(waitingAttacks());
+            // No connection takes the requests: they stay in the send queue
+            // up to its bound, about two kilobytes each.
+            state.counters["queued_requests_after_" + std::to_string(until) + "_frames"] =
+                static_cast<double>(Session_ME::gI().sendQueueSize());
         }
         state.counters["queued_fires"] = static_cast<double>(GameScreen::vecFire.size());
         state.counters["effects"] = static_cast<double>(GameScreen::vecEffect.size());
-        size_t waitingAttacks = 0;
-        for (const auto& object : GameScreen::vecObject.list) waitingAttacks += object->fireList.size();
-        state.counters["waiting_attacks"] = static_cast<double>(waitingAttacks);
+        state.counters["waiting_attacks"] = static_cast<double>(waitingAttacks());
     }
 }
 BENCHMARK(BM_WorldMemoryOverAnHour)->Arg(50)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
