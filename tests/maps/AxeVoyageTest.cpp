@@ -138,7 +138,9 @@ TEST_F(AxeVoyage, ALongVoyageWithRandomVerdictsStaysBounded) {
         ASSERT_LE(S::axes.size(), S::kMaxAxes);
         ASSERT_GT(S::scrollX, -24 * S::repeatColumns());
         for (const auto& axe : S::axes) ASSERT_LT(axe.angle, 360);
-        if (player->boat) ASSERT_LT(player->boat->wake.size(), 200u);
+        if (player->boat) {
+            ASSERT_LT(player->boat->wake.size(), 200u);
+        }
     }
 }
 

@@ -182,7 +182,9 @@ TEST_F(Climb, ALongClimbWithRandomVerdictsStaysBounded) {
         ASSERT_GT(V::scrollX, -V::kScrollPeriod);
         ASSERT_GE(player->laneTarget, 0);
         ASSERT_LE(player->laneTarget, 3);
-        if (player->boat) ASSERT_LT(player->boat->wake.size(), 200u);
+        if (player->boat) {
+            ASSERT_LT(player->boat->wake.size(), 200u);
+        }
     }
 }
 

@@ -48,7 +48,9 @@ TEST_F(SkyVoyage, AWaypointCountsWithin9PxOnBothAxesAndTheFirstSpeedsTheShipUp) 
         EXPECT_EQ(S::waypointIndex, c.reached ? 1 : 0) << c.dx << ", " << c.dy;
         EXPECT_EQ(S::flightStarted, c.reached);
         EXPECT_EQ(player->speed, c.reached ? 4 : 2);
-        if (c.reached) EXPECT_EQ(player->toX, 220);
+        if (c.reached) {
+            EXPECT_EQ(player->toX, 220);
+        }
     }
 }
 
@@ -101,7 +103,9 @@ TEST_F(SkyVoyage, ArrowsAreAnsweredOnlyWhileThePromptsAreOpen) {
         holdDirection(1);
         frame();
         EXPECT_EQ(reports().size(), before + (c.answered ? 1 : 0)) << c.state;
-        if (c.answered) EXPECT_EQ(reports().back(), "0301");
+        if (c.answered) {
+            EXPECT_EQ(reports().back(), "0301");
+        }
         GameCanvas::holdKeys = {};
     }
 }
@@ -118,7 +122,9 @@ TEST_F(SkyVoyage, ALongVoyageWithRandomVerdictsStaysBounded) {
         }
         ASSERT_LE(S::skyTicks, S::kSkyTicksCap);
         ASSERT_LE(S::waypointIndex, int(S::waypoints.size()));
-        if (player->boat) ASSERT_LT(player->boat->wake.size(), 200u);
+        if (player->boat) {
+            ASSERT_LT(player->boat->wake.size(), 200u);
+        }
     }
     EXPECT_GT(S::clouds.size() + S::platforms.size(), 0u);
 }
