@@ -8,6 +8,7 @@
 #include "maps/MapBackGround.h"
 #include "maps/MapOff_Vormask.h"
 #include "maps/OfflinePrompt.h"
+#include "maps/OfflineStrip.h"
 #include "messages/ObjectData.h"
 #include "platform/CRes.h"
 #include "platform/LoadImageStatic.h"
@@ -33,11 +34,6 @@ constexpr int32_t kAnimHalfPeriod = 7;
 int32_t screenW() { return GameCanvas::canvasWidth; }
 int32_t screenH() { return GameCanvas::canvasHeight; }
 Player* own() { return GameScreen::player.get(); }
-
-int32_t floorMod(int32_t a, int32_t m) {
-    const int32_t r = a % m;
-    return r < 0 ? r + m : r;
-}
 
 bool hasPicture(const std::shared_ptr<MainImage>& picture) { return picture && picture->image; }
 
@@ -105,7 +101,7 @@ int32_t MapGotoShrine::repeatColumns() {
 int32_t MapGotoShrine::columnX(int32_t column) {
     const int32_t x = kTile * column + scrollX;
     if (x > -kTile) return x;
-    return floorMod(x + kTile - 1, kTile * repeatColumns()) - (kTile - 1);
+    return offlinestrip::floorMod(x + kTile - 1, kTile * repeatColumns()) - (kTile - 1);
 }
 
 void MapGotoShrine::update() {

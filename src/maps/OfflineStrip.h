@@ -10,6 +10,12 @@
 // holds no frame and draws nothing; no frame number is ever taken modulo 0.
 namespace offlinestrip {
 
+// a mod m in 0 .. m - 1, also for a negative a (m > 0).
+inline int32_t floorMod(int32_t a, int32_t m) {
+    const int32_t r = a % m;
+    return r < 0 ? r + m : r;
+}
+
 inline int32_t frames(const std::shared_ptr<mImage>& strip, int32_t frameHeight) {
     if (!pieces::usable(strip) || frameHeight <= 0) return 0;
     return pieces::height(strip) / frameHeight;
@@ -18,9 +24,7 @@ inline int32_t frames(const std::shared_ptr<mImage>& strip, int32_t frameHeight)
 // value mod the strip's frame count; -1 (nothing drawn) without frames.
 inline int32_t cycle(const std::shared_ptr<mImage>& strip, int32_t frameHeight, int32_t value) {
     const int32_t n = frames(strip, frameHeight);
-    if (n < 1) return -1;
-    const int32_t r = value % n;
-    return r < 0 ? r + n : r;
+    return n < 1 ? -1 : floorMod(value, n);
 }
 
 inline void draw(mGraphics& g, const std::shared_ptr<mImage>& strip, int32_t frameWidth, int32_t frameHeight,
