@@ -14,7 +14,7 @@ looked at once: the wall shows above the lanes."""
 import os
 import sys
 
-from harness import Checks, Client, near, parse_args, png, press_key, scenario_file, wait_for, world_folder
+from harness import Checks, Client, near, parse_args, png, scenario_file, wait_for, world_folder, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -74,7 +74,11 @@ def main():
 
         colour = wait_for(wall_shown, timeout=5) or client.pixel(shot, *WALL_POINT)
         checks.expect(near(colour, WALL, 3), "the climb's wall shows (got %s)" % (colour,))
-        press_key(window, "Up")
+        # Held until the server has the answer, as a person holds a key when
+        # the game is slow: a press that ends between two frames is never seen.
+        xdotool("keydown", "--window", window, "Up")
+        wait_for(lambda: offline_climb.ANSWER_UP in reports(server.frames()) or None, timeout=10)
+        xdotool("keyup", "--window", window, "Up")
         got = wait_for(lambda: (lambda r: r if len(r) >= 3 else None)(reports(server.frames())), timeout=30)
         got = got or reports(server.frames())
         checks.expect(got == EXPECTED_REPORTS, "the climb reports %s in order (got %s)" % (EXPECTED_REPORTS, got))

@@ -100,6 +100,23 @@ TEST_F(Climb, APassRunsOutToTheMirroredFinishSceneWhichReportsItsEndOnce) {
     EXPECT_EQ(reports(), (std::vector<std::string>{"0200"}));
 }
 
+// The world screen reads the keys before every frame: its walking must not
+// stop the ship nor move it with the arrows that answer the prompts.
+TEST_F(Climb, TheWorldScreensKeysNeitherStopNorSteerTheShip) {
+    player->hp = 1000;
+    holdDirection(1);
+    player->updateKey();
+    frame();
+    EXPECT_EQ(player->y, V::laneLineY(player->laneCurrent));
+    V::setTypeMovevorMask(2);
+    for (int i = 0; i < 400; ++i) {
+        player->updateKey();
+        frame();
+    }
+    EXPECT_EQ(Player::climbProgress, 22);
+    EXPECT_EQ(reports().back(), "0200");
+}
+
 TEST_F(Climb, AfterAPassTheShipWaitsForTheLastStonesOrAtMost100Frames) {
     struct Case {
         const char* what;
