@@ -13,6 +13,7 @@
 #include "maps/MapBackGround.h"
 #include "maps/MapGotoShrine.h"
 #include "maps/MapGotoSky.h"
+#include "maps/MapOff_Vormask.h"
 #include "messages/ObjectData.h"
 #include "net/GlobalService.h"
 #include "net/Session_ME.h"
@@ -26,6 +27,7 @@
 #include "platform/mSound.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
+#include "world/Boat.h"
 #include "world/GameScreen.h"
 #include "world/MainSkill.h"
 #include "world/Player.h"
@@ -304,9 +306,16 @@ void LoadMapScreen::setUpVoyages() {
         clearVoyageShip();
     }
     if (LoadMap::mapType == LoadMap::kAxeVoyageMap) {
-        MapGotoShrine::voyageState = 0;
+        if (GameScreen::player) GameScreen::player->voyageState = 0;
         clearVoyageShip();
     }
+}
+
+void LoadMapScreen::dropClimbState() { MapOff_Vormask::dropPictures(); }
+
+void LoadMapScreen::clearVoyageShip() {
+    Player::voyageBoat.reset();
+    Player::voyageBoatComplete = false;
 }
 
 void LoadMapScreen::storeNameLines() {

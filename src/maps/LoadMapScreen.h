@@ -98,6 +98,10 @@ private:
     void walkInFromEdge(Player& player);
     void walkToTrainingSpot(Player& player);
     static void setUpVoyages();
+    // On a village map the climb's pictures go (the next climb loads them).
+    static void dropClimbState();
+    // The voyage ship of the last voyage is looked for anew.
+    static void clearVoyageShip();
     static void storeNameLines();
     // The tutorial list is made on the first map after a login.
     static void startTutorial(int32_t mapId);
@@ -118,11 +122,6 @@ private:
     static void clearHudFlag() {}
     // Crew messages: drop the world screen's island-owning crew record.
     static void dropIslandCrew() {}
-    // Offline maps: on a village map, drop the climb's state and its two
-    // shared pictures.
-    static void dropClimbState() {}
-    // Offline maps: clear the player's voyage ship after a voyage map.
-    static void clearVoyageShip() {}
     // Auto play: forget the remembered automatic-attack spot on a village.
     static void clearAutoAttackSpot();
 };

@@ -2,6 +2,7 @@
 
 #include "effects/Effect_Map.h"
 #include "maps/LoadMap.h"
+#include "maps/MapGotoShrine.h"
 #include "ui/MotherCanvas.h"
 #include "world/GameScreen.h"
 
@@ -39,4 +40,7 @@ int32_t MapBackGroundWorld::shakeY() { return GameScreen::shakeY; }
 
 void MapBackGroundWorld::shakeScreen(int32_t frames) { LoadMap::shakeCountdown = frames; }
 
-int32_t MapBackGroundWorld::voyageSpeed() { return standIn.voyageSpeed; }
+int32_t MapBackGroundWorld::voyageSpeed() {
+    const bool axeVoyage = !LoadMap::tiledMap && LoadMap::mapType == LoadMap::kAxeVoyageMap;
+    return axeVoyage ? MapGotoShrine::scrollSpeed : 0;
+}

@@ -4,18 +4,9 @@
 // What a background reads and moves of the world around it: the camera, the
 // current map, the world screen's weather object, the own player, the screen
 // shake and the axe voyage's speed.
-//
-// Seam: the axe voyage has no owner yet, so its speed reads the stand-in
-// value below; the accessor is the one line to point at it when it lands.
-struct MapBackGroundStandIn {
-    // Pixels the axe voyage moves per paint.
-    int32_t voyageSpeed = 0;
-};
 
 class MapBackGroundWorld {
 public:
-    static inline MapBackGroundStandIn standIn;
-
     static int32_t cameraX();
     static int32_t cameraY();
     // The canvas's current map; 0 without one.
@@ -30,5 +21,6 @@ public:
     static int32_t shakeX();
     static int32_t shakeY();
     static void shakeScreen(int32_t frames);
+    // Pixels the axe voyage moves per paint; 0 on any other map.
     static int32_t voyageSpeed();
 };

@@ -45,6 +45,8 @@ public:
     // The key-prompt pictures of the offline maps (message -72); none while
     // no prompt set is open.
     static inline std::optional<std::vector<std::shared_ptr<mImage>>> keyImages;
+    // The climb's scene starts; mirrored, its finish scene.
+    static void LoadVormask(bool mirrored);
 
     // Values that the handlers set and commandPointer sends back.
     // The server dialog being shown (message -11).

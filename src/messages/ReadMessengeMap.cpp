@@ -158,12 +158,7 @@ void startOfflineMap() {
     LoadMap::hasMapData = false;
     LoadMap::tiledMap = false;
     switch (LoadMap::mapType) {
-        case LoadMap::kClimbMap:
-            // Seam: the climb's scene is set up with the offline maps.
-            LoadMapScreen::gI().pendingItemData.reset();
-            GameScreen::cameraMain.x = GameScreen::cameraMain.y = 0;
-            MapOff_Vormask::setTypeMovevorMask(0);
-            break;
+        case LoadMap::kClimbMap: ReadMessenge::LoadVormask(false); break;
         case LoadMap::kSkyVoyageMap: MapGotoSky::setPos(); break;
         case LoadMap::kAxeVoyageMap: MapGotoShrine::setPos(); break;
         default: break;
@@ -270,7 +265,7 @@ void notice(const std::string& text) { Interface_Game::addInfoPlayerNormal(text,
 void readPromptTail(myReader& r) {
     MapOff_Vormask::promptLimit = r.readInt();
     MapOff_Vormask::promptStart = GameCanvas::clockMs;
-    MapOff_Vormask::promptAnswered = -1;
+    Player::promptAnswered = -1;
     MapOff_Vormask::timeoutWait = 0;
 }
 
@@ -278,7 +273,7 @@ void readPromptTail(myReader& r) {
 void closePrompts(const std::string& text) {
     ReadMessenge::keyImages.reset();
     notice(text);
-    MapOff_Vormask::promptAnswered = -1;
+    Player::promptAnswered = -1;
 }
 
 // A prompt set opens: its pictures are read whole before anything changes.
@@ -287,6 +282,10 @@ void openPrompts(myReader& r, void (*start)()) {
     start();
     ReadMessenge::keyImages = std::move(pictures);
     readPromptTail(r);
+}
+
+void setVoyageState(int32_t state) {
+    if (GameScreen::player) GameScreen::player->voyageState = state;
 }
 
 // The offline maps' events by action; other actions change nothing.
@@ -306,7 +305,7 @@ const OfflineEvent kOfflineEvents[] = {
          closePrompts(T::climbPassedText);
          MapOff_Vormask::setTypeMovevorMask(2);
      }},
-    {3, [](myReader& r) { openPrompts(r, [] { MapGotoShrine::voyageState = 1; }); }},
+    {3, [](myReader& r) { openPrompts(r, [] { setVoyageState(1); }); }},
     {4,
      [](myReader&) {
          closePrompts(T::voyageFailedText);
@@ -316,7 +315,7 @@ const OfflineEvent kOfflineEvents[] = {
      [](myReader&) {
          closePrompts(T::voyagePassedText);
          if (LoadMap::mapType == LoadMap::kSkyVoyageMap) MapGotoSky::setTypeMovevorMask(3);
-         if (LoadMap::mapType == LoadMap::kAxeVoyageMap) MapGotoShrine::voyageState = 3;
+         if (LoadMap::mapType == LoadMap::kAxeVoyageMap) setVoyageState(3);
      }},
 };
 }  // namespace

@@ -5,6 +5,7 @@
 #include "account/ListChar_Screen.h"
 #include "items/ItemBoat.h"
 #include "items/Potion.h"
+#include "maps/LoadMap.h"
 #include "messages/MainClan.h"
 #include "platform/CRes.h"
 #include "platform/LoadImageStatic.h"
@@ -59,6 +60,12 @@ void drawStripFrame(mGraphics& g, const std::shared_ptr<mImage>& picture, int32_
 // The game background leaves the wake out for some background types.
 // Seam: that flag comes with the backgrounds.
 bool backgroundWithoutWake() { return false; }
+
+// The ship flung off the sky voyage's column falls without its wake.
+bool failedSkyVoyage() {
+    const auto& player = GameScreen::player;
+    return !LoadMap::tiledMap && LoadMap::mapType == LoadMap::kSkyVoyageMap && player && player->voyageState == 2;
+}
 }  // namespace
 
 Boat::Boat(int16_t ownerId, int32_t px, int32_t py, int32_t heightOffset, int32_t facing) {
@@ -217,6 +224,7 @@ void Boat::paintLast(mGraphics& g, int32_t mode) {
 }
 
 void Boat::paintEff(mGraphics& g, int32_t mode) {
+    if (mode == 0 && failedSkyVoyage()) return;
     const auto& strip = mode == 0 ? BoatImages::boateff : BoatImages::boateff2;
     const int32_t frame = GameCanvas::canvasFrameCounter / 12 % 2;
     drawStripFrame(g, strip, kWakeStripWidth, kWakeFrameHeight, frame, transform(), x, y + 14, kCentre);

@@ -46,8 +46,7 @@ int32_t mapIdNow() { return GameCanvas::loadMap ? GameCanvas::loadMap->mapID : -
 
 void GameScreen::update() {
     Vantrel::update();
-    // Seam: an offline scripted map steps here instead of the world.
-    if (!LoadMap::tiledMap) return;
+    if (!LoadMap::tiledMap) return updateOfflineMap();
     // Seam: the canvas's box-opening overlay steps here once it exists.
     for (const auto& boss : vecBigBoss.list) {
         if (boss) boss->update();
@@ -55,10 +54,7 @@ void GameScreen::update() {
     for (const auto& item : LoadMap::itemLayers[LoadMap::kObjectLayer].list) {
         if (item && item->animated() == 1) item->update();
     }
-    for (const ObjMove& move : vecMove.list) {
-        if (!move.isVoid) updateMoveObj(move);
-    }
-    vecMove.removeAllElements();
+    applyMoveQueue();
     readVecFire();
     updateObjects();
     updateWatchCountdown();
@@ -70,6 +66,13 @@ void GameScreen::update() {
     updateBlockRequests();
     sweepCaches();
     updateTemplateCountdown();
+}
+
+void GameScreen::applyMoveQueue() {
+    for (const ObjMove& move : vecMove.list) {
+        if (!move.isVoid) updateMoveObj(move);
+    }
+    vecMove.removeAllElements();
 }
 
 void GameScreen::updateObjects() {

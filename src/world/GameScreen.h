@@ -217,8 +217,16 @@ public:
     // attackers are in the world.
     static void readVecFire();
     static void updateMoveObj(const ObjMove& move);
+    // Applies the queued moves in order (skipping the void ones) and
+    // empties the queue.
+    static void applyMoveQueue();
     // Drops cached pictures unused for a while: one group of tables a call.
     static void checkRemoveImage(int32_t group);
+    // The offline scripted maps (map types 5, 8, 12) run in place of the
+    // world while the current map has no tiles (GameScreen_Offline.cpp).
+    static void updateOfflineMap();
+    static void paintMapOffLine(mGraphics& g);
+    static void updatePointerMapOffLine();
     // --- frame (end) ---
 
     // --- queues and lists (begin) ---

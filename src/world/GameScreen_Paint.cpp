@@ -43,8 +43,9 @@ void GameScreen::paint(mGraphics& g) {
         paintSpec(g);
     } else if (LoadMap::tiledMap) {
         paintNormal(g);
+    } else {
+        paintMapOffLine(g);
     }
-    // Seam: an offline scripted map paints here instead of the world.
     GameCanvas::resetTrans(g);
     paintHud(g);
 }

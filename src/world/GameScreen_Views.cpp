@@ -86,8 +86,8 @@ void GameScreen::updateKeyView() {
 
 void GameScreen::updatePointer() {
     AvMain::updatePointer();
-    // Seam: an offline scripted map takes the pointer while it runs.
-    if (!LoadMap::tiledMap || GameCanvas::currentScreen != this) return;
+    if (!LoadMap::tiledMap) return updatePointerMapOffLine();
+    if (GameCanvas::currentScreen != this) return;
     updatePointerHud();
 }
 

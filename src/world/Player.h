@@ -16,6 +16,7 @@
 #include "world/MainPlayer.h"
 #include "world/Skill_Info.h"
 
+class Boat;
 class Hotkey;
 class InfoMemList;
 class MainBuff;
@@ -246,6 +247,16 @@ public:
     // The money the HUD shows while it counts down to the real amount.
     static inline int64_t moneyShown = 0;
     static inline int64_t moneyStep = 0;
+    // The climb: 0 sailing, 1 thrown back, 11 failure reported, 2 pass
+    // received, 12 running out, 22 end reported.
+    static inline int32_t climbProgress = 0;
+    static inline bool dodgeRequested = false;
+    // The last answered prompt cell; -1 none.
+    static inline int32_t promptAnswered = -1;
+    // The party leader's ship that carries the player on the voyages.
+    static inline std::shared_ptr<Boat> voyageBoat;
+    // The voyage ship was made with its owner's parts and crew flag.
+    static inline bool voyageBoatComplete = false;
 
     // Own fields, beyond the object's.
     // The party's bonuses to the player (attribute id and value).
@@ -256,8 +267,18 @@ public:
     std::weak_ptr<MainObject> lastAttackTarget;
     int64_t timeLastAutoFire = 0;
     int32_t eventCount = 0;
-    int32_t climbLaneA = 2;
-    int32_t climbLaneB = 2;
+    // --- the offline maps (Player_OfflineMaps.cpp) ---
+    // The voyages: 0 start, 1 prompts open, 2 failed, 3 passed.
+    int32_t voyageState = 0;
+    // The climb as the server set it: 0 normal, 1 a stone was sent, 2 passed.
+    int32_t climbState = 0;
+    // The lane (0..3) the ship should be in, and the one it is in or moving into.
+    int32_t laneTarget = 2;
+    int32_t laneCurrent = 2;
+    int32_t laneMoveTicks = 0;
+    int32_t laneCooldown = 0;
+    // Frames waited for the last stones after a pass.
+    int32_t endWaitTicks = 0;
     int32_t keyMoveSeq = 0;
     int32_t indexFocus = 0;
     bool isEventPending = false;
@@ -273,6 +294,21 @@ public:
     void update() override;
     void paint(mGraphics& g) override;
     void updatePlayer();
+
+    // --- the offline maps (Player_OfflineMaps.cpp) ---
+    // The climb's ship step, and the finish scene's.
+    void updateMapVormask();
+    void updateVormaskFinish();
+    // The voyages' steps; on the axe voyage `stopped` once the final axe
+    // has struck.
+    void updateMapGotoSky();
+    void updateMapGotoShrine(bool stopped);
+    // The player with its crew and the voyage ship, on both voyages.
+    void paintGotoSky(mGraphics& g);
+    // The party leader's ship is found and follows the player.
+    void voyageBoatStep();
+    // A new ship of the player's own under it, with its parts.
+    void boardOwnShip();
     void checkAutoRevice();
     void updatePosTrans();
     void setXtoYto(int32_t x, int32_t y);

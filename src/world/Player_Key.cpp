@@ -76,7 +76,9 @@ void Player::updateKey() {
     if (LoadMap::mapType == LoadMap::kTrainingMap || onSea != kOnLand) return;
     if (!isGhost) {
         const bool free = action != kFire && action != kSpecial && action != kDead;
-        if (free && canControl && !autoMove && hp > 0) {
+        // On the offline maps the arrows answer the prompts and the scene
+        // steers the ship by its own velocities: the keys walk nobody.
+        if (free && canControl && !autoMove && hp > 0 && LoadMap::tiledMap) {
             vx = vy = 0;
             setKeyMoveNew();
             if (vx != 0 || vy != 0) {

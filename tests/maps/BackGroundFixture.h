@@ -13,6 +13,7 @@
 #include "maps/LoadMap.h"
 #include "maps/MapBackGround.h"
 #include "maps/MapBackGroundWorld.h"
+#include "maps/MapGotoShrine.h"
 #include "platform/DrawingFixture.h"
 #include "platform/PngWriter.h"
 #include "platform/mGraphics.h"
@@ -45,7 +46,7 @@ protected:
         GameCanvas::backgroundOff = false;
         GameCanvas::dayNight = 0;
         GameCanvas::canvasFrameCounter = 0;
-        MapBackGroundWorld::standIn = {};
+        voyageSpeed(0);
         GameScreen::cameraMain = Camera();
         GameScreen::shakeX = GameScreen::shakeY = 0;
         GameScreen::weatherEffect.reset();
@@ -54,11 +55,21 @@ protected:
         MapBackGround::flashCounter = 10;
         map(1, 50, 20);
     }
-    ~BackGroundTest() override { MotherCanvas::loadMap.reset(); }
+    ~BackGroundTest() override {
+        MotherCanvas::loadMap.reset();
+        LoadMap::tiledMap = true;
+        LoadMap::mapType = 0;
+    }
 
     static void screen(int w, int h) {
         GameCanvas::canvasWidth = w;
         GameCanvas::canvasHeight = h;
+    }
+    // The axe voyage runs at that speed (0: no voyage).
+    static void voyageSpeed(int32_t speed) {
+        LoadMap::tiledMap = speed == 0;
+        LoadMap::mapType = speed == 0 ? 0 : LoadMap::kAxeVoyageMap;
+        MapGotoShrine::scrollSpeed = speed;
     }
     static void map(int id, int widthTiles, int heightTiles) {
         auto current = std::make_shared<LoadMap>();

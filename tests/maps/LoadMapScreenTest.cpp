@@ -7,8 +7,9 @@
 #include "account/CreateChar_Screen.h"
 #include "hud/Interface_Game.h"
 #include "hud/MainHelp.h"
-#include "maps/MapGotoSky.h"
 #include "maps/LoadMapScreen.h"
+#include "maps/MapGotoSky.h"
+#include "maps/MapOff_Vormask.h"
 #include "maps/MsgArea.h"
 #include "messages/MessageTestSupport.h"
 #include "platform/DrawingFixture.h"
@@ -321,6 +322,19 @@ TEST_F(Loading, AMapChangeDropsTheCachedScreensAndTheFlightFlag) {
     screen().Show();
     EXPECT_FALSE(CreateChar_Screen::instance) << "built anew when next opened";
     EXPECT_FALSE(MapGotoSky::flightStarted);
+}
+
+// A village map drops the climb's pictures (the next climb loads them);
+// another map keeps them.
+TEST_F(Loading, AVillageMapDropsTheClimbsPictures) {
+    ObjectData::villageMapIds = {7};
+    for (const auto& [mapId, kept] : {std::pair{8, true}, std::pair{7, false}}) {
+        MapOff_Vormask::climbImages[0] = std::make_shared<mImage>();
+        map().mapID = mapId;
+        screen().Show();
+        EXPECT_EQ(MapOff_Vormask::climbImages[0] != nullptr, kept) << mapId;
+    }
+    ObjectData::villageMapIds.clear();
 }
 
 // The first map after a login starts the tutorial at the saved index; map 1

@@ -188,7 +188,7 @@ TEST_F(PaintTest, TheScrollingSceneMovesByTheVoyageSpeedWithTheCameraStill) {
     // after each repetition's start, every 3530 pixels.
     marked("b180", 211, 10);
     picture("b183", 4, 4, kBlue);
-    MapBackGroundWorld::standIn.voyageSpeed = 7;
+    voyageSpeed(7);
     MapBackGround bg;
     bg.setBackGround(62, 0);
     for (int paints = 1; paints <= 3; ++paints) {
@@ -205,7 +205,7 @@ TEST_F(PaintTest, TheScrollingSceneCostsTheSameAfterAnyTimeOnTheMap) {
     // Days of scrolling at once: each paint still walks only the screen.
     marked("b180", 211, 10);
     constexpr int32_t kSpeed = 2000000000;
-    MapBackGroundWorld::standIn.voyageSpeed = kSpeed;
+    voyageSpeed(kSpeed);
     MapBackGround bg;
     bg.setBackGround(62, 0);
     for (int paints = 1; paints <= 5; ++paints) {
@@ -231,7 +231,7 @@ TEST_F(PaintTest, EveryTypeStaysInsideItsLayoutWithoutPictures) {
                 GameCanvas::lowGraphics = false;
                 for (int frame = 0; frame < 20; ++frame) {
                     GameCanvas::canvasFrameCounter = frame;
-                    MapBackGroundWorld::standIn.voyageSpeed = frame;
+                    voyageSpeed(frame);
                     bg.update();
                     bg.updateCloud();
                     paintAt(bg, frame * 13, frame * 7 - 100);

@@ -196,8 +196,9 @@ TEST_F(MapMessages, AChangeWithoutDataStartsItsOfflineMapAndIsStillCached) {
         bool climb, sky, shrine;
     } cases[] = {{5, true, false, false}, {8, false, true, false}, {12, false, false, true}, {0, false, false, false}};
     for (const Case& c : cases) {
-        MapOff_Vormask::moveState = 7;
-        MapGotoSky::started = MapGotoShrine::started = false;
+        player->climbState = 7;
+        MapGotoSky::sceneWidth = 0;
+        MapGotoShrine::stripLayout = {};
         MapChange change;
         change.hasData = false;
         change.mapType = c.mapType;
@@ -205,9 +206,9 @@ TEST_F(MapMessages, AChangeWithoutDataStartsItsOfflineMapAndIsStillCached) {
         send(0, change.build());
         EXPECT_FALSE(LoadMap::tiledMap) << c.mapType;
         EXPECT_FALSE(LoadMap::hasMapData) << c.mapType;
-        EXPECT_EQ(MapOff_Vormask::moveState == 0, c.climb) << c.mapType;
-        EXPECT_EQ(MapGotoSky::started, c.sky) << c.mapType;
-        EXPECT_EQ(MapGotoShrine::started, c.shrine) << c.mapType;
+        EXPECT_EQ(player->climbState == 0, c.climb) << c.mapType;
+        EXPECT_EQ(MapGotoSky::sceneWidth == 480, c.sky) << c.mapType;
+        EXPECT_EQ(MapGotoShrine::stripLayout.back() == 19, c.shrine) << c.mapType;
         EXPECT_EQ(LoadMap::bgParam, 300) << c.mapType;
         EXPECT_EQ(Interface_Game::mapNameText, "Harbour") << c.mapType;
         const auto cachedMap = DataMap::find(change.mapId);
@@ -491,7 +492,7 @@ TEST_F(MapMessages, OfflineMapEventsAndTheirPictureLimits) {
     EXPECT_EQ(ReadMessenge::keyImages->size(), 2u);
     EXPECT_EQ(MapOff_Vormask::promptLimit, 7000);
     EXPECT_EQ(MapOff_Vormask::promptStart, 5000);
-    EXPECT_EQ(MapOff_Vormask::moveState, 0);
+    EXPECT_EQ(player->climbState, 0);
     struct Case {
         const char* what;
         Payload payload;
@@ -520,14 +521,16 @@ TEST_F(MapMessages, OfflineMapEventsAndTheirPictureLimits) {
     EXPECT_EQ(MapOff_Vormask::promptLimit, 900);
     send(-72, Payload().b(1));
     EXPECT_FALSE(ReadMessenge::keyImages);
-    EXPECT_EQ(MapOff_Vormask::moveState, 1);
+    EXPECT_EQ(player->climbState, 1);
     send(-72, Payload().b(3).b(0).i(100));
-    EXPECT_EQ(MapGotoShrine::voyageState, 1);
+    EXPECT_EQ(player->voyageState, 1);
     LoadMap::mapType = LoadMap::kAxeVoyageMap;
     send(-72, Payload().b(5));
-    EXPECT_EQ(MapGotoShrine::voyageState, 3);
+    EXPECT_EQ(player->voyageState, 3);
     send(-72, Payload().b(4));
-    EXPECT_EQ(MapGotoSky::moveState, 2);
+    EXPECT_EQ(player->voyageState, 2);
+    EXPECT_EQ(player->vx, -8);
+    EXPECT_EQ(player->vy, -12);
 }
 
 TEST_F(MapMessages, ATrainingMapAsksForItsExperienceAndKeepsItsSpots) {

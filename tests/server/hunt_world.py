@@ -77,6 +77,16 @@ def map_change(map_id, zone, x, y, name, hp=1000, max_hp=1000, mp=500, max_mp=50
     return action(0, w)
 
 
+def map_change_without_data(map_id, zone, x, y, name, map_type, hp=1000, max_hp=1000, mp=500, max_mp=500):
+    """0: a map change without the map's data, which starts the offline map
+    of its type (5 climb, 8 sky voyage, 12 axe voyage): no background, no
+    weather."""
+    w = Writer().short(map_id).byte(zone).byte(0).short(x).short(y).int(max_hp).int(hp).int(max_mp).int(mp)
+    w.byte(0).byte(map_type)
+    w.byte(0).short(0).byte(-1).byte(0).byte(0).utf(name)
+    return action(0, w)
+
+
 def map_change_cached(map_id, zone, x, y, hp=1000, max_hp=1000, mp=500, max_mp=500, map_type=0):
     """35: a map change to a map whose data the client keeps."""
     w = Writer().short(map_id).byte(zone).byte(0).short(x).short(y).int(max_hp).int(hp).int(max_mp).int(mp)

@@ -3,6 +3,8 @@ and its scenario answers each request once where the hunt needs it.
 
 Run: python3 -m unittest test_hunt_world (from this folder)."""
 
+import json
+import os
 import unittest
 
 import hunt_world as hw
@@ -40,7 +42,18 @@ class Layouts(unittest.TestCase):
                          "00000000" "00000000" "00000000")
 
 
+    def test_a_change_without_data_goes_from_the_vitals_to_the_background(self):
+        change = payload_bytes(hw.map_change_without_data(70, 1, 120, 150, "D", 5))
+        self.assertEqual(change.hex(), "0046" "01" "00" "0078" "0096" "000003e8" "000003e8" "000001f4" "000001f4"
+                         "00" "05" "00" "0000" "ff" "00" "00" "000144")
+
+
 class Scenario(unittest.TestCase):
+    def test_the_climb_scenario_file_is_the_one_its_builder_makes(self):
+        import offline_climb
+        with open(os.path.join(hw.HERE, "scenarios", "offline_climb.json"), encoding="utf-8") as f:
+            self.assertEqual(json.load(f), offline_climb.climb_scenario())
+
     def test_the_two_teleports_get_their_own_answers(self):
         answers = [s for s in hw.hunt_scenario()["steps"] if s["when"] == -11]
         self.assertEqual([(s.get("skip", 0), s["times"], s["send"][0]["command"]) for s in answers],

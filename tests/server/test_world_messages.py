@@ -23,6 +23,11 @@ class Layouts(unittest.TestCase):
                                          tail=(300,)))
         self.assertEqual(npc[-11:].hex(), "01" "00" "000143" "000144" "04" "012c")
 
+    def test_offline_prompts_carry_each_picture_with_its_length(self):
+        prompts = payload_bytes(wm.offline_prompts(0, [b"\x01\x02", b"\x03"], 10000))
+        self.assertEqual(prompts.hex(), "00" "02" "00000002" "0102" "00000001" "03" "00002710")
+        self.assertEqual(payload_bytes(wm.offline_verdict(2)).hex(), "02")
+
     def test_drops_and_npcs(self):
         drop = payload_bytes(wm.item_drop([(100, 4, 12, 5, "Máu")], 7, wm.MONSTER, 1))
         self.assertEqual(drop.hex(), "01" "0064" "04" "000c" "05" "0004" + "Máu".encode().hex() + "0007" "01" "0001")

@@ -387,3 +387,20 @@ def get_item_map_little(item_id, category, boss_index):
 def time_item_drop(item_id, category, seconds, owner):
     """42: seconds -1 for no countdown."""
     return action(42, Writer().short(item_id).byte(category).short(seconds).utf(owner))
+
+
+# --- offline maps ---
+
+def offline_prompts(kind, pictures, limit_ms):
+    """-72 kind 0 (climb) or 3 (voyages): a prompt set of encoded pictures
+    (bytes each) and the time allowed for it in ms."""
+    w = Writer().byte(kind).byte(len(pictures))
+    for picture in pictures:
+        w.int(len(picture)).raw(picture)
+    return action(-72, w.int(limit_ms))
+
+
+def offline_verdict(kind):
+    """-72 without fields: 1 climb failed, 2 climb passed, 4 voyage failed,
+    5 voyage passed."""
+    return action(-72, Writer().byte(kind))

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "account/ListChar_Screen.h"
+#include "maps/LoadMap.h"
 #include "messages/MainClan.h"
 #include "messages/ObjectData.h"
 #include "platform/DrawingFixture.h"
+#include "platform/LoadImageStatic.h"
 #include "platform/mGraphics.h"
 #include "world/Boat.h"
 #include "world/Player.h"
@@ -167,6 +169,37 @@ TEST_F(CrewFlag, APictureWithoutAWholeFrameDrawsNothing) {
         ship.paintBuom(g, 77);
         EXPECT_EQ(at(32, 20) == 0xFFFF0000u, c.drawn) << c.w << "x" << c.h;
     }
+}
+
+class WakeStrip : public CrewFlag {};
+
+// The wake strip under the ship; none while a failed sky voyage's ship falls.
+TEST_F(WakeStrip, IsLeftOutWhileTheSkyVoyageHasFailed) {
+    resetWorld();
+    GameCanvas::lowGraphics = false;
+    BoatImages::boateff = picture(78, 24, std::vector<uint32_t>(78 * 24, 0xFF00FF00u));
+    auto player = std::make_shared<Player>();
+    GameScreen::player = player;
+    LoadMap::mapType = LoadMap::kSkyVoyageMap;
+    struct Case {
+        bool tiled;
+        int voyageState;
+        bool drawn;
+    } cases[] = {{false, 1, true}, {false, 2, false}, {true, 2, true}};
+    for (const Case& c : cases) {
+        reset();
+        LoadMap::tiledMap = c.tiled;
+        player->voyageState = c.voyageState;
+        Boat ship(3, 32, 30, 0, 0);
+        ship.x = 32;
+        mGraphics g;
+        ship.paintEff(g, 0);
+        EXPECT_EQ(at(32, 44) == 0xFF00FF00u, c.drawn) << c.tiled << " " << c.voyageState;
+    }
+    LoadMap::tiledMap = true;
+    LoadMap::mapType = 0;
+    BoatImages::boateff.reset();
+    GameScreen::player.reset();
 }
 
 }  // namespace
