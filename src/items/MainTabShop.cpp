@@ -74,11 +74,15 @@ int32_t MainTabShop::cellAt(int32_t px, int32_t py) const {
     return column + ((py + dragScroll.shownOffset - contentY) / s) * MainTab::gridColumns;
 }
 
+void MainTabShop::hideInfo() {
+    infoShown = false;
+    infoDelay = 0;
+}
+
 bool MainTabShop::bodyHasFocus() const { return MainScreen::setCurTypetab(1); }
 
 void MainTabShop::beginFocus() {
-    infoShown = false;
-    infoDelay = 0;
+    hideInfo();
     if (GameCanvas::isTouchNoOrPC()) {
         cursor = 0;
         if (itemCount() > 0) setPosCmd(getMenuActionItem());
@@ -98,7 +102,7 @@ void MainTabShop::beginFocus() {
 }
 
 void MainTabShop::getItemCurNew() {
-    infoShown = false;
+    hideInfo();
     cursor = AvMain::resetSelect(cursor, itemCount() - 1, false);
     const int32_t perRow = std::max(1, MainTab::gridColumns);
     const int32_t target = (cursor / perRow + 1) * MainTab::cellSize - contentHeight / 2;
@@ -128,7 +132,7 @@ void MainTabShop::updateInfo() {
     const auto item = itemAt(cursor);
     if (item && item != infoItem) {
         infoItem = item;
-        infoShown = false;
+        hideInfo();
     }
 }
 
@@ -158,7 +162,7 @@ void MainTabShop::update() {
     dragScroll.moveCamera();
     scrollBar.setYScrool(dragScroll.shownOffset, dragScroll.maxOffset);
     if (before != dragScroll.shownOffset || dragScroll.dragging) {
-        infoShown = false;
+        hideInfo();
     } else if (infoItem) {
         updateShowInfo();
     }
@@ -198,7 +202,7 @@ void MainTabShop::updatekey() {
 void MainTabShop::tapCell(int32_t index) {
     if (index < 0 || index >= itemCount()) {
         infoItem.reset();
-        infoShown = false;
+        hideInfo();
         cursor = -1;
         setPosCmd(nullptr);
         return;
@@ -207,7 +211,7 @@ void MainTabShop::tapCell(int32_t index) {
     if (index == cursor) {
         if (selectCommand) selectCommand->perform();
     } else {
-        infoShown = false;
+        hideInfo();
         cursor = index;
         setPosCmd(getMenuActionItem());
     }

@@ -102,6 +102,8 @@ public:
     void updateInfo() override;
 
 protected:
+    // The box waits the whole info delay again before it shows.
+    void hideInfo();
     // Scroll range and bar for the current cell count.
     void layoutScroll();
 

@@ -498,6 +498,6 @@ void TabInventory::Use(int32_t id) {
         item->color = key == id ? 1 : 0;
         if (key == id) cursor = i;
     }
-    infoShown = false;
+    hideInfo();
     setPosCmd(getMenuActionItem());
 }

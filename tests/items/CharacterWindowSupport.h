@@ -36,6 +36,7 @@ inline std::shared_ptr<Item> equipment(int16_t id, int8_t slot, int8_t colour = 
     item->equipSlot = slot;
     item->color = colour;
     item->levelRequire = levelRequire;
+    item->sortGroup = 3;
     item->name = "Kiếm " + std::to_string(id);
     item->displayName = item->name;
     return item;
@@ -60,6 +61,10 @@ protected:
         T::loadT();
         mFont::loadmFont();
         uitest::layOutCanvas();
+        GameCanvas::canvasWidth = canvasWidth;
+        GameCanvas::canvasHeight = canvasHeight;
+        GameCanvas::canvasHalfWidth = canvasWidth / 2;
+        GameCanvas::canvasHalfHeight = canvasHeight / 2;
         GameCanvas::end_Dialog();
         Player::vecInventory.removeAllElements();
         Player::bagCapacity = 30;
@@ -126,6 +131,8 @@ protected:
     void forget() { sentNow(); }
 
     std::shared_ptr<TabInventory> bag;
+    int32_t canvasWidth = 300;
+    int32_t canvasHeight = 250;
 
 private:
     size_t seen_ = 0;
