@@ -49,6 +49,12 @@ std::shared_ptr<MainItem> MainTabShop::itemAt(int32_t index) const {
     return items_->elementAt(index);
 }
 
+std::pair<int32_t, int32_t> MainTabShop::cellCentre(int32_t index) const {
+    const int32_t perRow = std::max(1, MainTab::gridColumns);
+    const int32_t s = MainTab::cellSize;
+    return {contentX + (index % perRow) * s + s / 2, contentY + (index / perRow) * s + s / 2 - dragScroll.shownOffset};
+}
+
 int32_t MainTabShop::rowCount() const {
     const int32_t perRow = std::max(1, MainTab::gridColumns);
     return (cellCount - 1) / perRow + 1;

@@ -69,6 +69,8 @@ public:
     std::shared_ptr<MainItem> itemAt(int32_t index) const;
     // The cell under a screen point; -1 left of the grid or past its columns.
     int32_t cellAt(int32_t px, int32_t py) const;
+    // The screen point at the centre of cell `index` as the grid is scrolled.
+    std::pair<int32_t, int32_t> cellCentre(int32_t index) const;
     // Grid rows the cell count needs.
     int32_t rowCount() const;
     // The cells past the capacity in its last row, shaded: [first, end).
