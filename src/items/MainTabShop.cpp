@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "items/MainItem.h"
+#include "items/TabKeys.h"
 #include "platform/LoadImageStatic.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
@@ -13,19 +14,13 @@
 #include "world/GameScreen.h"
 
 namespace {
-enum Direction : int32_t { kLeft = 0, kUp = 1, kRight = 2, kDown = 3 };
+using namespace tabkeys;
 constexpr int32_t kGridTop = 32;
 constexpr int32_t kGridShift = 10;
 constexpr int32_t kPanelColourSet = 3;
 constexpr int32_t kBoatInset = 22;
 constexpr int32_t kInfoDrop = 4;
 constexpr int8_t kBagIcon = 0;
-
-bool takeKey(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
-    return true;
-}
 
 bool hasBackdrop(int8_t kind) {
     return kind == MainItem::kEquipment || kind == MainItem::kBoatPart || kind == MainItem::kHair;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "items/MainItem.h"
+#include "items/TabKeys.h"
 #include "net/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mGraphics.h"
@@ -14,17 +15,11 @@
 #include "world/GameScreen.h"
 
 namespace {
-enum Direction : int32_t { kUp = 1, kDown = 3 };
+using namespace tabkeys;
 constexpr int32_t kEdge = 2;
 constexpr int32_t kInfoEdge = 8;
 constexpr int32_t kPickColour = 0xDB0432;
 constexpr int32_t kWhite = 0xFFFFFF;
-
-bool takeKey(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
-    return true;
-}
 
 int32_t commandRowHeight() { return GameCanvas::softKeyHeight; }
 }  // namespace

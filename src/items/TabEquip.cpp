@@ -5,6 +5,7 @@
 
 #include "items/MainItem.h"
 #include "items/MsgListItem.h"
+#include "items/TabKeys.h"
 #include "items/Uniform.h"
 #include "platform/LoadImageStatic.h"
 #include "platform/T.h"
@@ -18,7 +19,7 @@
 #include "world/Player.h"
 
 namespace {
-enum Direction : int32_t { kLeft = 0, kUp = 1, kRight = 2, kDown = 3 };
+using namespace tabkeys;
 constexpr int32_t kLowerLeft = 8;
 constexpr int32_t kLowerRight = 9;
 constexpr int32_t kPanelColourSet = 3;
@@ -27,12 +28,6 @@ constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kStatValueGap = 25;
 constexpr int32_t kCounterIndent = 17;
 constexpr int32_t kMenuLayout = 2;
-
-bool takeKey(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
-    return true;
-}
 
 std::string counterText(const PlayerCounter& c) { return std::to_string(c.value) + "/" + std::to_string(c.max); }
 }  // namespace
@@ -85,7 +80,7 @@ void TabEquip::layout() {
 }
 
 std::shared_ptr<MainItem> TabEquip::wornAt(int32_t cell) {
-    if (cell < 0 || cell >= slotCount || !GameScreen::player) return nullptr;
+    if (cell < 0 || !GameScreen::player) return nullptr;
     return GameScreen::player->wornItems.get(std::to_string(cell));
 }
 

@@ -52,7 +52,7 @@ public:
 
     explicit TabEquip(std::string title);
 
-    // The worn piece of a cell (cells 0 to 9 are slots 0 to 9).
+    // The own player's worn piece of a slot (cells 0 to 9 show slots 0 to 9).
     static std::shared_ptr<MainItem> wornAt(int32_t cell);
     // The bag pieces that fit the picked cell's slot and the player's class.
     Items getListItem() const;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "items/MainItem.h"
+#include "items/TabKeys.h"
 #include "messages/ObjectData.h"
 #include "net/GlobalService.h"
 #include "platform/LoadImageStatic.h"
@@ -16,19 +17,13 @@
 #include "world/Player.h"
 
 namespace {
-enum Direction : int32_t { kLeft = 0, kUp = 1, kRight = 2, kDown = 3 };
+using namespace tabkeys;
 constexpr int32_t kPanelColourSet = 4;
 constexpr int32_t kScrollBarColour = 0x866C4E;
 constexpr int32_t kHeaderColour = 0xD8BA89;
 constexpr int32_t kSelectColour = 0xFAF3D4;
 constexpr int32_t kTapFrames = 5;
 constexpr int32_t kSmallButtonKind = 3;
-
-bool takeKey(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
-    return true;
-}
 
 int32_t lineHeight() { return GameCanvas::textLineHeight; }
 

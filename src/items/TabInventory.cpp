@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "items/MainItem.h"
+#include "items/TabEquip.h"
 #include "net/GlobalService.h"
 #include "platform/LoadImageStatic.h"
 #include "platform/ParseInt.h"
@@ -34,13 +35,6 @@ constexpr int32_t kPlusInset = 10;
 constexpr int32_t kHidden = -50;
 
 int16_t toShort(int32_t value) { return int16_t(std::clamp(value, 0, TabInventory::kMaxShortAmount)); }
-
-std::string wornKey(int8_t slot) { return std::to_string(slot); }
-
-std::shared_ptr<MainItem> wornIn(int8_t slot) {
-    if (!GameScreen::player) return nullptr;
-    return GameScreen::player->wornItems.get(wornKey(slot));
-}
 
 bool classMayWear(const MainItem& item) {
     const int8_t own = GameScreen::player ? GameScreen::player->classId : 0;
@@ -434,7 +428,7 @@ void TabInventory::marketSend(int32_t ofItem) {
 void TabInventory::addButtonPlus() {
     compareLevel = 0;
     const auto item = selectedItem();
-    const auto worn = item && item->typeObject == MainItem::kEquipment && classMayWear(*item) ? wornIn(item->equipSlot)
+    const auto worn = item && item->typeObject == MainItem::kEquipment && classMayWear(*item) ? TabEquip::wornAt(item->equipSlot)
                                                                                              : nullptr;
     if (!worn || worn->upgradeLevel == item->upgradeLevel) {
         if (plusCommand) plusCommand->setPos(kHidden, kHidden, nullptr, "");
@@ -449,7 +443,7 @@ void TabInventory::addButtonPlus() {
 
 void TabInventory::compare(int32_t toWorn) {
     const auto item = selectedItem();
-    const auto worn = item ? wornIn(item->equipSlot) : nullptr;
+    const auto worn = item ? TabEquip::wornAt(item->equipSlot) : nullptr;
     if (!item || !worn || !plusCommand) return;
     if (GameCanvas::itemShowSetting == 0) {
         GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::compareHelpText);

@@ -5,6 +5,7 @@
 
 #include "hud/Interface_Game.h"
 #include "items/TabInventory.h"
+#include "items/TabKeys.h"
 #include "maps/LoadMap.h"
 #include "platform/LoadImageStatic.h"
 #include "platform/T.h"
@@ -20,19 +21,13 @@
 #include "world/Skill_Info.h"
 
 namespace {
-enum Direction : int32_t { kLeft = 0, kUp = 1, kRight = 2, kDown = 3 };
+using namespace tabkeys;
 constexpr int32_t kPanelColourSet = 4;
 constexpr int32_t kScrollBarColour = 0x866C4E;
 constexpr int32_t kSelectColour = 0xFAF3D4;
 constexpr int32_t kMenuLayout = 2;
 constexpr int32_t kMysticSide = 22;
 constexpr int32_t kQuestFrame = 3;
-
-bool takeKey(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
-    return true;
-}
 
 int32_t skillCount() { return Player::vecSkill.size(); }
 

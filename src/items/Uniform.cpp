@@ -5,6 +5,7 @@
 
 #include "hud/Interface_Game.h"
 #include "items/MainItem.h"
+#include "items/TabEquip.h"
 #include "net/GlobalService.h"
 #include "platform/SaveRms.h"
 #include "platform/T.h"
@@ -12,11 +13,6 @@
 #include "world/Player.h"
 
 namespace {
-std::shared_ptr<MainItem> wornIn(int32_t slot) {
-    if (!GameScreen::player) return nullptr;
-    return GameScreen::player->wornItems.get(std::to_string(slot));
-}
-
 // The mark an item of that id gets from the presets.
 uint8_t markOf(int16_t id) {
     uint8_t mark = Uniform::kNoMark;
@@ -41,7 +37,7 @@ std::string Uniform::name() const {
 void Uniform::setUniform(int8_t n) {
     index = n;
     for (int slot = 0; slot < kSlots; ++slot) {
-        const auto worn = wornIn(slot);
+        const auto worn = TabEquip::wornAt(slot);
         itemIds[size_t(slot)] = worn ? worn->itemId : int16_t(-1);
     }
     for (const auto& preset : Player::vecUniform.list)
@@ -65,7 +61,7 @@ void Uniform::checkIndexItem(bool clear) {
     for (const auto& item : Player::vecInventory.list)
         if (item) mark(*item, clear);
     for (int slot = 0; slot < kSlots; ++slot)
-        if (const auto worn = wornIn(slot)) mark(*worn, clear);
+        if (const auto worn = TabEquip::wornAt(slot)) mark(*worn, clear);
 }
 
 Uniform* Uniform::find(int8_t n) {
