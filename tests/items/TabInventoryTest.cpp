@@ -237,3 +237,40 @@ TEST_F(Bag, OpeningTheWindowTurnsTheBagBackToThePlainBag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Bag, AServerNameHoldingAPlaceholderStaysAsItIs) {
+    auto odd = equipment(5, 0);
+    odd->name = "{1} {0}";
+    fillBag(odd);
+    run(0, 26, 1);
+    EXPECT_EQ(boxText(), "Bạn muốn vứt bỏ 1 {1} {0}?");
+}
+
+TEST_F(Bag, ThePlusButtonSwitchesTheComparisonLevel) {
+    GameCanvas::itemShowSetting = 1;
+    auto worn = equipment(9, 0);
+    worn->upgradeLevel = 4;
+    GameScreen::player->wornItems.put("0", worn);
+    auto piece = equipment(5, 0);
+    piece->upgradeLevel = 1;
+    fillBag(piece, equipment(6, 1));
+    bag->cursor = 0;
+    bag->getItemCurNew();
+    bag->setPosInfo();
+    ASSERT_TRUE(bag->plusCommand);
+    EXPECT_EQ(bag->infoButton, bag->plusCommand);
+    EXPECT_EQ(bag->plusCommand->caption, "  +4");
+    bag->plusCommand->perform();
+    EXPECT_EQ(TabInventory::compareLevel, 4);
+    EXPECT_EQ(bag->plusCommand->caption, "  +1") << "the caption names the level the next press shows";
+    bag->plusCommand->perform();
+    EXPECT_EQ(TabInventory::compareLevel, 0);
+    bag->cursor = 1;
+    bag->getItemCurNew();
+    bag->setPosInfo();
+    EXPECT_LT(bag->plusCommand->x, 0) << "nothing worn in slot 1: the button is out of sight";
+}
+
+}  // namespace
