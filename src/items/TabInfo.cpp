@@ -44,7 +44,6 @@ int32_t headerBar() { return (MainTab::tabAreaWidth / 4 * 3) / 2; }
 
 TabInfo::TabInfo(std::string title) : MainTab(std::move(title)) {
     icon = kInfoTabIcon;
-    type = 2;
     rowHeight = 4 * lineHeight();
     initCmd();
     beginFocus();

@@ -144,6 +144,8 @@ void TabInventory::registerBag() {
 
 void TabInventory::beginFocus() {
     registerBag();
+    // The bag's size may have come while another tab was current.
+    resize();
     MainTabShop::beginFocus();
 }
 

@@ -43,7 +43,6 @@ bool isActive(int8_t type) {
 
 TabSkill::TabSkill(std::string title) : MainTab(std::move(title)) {
     icon = kSkillTabIcon;
-    type = 3;
     rowHeight = largeLayout ? 36 : 32;
     nameMarquee.boxWidth = contentWidth - rowHeight - 2 * margin - 3;
     initCmd();

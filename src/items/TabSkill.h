@@ -21,7 +21,6 @@ class Skill_Info;
 class TabSkill : public MainTab {
 public:
     using Commands = mVector<std::shared_ptr<iCommand>>;
-    static constexpr int32_t kAddPoint = 0;
     static constexpr int32_t kHotKey = 3;
     static constexpr int32_t kHotKeyColumn = 4;
     static constexpr int16_t kTopLevel = 25;
