@@ -6,6 +6,9 @@
 
 #include "hud/Interface_Game.h"
 #include "hud/MainHelp.h"
+#include "items/TabEquip.h"
+#include "items/TabInventory.h"
+#include "items/TabSkill.h"
 #include "platform/T.h"
 #include "social/ChatTabScreen.h"
 #include "ui/GameCanvas.h"
@@ -125,10 +128,18 @@ void atQuickMenuButton(MainHelp& step) {
     step.createPoint(button.x + 35, button.y + 35, 0);
 }
 
-// Places inside the character window's tabs. Seam: the bag, equipment,
-// info and skill tabs lay out their own cells once they are built; until
-// then the content box of the shared tab geometry stands in.
-MainTab contentBox() { return MainTab(); }
+// Places inside the character window's tabs, by their own layout; the
+// shared tab geometry stands in while the window is not built.
+const MainTab& characterTab(int32_t index) {
+    static const MainTab fallback;
+    TabScreen* tabs = GameCanvas::tabScreen.get();
+    if (!tabs || index >= tabs->tabs.size() || !tabs->tabs.elementAt(index)) return fallback;
+    return *tabs->tabs.elementAt(index);
+}
+
+constexpr int32_t kEquipTab = 1;
+constexpr int32_t kInfoTab = 2;
+constexpr int32_t kSkillTab = 3;
 
 void onFirstPotion(MainHelp& step) {
     const auto& bag = Player::vecInventory.list;
@@ -136,33 +147,38 @@ void onFirstPotion(MainHelp& step) {
                                      [](const auto& item) { return item && item->typeObject == MainItem::kPotionKind; });
     if (potion == bag.end()) return;
     const int32_t index = static_cast<int32_t>(potion - bag.begin());
-    const int32_t columns = std::max(1, MainTab::gridColumns);
-    const int32_t cell = MainTab::cellSize;
-    const MainTab box = contentBox();
-    step.createPoint(box.contentX + (index % columns) * cell + cell / 2,
-                     box.contentY + (index / columns) * cell + cell / 2, 10);
+    // The bag's grid is its own layout; a shared-geometry grid stands in
+    // while the window is not built.
+    const auto grid = TabInventory::characterBag();
+    const MainTabShop fallback;
+    const auto [x, y] = (grid ? *grid : fallback).cellCentre(index);
+    step.createPoint(x, y, 10);
 }
 
 void onSecondEquipmentSlot(MainHelp& step) {
-    const MainTab box = contentBox();
-    step.createPoint(box.contentX + MainTab::cellSize * 3 / 2, box.contentY + MainTab::cellSize / 2, 10);
+    const auto* equip = dynamic_cast<const TabEquip*>(&characterTab(kEquipTab));
+    const int32_t side = equip ? equip->cellSide : MainTab::cellSize;
+    const auto [x, y] = TabEquip::slotPositions[1];
+    step.createPoint(x + side / 2, y + side / 2, 10);
 }
 
 void overLeftColumn(MainHelp& step) {
-    const MainTab box = contentBox();
+    const MainTab& box = characterTab(kInfoTab);
     step.createPoint(box.contentX + box.contentWidth / 4, box.contentY + box.contentHeight / 2, 0);
 }
 
 void overRightColumn(MainHelp& step) {
-    const MainTab box = contentBox();
+    const MainTab& box = characterTab(kInfoTab);
     step.createPoint(box.contentX + box.contentWidth * 3 / 4, box.contentY + box.contentHeight / 2, 0);
     TabScreen* tabs = GameCanvas::tabScreen.get();
     if (tabs && GameCanvas::currentScreen == tabs && tabs->currentTab) tabs->currentTab->updateChangeTabInfo();
 }
 
 void overSkillList(MainHelp& step) {
-    const MainTab box = contentBox();
-    step.createPoint(box.contentX + box.contentWidth / 2, box.contentY + MainTab::cellSize, 0);
+    const MainTab& box = characterTab(kSkillTab);
+    const auto* skills = dynamic_cast<const TabSkill*>(&box);
+    const int32_t row = skills ? skills->rowHeight : MainTab::cellSize;
+    step.createPoint(box.contentX + box.contentWidth / 2, box.contentY + row + row / 2, 0);
 }
 
 // The greeting of the tutorial's sender in a private chat tab of its name.

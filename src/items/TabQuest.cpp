@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "items/MainQuest.h"
+#include "items/TabKeys.h"
 #include "platform/LoadImageStatic.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
@@ -15,7 +16,7 @@
 #include "world/Player.h"
 
 namespace {
-enum Direction : int32_t { kLeft = 0, kUp = 1, kRight = 2, kDown = 3 };
+using namespace tabkeys;
 constexpr int32_t kPanelColourSet = 4;
 constexpr int32_t kScrollBarColour = 0x866C4E;
 constexpr int32_t kSmallRowHeight = 32;
@@ -29,12 +30,6 @@ constexpr int32_t kArrowIndent = 16;
 constexpr int32_t kArrowWidth = 12;
 constexpr int32_t kArrowHeight = 16;
 constexpr int32_t kArrowTransform = 4;
-
-bool takeKey(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
-    return true;
-}
 
 std::shared_ptr<MainQuest> questAt(int32_t index) {
     if (index < 0 || index >= Player::vecQuest.size()) return nullptr;

@@ -6,6 +6,7 @@
 #include "items/Item.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
+#include "items/TabInventory.h"
 #include "items/TabSkill.h"
 #include "maps/LoadMap.h"
 #include "messages/CatalogyMonster.h"
@@ -151,10 +152,20 @@ void readCrewItemTable(myReader& r) { ReadMessenge::Get_Potion_Tem(r, Potion::kC
 void updatePotionTable(myReader& r) { ReadMessenge::Update_Potion_Tem(r, Potion::kPotion); }
 void updateCrewItemTable(myReader& r) { ReadMessenge::Update_Potion_Tem(r, Potion::kCrewItem); }
 
+// The bag's sell-price table: three shorts, read whole before any is kept.
+void readSellPrices(myReader& r) {
+    const int16_t factor = r.readShort();
+    const int16_t cap = r.readShort();
+    const int16_t unit = r.readShort();
+    TabInventory::equipSellFactor = factor;
+    TabInventory::equipSellCap = cap;
+    TabInventory::unitSellPrice = unit;
+}
+
 using KindReader = void (*)(myReader&);
 
 // The readers of data message -7 by data kind; kinds without one (below
-// 2, above 30, 8, 14, 16, 20, 24) change nothing.
+// 2, above 30, 14, 16, 20, 24) change nothing.
 KindReader readerOfKind(int8_t kind) {
     switch (kind) {
         case 2: return ReadMessenge::Get_Name_Attributes;
@@ -164,6 +175,7 @@ KindReader readerOfKind(int8_t kind) {
         case 23: return ReadMessenge::Get_Data_Char_Part;
         case 6: return ReadMessenge::Get_Data_Name_Map;
         case 7: return ReadMessenge::Get_Data_Name_Potion_Quest;
+        case 8: return readSellPrices;
         case 9: return ReadMessenge::Get_Data_Item_Map;
         case 10: return readVillageMaps;
         case 11: return readMaterials;

@@ -364,6 +364,53 @@ public:
     // the store's purchase entries, in the order the store lists them
     static inline List storePackLabels;
 
+    // the character window's bag, equipment, info and skill tabs
+    static inline std::string hotKeyCaption;
+    static inline std::string sellCaption;
+    static inline std::string throwAwayCaption;
+    static inline std::string sellManyCaption;
+    static inline std::string storeCaption;
+    static inline std::string autoPutCaption;
+    static inline std::string putAllMaterialsCaption;
+    static inline std::string putAllGemsCaption;
+    static inline std::string plusCaption;
+    static inline std::string sellXuCaption;
+    static inline std::string enterAmountText;
+    static inline std::string putHowManyText;
+    static inline std::string allCaption;
+    static inline std::string throwConfirmFormat;
+    static inline std::string sellConfirmFormat;
+    static inline std::string noWhiteItemText;
+    static inline std::string noWhiteGreenItemText;
+    static inline std::string sellManyPrefix;
+    static inline std::string itemsWord;
+    static inline std::string keyCaption;
+    static inline std::string autoPutText;
+    static inline std::string compareHelpText;
+    static inline std::string sellXuText;
+    static inline std::string marketAmountTooLargeText;
+    static inline std::string changeCaption;
+    static inline std::string quickSetCaption;
+    static inline std::string clearPresetsCaption;
+    static inline std::string noFittingEquipmentText;
+    static inline std::string presetSetSuffix;
+    static inline std::string presetWornSuffix;
+    static inline std::string addPointCaption;
+    static inline std::string noPotentialText;
+    static inline std::string potentialTitle;
+    static inline std::string addPointsQuestion;
+    static inline std::string potentialPointsLabel;
+    static inline std::string activeSkillHeader;
+    static inline std::string passiveSkillHeader;
+    static inline std::string jobSkillHeader;
+    static inline std::string newSkillCaption;
+    static inline std::string learnSkillHint;
+    static inline std::string activeMysticText;
+    static inline std::string passiveMysticText;
+    static inline std::string buffMysticText;
+    static inline std::string maxSkillLevelText;
+    static inline List autoPutChoices;
+
     // Only the Vietnamese set words these; they stay empty in the English world
     static inline std::string dissectCaption;
     static inline std::string trueDamageSuffix;

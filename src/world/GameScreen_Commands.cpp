@@ -17,6 +17,7 @@
 #include "hud/InfoShowNotify.h"
 #include "hud/Interface_Game.h"
 #include "hud/MainHelp.h"
+#include "items/TabInventory.h"
 #include "items/Uniform.h"
 #include "maps/LoadMap.h"
 #include "messages/MainClan.h"
@@ -181,7 +182,7 @@ void setPk(GameScreen&, int32_t sub) {
 
 void characterTabs(GameScreen& screen, int32_t) {
     service().sendEmpty(kCharacterTabsRequest);
-    Seams::clearBagMode();
+    TabInventory::resetCharacterBag();
     if (GameCanvas::tabScreen) GameCanvas::tabScreen->Show(&screen);
     if (GameScreen::player) GameScreen::player->resetAction();
     GameCanvas::clearAll();
@@ -342,7 +343,7 @@ void firstOtherInfo(GameScreen&, int32_t) {
 
 void wear(Uniform& preset) {
     preset.applied = true;
-    Seams::wearPreset(preset);
+    preset.getUniform();
 }
 
 // With several presets the one after the worn one is put on (the first
@@ -547,7 +548,7 @@ void beforeShow(GameScreen& screen) {
 void afterShow(GameScreen& screen) {
     GameCanvas::loadingBackground.reset();
     screen.setTypeViewPlayer(GameScreen::viewType);
-    const int8_t deposit = Seams::chestDeposit;
+    const int8_t deposit = Player::autoMaterial;
     if (GameCanvas::loadMap && GameCanvas::loadMap->mapLang()) {
         if (deposit == 1 || deposit == 3) Seams::setMaterialToChest(7);
         if (deposit == 2 || deposit == 3) Seams::setDiamondToChest();

@@ -6,8 +6,6 @@
 #include "world/GameScreen.h"
 #include "world/Player.h"
 
-class Uniform;
-
 // What the game screen's commands need of the own player and of the social
 // windows that do not exist yet. Values are plain fields; operations do the
 // least that keeps a command's requests on the wire. Each goes when its
@@ -21,8 +19,6 @@ struct CommandSeams {
     static inline int8_t groupPosition = 0;
     // Seam: 1 once the crew data has arrived.
     static inline int8_t crewDataLoaded = 0;
-    // Seam: what goes to the chest in a village: 1 materials, 2 gems, 3 both.
-    static inline int8_t chestDeposit = 0;
     // Seam: the worn fashion id (first value of the bonus message; -1
     // none) and whether the fashion weapon and the hat are hidden.
     static inline int32_t fashionWornId = -1;
@@ -33,10 +29,6 @@ struct CommandSeams {
     }
     static void setMaterialToChest(int32_t kind) { Player::SetMaterialToChest(int8_t(kind)); }
     static void setDiamondToChest() { Player::SetDiamondToChest(); }
-    // Seam: the preset's items are put on.
-    static void wearPreset(Uniform& /*preset*/) {}
-    // Seam: the bag tab's mode byte goes back to the plain bag.
-    static void clearBagMode() {}
     // --- the own player (end) ---
 
     // --- the social windows (begin) ---

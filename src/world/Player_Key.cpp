@@ -3,6 +3,7 @@
 #include <array>
 
 #include "hud/Interface_Game.h"
+#include "items/TabInventory.h"
 #include "maps/LoadMap.h"
 #include "net/GlobalService.h"
 #include "ui/GameCanvas.h"
@@ -10,7 +11,6 @@
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
-#include "world/GameScreen_CommandsSeams.h"
 #include "world/Player.h"
 #include "world/Start_Skill.h"
 
@@ -186,7 +186,7 @@ void Player::setKeyMoveNew(int32_t direction) {
 
 void Player::actionPC(int32_t key) {
     GlobalService::gI().sendEmpty(kCharacterTabsRequest);
-    CommandSeams::clearBagMode();
+    TabInventory::resetCharacterBag();
     TabScreen* tabs = GameCanvas::tabScreen.get();
     if (tabs) tabs->Show(screen());
     resetAction();

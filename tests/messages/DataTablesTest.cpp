@@ -13,6 +13,7 @@
 #include "hud/Interface_Game.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
+#include "items/TabInventory.h"
 #include "items/TabSkill.h"
 #include "maps/ItemMap.h"
 #include "maps/MainItemMap.h"
@@ -502,3 +503,12 @@ TEST_F(DataTables, OptionalTablesAreHeldOnceTheyArrived) {
 }
 
 }  // namespace
+
+TEST_F(DataTables, SellPriceTableIsThreeShortsKeptOnlyWhenAllArrive) {
+    TabInventory::equipSellFactor = TabInventory::equipSellCap = TabInventory::unitSellPrice = 0;
+    data(8, Payload().s(7).s(5));
+    EXPECT_EQ(TabInventory::equipSellFactor, 0) << "a cut table leaves the old one";
+    data(8, Payload().s(7).s(500).s(3));
+    EXPECT_EQ(std::vector<int>({TabInventory::equipSellFactor, TabInventory::equipSellCap, TabInventory::unitSellPrice}),
+              std::vector<int>({7, 500, 3}));
+}

@@ -69,6 +69,7 @@ const ListCount kListCounts[] = {
     {"registerSamples", &T::registerSamples, 7, 7},
     {"marketStates", &T::marketStates, 5, 5},
     {"uniformNames", &T::uniformNames, 2, 2},
+    {"autoPutChoices", &T::autoPutChoices, 4, 4},
     {"arenaQuickChat", &T::arenaQuickChat, 9, 9},
     {"quickChatTexts", &T::quickChatTexts, 8, 8},
     {"splitRateLevels", &T::splitRateLevels, 7, 7},
@@ -197,7 +198,7 @@ TEST(TextTables, EnglishListCounts) {
 TEST(TextTables, BothSetsFillTheSameListsAndEachTextOnce) {
     const TextTable& vi = TextTable::vietnamese();
     const TextTable& en = TextTable::english();
-    EXPECT_EQ(vi.lists.size() + vi.nestedLists.size(), 33u);
+    EXPECT_EQ(vi.lists.size() + vi.nestedLists.size(), 34u);
     EXPECT_EQ(vi.lists.size(), std::size(kListCounts));
     ASSERT_EQ(en.lists.size(), vi.lists.size());
     ASSERT_EQ(en.nestedLists.size(), vi.nestedLists.size());

@@ -12,6 +12,7 @@
 #include "account/LoginScreen.h"
 #include "automation/MsgAutoMPHP.h"
 #include "hud/Interface_Game.h"
+#include "items/Item.h"
 #include "items/Uniform.h"
 #include "maps/LoadMap.h"
 #include "maps/MapBackGround.h"
@@ -373,6 +374,31 @@ TEST_F(GameCommands, PresetsTakeTurns) {
     run(48);
     EXPECT_TRUE(first->applied);
     EXPECT_FALSE(second->applied);
+}
+
+// Each press puts on the pieces of the preset whose turn it is.
+TEST_F(GameCommands, PresetsWearTheirPiecesInTurn) {
+    Player::vecUniform.removeAllElements();
+    for (int16_t id : {11, 12}) {
+        auto piece = std::make_shared<Item>();
+        piece->itemId = id;
+        Player::vecInventory.addElement(piece);
+    }
+    auto first = std::make_shared<Uniform>();
+    first->itemIds = {11, -1, -1, -1, -1, -1, -1, -1};
+    auto second = std::make_shared<Uniform>();
+    second->itemIds = {-1, 12, -1, -1, -1, -1, -1, -1};
+    Player::vecUniform.addElement(first);
+    Player::vecUniform.addElement(second);
+    run(48);
+    run(48);
+    EXPECT_TRUE(second->applied);
+    run(48);
+    EXPECT_TRUE(first->applied);
+    EXPECT_FALSE(second->applied);
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-22, "000b03"}, {-22, "000c03"}, {-22, "000b03"}}));
+    Player::vecInventory.removeAllElements();
+    Player::vecUniform.removeAllElements();
 }
 
 TEST_F(GameCommands, ArenaQuickChatAlsoJoinsTheHudList) {
