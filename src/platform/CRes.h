@@ -36,6 +36,8 @@ public:
     // compared to the pixel, where the quick root above is one short at times.
     static int32_t exactDistance(int64_t dx, int64_t dy);
 
+    // Restarts the shared random source (tests and replays).
+    static void seed(uint32_t value) { generator().seed(value); }
     static int32_t random(int32_t a);
     static int32_t random(int32_t a, int32_t b);
     static int32_t random_Am(int32_t a, int32_t b);
