@@ -15,29 +15,6 @@ namespace {
 constexpr int32_t kMarkerType = 56;
 constexpr int32_t kHeartType = 162;
 
-std::shared_ptr<FrameImage> makeSheet(const endfx::Sheet& s) {
-    using endfx::Sheet;
-    switch (s.kind) {
-        case Sheet::Strip:
-            if (s.lw > 0) return std::make_shared<FrameImage>(s.id, s.w, s.h, s.lw, s.lh);
-            return std::make_shared<FrameImage>(s.id, s.w, s.h);
-        case Sheet::Grid:
-            if (s.lw > 0) return std::make_shared<FrameImage>(s.id, s.w, s.h, s.lw, s.lh, s.rows);
-            {
-                auto sheet = std::make_shared<FrameImage>();
-                sheet->createFrameImgNew(s.id, s.w, s.h, s.rows);
-                return sheet;
-            }
-        case Sheet::Count:
-            return std::make_shared<FrameImage>(s.id, s.w);
-        case Sheet::Picture:
-            return std::make_shared<FrameImage>(mImage::createImage(s.path), s.w);
-        case Sheet::None:
-            break;
-    }
-    return nullptr;
-}
-
 bool inRange(int32_t type) { return type >= 0 && type <= Effect_End::kLastType; }
 
 void glide(Effect_End& e) {
@@ -126,10 +103,10 @@ void Effect_End::create_Effect() {
     const auto found = rows.find(typeEffect);
     if (found == rows.end()) return;
     const endfx::SetupRow& row = found->second;
-    frameImage = makeSheet(row.sheets[0]);
-    frameImage2 = makeSheet(row.sheets[1]);
-    frameImage3 = makeSheet(row.sheets[2]);
-    frameImage4 = makeSheet(row.sheets[3]);
+    frameImage = endfx::sheetOf(row.sheets[0]);
+    frameImage2 = endfx::sheetOf(row.sheets[1]);
+    frameImage3 = endfx::sheetOf(row.sheets[2]);
+    frameImage4 = endfx::sheetOf(row.sheets[3]);
     timeLive = row.life;
     tickPerFrame = static_cast<uint8_t>(row.step);
     layer = row.layer;

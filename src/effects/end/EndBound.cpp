@@ -14,8 +14,6 @@
 namespace endfx {
 namespace {
 
-std::shared_ptr<FrameImage> strip(int32_t id, int32_t w, int32_t h) { return std::make_shared<FrameImage>(id, w, h); }
-
 // --- set-up ---
 void followOwner(Effect_End& e) { e.followed = e.attachObject.get(); }
 
@@ -27,7 +25,7 @@ void besideOwner(Effect_End& e) {
 
 void slashPair11(Effect_End& e) {
     e.subType = static_cast<int8_t>(rnd(2) * 2 + 14);
-    e.pointSheets = {e.subType == 14 ? strip(14, 55, 55) : std::make_shared<FrameImage>(16, 55, 55, 40, 40)};
+    e.pointSheets = {e.subType == 14 ? sheetOf(S(14, 55, 55)) : sheetOf(S(16, 55, 55, 40, 40))};
     if (Point* p = addPoint(e.vecPoint, e.x, e.y)) p->life = 6;
     spawn(e, 93, 0, e.x, e.y);
 }
@@ -38,12 +36,12 @@ void homing13(Effect_End& e) {
         e.toY = centreY(*t);
     }
     const int32_t sub = e.subType;
-    if (sub <= 2) e.frameImage = strip(44, 25, 15);
-    if (sub >= 1) e.frameImage2 = strip(69, 14, 48);
-    if (sub >= 2) e.frameImage3 = strip(27, 24, 32);
-    if (sub == 3) e.frameImage = strip(275, 35, 25);
-    if (sub >= 4) e.frameImage = strip(318, 35, 25);
-    if (sub == 5) e.frameImage2 = std::make_shared<FrameImage>(410, 3);
+    if (sub <= 2) e.frameImage = sheetOf(S(44, 25, 15));
+    if (sub >= 1) e.frameImage2 = sheetOf(S(69, 14, 48));
+    if (sub >= 2) e.frameImage3 = sheetOf(S(27, 24, 32));
+    if (sub == 3) e.frameImage = sheetOf(S(275, 35, 25));
+    if (sub >= 4) e.frameImage = sheetOf(S(318, 35, 25));
+    if (sub == 5) e.frameImage2 = sheetOf(N(410, 3));
     if (sub < 0 || sub > 5) e.frameImage2.reset();
     e.speed = 12;
     e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
@@ -51,12 +49,7 @@ void homing13(Effect_End& e) {
 }
 
 void wave16(Effect_End& e) {
-    e.frameImage = std::make_shared<FrameImage>();
-    if (e.subType >= 0) {
-        e.frameImage->createFrameImgNew(300, 80, 25, 3);
-    } else {
-        e.frameImage->createFrameImgNew(301, 80, 32, 3);
-    }
+    e.frameImage = e.subType >= 0 ? sheetOf(G(300, 80, 25, 3)) : sheetOf(G(301, 80, 32, 3));
 }
 
 void homing27(Effect_End& e) {
@@ -76,11 +69,11 @@ void anchorHere(Effect_End& e) {
 void dash37(Effect_End& e) {
     anchorHere(e);
     if (e.subType == 1) {
-        e.frameImage2 = std::make_shared<FrameImage>(103, 35, 19, 35, 19);
-        e.frameImage3 = strip(18, 20, 21);
+        e.frameImage2 = sheetOf(S(103, 35, 19, 35, 19));
+        e.frameImage3 = sheetOf(S(18, 20, 21));
         return;
     }
-    e.frameImage2 = strip(102, 35, 19);
+    e.frameImage2 = sheetOf(S(102, 35, 19));
 }
 
 void placeAbove(Effect_End& e) {
@@ -92,15 +85,15 @@ void placeAbove(Effect_End& e) {
 
 void mark39(Effect_End& e) {
     placeAbove(e);
-    if (e.subType == 3) e.frameImage = strip(25, 80, 40);
-    if (e.subType == 2) e.frameImage = strip(328, 38, 27);
+    if (e.subType == 3) e.frameImage = sheetOf(S(25, 80, 40));
+    if (e.subType == 2) e.frameImage = sheetOf(S(328, 38, 27));
 }
 
 void mark40(Effect_End& e) {
     placeAbove(e);
     if (e.subType != 2) return;
-    e.frameImage = strip(328, 38, 27);
-    e.frameImage2 = strip(329, 56, 31);
+    e.frameImage = sheetOf(S(328, 38, 27));
+    e.frameImage2 = sheetOf(S(329, 56, 31));
 }
 
 void onTarget55(Effect_End& e) {
@@ -479,7 +472,7 @@ void registerBound(Tables& t) {
                         for (Point& p : e.vecPoint) p.frame += 1;
                         std::erase_if(e.vecPoint, [](const Point& p) { return p.frame >= p.life; });
                         if (e.tick != 2) return;
-                        e.pointSheets.push_back(std::make_shared<FrameImage>(e.subType + 1, 55, 55));
+                        e.pointSheets.push_back(sheetOf(S(e.subType + 1, 55, 55)));
                         if (Point* p = addPoint(e.vecPoint, e.x, e.y)) {
                             p->life = 6;
                             p->colour = static_cast<int32_t>(e.pointSheets.size()) - 1;

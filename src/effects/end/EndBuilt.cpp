@@ -20,12 +20,6 @@ namespace {
 
 constexpr int32_t kRockStop = 100;
 
-std::shared_ptr<FrameImage> gridSheet(int32_t id, int32_t w, int32_t h, int32_t rows) {
-    auto s = std::make_shared<FrameImage>();
-    s->createFrameImgNew(id, w, h, rows);
-    return s;
-}
-
 template <Builder B>
 void built(Effect_End& e) {
     build(B, e);
@@ -45,9 +39,9 @@ void hundredths(Effect_End& e) {
 }
 
 void debris6(Effect_End& e) {
-    if (e.subType == 2 || e.subType == 3) e.frameImage = gridSheet(299, 26, 26, 2);
-    if (e.subType >= 1 && e.subType <= 3) e.frameImage2 = std::make_shared<FrameImage>(27, 24, 24);
-    if (e.subType == 3) e.frameImage3 = gridSheet(326, 26, 26, 3);
+    if (e.subType == 2 || e.subType == 3) e.frameImage = sheetOf(G(299, 26, 26, 2));
+    if (e.subType >= 1 && e.subType <= 3) e.frameImage2 = sheetOf(S(27, 24, 24));
+    if (e.subType == 3) e.frameImage3 = sheetOf(G(326, 26, 26, 3));
     e.timeLive = rnd(12, 20);
     hundredths(e);
 }

@@ -13,17 +13,17 @@ namespace endfx {
 namespace {
 
 // --- set-up routines ---
-void pickImpact10(Effect_End& e) { e.frameImage = std::make_shared<FrameImage>(15 + rnd(3), 55, 55, 40, 40); }
+void pickImpact10(Effect_End& e) { e.frameImage = sheetOf(S(15 + rnd(3), 55, 55, 40, 40)); }
 
 void impact4(Effect_End& e) {
     if (e.subType <= 0) return;
-    e.frameImage = std::make_shared<FrameImage>(107, 50, 54, 38, 41);
+    e.frameImage = sheetOf(S(107, 50, 54, 38, 41));
     spawn(e, 47, e.subType - 1, e.x, e.y);
 }
 
 void impact12(Effect_End& e) {
     if (e.subType != 1) return;
-    e.frameImage = std::make_shared<FrameImage>(106, 28, 28);
+    e.frameImage = sheetOf(S(106, 28, 28));
     spawn(e, 36, 0, e.x, e.y);
 }
 
@@ -31,11 +31,11 @@ void lifeBySub(Effect_End& e) { e.timeLive = e.subType; }
 
 void paired19(Effect_End& e) {
     if (e.subType == 0) {
-        e.frameImage = std::make_shared<FrameImage>(14, 55, 55);
-        e.frameImage2 = std::make_shared<FrameImage>(15, 55, 55, 40, 40);
+        e.frameImage = sheetOf(S(14, 55, 55));
+        e.frameImage2 = sheetOf(S(15, 55, 55, 40, 40));
     } else if (e.subType == 1) {
-        e.frameImage = std::make_shared<FrameImage>(16, 55, 55, 40, 40);
-        e.frameImage2 = std::make_shared<FrameImage>(17, 55, 55, 40, 40);
+        e.frameImage = sheetOf(S(16, 55, 55, 40, 40));
+        e.frameImage2 = sheetOf(S(17, 55, 55, 40, 40));
     }
 }
 
@@ -43,11 +43,11 @@ void randomTransform(Effect_End& e) { e.startFrame = rnd(8); }
 
 void strike25(Effect_End& e) {
     if (e.subType == 4) {
-        e.frameImage = std::make_shared<FrameImage>(281, 29, 50);
+        e.frameImage = sheetOf(S(281, 29, 50));
     } else {
-        e.frameImage = std::make_shared<FrameImage>(68, 28, 44);
-        if (e.subType >= 1 && e.subType <= 3) e.frameImage2 = std::make_shared<FrameImage>(69, 14, 48);
-        if (e.subType == 2 || e.subType == 3) e.frameImage3 = std::make_shared<FrameImage>(27, 24, 32);
+        e.frameImage = sheetOf(S(68, 28, 44));
+        if (e.subType >= 1 && e.subType <= 3) e.frameImage2 = sheetOf(S(69, 14, 48));
+        if (e.subType == 2 || e.subType == 3) e.frameImage3 = sheetOf(S(27, 24, 32));
     }
     e.x2 = e.dir == 0 ? e.x + 5 : e.x - 5;
     if (e.subType == 3) e.timeLive = 4;
@@ -55,7 +55,7 @@ void strike25(Effect_End& e) {
 
 void impact26(Effect_End& e) {
     constexpr int32_t kIds[] = {278, 279, 420};
-    if (e.subType >= 2 && e.subType <= 4) e.frameImage = std::make_shared<FrameImage>(kIds[e.subType - 2], 70, 70);
+    if (e.subType >= 2 && e.subType <= 4) e.frameImage = sheetOf(S(kIds[e.subType - 2], 70, 70));
     if (e.subType == 1) {
         e.timeLive = 4;
         e.arrFrame = {0, 2, 0};
@@ -63,25 +63,25 @@ void impact26(Effect_End& e) {
 }
 
 void debris36(Effect_End& e) {
-    e.frameImage = std::make_shared<FrameImage>(e.subType == 1 ? 283 : 78, 22, 28);
+    e.frameImage = sheetOf(S(e.subType == 1 ? 283 : 78, 22, 28));
     e.vx = pm(2);
     e.timeLive = rnd(7, 12);
 }
 
 void burst38(Effect_End& e) {
-    if (e.subType == 1) e.frameImage = std::make_shared<FrameImage>(104, 30, 30);
-    if (e.subType == 2) e.frameImage = std::make_shared<FrameImage>(243, 36, 36);
+    if (e.subType == 1) e.frameImage = sheetOf(S(104, 30, 30));
+    if (e.subType == 2) e.frameImage = sheetOf(S(243, 36, 36));
 }
 
 void flash64(Effect_End& e) {
-    if (e.subType == 1) e.frameImage = std::make_shared<FrameImage>(279, 70, 70);
-    if (e.subType == 2) e.frameImage = std::make_shared<FrameImage>(420, 70, 70);
+    if (e.subType == 1) e.frameImage = sheetOf(S(279, 70, 70));
+    if (e.subType == 2) e.frameImage = sheetOf(S(420, 70, 70));
 }
 
 void rocks68(Effect_End& e) { spawn(e, 59, 0, e.x, e.y - 10); }
 
 void flash90(Effect_End& e) {
-    if (e.subType == 1) e.frameImage = std::make_shared<FrameImage>(195, 40, 27, 40, 27);
+    if (e.subType == 1) e.frameImage = sheetOf(S(195, 40, 27, 40, 27));
 }
 
 void placedByFrame109(Effect_End& e) {
@@ -95,7 +95,7 @@ void placedByFrame109(Effect_End& e) {
 void capSub123(Effect_End& e) { e.subType = static_cast<int8_t>(std::min<int32_t>(e.subType, 3)); }
 
 void banner133(Effect_End& e) {
-    if (e.subType == 1) e.frameImage = std::make_shared<FrameImage>(314, 96, 39);
+    if (e.subType == 1) e.frameImage = sheetOf(S(314, 96, 39));
 }
 
 void slash132(Effect_End& e) {
@@ -105,8 +105,7 @@ void slash132(Effect_End& e) {
 
 void beam139(Effect_End& e) {
     if (e.subType == 1) {
-        e.frameImage = std::make_shared<FrameImage>();
-        e.frameImage->createFrameImgNew(407, 52, 199, 1);
+        e.frameImage = sheetOf(G(407, 52, 199, 1));
         e.arrFrame = {0, 0, -1, 1, -1, 0, 0, -1, 1, 1};
     }
     e.timeLive = static_cast<int32_t>(e.arrFrame.size());
@@ -127,7 +126,7 @@ void icon143(Effect_End& e) {
         e.removeEff();
         return;
     }
-    e.frameImage = std::make_shared<FrameImage>(338 + e.subType, 1);
+    e.frameImage = sheetOf(N(338 + e.subType, 1));
     e.timeLive = 30;
     e.vy = pm(3) - 9;
 }

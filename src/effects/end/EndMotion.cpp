@@ -19,7 +19,7 @@ namespace {
 
 // --- set-up ---
 void shot62(Effect_End& e) {
-    e.frameImage = std::make_shared<FrameImage>(LoadMap::mapType == 2 ? 154 : 151, 20, 15);
+    e.frameImage = sheetOf(S(LoadMap::mapType == 2 ? 154 : 151, 20, 15));
     e.timeLive = std::abs(e.toX - e.x) / 10 + 20;
     if (e.timeLive % 2 == 0) e.timeLive += 1;
     e.vx = e.toX < e.x ? -10 : 10;
@@ -57,8 +57,8 @@ void banner79(Effect_End& e) {
 }
 
 void banner177(Effect_End& e) {
-    if (e.subType == 0) e.frameImage = std::make_shared<FrameImage>(mImage::createImage("/interface/pvp3_e.png"), 1);
-    if (e.subType == 1) e.frameImage = std::make_shared<FrameImage>(mImage::createImage("/interface/pvp4_e.png"), 1);
+    if (e.subType == 0) e.frameImage = sheetOf(P("/interface/pvp3_e.png", 1));
+    if (e.subType == 1) e.frameImage = sheetOf(P("/interface/pvp4_e.png", 1));
     rising(e);
     e.frame = 0;
 }
@@ -104,16 +104,14 @@ void burst146(Effect_End& e) {
 
 void lunge147(Effect_End& e) {
     e.dirX = e.dir == 2 ? -1 : 1;
-    e.frameImage = std::make_shared<FrameImage>();
-    e.frameImage->createFrameImgNew(274, 23, 74, 3);
+    e.frameImage = sheetOf(G(274, 23, 74, 3));
     e.frame = 0;
     e.vx = e.dirX * 12;
     e.x2 = e.x;
     e.x -= e.dirX * 24;
     e.timeLive = 20;
     if (e.subType == 1) {
-        e.frameImage2 = std::make_shared<FrameImage>();
-        e.frameImage2->createFrameImgNew(273, 24, 24, 4);
+        e.frameImage2 = sheetOf(G(273, 24, 24, 4));
         e.frame = 1;
         e.stepTable = {1, 0, 1, 0, 1, 0, 0, 1, 2, 2, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
         return;
@@ -139,8 +137,7 @@ void ring154(Effect_End& e) {
         ringPoint(e, *p);
     }
     if (e.typeEffect != 155) return;
-    e.frameImage = std::make_shared<FrameImage>();
-    e.frameImage->createFrameImgNew(220, 9, 9, 4);
+    e.frameImage = sheetOf(G(220, 9, 9, 4));
 }
 
 void starLines(Effect_End& e, int32_t speed, int32_t min, int32_t max, int32_t lines) {
@@ -157,8 +154,8 @@ void starLines(Effect_End& e, int32_t speed, int32_t min, int32_t max, int32_t l
 void lines30(Effect_End& e) { starLines(e, 5, 10, 20, 4); }
 void lines85(Effect_End& e) {
     starLines(e, 5, 10, 20, 4);
-    e.frameImage = std::make_shared<FrameImage>(51, 9, 9);
-    e.frameImage2 = std::make_shared<FrameImage>(52, 5, 5);
+    e.frameImage = sheetOf(S(51, 9, 9));
+    e.frameImage2 = sheetOf(S(52, 5, 5));
 }
 void lines144(Effect_End& e) { starLines(e, 7, 15, 20, 8); }
 void lines145(Effect_End& e) { starLines(e, 5, 10, 15, 4); }

@@ -23,16 +23,6 @@ constexpr int32_t kBound = MainObject::kFire;
 
 bool isOwnPlayer(const std::shared_ptr<MainObject>& o) { return o && o == GameScreen::player; }
 
-std::shared_ptr<FrameImage> gridSheet(int32_t id, int32_t w, int32_t h, int32_t rows) {
-    auto s = std::make_shared<FrameImage>();
-    s->createFrameImgNew(id, w, h, rows);
-    return s;
-}
-
-std::shared_ptr<FrameImage> picture(const char* path, int32_t n) {
-    return std::make_shared<FrameImage>(mImage::createImage(path), n);
-}
-
 // --- set-up ---
 void bind153(Effect_End& e) {
     const auto t = e.target();
@@ -332,9 +322,9 @@ void registerScenes(Tables& t) {
                     heart162};
     t.setup[163] = {{S(392, 101, 44)}, 190, 1, -1, 0, 0, {}, -1, banner163};
     t.setup[178] = {{}, 40, 1, 0, 0, 0, {}, -1, [](Effect_End& e) {
-                        e.frameImage = picture("/eff/goal.png", 4);
-                        e.frameImage2 = picture("/eff/ball.png", 4);
-                        e.frameImage3 = picture("/eff/khungthanh.png", 1);
+                        e.frameImage = sheetOf(P("/eff/goal.png", 4));
+                        e.frameImage2 = sheetOf(P("/eff/ball.png", 4));
+                        e.frameImage3 = sheetOf(P("/eff/khungthanh.png", 1));
                         goal178(e);
                     }};
 

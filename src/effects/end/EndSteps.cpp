@@ -6,6 +6,7 @@
 #include "maps/LoadMap.h"
 #include "platform/CRes.h"
 #include "platform/FrameImage.h"
+#include "platform/mImage.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
@@ -44,6 +45,28 @@ bool freeTile(int32_t x, int32_t y) {
     const auto& map = GameCanvas::loadMap;
     const int32_t tile = map ? map->getTile(x, y) : LoadMap::kBlocked;
     return tile == 0 || tile == 2;
+}
+
+std::shared_ptr<FrameImage> sheetOf(const Sheet& s) {
+    switch (s.kind) {
+        case Sheet::Strip:
+            if (s.lw > 0) return std::make_shared<FrameImage>(s.id, s.w, s.h, s.lw, s.lh);
+            return std::make_shared<FrameImage>(s.id, s.w, s.h);
+        case Sheet::Grid:
+            if (s.lw > 0) return std::make_shared<FrameImage>(s.id, s.w, s.h, s.lw, s.lh, s.rows);
+            {
+                auto sheet = std::make_shared<FrameImage>();
+                sheet->createFrameImgNew(s.id, s.w, s.h, s.rows);
+                return sheet;
+            }
+        case Sheet::Count:
+            return std::make_shared<FrameImage>(s.id, s.w);
+        case Sheet::Picture:
+            return std::make_shared<FrameImage>(mImage::createImage(s.path), s.w);
+        case Sheet::None:
+            break;
+    }
+    return nullptr;
 }
 
 Point* addPoint(std::vector<Point>& list, int32_t x, int32_t y) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "effects/Effect_End.h"
+#include "effects/end/EndTables.h"
 
 class MainObject;
 class mGraphics;
@@ -36,6 +37,9 @@ int32_t centreY(const MainObject& o);
 int32_t aboveY(const MainObject& o);
 bool alive(const std::shared_ptr<MainObject>& o);
 bool freeTile(int32_t x, int32_t y);
+
+// The sheet a row names; null for none.
+std::shared_ptr<FrameImage> sheetOf(const Sheet& s);
 
 // Nothing once the list is at its bound.
 Point* addPoint(std::vector<Point>& list, int32_t x, int32_t y);
