@@ -27,6 +27,8 @@ TEST_F(EndUpdate, EachRuleEndsAtItsTick) {
         {"timed flash", 1, 0, 4},
         {"marker lingers six ticks", 17, 10, 16},
         {"debris one past its life", 36, 0, -1},
+        {"strike sparks drain after its life", 25, 2, 7},
+        {"strike without sparks", 25, 0, 6},
         {"mark one past its life", 39, 0, 9},
         {"three-layer mark one past", 40, 0, 7},
         {"sequence of sixteen", 166, 0, 16},

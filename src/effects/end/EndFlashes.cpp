@@ -177,6 +177,10 @@ void sparkle38(Effect_End& e) {
     age(e.vecPoint, 5);
     if (e.tick > e.timeLive && e.vecPoint.empty()) e.removeEff();
 }
+void sparks25(Effect_End& e) {
+    const bool trail = e.subType == 2 || e.subType == 3;
+    if (trail && e.tick < e.timeLive && e.tick % 2 == 0) addPoint(e.vecPoint, e.x + pm(15), e.y + pm(20));
+}
 void fade112(Effect_End& e) { e.frame = e.tick < e.timeLive - 6 ? 0 : 3 - (e.timeLive - e.tick) / 2; }
 void marker17(Effect_End& e) {
     if (e.tick >= e.timeLive + 6) e.removeEff();
@@ -451,6 +455,7 @@ void registerFlashes(Tables& t) {
     t.updateFor({14, 18, 79, 177}, {fall});
     t.updateFor({16, 72, 114, 157}, {slide});
     t.update[17] = {marker17, End::Own};
+    t.update[25] = {sparks25, End::Drained, 2};
     t.update[35] = {nullptr, End::Drained};
     t.update[36] = {move36, End::After};
     t.updateFor({38, 138}, {sparkle38, End::Own});
