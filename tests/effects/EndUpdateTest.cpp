@@ -27,8 +27,6 @@ TEST_F(EndUpdate, EachRuleEndsAtItsTick) {
         {"timed flash", 1, 0, 4},
         {"marker lingers six ticks", 17, 10, 16},
         {"debris one past its life", 36, 0, -1},
-        {"strike sparks drain after its life", 25, 2, 7},
-        {"strike without sparks", 25, 0, 6},
         {"mark one past its life", 39, 0, 9},
         {"three-layer mark one past", 40, 0, 7},
         {"sequence of sixteen", 166, 0, 16},
@@ -45,6 +43,20 @@ TEST_F(EndUpdate, EachRuleEndsAtItsTick) {
         EXPECT_EQ(ticks, expected) << c.name;
         EXPECT_EQ(e.tick, -1) << c.name;
     }
+}
+
+TEST_F(EndUpdate, StrikeSparksTrailOnEvenTicksAndAgeOut) {
+    Effect_End sparks(25, 2, 50, 50, 0, nullptr);
+    Effect_End plain(25, 0, 50, 50, 0, nullptr);
+    std::vector<size_t> counts;
+    for (int i = 0; i < 5; ++i) {
+        sparks.update();
+        plain.update();
+        counts.push_back(sparks.vecPoint.size());
+        EXPECT_TRUE(plain.vecPoint.empty());
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{0, 1, 1, 1, 1})) << "each lives three ticks";
+    EXPECT_EQ(runToEnd(sparks, 10), 1) << "drained at its life of 6";
 }
 
 TEST_F(EndUpdate, TheFountainNeverEndsByItself) {
