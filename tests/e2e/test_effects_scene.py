@@ -13,13 +13,15 @@ sheets are numbered strips, frame n in FRAMES[n].
   centred) and over both its 28 x 79 column standing at y + 40.
 - The smoke puff (63) with sub-type 3 at (40, 170): grid frame 0 + 3 x 3 = 9
   of 25 x 21 frames at tick 5.
-- The rainbow ring (154) at (160, 170) at tick 3: colour 3 of its table."""
+- The rainbow ring (154) at (160, 170) at tick 3: colour 3 of its table,
+  its five corners 36 px out, turned by 60 degrees from 270 + 72 i."""
 
 from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
 
 FRAMES = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255), (255, 0, 255),
           (255, 128, 0), (128, 0, 255), (128, 255, 0), (0, 128, 255), (255, 0, 128), (0, 255, 128)]
 FLASH = (252, 248, 248)
+RING = (58, 243, 39)
 
 POINTS = [
     (120, 200, FLASH, "the white flash fills the view"),
@@ -34,6 +36,8 @@ POINTS = [
     (175, 62, FRAMES[0], "the mark's second sheet under it"),
     (200, 85, FLASH, "below the mark's column"),
     (40, 170, FRAMES[9], "the smoke puff's grid frame 9"),
+    (190, 152, RING, "the ring's first corner, 36 px out at 330 degrees"),
+    (160, 170, FLASH, "the ring is hollow"),
 ]
 
 
