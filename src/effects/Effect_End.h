@@ -4,20 +4,13 @@
 #include <vector>
 
 #include "effects/MainEffect.h"
-#include "world/Line.h"
+#include "effects/StarLine.h"
 #include "world/Point.h"
 #include "world/Point_Focus.h"
 
 class FrameImage;
 class MainObject;
 class mGraphics;
-
-// A star line: a drifting segment with its look and whether it is drawn
-// twice.
-struct StarLine : Line {
-    int32_t look = 0;
-    bool doubled = false;
-};
 
 // An end effect: the short visual of a type and sub-type at a point,
 // travelling to a point or on an object (flash, sparks, banners, capture
