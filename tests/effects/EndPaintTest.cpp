@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "effects/EffectHarness.h"
+#include "effects/end/EndSteps.h"
 
 using effecttest::EffectHarness;
 using effecttest::putStrip;
 using effecttest::stripColour;
+using endfx::sheetOf;
 
 namespace {
 
@@ -125,6 +127,23 @@ TEST_F(EndPaint, OnlyFourTypesDrawShiftedAndThoseOnlyShifted) {
     fountain.vecPoint[0].type = 3;
     fountain.paint(g, 20, 20);
     EXPECT_TRUE(near(colourAt(25, 26), 0xE50808u));
+}
+
+TEST_F(EndPaint, AnAppearingColumnPlaysItsMainSheetBackwards) {
+    effecttest::putStrip(66, 20, 30, 4);
+    Effect_End column(32, 0, 100, 100, 0, nullptr);
+    column.frameImage = sheetOf(endfx::G(66, 20, 30, 4));
+    Point p(100, 100);
+    p.type = 1;
+    std::vector<int32_t> frames;
+    for (int32_t f : {0, 2, 4, 6}) {
+        p.frame = f;
+        column.vecPoint = {p};
+        reset();
+        column.paint(g);
+        frames.push_back(frameAt(100, 90));
+    }
+    EXPECT_EQ(frames, (std::vector<int32_t>{3, 2, 1, 0}));
 }
 
 TEST_F(EndPaint, AnEffectWithoutParticlesDrawsOnlyItsSheets) {
