@@ -19,7 +19,6 @@ public:
         weak.reset();
     }
     explicit operator bool() const { return static_cast<bool>(get()); }
-    MainObject* operator->() const { return get().get(); }
 
     friend bool operator==(const EffectObjectRef& a, const std::shared_ptr<MainObject>& b) { return a.get() == b; }
 
