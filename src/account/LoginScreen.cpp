@@ -7,6 +7,7 @@
 #include "account/ListChar_Screen.h"
 #include "account/UpdateImageScreen.h"
 #include "automation/Vantrel.h"
+#include "effects/Effect_End.h"
 #include "hud/MainHelp.h"
 #include "maps/MapBackGround.h"
 #include "messages/ObjectData.h"
@@ -436,15 +437,12 @@ void LoginScreen::updateBanhLai() {
 }
 
 void LoginScreen::paintShowchar(mGraphics& g) {
-    for (const auto& effect : vecEffect.list) {
-        if (effect) effect->paint(g);
-    }
+    vecEffect.paint(g);
 }
 
-void LoginScreen::updateCharShow() {
-    for (int32_t i = vecEffect.size() - 1; i >= 0; --i) {
-        const auto effect = vecEffect.elementAt(i);
-        if (effect) effect->update();
-        if (!effect || effect->isRemove) vecEffect.removeElementAt(i);
-    }
+void LoginScreen::updateCharShow() { vecEffect.update(); }
+
+void LoginScreen::addEffectEnd(int32_t type, int32_t sub, int32_t x, int32_t y, int32_t dir,
+                               const std::shared_ptr<MainObject>& owner) {
+    vecEffect.add(std::make_shared<Effect_End>(type, sub, x, y, dir, owner));
 }

@@ -3,11 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "effects/MainEffect.h"
+#include "effects/EffectList.h"
 #include "net/mVector.h"
 #include "ui/MainScreen.h"
 #include "ui/TField.h"
 
+class MainObject;
 class iCommand;
 class mGraphics;
 
@@ -19,6 +20,7 @@ class mGraphics;
 // screens. Main thread only.
 class LoginScreen : public MainScreen {
 public:
+    static constexpr int32_t kMaxEffects = 64;
     // Command ids.
     static constexpr int32_t kLogin = 0;
     static constexpr int32_t kMenu = 1;
@@ -56,7 +58,10 @@ public:
     static inline int32_t wheelCounter = 0;
     static inline std::shared_ptr<iCommand> soundCommand;
     // Effects shown on the account screens.
-    static inline mVector<std::shared_ptr<MainEffect>> vecEffect;
+    static inline EffectList<> vecEffect{kMaxEffects};
+    // An end effect at a point, into the list above.
+    static void addEffectEnd(int32_t type, int32_t sub, int32_t x, int32_t y, int32_t dir,
+                             const std::shared_ptr<MainObject>& owner);
 
     // The typed account and password; the character-list answer stores them
     // as the remembered account, the quick-play answer empties them.

@@ -18,11 +18,9 @@ public:
     // Picks the colour and the motion.
     int8_t kind = 0;
     std::shared_ptr<mImage> image;
-    // Or a frame strip, with `frame` the value shown from it.
+    // Or a frame strip, with `frame` the value shown from it; `holdSlot`
+    // keeps it back from painting.
     std::shared_ptr<FrameImage> strip;
-    int32_t frame = 0;
-    // Kept back from painting while set.
-    bool held = false;
     // The number form: the value, a second value shown with it, its style.
     int32_t value = 0;
     int32_t valueExtra = 0;

@@ -17,13 +17,10 @@ public:
     std::weak_ptr<MainObject> owner;
     // The status code.
     int16_t kind = 0;
-    // -1 drawn behind the body.
-    int32_t layer = 0;
     // Added to the drawing x.
     int32_t xOffset = 0;
     // Tenths of a second it lasts, and the clock when it began.
     int32_t time = 0;
-    int64_t timeBegin = 0;
 
     Effect_Spec(std::shared_ptr<MainObject> owner, int16_t kind, int32_t tenths);
 

@@ -75,7 +75,7 @@ void ScreenUpgrade::updateInfo() {
 void ScreenUpgrade::updateEffects() {
     for (const auto& effect : effectList.list)
         if (effect) effect->update();
-    std::erase_if(effectList.list, [](const auto& effect) { return !effect || effect->isRemove; });
+    std::erase_if(effectList.list, [](const auto& effect) { return !effect || effect->wantDestroy; });
 }
 
 void ScreenUpgrade::updateGlow() {

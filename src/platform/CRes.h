@@ -39,6 +39,8 @@ public:
     // nearest end rather than wrapped.
     static int32_t clampToInt32(int64_t value);
 
+    // Restarts the shared random source (tests and replays).
+    static void seed(uint32_t value) { generator().seed(value); }
     static int32_t random(int32_t a);
     static int32_t random(int32_t a, int32_t b);
     static int32_t random_Am(int32_t a, int32_t b);

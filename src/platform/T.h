@@ -439,4 +439,7 @@ public:
     static inline std::string classSkillType;
     // over the own player while map travel finds no way to its target
     static inline std::string noWayText;
+    // what a captured pet says when the throw fails
+    static inline std::string woofWoof;
+    static inline std::string gruuu;
 };

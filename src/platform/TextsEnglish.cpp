@@ -194,6 +194,8 @@ const TextTable& TextTable::english() {
                 {&T::seaSkillType, "Sea skill"},
                 {&T::classSkillType, "Class skill"},
                 {&T::noWayText, "Cannot find a way"},
+                {&T::woofWoof, "woof woof woof"},
+                {&T::gruuu, "Gruuu..u ..u ..."},
                 {&T::backToVillageCaption, "Back to Village"},
                 {&T::receiveXpCaption, "Receive XP"},
                 {&T::inviteToPartyCaption, "Invite Party"},

@@ -198,6 +198,8 @@ const TextTable& TextTable::vietnamese() {
                 {&T::seaSkillType, "Chiêu trên biển"},
                 {&T::classSkillType, "Chiêu nghề nghiệp"},
                 {&T::noWayText, "Không thể tìm thấy đường đi"},
+                {&T::woofWoof, "Gâu gâu gâu"},
+                {&T::gruuu, "Gruuừ..ừ ..ừ ..."},
                 {&T::reviveCaption, "Hồi sinh"},
                 {&T::backToVillageCaption, "Về làng"},
                 {&T::receiveXpCaption, "Nhận\nKinh nghiệm"},

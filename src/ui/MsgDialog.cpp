@@ -342,7 +342,7 @@ void MsgDialog::addEff(std::shared_ptr<MainEffect> effect) {
     if (!effect) return;
     effect->x = effectAnchorX;
     effect->y = effectAnchorY;
-    dialogEffects.addElement(std::move(effect));
+    dialogEffects.add(std::move(effect));
 }
 
 void MsgDialog::updateInfoHelp() {
@@ -408,13 +408,7 @@ void MsgDialog::updateTimers() {
 }
 
 void MsgDialog::updateEffects() {
-    // A copy: an effect's update may add or drop effects.
-    const std::vector<std::shared_ptr<MainEffect>> effects = dialogEffects.list;
-    for (const auto& effect : effects) {
-        if (!effect) continue;
-        effect->update();
-        if (effect->isRemove) dialogEffects.removeElement(effect);
-    }
+    dialogEffects.update();
 }
 
 // --- input ---

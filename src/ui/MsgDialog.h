@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "effects/EffectList.h"
 #include "net/mVector.h"
 #include "ui/CountDownTicket.h"
 #include "ui/DialogRecord.h"
@@ -71,9 +72,10 @@ public:
     static inline int extraHeight = 0;
     // A reconnect box retries by itself while set; any key or press clears it.
     static inline bool autoRetry = false;
+    static constexpr int32_t kMaxEffects = 32;
     // Effects over the message boxes (a purchase confirmation ...); emptied
     // by every set-up.
-    static inline mVector<std::shared_ptr<MainEffect>> dialogEffects;
+    static inline EffectList<> dialogEffects{kMaxEffects};
     // Where new dialog effects appear.
     static inline int32_t effectAnchorX = 0;
     static inline int32_t effectAnchorY = 0;

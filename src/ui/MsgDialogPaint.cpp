@@ -99,9 +99,7 @@ void MsgDialog::paintNormal(mGraphics& g) {
     paintClip(g);
     if (newStyle) paintTitle(g, x + 25, y - a + 12, width - 50, 16, y - a + 15);
     paintText(g, y + 10);
-    for (const auto& effect : dialogEffects.list) {
-        if (effect) effect->paint(g);
-    }
+    dialogEffects.paint(g);
     paintCommands(g);
 }
 

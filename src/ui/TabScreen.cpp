@@ -61,12 +61,7 @@ void TabScreen::addEffectNumImage(const std::string& text, int32_t x, int32_t y,
         effect->frame = frame;
     }
     effect->createEffNum(text, x, y, kind);
-    const int32_t slot = GameScreen::find_Index_Stop(effects);
-    if (slot >= effects.size()) {
-        effects.addElement(std::move(effect));
-        return;
-    }
-    effects.list[size_t(slot)] = std::move(effect);
+    effects.place(std::move(effect));
 }
 
 void TabScreen::resetSoftKeys() {
@@ -122,9 +117,7 @@ void TabScreen::paint(mGraphics& g) {
             closeCommand->paint(g, closeCommand->x, closeCommand->y);
         }
     }
-    for (const auto& effect : effects.list) {
-        if (effect && !effect->isRemove && !effect->held) effect->paint(g);
-    }
+    effects.paint(g);
 }
 
 void TabScreen::update() {
@@ -136,9 +129,7 @@ void TabScreen::update() {
         refreshInfo = false;
         if (currentTab) currentTab->updateInfo();
     }
-    for (const auto& effect : effects.list) {
-        if (effect && !effect->isRemove) effect->update();
-    }
+    effects.update();
 }
 
 void TabScreen::updateTabColumnKeys() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "effects/EffectList.h"
 #include "net/mVector.h"
 #include "ui/MainScreen.h"
 #include "ui/MainTab.h"
@@ -21,9 +22,10 @@ class mImage;
 class TabScreen : public MainScreen {
 public:
     static constexpr int32_t kClose = 0;
+    static constexpr int32_t kMaxEffects = 64;
 
     // Floating texts over every tab screen.
-    static inline mVector<std::shared_ptr<EffectNum>> effects;
+    static inline EffectList<EffectNum> effects{kMaxEffects};
     // The next update runs the current tab's updateInfo.
     static inline bool refreshInfo = false;
 

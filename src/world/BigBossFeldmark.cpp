@@ -83,15 +83,7 @@ void BigBossFeldmark::update() {
 }
 
 void BigBossFeldmark::updateEffects() {
-    for (int32_t i = 0; i < effects.size();) {
-        const auto effect = effects.elementAt(i);
-        if (effect) effect->update();
-        if (!effect || effect->isRemove) {
-            effects.removeElementAt(i);
-            continue;
-        }
-        i += 1;
-    }
+    effects.update();
 }
 
 void BigBossFeldmark::updateBob() {
@@ -169,8 +161,7 @@ void BigBossFeldmark::addEffFire(BigBossFeldmark& target) const {
 }
 
 void BigBossFeldmark::addEffect(std::shared_ptr<MainEffect> effect) {
-    while (effects.size() >= kMaxEffects) effects.removeElementAt(0);
-    effects.addElement(std::move(effect));
+    effects.add(std::move(effect));
 }
 
 void BigBossFeldmark::paintINFO(mGraphics& g) {

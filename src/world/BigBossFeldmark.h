@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "effects/EffectList.h"
 #include "net/mVector.h"
 
 class MainEffect;
@@ -24,7 +25,7 @@ public:
     static constexpr int32_t kInfoWidth = 54;
 
     std::string name;
-    mVector<std::shared_ptr<MainEffect>> effects;
+    EffectList<> effects{kMaxEffects};
     // 1 Talmo; any other value Kavro.
     int32_t kind = 0;
     int32_t x = 0;

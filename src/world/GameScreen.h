@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/EffectList.h"
 #include "effects/MainEffect.h"
 #include "hud/MainHelp.h"
 #include "net/mVector.h"
@@ -73,8 +74,9 @@ public:
     static inline mVector<std::shared_ptr<Message>> vecFire;
     static inline mVector<std::shared_ptr<Boat>> vecBoat;
     static inline mVector<std::shared_ptr<BigBossFeldmark>> vecBigBoss;
-    static inline mVector<std::shared_ptr<MainEffect>> vecEffect;
-    static inline mVector<std::shared_ptr<MainEffect>> vecEffectNum;
+    // Filled by the world, never run: bounded, the oldest goes first.
+    static inline EffectList<> vecEffect{kMaxEffects + 1};
+    static inline EffectList<> vecEffectNum{kMaxEffectNums};
     // The world camera.
     static inline Camera cameraMain;
     // The map's weather and the sea art of sea maps; none without.
@@ -273,12 +275,8 @@ public:
     // The index of the first finished effect that does not hold its slot,
     // or the list's count.
     template <class Effect>
-    static int32_t find_Index_Stop(const mVector<std::shared_ptr<Effect>>& effects) {
-        for (int32_t i = 0; i < effects.size(); ++i) {
-            const auto effect = effects.elementAt(i);
-            if (effect && effect->isRemove && !effect->holdSlot) return i;
-        }
-        return effects.size();
+    static int32_t find_Index_Stop(const EffectList<Effect>& effects) {
+        return effects.firstFreeSlot();
     }
     static void addEffectEnd(int32_t type, int32_t sub, int32_t x, int32_t y, int32_t time, int32_t dir,
                              const std::shared_ptr<MainObject>& owner);

@@ -30,22 +30,11 @@ bool GameScreen::checkAddEff() {
     return vecEffect.size() <= kMaxEffects;
 }
 
-void GameScreen::keepEffect(std::shared_ptr<MainEffect> effect) {
-    vecEffect.addElement(std::move(effect));
-    // Effects made without asking (the own player's, effect code that adds
-    // its own) would otherwise pile up: only the newest are kept.
-    while (vecEffect.size() > kMaxEffects + 1) vecEffect.removeElementAt(0);
-}
+// Effects made without asking (the own player's, effect code that adds its
+// own) would otherwise pile up: the list keeps only the newest.
+void GameScreen::keepEffect(std::shared_ptr<MainEffect> effect) { vecEffect.add(std::move(effect)); }
 
-void GameScreen::placeEffectNum(std::shared_ptr<MainEffect> number) {
-    const int32_t slot = find_Index_Stop(vecEffectNum);
-    if (slot < vecEffectNum.size()) {
-        vecEffectNum.list[static_cast<size_t>(slot)] = std::move(number);
-        return;
-    }
-    while (vecEffectNum.size() >= kMaxEffectNums) vecEffectNum.removeElementAt(0);
-    vecEffectNum.addElement(std::move(number));
-}
+void GameScreen::placeEffectNum(std::shared_ptr<MainEffect> number) { vecEffectNum.place(std::move(number)); }
 
 void GameScreen::addEffectEnd(int32_t type, int32_t sub, int32_t x, int32_t y, int32_t time, int32_t dir,
                               const std::shared_ptr<MainObject>& owner) {

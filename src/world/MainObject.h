@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/EffectList.h"
 #include "net/MyHashTable.h"
 #include "net/mVector.h"
 #include "ui/AvMain.h"
@@ -177,6 +178,8 @@ public:
     bool showWeapon = true;
     bool showLeg = true;
     bool highlight = false;
+    // Set while a teleport flash (end effect 56) is on the object.
+    bool effectMarker = false;
 
     // --- look: part ids, -1 none ---
     int16_t head = -1;
@@ -317,7 +320,9 @@ public:
     mVector<std::shared_ptr<Start_Skill>> fireList;
     mVector<std::shared_ptr<MainBuff>> buffs;
     mVector<std::shared_ptr<Effect_Spec>> effSpecs;
-    mVector<std::shared_ptr<MainEffect>> fashionEffs;
+    // Holds the object weakly: the object and its effects do not keep each
+    // other.
+    EffectList<> fashionEffs{kFashionCap, true};
     mVector<std::shared_ptr<DataSkillEff>> dataEffs;
     // The worn items by slot as decimal text (slot 7 the heart).
     MyHashTable<std::string, std::shared_ptr<MainItem>> wornItems;

@@ -1,6 +1,7 @@
 // What the server puts on a world object: status effects, buffs, data
 // effects, speech bubbles, the training map and the way it arrives.
 #include <algorithm>
+#include <type_traits>
 
 #include "effects/DataSkillEff.h"
 #include "effects/Effect_Spec.h"
@@ -33,13 +34,22 @@ void appendCapped(mVector<T>& list, T entry, int32_t cap) {
     list.addElement(std::move(entry));
 }
 
+template <class T>
+bool finished(const T& entry) {
+    if constexpr (std::is_base_of_v<MainEffect, T>) {
+        return entry.wantDestroy;
+    } else {
+        return entry.isRemove;
+    }
+}
+
 // Updates every entry and drops those that finished.
 template <class T, class OnFinished>
 void updateAndDrop(mVector<std::shared_ptr<T>>& list, OnFinished onFinished) {
     for (int32_t i = 0; i < list.size();) {
         const std::shared_ptr<T> entry = list.elementAt(i);
         if (entry) entry->update();
-        if (entry && !entry->isRemove) {
+        if (entry && !finished(*entry)) {
             i += 1;
             continue;
         }
@@ -118,7 +128,7 @@ void MainObject::addFireRecord(std::shared_ptr<Start_Skill> record) {
 }
 
 void MainObject::addFashionEff(std::shared_ptr<MainEffect> effect) {
-    appendCapped(fashionEffs, std::move(effect), kFashionCap);
+    fashionEffs.add(std::move(effect));
 }
 
 void MainObject::addChat(const std::string& text, int8_t kind) {

@@ -107,9 +107,7 @@ void MainObject::paintEffFullSet_Last(mGraphics& g, int32_t px, int32_t py) {
 }
 
 void MainObject::paintEffFashion(mGraphics& g) {
-    for (const auto& effect : fashionEffs.list) {
-        if (effect) effect->paint(g);
-    }
+    fashionEffs.paint(g);
 }
 
 void MainObject::paintDataEff(mGraphics& g, int32_t px, int32_t py, int32_t layer) {
@@ -129,15 +127,7 @@ bool MainObject::checPaintByDataEff() const {
 }
 
 void MainObject::updateEffFashion() {
-    for (int32_t i = 0; i < fashionEffs.size();) {
-        const auto effect = fashionEffs.elementAt(i);
-        if (effect) effect->update();
-        if (effect && !effect->isRemove) {
-            i += 1;
-        } else {
-            fashionEffs.removeElementAt(i);
-        }
-    }
+    fashionEffs.update();
     if (fashionFlag != 1) return;
     int32_t type = -1;
     if (action == kStand) {

@@ -15,6 +15,10 @@ public:
     int32_t targetX = 0;
     int32_t targetY = 0;
     int32_t radius = 0;
+    // Ticks of a straight flight (create_Speed) and a phase or frame number
+    // its user gives it.
+    int32_t steps = 0;
+    int32_t phase = 0;
 
     Point_Focus() = default;
     Point_Focus(int32_t x, int32_t y) : x(x), y(y) {}

@@ -62,13 +62,17 @@ TEST_F(Heart, AResultPlays178BeatsAndEndsInTheText) {
     heart.updateStepUpgrade(MsgUpdateHeart::kSuccess, "Tim đã mạnh hơn");
     std::vector<int> sparkleBeats;
     std::vector<std::string> burst;
+    size_t sparkles = 0;
     for (int beat = 1; beat < 178; ++beat) {
         heart.update();
-        if (!flights(heart, 10).empty()) sparkleBeats.push_back(beat);
+        // Each sparkle glows its six ticks; a new one shows as one more.
+        const size_t now = flights(heart, 10).size();
+        if (now > sparkles) sparkleBeats.push_back(beat);
+        sparkles = now;
         if (beat == 158) burst = effects(heart);
     }
     EXPECT_EQ(sparkleBeats, (std::vector<int>{130, 135, 140, 145, 150, 155}));
-    EXPECT_EQ(burst, (std::vector<std::string>{"79:0", "76:0", "53:0"}));
+    EXPECT_EQ(burst, (std::vector<std::string>{"10:0", "79:0", "76:0", "53:0"})) << "the last sparkle still glows";
     EXPECT_EQ(heart.phase, MsgUpdateHeart::kResultPhase);
     EXPECT_EQ(boxText(), "");
     heart.update();
@@ -83,9 +87,10 @@ TEST_F(Heart, AFailureBurstsWithoutSparkleAndANewResultRestarts) {
     heart.updateStepUpgrade(MsgUpdateHeart::kFailure, "Thất bại");
     EXPECT_EQ(heart.beat, 0);
     for (int i = 0; i < 158; ++i) heart.update();
-    EXPECT_EQ(effects(heart), (std::vector<std::string>{"79:1", "77:0"}));
+    // No success burst (53); the last sparkle still glows.
+    EXPECT_EQ(effects(heart), (std::vector<std::string>{"10:0", "79:1", "77:0"}));
     tapDissect(heart);
-    EXPECT_TRUE(sent().empty()) << "no taps while it plays";
+    EXPECT_TRUE(msgtest::sentExceptPictures().empty()) << "no taps while it plays";
 }
 
 TEST_F(Heart, TheHeartIsTheUpgradedItemOfSlotSeven) {

@@ -80,7 +80,7 @@ TEST_F(Mystic, AResultShowsTheNewLevelAndAsksForTheSkillAgain) {
     screen.resultStep = 1;
     for (int i = 0; i < 100 && screen.resultStep != ScreenUpgrade::kIdle; ++i) screen.update();
     EXPECT_EQ(boxText(), "Thành công");
-    EXPECT_EQ(sent(), (std::vector<Sent>{{45, "090064680001"}}));
+    EXPECT_EQ(msgtest::sentExceptPictures(), (std::vector<Sent>{{45, "090064680001"}}));
     EXPECT_EQ(screen.skillList.list[0]->mysticLevel, 3);
     EXPECT_EQ(screen.skillList.list[0]->mysticBonus, 12);
     EXPECT_FALSE(ScreenUpgrade::slotItem(0));

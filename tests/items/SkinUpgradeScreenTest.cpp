@@ -163,14 +163,14 @@ TEST_F(Skin, TheEndOfAResultAsksForTheFashionItemAgain) {
     ScreenUpgrade::setSlot(1, slotted(7, 9, 30));
     screen.resultText = "Thành công";
     screen.resultStep = ScreenUpgrade::kSucceeded;
-    int finalFrame = 0;
+    int resultFrame = 0;
     for (int frame = 1; frame <= 300 && screen.resultStep != ScreenUpgrade::kIdle; ++frame) {
         screen.update();
-        if (!flights(screen, 79).empty()) finalFrame = frame;
+        if (resultFrame == 0 && !flights(screen, 79).empty()) resultFrame = frame;
     }
-    EXPECT_EQ(finalFrame, 55) << "one material: the result phase at frame 55";
+    EXPECT_EQ(resultFrame, 55) << "one material: the result phase at frame 55";
     EXPECT_EQ(boxText(), "Thành công");
-    EXPECT_EQ(sent(), (std::vector<Sent>{{81, "0169000100" "01"}}));
+    EXPECT_EQ(msgtest::sentExceptPictures(), (std::vector<Sent>{{81, "0169000100" "01"}}));
     EXPECT_FALSE(ScreenUpgrade::slotItem(0));
 }
 }  // namespace

@@ -1,10 +1,11 @@
 // The result sequences of the upgrade screen, frame by frame: which slots
 // fly when, when the final effects come, what the screen asks for again at
 // the end, the ring effects, and the inlay sequence of the split and skill
-// screens. The effects a frame makes are read from the screen's list right
-// after that frame (point effects end at the next update).
+// screens. The effects a frame makes are those it added to the screen's
+// list (the effects live their own lives after that).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,13 +39,28 @@ protected:
             ScreenUpgrade::setSlot(i, item);
         }
     }
+    // One update; the effects it added to the screen's list.
+    static std::vector<std::shared_ptr<Effect_End>> step(ScreenUpgrade& screen) {
+        const auto before = screen.effectList.list;
+        screen.update();
+        std::vector<std::shared_ptr<Effect_End>> added;
+        for (const auto& e : screen.effectList.list) {
+            if (std::find(before.begin(), before.end(), e) == before.end()) added.push_back(e);
+        }
+        return added;
+    }
+    static std::vector<std::string> named(const std::vector<std::shared_ptr<Effect_End>>& list) {
+        std::vector<std::string> out;
+        for (const auto& e : list) out.push_back(std::to_string(e->typeEffect) + ":" + std::to_string(e->subType));
+        return out;
+    }
     // Frame (1-based update count) -> effects made on it, until the result
     // step leaves `pending` or `limit` frames passed.
     static std::map<int, std::vector<std::string>> run(ScreenUpgrade& screen, int limit = 200) {
         std::map<int, std::vector<std::string>> made;
         for (int frame = 1; frame <= limit && screen.resultStep != ScreenUpgrade::kClosing; ++frame) {
-            screen.update();
-            if (!screen.effectList.list.empty()) made[frame] = effects(screen);
+            const auto added = step(screen);
+            if (!added.empty()) made[frame] = named(added);
         }
         return made;
     }
@@ -74,13 +90,16 @@ TEST_F(Result, FourFilledSlotsFlyEveryFifthFrameThenTheResultComes) {
     std::vector<Flight> flown;
     std::vector<int> flyFrames;
     int finalFrame = 0;
+    std::vector<std::string> final;
     for (int frame = 1; frame <= 100 && screen.resultStep != ScreenUpgrade::kClosing; ++frame) {
-        screen.update();
-        for (const auto& f : flights(screen, kFly)) {
-            flown.push_back(f);
-            flyFrames.push_back(frame);
+        for (const auto& e : step(screen)) {
+            if (e->typeEffect == kFly) {
+                flown.push_back({e->x, e->y, e->toX, e->toY});
+                flyFrames.push_back(frame);
+            }
+            if (e->typeEffect == kPicture) finalFrame = frame;
+            if (finalFrame == frame) final.push_back(std::to_string(e->typeEffect) + ":" + std::to_string(e->subType));
         }
-        if (!flights(screen, kPicture).empty()) finalFrame = frame;
     }
     EXPECT_EQ(flyFrames, (std::vector<int>{5, 10, 15, 20}));
     EXPECT_EQ(flown, (std::vector<Flight>{{185, 76, 185, 105}, {214, 105, 185, 105}, {185, 134, 185, 105},
@@ -88,7 +107,7 @@ TEST_F(Result, FourFilledSlotsFlyEveryFifthFrameThenTheResultComes) {
     // The last flight at 20 ends at 20 + (98 / 2 - 15) / 5 + 11 = 37: the
     // next fifth frame.
     EXPECT_EQ(finalFrame, 40);
-    EXPECT_EQ(effects(screen), (std::vector<std::string>{"79:1", "77:0"})) << "the failure picture and burst";
+    EXPECT_EQ(final, (std::vector<std::string>{"79:1", "77:0"})) << "the failure picture and burst";
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(ScreenUpgrade::slotItem(i)->removed) << "slot " << i << " is no longer drawn";
 }
 
@@ -148,7 +167,7 @@ TEST_F(Result, CombineFliesIntoTheProductAndRefreshesTheIngredients) {
     EXPECT_EQ(ScreenUpgrade::slotItem(1)->quantity, 0) << "gone from the bag";
     EXPECT_TRUE(ScreenUpgrade::slotItem(0)->shownInSlot);
     EXPECT_EQ(screen.nextFlySlot, 0);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(msgtest::sentExceptPictures().empty());
 }
 
 TEST_F(Result, RingEffectsComeOnFramesZeroAndFiveOfFifteen) {

@@ -313,8 +313,13 @@ TEST_F(CombatMessages, EffectsNeedTheObjectAndAJumpMovesItByTiles) {
     EXPECT_EQ(o->x, 240);
     EXPECT_EQ(o->y, 288);
     send(-15, Payload().b(24).s(5).b(0).s(0));
-    ASSERT_EQ(endEffects().size(), 1u);
-    EXPECT_EQ(endEffects()[0]->y, 286);
+    // The heart, after the banner it puts on the object, made 2 px above it
+    // (its banner anchor sits 24 px below the point it was made at).
+    const auto effects = endEffects();
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[0]->typeEffect, 163);
+    EXPECT_EQ(effects[1]->typeEffect, 162);
+    EXPECT_EQ(effects[1]->y2, 286 + 24);
 }
 
 TEST_F(CombatMessages, ACrewEffectReachesThePlayersOutsideTheCrew) {

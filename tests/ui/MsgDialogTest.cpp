@@ -378,7 +378,7 @@ TEST_F(MessageBox, SetUpEmptiesTheDialogEffectsAndPlacesNewOnesAtTheAnchor) {
     MsgDialog::addEff(effect);
     EXPECT_EQ(effect->x, MsgDialog::effectAnchorX);
     EXPECT_EQ(MsgDialog::dialogEffects.size(), 1);
-    effect->isRemove = true;
+    effect->wantDestroy = true;
     box->update();
     EXPECT_EQ(MsgDialog::dialogEffects.size(), 0);
     MsgDialog::addEff(std::make_shared<MainEffect>());

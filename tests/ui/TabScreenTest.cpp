@@ -243,7 +243,7 @@ TEST(TabMarket, DataGoesToTheFirstTabOfTheTypeOnlyForATypeBelowTheTabCount) {
 TEST(TabEffects, AFinishedEffectsSlotIsReused) {
     TabScreen::addEffectNumImage("+1", 10, 10, 0, nullptr, 0);
     TabScreen::addEffectNumImage("+2", 10, 10, 0, nullptr, 0);
-    TabScreen::effects.elementAt(0)->isRemove = true;
+    TabScreen::effects.elementAt(0)->wantDestroy = true;
     TabScreen::addEffectNumImage("+3", 10, 10, 0, nullptr, 0);
     ASSERT_EQ(TabScreen::effects.size(), 2);
     EXPECT_EQ(TabScreen::effects.elementAt(0)->text, "+3");

@@ -59,7 +59,9 @@ TEST(PlayerRequests, TheOwnPlayersRequestsReachTheServer) {
         {-55, "03"},     {-45, ""},                  {-32, "01002d0400000002"}};
     ASSERT_TRUE(pumpUntil([&] { return server.frames().size() >= expected.size() + 1; }));
     nettest::pumpFor(100);
-    const auto frames = server.frames();
+    // Without the picture requests (-51) of the effects the actions show.
+    auto frames = server.frames();
+    std::erase_if(frames, [](const auto& f) { return f.command == -51; });
     ASSERT_EQ(frames.size(), expected.size() + 1);
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(frames[i + 1].command, expected[i].first) << i;

@@ -41,7 +41,7 @@ TEST_F(WorldEffects, OnceMoreThanAHundredAreHeldOnlyTheOwnPlayersAreMade) {
     EXPECT_FALSE(GameScreen::checkAddEff());
     fill(1, monster);
     EXPECT_EQ(GameScreen::vecEffect.size(), 101);
-    GameScreen::addEffectEnd(7, 0, 500, 0, 0, own);
+    GameScreen::addEffectEnd(3, 0, 500, 0, 0, own);
     // The newest is kept, the oldest made room.
     EXPECT_EQ(GameScreen::vecEffect.size(), 101);
     EXPECT_EQ(GameScreen::vecEffect.elementAt(100)->x, 500);
@@ -78,19 +78,19 @@ TEST_F(WorldEffects, TimedEffectsOnObjectsNeedAnOwner) {
     ASSERT_TRUE(made);
     EXPECT_EQ(made->typeEffect, 5);
     EXPECT_EQ(made->targetObject, monster);
-    EXPECT_EQ(made->timeLive, 30);
+    EXPECT_EQ(made->duration, 30);
 }
 
 TEST_F(WorldEffects, AnEndEffectOnAMissingObjectIsOverAtOnce) {
     GameScreen::addEffectEnd_ObjTo(5, 0, 0, 0, 99, 1, 0, own);
     ASSERT_EQ(GameScreen::vecEffect.size(), 1);
-    EXPECT_TRUE(GameScreen::vecEffect.elementAt(0)->isRemove);
+    EXPECT_TRUE(GameScreen::vecEffect.elementAt(0)->wantDestroy);
     // A timed one ends after its time.
     Effect_End timed(1, 0, 0, 0, 3, 0, nullptr);
     for (int i = 0; i < 3; ++i) timed.update();
-    EXPECT_FALSE(timed.isRemove);
+    EXPECT_FALSE(timed.wantDestroy);
     timed.update();
-    EXPECT_TRUE(timed.isRemove);
+    EXPECT_TRUE(timed.wantDestroy);
 }
 
 TEST_F(WorldEffects, SkillEffectsAreMadeWithoutAsking) {
@@ -111,9 +111,9 @@ TEST_F(WorldEffects, FinishedNumberSlotsAreReused) {
     GameScreen::addEffectNum("a", 0, 0, 1);
     GameScreen::addEffectNum("b", 0, 0, 1);
     GameScreen::addEffectNum("c", 0, 0, 1);
-    GameScreen::vecEffectNum.elementAt(0)->isRemove = true;
+    GameScreen::vecEffectNum.elementAt(0)->wantDestroy = true;
     GameScreen::vecEffectNum.elementAt(0)->holdSlot = true;
-    GameScreen::vecEffectNum.elementAt(1)->isRemove = true;
+    GameScreen::vecEffectNum.elementAt(1)->wantDestroy = true;
     GameScreen::addEffectNumBig_NEW_AP(-250, 3, 10, 20, 14);
     ASSERT_EQ(GameScreen::vecEffectNum.size(), 3);
     const auto number = std::dynamic_pointer_cast<EffectNum>(GameScreen::vecEffectNum.elementAt(1));

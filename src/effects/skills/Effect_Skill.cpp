@@ -35,7 +35,10 @@ void showNumber(const Object_Effect_Skill& result, const MainObject& target,
 }  // namespace
 
 Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<MainObject> from, Results targets)
-    : typeEffect(type), level(skillLevel), attacker(std::move(from)), targetList(std::move(targets)) {
+    : level(skillLevel) {
+    typeEffect = type;
+    attacker = std::move(from);
+    targetList = std::move(targets);
     if (attacker) {
         x = toX = attacker->x;
         y = toY = centreY(*attacker);
@@ -50,7 +53,10 @@ Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<Mai
 
 Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> splashSkill, std::shared_ptr<MainObject> from, int32_t px,
                            int32_t py, mVector<std::shared_ptr<Point>> splashPoints)
-    : toX(px), toY(py), attacker(std::move(from)), skill(std::move(splashSkill)), points(std::move(splashPoints)) {
+    : skill(std::move(splashSkill)), points(std::move(splashPoints)) {
+    attacker = std::move(from);
+    toX = px;
+    toY = py;
     x = px;
     y = py;
 }

@@ -15,14 +15,7 @@ class Point;
 // pictures come with the skill effects.
 class Effect_Skill : public MainEffect {
 public:
-    using Results = mVector<std::shared_ptr<Object_Effect_Skill>>;
-
-    int32_t typeEffect = 0;
     int32_t level = 0;
-    int32_t toX = 0;
-    int32_t toY = 0;
-    std::shared_ptr<MainObject> attacker;
-    Results targetList;
     std::shared_ptr<MainSkill> skill;
     mVector<std::shared_ptr<Point>> points;
 

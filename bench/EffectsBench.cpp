@@ -1,0 +1,163 @@
+// Cost of one frame of end effects, update and paint apart, with 100 and
+// 500 alive on a 200 × 220 canvas: the bind's screen-wide rain (153), the
+// shock rings (54), star lines, pillars, embers, sparkles and flashes, all
+// with their particles. A finished effect is replaced by a fresh one of its
+// kind, so the population stays whole. Reports only.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "effects/EffectList.h"
+#include "effects/Effect_End.h"
+#include "maps/LoadMap.h"
+#include "messages/ObjectData.h"
+#include "platform/CRes.h"
+#include "platform/FrameImage.h"
+#include "platform/Image.h"
+#include "platform/MainImage.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/mGraphics.h"
+#include "platform/unity/GUI.h"
+#include "platform/unity/Texture2D.h"
+#include "ui/GameCanvas.h"
+#include "world/GameScreen.h"
+#include "world/MainObject.h"
+
+namespace {
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 220;
+constexpr int32_t kKinds[] = {153, 54, 30, 98, 99, 116, 75, 0, 26, 63, 112, 154};
+
+std::shared_ptr<mImage> solid(int w, int h) {
+    gfx::Bitmap bitmap(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) bitmap.setPixel(x, y, 0xFF8040C0u);
+    }
+    auto image = std::make_shared<Image>();
+    image->width = w;
+    image->height = h;
+    image->texture = std::make_shared<UnityEngine::Texture2D>(std::move(bitmap));
+    auto handle = std::make_shared<mImage>();
+    handle->image = image;
+    return handle;
+}
+
+// Every sheet these kinds name, as 4 × 4 frames of a 64 × 64 picture.
+void cacheSheets() {
+    const auto picture = solid(64, 64);
+    for (int32_t id : {369, 370, 221, 27, 99, 92, 201, 202, 268, 192, 51, 52, 3, 70, 245, 246, 220}) {
+        ObjectData::tableOf(FrameImage::kEffectImages)[std::to_string(id)] = std::make_shared<MainImage>(picture);
+    }
+}
+
+// Star lines as their burst would make them: eight lines rushing inward.
+void withLines(Effect_End& e) {
+    e.arrColor = {0xF8E020, 0xFFFFFF, 0xF8B048, 0xFFFFFF};
+    for (int i = 0; i < 8; ++i) {
+        StarLine line;
+        line.x1 = (e.x + 20 + i) * 1000;
+        line.y1 = (e.y - 20 + 3 * i) * 1000;
+        line.x2 = line.x1 + 8000;
+        line.y2 = line.y1 + 4000;
+        line.vx = -900;
+        line.vy = 300;
+        line.doubled = i % 2 == 0;
+        e.vecLine.push_back(line);
+    }
+    e.duration = 1 << 30;
+}
+
+std::shared_ptr<Effect_End> fresh(int32_t kind, int i) {
+    const int32_t x = 10 + (i * 37) % (kWidth - 20);
+    const int32_t y = 20 + (i * 53) % (kHeight - 40);
+    std::shared_ptr<Effect_End> e;
+    if (kind == 153) {
+        e = std::make_shared<Effect_End>(kind, 0, x, y, 7, MainObject::kMonster, 0, nullptr, 0);
+    } else if (kind == 75) {
+        e = std::make_shared<Effect_End>(kind, 2, x, y, x + 60, y - 40, 0, nullptr);
+    } else {
+        e = std::make_shared<Effect_End>(kind, kind == 54 ? 11 : 1, x, y, 0, nullptr);
+    }
+    if (kind == 30) withLines(*e);
+    return e;
+}
+
+struct Stage {
+    gfx::Bitmap pixels{kWidth, kHeight};
+    gfx::Canvas canvas{pixels};
+    std::vector<std::shared_ptr<Effect_End>> alive;
+
+    explicit Stage(int count) {
+        UnityEngine::GUI::canvas = &canvas;
+        GameCanvas::canvasWidth = kWidth;
+        GameCanvas::canvasHeight = kHeight;
+        GameCanvas::lowGraphics = false;
+        GameCanvas::loadMap = std::make_shared<LoadMap>();
+        GameCanvas::loadMap->mapW = 20;
+        GameCanvas::loadMap->mapH = 20;
+        GameCanvas::loadMap->tileTypes.assign(400, 0);
+        CRes::loadSinCos();
+        CRes::seed(45);
+        cacheSheets();
+        auto bound = std::make_shared<MainObject>();
+        bound->id = 7;
+        bound->category = MainObject::kMonster;
+        bound->x = 100;
+        bound->y = 150;
+        bound->hone = 40;
+        GameScreen::vecObject.removeAllElements();
+        GameScreen::vecObject.addElement(bound);
+        for (int i = 0; i < count; ++i) alive.push_back(fresh(kKinds[i % std::size(kKinds)], i));
+        // Into their stride: particles alive.
+        for (int t = 0; t < 40; ++t) update();
+    }
+    ~Stage() { UnityEngine::GUI::canvas = nullptr; }
+
+    void update() {
+        GameCanvas::canvasFrameCounter = (GameCanvas::canvasFrameCounter + 1) % 12000;
+        if (GameCanvas::canvasFrameCounter % 5 == 0) GameCanvas::clockMs += 165;
+        for (size_t i = 0; i < alive.size(); ++i) {
+            alive[i]->update();
+            if (alive[i]->wantDestroy) alive[i] = fresh(alive[i]->typeEffect, int(i));
+        }
+        // The world list the spawns go to is never run; keep it from piling up.
+        GameScreen::vecEffect.clear();
+    }
+
+    void paint(mGraphics& g) {
+        canvas.clear(0xFF000000u);
+        for (const auto& e : alive) e->paint(g);
+        canvas.flush();
+    }
+
+    size_t particles() const {
+        size_t n = 0;
+        for (const auto& e : alive) n += e->vecPoint.size() + e->vecPoint2.size() + e->vecLine.size();
+        return n;
+    }
+};
+
+void BM_EndEffectsUpdate(benchmark::State& state) {
+    Stage stage(int(state.range(0)));
+    for (auto _ : state) stage.update();
+    state.counters["particles"] = double(stage.particles());
+}
+BENCHMARK(BM_EndEffectsUpdate)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_EndEffectsPaint(benchmark::State& state) {
+    Stage stage(int(state.range(0)));
+    mGraphics g;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.update();
+        state.ResumeTiming();
+        stage.paint(g);
+    }
+    state.counters["particles"] = double(stage.particles());
+}
+BENCHMARK(BM_EndEffectsPaint)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

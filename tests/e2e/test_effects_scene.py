@@ -1,0 +1,61 @@
+"""End effects stopped at chosen ticks (the effects_scene program, scene
+"end") in a real window, on both present paths, checked at chosen pixels:
+sheets are numbered strips, frame n in FRAMES[n].
+
+- The white flash (121) at tick 4 fills the view with its third colour.
+- The impact flash (0) at (40, 60), 30 x 50 frames of step 2: frame 1 at
+  tick 2, centred (x 25..54, y 35..84).
+- The impact with a table (26) at (120, 100), 52 x 60 frames standing on
+  the point: at tick 2 its table frame 2 under the previous frame 1,
+  mirrored, drawn last (y 40..99).
+- The three-layer mark (40) at (200, 40) without a target: at the even
+  tick 2 its second sheet (56 x 31 at y + 12), its main frame 3 (32 x 27,
+  centred) and over both its 28 x 79 column standing at y + 40.
+- The smoke puff (63) with sub-type 3 at (40, 170): grid frame 0 + 3 x 3 = 9
+  of 25 x 21 frames at tick 5.
+- The rainbow ring (154) at (160, 170) at tick 3: colour 3 of its table,
+  its five corners 36 px out, turned by 60 degrees from 270 + 72 i."""
+
+from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
+
+FRAMES = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255), (255, 0, 255),
+          (255, 128, 0), (128, 0, 255), (128, 255, 0), (0, 128, 255), (255, 0, 128), (0, 255, 128)]
+FLASH = (252, 248, 248)
+RING = (58, 243, 39)
+
+POINTS = [
+    (120, 200, FLASH, "the white flash fills the view"),
+    (5, 5, FLASH, "the white flash at the corner"),
+    (40, 60, FRAMES[1], "the impact flash at frame 1"),
+    (26, 36, FRAMES[1], "the impact flash's corner"),
+    (22, 60, FLASH, "left of the impact flash"),
+    (120, 70, FRAMES[1], "the table impact: previous frame, mirrored, on top"),
+    (120, 103, FLASH, "the table impact stands on its point"),
+    (185, 40, FRAMES[3], "the mark's main frame 3"),
+    (200, 40, FRAMES[0], "the mark's column over it, standing 40 px below"),
+    (175, 62, FRAMES[0], "the mark's second sheet under it"),
+    (200, 85, FLASH, "below the mark's column"),
+    (40, 170, FRAMES[9], "the smoke puff's grid frame 9"),
+    (190, 152, RING, "the ring's first corner, 36 px out at 330 degrees"),
+    (160, 170, FLASH, "the ring is hollow"),
+]
+
+
+def main():
+    args = parse_args()
+    program = scene_program(args, "EFFECTS_SCENE", "effects_scene")
+    checks = Checks("effects scene")
+
+    def inspect(label):
+        def check(client, shot):
+            check_points(checks, client, shot, label, POINTS, tolerance=3)
+        return check
+
+    on_both_present_paths(lambda label, env: run_scene(
+        args, checks, program, ["end"], "EffectsScene", label,
+        ready=lambda client, shot: near(client.pixel(shot, 40, 60), FRAMES[1], 3),
+        inspect=inspect(label), env=env, shot_name="effects"))
+    checks.finish()
+
+
+main()
