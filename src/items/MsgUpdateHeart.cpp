@@ -240,7 +240,7 @@ void MsgUpdateHeart::paintHeart(mGraphics& g, int32_t frame) {
     if (heartSprite && heartSprite->frameCount > 0)
         heartSprite->drawFrame(frame % heartSprite->frameCount, float(hx), float(hy), 0, centred, g);
     if (const auto& cover = sealPicture(kCoverPicture)) g.drawImage(cover, hx, hy, centred);
-    paintEff(g);
+    paintEff(g, 0);
 }
 
 void MsgUpdateHeart::paintLines(mGraphics& g) {

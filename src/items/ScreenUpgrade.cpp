@@ -580,9 +580,9 @@ void ScreenUpgrade::setPosInfo(const MainItem* item, int32_t px, int32_t py) {
 }
 
 void ScreenUpgrade::createEff(int32_t type, int32_t subType, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-    effectList.addElement(std::make_shared<Effect_End>(type, subType, fromX, fromY, toX, toY, 0, nullptr));
+    effectList.add(std::make_shared<Effect_End>(type, subType, fromX, fromY, toX, toY, 0, nullptr));
 }
 
 void ScreenUpgrade::createEff(int32_t type, int32_t subType, int32_t atX, int32_t atY, int32_t duration) {
-    effectList.addElement(std::make_shared<Effect_End>(type, subType, atX, atY, duration, 0, nullptr));
+    effectList.add(std::make_shared<Effect_End>(type, subType, atX, atY, duration, 0, nullptr));
 }

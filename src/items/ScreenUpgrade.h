@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "effects/EffectList.h"
+#include "effects/Effect_End.h"
 #include "items/ItemCommands.h"
 #include "net/mVector.h"
 #include "ui/ListNew.h"
 #include "ui/MainScreen.h"
 
-class Effect_End;
 class FrameImage;
 class InputDialog;
 class MainItem;
@@ -135,7 +136,8 @@ public:
     std::shared_ptr<InputDialog> countDialog;
 
     // Running end effects; finished ones leave at the next update.
-    mVector<std::shared_ptr<Effect_End>> effectList;
+    static constexpr int32_t kMaxEffects = 64;
+    EffectList<Effect_End> effectList{kMaxEffects};
     std::string title;
     std::string resultText;
 
@@ -220,7 +222,8 @@ public:
     void updateKHAM();
     // Runs every effect once and drops the finished ones.
     void updateEffects();
-    void paintEff(mGraphics& g);
+    // Layer -1: the effects that go under the slots; layer 0: all of them.
+    void paintEff(mGraphics& g, int32_t layer);
     // Whether a bag item stays uncovered under the lock filter.
     bool passesLockFilter(const MainItem& item) const;
     // The cell under the pointer, or -1 outside the grid's columns.

@@ -61,6 +61,7 @@ void ScreenUpgrade::paint(mGraphics& g) {
     }
     GameCanvas::resetTrans(g);
     Interface_Game::paintNumMess(g, 8 - Interface_Game::messageIconX, 3 - Interface_Game::messageIconY);
+    paintEff(g, -1);
     paintTrade(g);
     paintPosItem(g);
     paintTiLe(g);
@@ -73,7 +74,7 @@ void ScreenUpgrade::paint(mGraphics& g) {
     Interface_Game::paintEffShowMoney(g, GameCanvas::canvasHalfWidth - kMoneyStripWidth / 2, GameScreen::hudTopOffset,
                                       true, 0);
     paintChat(g);
-    paintEff(g);
+    paintEff(g, 0);
 }
 
 void ScreenUpgrade::paintPending(mGraphics& g, int32_t cx, int32_t cy) {
@@ -88,10 +89,9 @@ void ScreenUpgrade::paintButtons(mGraphics& g) {
         if (command) command->paint(g, command->x, command->y);
 }
 
-void ScreenUpgrade::paintEff(mGraphics& g) {
-    // The end effects have no layer under the slots yet: all paint above.
-    for (const auto& effect : effectList.list)
-        if (effect) effect->paint(g);
+void ScreenUpgrade::paintEff(mGraphics& g, int32_t layer) {
+    if (layer == -1) return effectList.paintLayer(g, true);
+    effectList.paint(g);
 }
 
 void ScreenUpgrade::paintBackGr(mGraphics& g) {

@@ -72,11 +72,7 @@ void ScreenUpgrade::updateInfo() {
     setPosInfo(focusItem.get(), gridX, gridY + (row + 1) * cellSize - bagScroll.shownOffset + 4);
 }
 
-void ScreenUpgrade::updateEffects() {
-    for (const auto& effect : effectList.list)
-        if (effect) effect->update();
-    std::erase_if(effectList.list, [](const auto& effect) { return !effect || effect->wantDestroy; });
-}
+void ScreenUpgrade::updateEffects() { effectList.update(); }
 
 void ScreenUpgrade::updateGlow() {
     if (resultStep == kIdle) return;

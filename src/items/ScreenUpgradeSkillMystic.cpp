@@ -167,7 +167,7 @@ void ScreenUpgradeSkillMystic::paint(mGraphics& g) {
     if (GameCanvas::getShowCmd()) paintButtons(g);
     AvMain::paint(g);
     Interface_Game::paintEffShowMoney(g, GameCanvas::canvasHalfWidth - 145 / 2, GameScreen::hudTopOffset, true, 0);
-    paintEff(g);
+    paintEff(g, 0);
 }
 
 void ScreenUpgradeSkillMystic::setClip(mGraphics& g) {

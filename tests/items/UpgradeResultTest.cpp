@@ -195,6 +195,13 @@ TEST_F(Result, RingEffectsComeOnFramesZeroAndFiveOfFifteen) {
     EXPECT_EQ(flights(screen, 73).back(), (Flight{156, 105, 185, 76})) << "the last slot to slot 1";
 }
 
+TEST_F(Result, TheScreenKeepsItsNewestEffects) {
+    ScreenUpgrade screen(ScreenUpgrade::kEnhance, -1);
+    for (int32_t i = 0; i < ScreenUpgrade::kMaxEffects + 5; ++i) screen.createEff(73, 0, i, 0, i, 100);
+    ASSERT_EQ(screen.effectList.size(), ScreenUpgrade::kMaxEffects);
+    EXPECT_EQ(screen.effectList.elementAt(0)->toX, 5) << "the five oldest made room";
+}
+
 TEST_F(Result, NoInputWhileAResultPlays) {
     ScreenUpgrade screen(ScreenUpgrade::kEnhance, -1);
     fillBag(equipment(1), equipment(2));
