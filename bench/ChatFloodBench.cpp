@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ResidentMemory.h"
+#include "messages/GlobalMessageHandler.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "platform/T.h"
 #include "platform/mFont.h"

@@ -4,13 +4,13 @@
 
 #include "account/LoginScreen.h"
 #include "maps/MapBackGround.h"
-#include "net/GlobalService.h"
+#include "messages/FrameImage.h"
+#include "messages/GlobalService.h"
 #include "platform/CRes.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/T.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 

@@ -7,10 +7,10 @@
 #include "maps/MapBackGround.h"
 #include "net/Session_ME.h"
 #include "platform/Rms.h"
-#include "platform/SaveRms.h"
 #include "platform/T.h"
 #include "platform/mSound.h"
 #include "ui/GameCanvas.h"
+#include "ui/SaveRms.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 

@@ -3,7 +3,7 @@
 #include "account/FristLoginScreen.h"
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "net/myReader.h"
 #include "platform/Rms.h"
 #include "ui/GameCanvas.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <chrono>
 
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
+#include "messages/SaveImageRMS.h"
 #include "net/Session_ME.h"
 #include "net/TcpClient.h"
 #include "net/myWriter.h"
 #include "platform/Rms.h"
-#include "platform/SaveImageRMS.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"

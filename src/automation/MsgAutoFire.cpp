@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
-#include "platform/LoadImageStatic.h"
 #include "platform/MainImage.h"
-#include "platform/SaveRms.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/PaintPieces.h"
+#include "ui/SaveRms.h"
 #include "ui/iCommand.h"
 #include "world/Player.h"
 #include "world/Skill_Info.h"

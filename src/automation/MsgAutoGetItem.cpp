@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/LoadImageStatic.h"
-#include "platform/SaveRms.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
+#include "ui/SaveRms.h"
 
 namespace {
 // The icon frames of each row's options, in option order.

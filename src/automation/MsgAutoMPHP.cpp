@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/LoadImageStatic.h"
-#include "platform/SaveRms.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/PaintPieces.h"
+#include "ui/SaveRms.h"
 #include "world/Player.h"
 
 namespace {

@@ -65,7 +65,12 @@ std::string Vantrel::accountFilePath(const std::string& accountId) {
     return Paths::local("Data\\Log\\log") + accountId;
 }
 
+ProxySettings Vantrel::proxySettings() {
+    return {useProxy, hasProxyKind, proxyKind, proxyHost, proxyPort, proxyUser, proxyPassword};
+}
+
 void Vantrel::LoadFIleAcc() {
+    if (!exitGame.isSet()) fail("hook not set: Vantrel::exitGame");
     std::string joined;
     for (size_t i = 0; i < Program::commandLine.size(); ++i) {
         if (i) joined += ' ';

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "net/ProxySettings.h"
+#include "platform/Hook.h"
+
 class MainObject;
 
 // The automation core for the one account this process plays. Static only.
@@ -44,6 +47,8 @@ public:
     static inline int32_t proxyPort = 0;
     static inline std::string proxyUser;
     static inline std::string proxyPassword;
+    // The proxy settings above, for the session.
+    static ProxySettings proxySettings();
 
     // --- runtime state of the bot step (frame-loop thread only) ---
     // Before the first run, so that the first frame in the world runs
@@ -101,6 +106,8 @@ public:
 
     // Body of the watchdog thread; never returns.
     [[noreturn]] static void CheckOut();
+    // Ends the game (closes the session and the process); set by the entry.
+    static inline Hook<void()> exitGame{"Vantrel::exitGame"};
     // One watchdog second; true when the process must end: the bot step
     // stalled over 20 seconds (seconds on a moving picture download do not
     // count), the player lay dead in a village for 10 revive attempts, or

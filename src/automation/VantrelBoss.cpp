@@ -9,12 +9,11 @@
 #include "automation/MapTravelController.h"
 #include "automation/Vantrel.h"
 #include "hud/Hotkey.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/ParseInt.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/Utf8Text.h"
-#include "platform/_Main.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 #include "world/MainSkill.h"
@@ -199,7 +198,7 @@ void Vantrel::SKillBoss() {
 void Vantrel::CheckDialog(const std::string& text) {
     const std::string lower = Utf8Text::toLower(text);
     if (contains(lower, kReviveRefused)) GlobalService::gI().Player_Revice(kPlainRevive);
-    if (contains(lower, kConnectionLost)) _Main::exit();
+    if (contains(lower, kConnectionLost)) exitGame();
 }
 
 void Vantrel::putPlayerAt(int32_t x, int32_t y) {

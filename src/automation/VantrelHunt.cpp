@@ -10,7 +10,7 @@
 #include "automation/MapTravelController.h"
 #include "automation/Vantrel.h"
 #include "maps/LoadMap.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/CRes.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

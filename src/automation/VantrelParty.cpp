@@ -3,7 +3,7 @@
 // character id into the group's party file and makes the party; the others
 // ask to join the id the file holds, once a second until they are in.
 #include "automation/Vantrel.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
 

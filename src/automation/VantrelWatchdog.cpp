@@ -7,7 +7,6 @@
 #include "automation/BotFile.h"
 #include "automation/Vantrel.h"
 #include "platform/Utf8Text.h"
-#include "platform/_Main.h"
 #include "world/Player.h"
 
 namespace {
@@ -48,7 +47,7 @@ bool Vantrel::watchdogTick() {
 void Vantrel::CheckOut() {
     while (true) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        if (watchdogTick()) _Main::exit();
+        if (watchdogTick()) exitGame();
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "effects/MainEffectAuto.h"
 #include "maps/LoadMap.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "net/myReader.h"
 #include "platform/CRes.h"
 #include "platform/ParseInt.h"

@@ -4,7 +4,7 @@
 
 #include "effects/end/EndSteps.h"
 #include "effects/end/EndTables.h"
-#include "platform/FrameImage.h"
+#include "messages/FrameImage.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"

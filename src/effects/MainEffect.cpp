@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "maps/LoadMap.h"
+#include "messages/FrameImage.h"
 #include "platform/CRes.h"
-#include "platform/FrameImage.h"
 #include "world/MainObject.h"
 #include "world/Point_Focus.h"
 

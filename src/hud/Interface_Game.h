@@ -12,8 +12,8 @@
 #include "hud/HudWorld.h"
 #include "hud/InfoShowNotify.h"
 #include "hud/NoticeLanes.h"
-#include "platform/LoadImageStatic.h"
 #include "ui/CountDownTicket.h"
+#include "ui/LoadImageStatic.h"
 
 class Hotkey;
 class InfoMemList;

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "automation/MsgAutoFire.h"
-#include "hud/HudPaint.h"
 #include "hud/Hotkey.h"
+#include "hud/HudPaint.h"
 #include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/CRes.h"
 #include "platform/T.h"
 #include "social/MainEvent.h"

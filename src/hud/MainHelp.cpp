@@ -5,14 +5,14 @@
 
 #include <array>
 
-#include "net/GlobalService.h"
-#include "platform/SaveRms.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
+#include "ui/SaveRms.h"
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"

@@ -5,9 +5,9 @@
 #include "items/ItemCommands.h"
 
 #include "messages/ObjectData.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 
 namespace {
 constexpr int32_t kBottomCentre = mGraphics::BOTTOM | mGraphics::HCENTER;

@@ -1,10 +1,10 @@
 #include "items/ItemQuaNT.h"
 
-#include "platform/LoadImageStatic.h"
 #include "platform/MainImage.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/AvMain.h"
+#include "ui/LoadImageStatic.h"
 
 namespace {
 constexpr int32_t kCentred = mGraphics::VCENTER | mGraphics::HCENTER;

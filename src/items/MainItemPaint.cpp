@@ -3,14 +3,14 @@
 #include <string>
 
 #include "items/MainItem.h"
+#include "messages/FrameImage.h"
 #include "messages/ObjectData.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/MainImage.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/MainTab.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "items/MainQuest.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "ui/GameCanvas.h"

@@ -5,9 +5,9 @@
 
 #include "items/MainItem.h"
 #include "items/TabKeys.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
 #include "world/DelaySkill.h"

@@ -5,12 +5,12 @@
 
 #include "items/MainItem.h"
 #include "items/TabKeys.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
-#include "ui/Menu.h"
 #include "ui/MainTab.h"
+#include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 

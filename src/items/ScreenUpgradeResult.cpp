@@ -8,7 +8,7 @@
 #include "effects/Effect_End.h"
 #include "items/MainItem.h"
 #include "items/ScreenUpgrade.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/CRes.h"
 #include "platform/mSound.h"
 #include "ui/GameCanvas.h"

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "items/MainItem.h"
-#include "net/GlobalService.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/FrameImage.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/iCommand.h"
 
 namespace {

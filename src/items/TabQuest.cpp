@@ -5,11 +5,11 @@
 
 #include "items/MainQuest.h"
 #include "items/TabKeys.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/MainScreen.h"
 #include "ui/MsgDialog.h"
 #include "ui/iCommand.h"

@@ -6,9 +6,9 @@
 #include "hud/Interface_Game.h"
 #include "items/MainItem.h"
 #include "items/TabEquip.h"
-#include "net/GlobalService.h"
-#include "platform/SaveRms.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
+#include "ui/SaveRms.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
 

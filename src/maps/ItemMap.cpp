@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "maps/LoadMap.h"
+#include "messages/FrameImage.h"
 #include "messages/ObjectData.h"
-#include "platform/FrameImage.h"
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"

@@ -5,12 +5,12 @@
 
 #include "effects/EffectAuto.h"
 #include "maps/ItemMap.h"
+#include "messages/GlobalService.h"
 #include "messages/MessageLimits.h"
 #include "messages/ObjectData.h"
-#include "net/GlobalService.h"
 #include "net/myReader.h"
-#include "platform/LoadImageStatic.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "world/GameScreen.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "maps/MapBackGroundTables.h"
 #include "maps/MapBackGroundWorld.h"
+#include "messages/FrameImage.h"
 #include "platform/CRes.h"
-#include "platform/FrameImage.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"
 

@@ -1,8 +1,8 @@
 // The seaside backdrop of the account screens and of the loading screen,
 // drawn in screen coordinates.
 #include "maps/MapBackGround.h"
+#include "messages/FrameImage.h"
 #include "platform/CRes.h"
-#include "platform/FrameImage.h"
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"

@@ -7,7 +7,7 @@
 #include "maps/MapBackGround.h"
 #include "maps/MapBackGroundTables.h"
 #include "maps/MapBackGroundWorld.h"
-#include "platform/FrameImage.h"
+#include "messages/FrameImage.h"
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "net/GlobalService.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 

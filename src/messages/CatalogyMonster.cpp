@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "messages/GlobalService.h"
 #include "messages/MessageLimits.h"
 #include "messages/ObjectData.h"
-#include "net/GlobalService.h"
 
 namespace {
 // id, name count, level, range, hp, three bytes, one short at least.

@@ -1,8 +1,8 @@
 #include "messages/MainDataUpgrade.h"
 
+#include "messages/GlobalService.h"
 #include "messages/MessageLimits.h"
 #include "messages/ObjectData.h"
-#include "net/GlobalService.h"
 
 namespace {
 constexpr int32_t kLevelBytes = 17;

@@ -4,8 +4,8 @@
 #include <array>
 #include <map>
 
+#include "messages/GlobalService.h"
 #include "messages/ObjectData.h"
-#include "net/GlobalService.h"
 #include "platform/Rms.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"

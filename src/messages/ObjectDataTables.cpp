@@ -3,10 +3,10 @@
 #include "items/MainInfoItem.h"
 #include "items/Potion.h"
 #include "maps/ItemMap.h"
+#include "messages/GlobalService.h"
 #include "messages/MessageLimits.h"
 #include "messages/ObjectData.h"
-#include "net/GlobalService.h"
-#include "platform/SaveRms.h"
+#include "ui/SaveRms.h"
 
 namespace {
 // Smallest wire size of one entry of each table, so that a count is checked

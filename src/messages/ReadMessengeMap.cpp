@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "effects/Effect_Map.h"
 #include "automation/MsgAutoFire.h"
+#include "effects/Effect_Map.h"
 #include "hud/Interface_Game.h"
 #include "maps/DataMap.h"
 #include "maps/LoadMap.h"
@@ -19,15 +19,15 @@
 #include "maps/MapGotoSky.h"
 #include "maps/MapOff_Vormask.h"
 #include "maps/MsgArea.h"
+#include "messages/GlobalService.h"
 #include "messages/MessageLimits.h"
 #include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalService.h"
 #include "net/Message.h"
-#include "platform/SaveRms.h"
 #include "platform/T.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"
+#include "ui/SaveRms.h"
 #include "world/Boat.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"

@@ -6,13 +6,13 @@
 #include "automation/Vantrel.h"
 #include "items/Potion.h"
 #include "messages/CatalogyMonster.h"
+#include "messages/GlobalService.h"
 #include "messages/MainDataUpgrade.h"
 #include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalService.h"
 #include "platform/Rms.h"
-#include "platform/SaveRms.h"
 #include "ui/GameCanvas.h"
+#include "ui/SaveRms.h"
 
 namespace {
 constexpr const char* kImageVersionRecord = "VerdataImageSave";

@@ -1,11 +1,12 @@
 #include "net/Net.h"
 
-#include "platform/unity/WWW.h"
-#include "ui/GameCanvas.h"
+#include <utility>
 
-void Net::connectHTTP(const std::string& address, bool resultToCanvas) {
+#include "platform/unity/WWW.h"
+
+void Net::connectHTTP(const std::string& address, Receiver resultTo) {
     pending_ = std::make_shared<UnityEngine::WWW>(address);
-    resultToCanvas_ = resultToCanvas;
+    resultTo_ = std::move(resultTo);
 }
 
 void Net::update() {
@@ -13,5 +14,5 @@ void Net::update() {
     const auto& error = pending_->error();
     const std::string result = !error || error->empty() ? pending_->text() : std::string();
     pending_.reset();
-    if (resultToCanvas_) GameCanvas::setDisconnectReason(result);
+    if (resultTo_) std::exchange(resultTo_, nullptr)(result);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -6,17 +7,18 @@ namespace UnityEngine {
 class WWW;
 }
 
-// One-shot HTTP text fetch, polled once per frame; its result becomes the
-// canvas's disconnect reason.
+// One-shot HTTP text fetch, polled once per frame.
 class Net {
 public:
-    // Starts fetching `address`; a fetch still running is forgotten. With
-    // `resultToCanvas` the text goes to the canvas when it arrives.
-    static void connectHTTP(const std::string& address, bool resultToCanvas);
+    using Receiver = std::function<void(std::string)>;
+
+    // Starts fetching `address`; a fetch still running is forgotten. The text
+    // (empty when the fetch failed) goes to `resultTo` when it arrives.
+    static void connectHTTP(const std::string& address, Receiver resultTo);
     // Main thread, once per frame.
     static void update();
 
 private:
     static inline std::shared_ptr<UnityEngine::WWW> pending_;
-    static inline bool resultToCanvas_ = false;
+    static inline Receiver resultTo_;
 };

@@ -6,13 +6,10 @@
 #include <chrono>
 #include <thread>
 
-#include "automation/Vantrel.h"
-#include "net/GlobalMessageHandler.h"
 #include "net/Socks5ProxyClient.h"
 #include "net/TcpProxy.h"
 #include "platform/Crypto.h"
-#include "platform/_Main.h"
-#include "ui/GameCanvas.h"
+#include "platform/MainThread.h"
 
 namespace {
 constexpr size_t kReadChunk = 64 * 1024;
@@ -40,6 +37,7 @@ size_t payloadSize(const Message& message) { return message.reader ? message.rea
 struct Session_ME::Connection {
     std::string host;
     int32_t port = 0;
+    ProxySettings proxy;
     std::atomic<bool> closed{false};
     std::atomic<int64_t> connectTime{0};
 
@@ -110,6 +108,7 @@ void Session_ME::connect(const std::string& host, int32_t port) {
     auto connection = std::make_shared<Connection>();
     connection->host = host;
     connection->port = port;
+    connection->proxy = proxy;
     {
         std::lock_guard lock(connectionLock_);
         if (isConnected || isConnecting) return;
@@ -122,19 +121,19 @@ void Session_ME::connect(const std::string& host, int32_t port) {
 
 void Session_ME::NetworkInit(const std::shared_ptr<Connection>& connection) { doConnect(connection); }
 
-std::unique_ptr<TcpClient> Session_ME::openClient(const std::string& host, int32_t port) {
-    if (!Vantrel::useProxy) return TcpClient::connect(host, port);
-    if (Vantrel::hasProxyKind && Vantrel::proxyKind == "1") {
-        return Socks5ProxyClient(Vantrel::proxyHost, Vantrel::proxyPort, Vantrel::proxyUser, Vantrel::proxyPassword)
+std::unique_ptr<TcpClient> Session_ME::openClient(const std::string& host, int32_t port, const ProxySettings& proxy) {
+    if (!proxy.useProxy) return TcpClient::connect(host, port);
+    if (proxy.hasProxyKind && proxy.proxyKind == "1") {
+        return Socks5ProxyClient(proxy.proxyHost, proxy.proxyPort, proxy.proxyUser, proxy.proxyPassword)
             .CreateConnection(host, port);
     }
-    return TcpProxy::CreateProxyTcpClient(host, port, Vantrel::proxyHost, Vantrel::proxyPort, Vantrel::proxyUser,
-                                          Vantrel::proxyPassword);
+    return TcpProxy::CreateProxyTcpClient(host, port, proxy.proxyHost, proxy.proxyPort, proxy.proxyUser,
+                                          proxy.proxyPassword);
 }
 
 void Session_ME::doConnect(const std::shared_ptr<Connection>& connection) {
     try {
-        std::unique_ptr<TcpClient> opened = openClient(connection->host, connection->port);
+        std::unique_ptr<TcpClient> opened = openClient(connection->host, connection->port, connection->proxy);
         {
             std::lock_guard lock(connection->clientLock);
             connection->client = std::move(opened);
@@ -176,18 +175,18 @@ void Session_ME::receive(const std::shared_ptr<Connection>& connection) {
     collector.run();
     // Ended by the game: nothing to tell.
     if (connection->closed) return;
-    if (messageHandler) {
+    if (Cmd_Message* handler = messageHandler) {
         if (nowMs() - connection->connectTime <= kFailedConnectionMs) {
-            reportConnectionFail();
+            handler->onConnectionFail();
         } else {
-            GameCanvas::dialogDisconect();
+            handler->onDisconnected();
         }
     }
     endConnection(connection);
 }
 
 void Session_ME::reportConnectionFail() {
-    if (GlobalMessageHandler* handler = messageHandler) handler->onConnectionFail();
+    if (Cmd_Message* handler = messageHandler) handler->onConnectionFail();
 }
 
 bool Session_ME::doSendMessage(Connection& connection, const Message& message) {
@@ -226,17 +225,17 @@ void Session_ME::update() {
         }
         receiveDrained_.notify_all();
         if (!message) return;
-        if (GlobalMessageHandler* handler = messageHandler) handler->onMessage(*message);
+        if (Cmd_Message* handler = messageHandler) handler->onMessage(*message);
     }
 }
 
 void Session_ME::onRecieveMsg(std::shared_ptr<Message> message) {
-    if (!_Main::isMainThread()) {
+    if (!MainThread::isCurrent()) {
         static const std::atomic<bool> kNeverDropped{false};
         queueReceived(std::move(message), kNeverDropped);
         return;
     }
-    if (GlobalMessageHandler* handler = messageHandler; handler && message) handler->onMessage(*message);
+    if (Cmd_Message* handler = messageHandler; handler && message) handler->onMessage(*message);
 }
 
 void Session_ME::queueReceived(std::shared_ptr<Message> message, const std::atomic<bool>& dropped) {

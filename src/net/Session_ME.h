@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "net/Cmd_Message.h"
 #include "net/Message.h"
+#include "net/ProxySettings.h"
 #include "net/TcpClient.h"
-
-class GlobalMessageHandler;
 
 // The one TCP session with the game server: a connect thread per attempt,
 // then a sender and a receiver thread per connection, and the XOR stream
@@ -36,7 +36,10 @@ public:
     static Session_ME& gI();
 
     // Set before each connect; receives every server message.
-    std::atomic<GlobalMessageHandler*> messageHandler{nullptr};
+    std::atomic<Cmd_Message*> messageHandler{nullptr};
+    // Set before each connect (main thread); an attempt keeps the settings
+    // it started with.
+    ProxySettings proxy;
     std::atomic<bool> isConnected{false};
     std::atomic<bool> isConnecting{false};
 
@@ -107,7 +110,7 @@ private:
     void NetworkInit(const std::shared_ptr<Connection>& connection);
     void doConnect(const std::shared_ptr<Connection>& connection);
     // A client connected to the server, through the account's proxy if any.
-    static std::unique_ptr<TcpClient> openClient(const std::string& host, int32_t port);
+    static std::unique_ptr<TcpClient> openClient(const std::string& host, int32_t port, const ProxySettings& proxy);
     // Body of the receiver thread.
     void receive(const std::shared_ptr<Connection>& connection);
     bool doSendMessage(Connection& connection, const Message& message);

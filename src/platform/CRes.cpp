@@ -9,16 +9,6 @@
 
 #include "platform/Rms.h"
 #include "platform/T.h"
-#include "social/InfoMemList.h"
-
-namespace {
-// Nothing when the index is outside the list or the entry is absent.
-std::optional<int32_t> orderAt(const mVector<std::shared_ptr<InfoMemList>>& list, int32_t index) {
-    const std::shared_ptr<InfoMemList> entry = list.elementAt(index);
-    if (!entry) return std::nullopt;
-    return entry->order;
-}
-}  // namespace
 
 // round(sin(i degrees) * 1024) for i = 0 .. 90.
 const std::array<int16_t, 91> CRes::sinz = {
@@ -133,54 +123,6 @@ bool CRes::setVaCham(int32_t x1, int32_t y1, int32_t w1, int32_t h1, int32_t x2,
     // first one.
     if (y2 >= y1) return y2 <= int64_t{y1} + h1;
     return y1 < int64_t{y2} + h2;
-}
-
-void CRes::recQuickSortMemList(mVector<std::shared_ptr<InfoMemList>>& list, int32_t left,
-                               int32_t right) {
-    // The smaller side recurses and the larger one loops, so a long sorted
-    // list cannot exhaust the stack.
-    while (right - left > 0) {
-        const std::optional<int32_t> pivot = orderAt(list, right);
-        if (!pivot) return;
-        const int32_t p = partitionItMemList(list, left, right, *pivot);
-        if (p < 0) return;
-        if (p - left < right - p) {
-            recQuickSortMemList(list, left, p - 1);
-            left = p + 1;
-        } else {
-            recQuickSortMemList(list, p + 1, right);
-            right = p - 1;
-        }
-    }
-}
-
-int32_t CRes::partitionItMemList(mVector<std::shared_ptr<InfoMemList>>& list, int32_t left,
-                                 int32_t right, int32_t pivot) {
-    int32_t l = left - 1;
-    int32_t r = right;
-    while (true) {
-        std::optional<int32_t> value;
-        do {
-            value = orderAt(list, ++l);
-            if (!value) return -1;
-        } while (*value < pivot);
-        while (r > 0) {
-            value = orderAt(list, --r);
-            if (!value) return -1;
-            if (*value <= pivot) break;
-        }
-        if (l >= r) break;
-        swapMemList(list, l, r);
-    }
-    swapMemList(list, l, right);
-    return l;
-}
-
-void CRes::swapMemList(mVector<std::shared_ptr<InfoMemList>>& list, int32_t i, int32_t j) {
-    const std::optional<int32_t> first = orderAt(list, i);
-    const std::optional<int32_t> second = orderAt(list, j);
-    if (!first || !second || *first == *second) return;
-    std::swap(list.list[static_cast<size_t>(i)], list.list[static_cast<size_t>(j)]);
 }
 
 std::string CRes::getDay(int32_t minutes) {

@@ -2,13 +2,13 @@
 #include <array>
 #include <memory>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "net/mVector.h"
 
-class InfoMemList;
 
 // Integer mathematics shared by movement, effects, skills, maps and the
 // automation: sine and cosine of whole degrees scaled by 1024, vector angles
@@ -50,14 +50,17 @@ public:
     static bool setVaCham(int32_t x1, int32_t y1, int32_t w1, int32_t h1, int32_t x2, int32_t y2,
                           int32_t w2, int32_t h2);
 
-    // Sorts entries left..right ascending by their order value. Equal values
-    // are never swapped; an absent entry ends the step it is met in.
-    static void recQuickSortMemList(mVector<std::shared_ptr<InfoMemList>>& list, int32_t left,
-                                    int32_t right);
+    // Sorts entries left..right ascending by their `order` value (member
+    // lists of the social screens). Equal values are never swapped; an
+    // absent entry ends the step it is met in.
+    template <class Member>
+    static void recQuickSortMemList(mVector<std::shared_ptr<Member>>& list, int32_t left, int32_t right);
     // The pivot's final index; -1 when the step failed on an absent entry.
-    static int32_t partitionItMemList(mVector<std::shared_ptr<InfoMemList>>& list, int32_t left,
-                                      int32_t right, int32_t pivot);
-    static void swapMemList(mVector<std::shared_ptr<InfoMemList>>& list, int32_t i, int32_t j);
+    template <class Member>
+    static int32_t partitionItMemList(mVector<std::shared_ptr<Member>>& list, int32_t left, int32_t right,
+                                      int32_t pivot);
+    template <class Member>
+    static void swapMemList(mVector<std::shared_ptr<Member>>& list, int32_t i, int32_t j);
     // Whole days above 1439 minutes, whole hours above 60, else minutes,
     // each with its unit word.
     static std::string getDay(int32_t minutes);
@@ -70,4 +73,61 @@ public:
 
 private:
     static std::mt19937& generator();
+    // Nothing when the index is outside the list or the entry is absent.
+    template <class Member>
+    static std::optional<int32_t> orderAt(const mVector<std::shared_ptr<Member>>& list, int32_t index) {
+        const std::shared_ptr<Member> entry = list.elementAt(index);
+        if (!entry) return std::nullopt;
+        return entry->order;
+    }
 };
+
+template <class Member>
+void CRes::recQuickSortMemList(mVector<std::shared_ptr<Member>>& list, int32_t left, int32_t right) {
+    // The smaller side recurses and the larger one loops, so a long sorted
+    // list cannot exhaust the stack.
+    while (right - left > 0) {
+        const std::optional<int32_t> pivot = orderAt(list, right);
+        if (!pivot) return;
+        const int32_t p = partitionItMemList(list, left, right, *pivot);
+        if (p < 0) return;
+        if (p - left < right - p) {
+            recQuickSortMemList(list, left, p - 1);
+            left = p + 1;
+        } else {
+            recQuickSortMemList(list, p + 1, right);
+            right = p - 1;
+        }
+    }
+}
+
+template <class Member>
+int32_t CRes::partitionItMemList(mVector<std::shared_ptr<Member>>& list, int32_t left, int32_t right,
+                                 int32_t pivot) {
+    int32_t l = left - 1;
+    int32_t r = right;
+    while (true) {
+        std::optional<int32_t> value;
+        do {
+            value = orderAt(list, ++l);
+            if (!value) return -1;
+        } while (*value < pivot);
+        while (r > 0) {
+            value = orderAt(list, --r);
+            if (!value) return -1;
+            if (*value <= pivot) break;
+        }
+        if (l >= r) break;
+        swapMemList(list, l, r);
+    }
+    swapMemList(list, l, right);
+    return l;
+}
+
+template <class Member>
+void CRes::swapMemList(mVector<std::shared_ptr<Member>>& list, int32_t i, int32_t j) {
+    const std::optional<int32_t> first = orderAt(list, i);
+    const std::optional<int32_t> second = orderAt(list, j);
+    if (!first || !second || *first == *second) return;
+    std::swap(list.list[static_cast<size_t>(i)], list.list[static_cast<size_t>(j)]);
+}

@@ -8,22 +8,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <thread>
 
-#include "automation/Vantrel.h"
-#include "net/Session_ME.h"
 #include "platform/FrameSchedule.h"
 #include "platform/Paths.h"
 #include "platform/StartRefused.h"
 #include "platform/WindowSize.h"
-#include "platform/_Main.h"
+#include "platform/mGraphics.h"
 #include "platform/unity/Application.h"
 #include "platform/unity/CoroutineManager.h"
 #include "platform/unity/GUI.h"
 #include "platform/unity/Input.h"
 #include "platform/unity/Screen.h"
 #include "platform/unity/Time.h"
-#include "ui/GameCanvas.h"
 
 using UnityEngine::EventType;
 using UnityEngine::Input;
@@ -47,8 +43,22 @@ int failStartUp(const std::string& what) {
 }
 }  // namespace
 
+const char* Program::missingHook() {
+    const HookBase* hooks[] = {&beforeWindow,         &startGame,           &updateFrame, &deliverInput,
+                               &paintFrame,           &mGraphics::canvasSize, &mGraphics::mapSize};
+    for (const HookBase* hook : hooks) {
+        if (!hook->isSet()) return hook->name();
+    }
+    return nullptr;
+}
+
 int Program::Main(int argc, char** argv) {
     commandLine.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // A wiring fault, told where the launcher's log sees it.
+    if (const char* hook = missingHook()) {
+        std::fprintf(stderr, "hook not set: %s\n", hook);
+        return 1;
+    }
     try {
         if (SDL_Init(SDL_INIT_VIDEO) < 0) {
             return failStartUp(std::string("Error initializing SDL: ") + SDL_GetError());
@@ -58,19 +68,14 @@ int Program::Main(int argc, char** argv) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
 
-        Vantrel::LoadFIleAcc();
-        std::thread(Vantrel::CheckOut).detach();
+        beforeWindow();
 
         if (!OpenWindow(WindowSize::load(Paths::local("Data\\Size.ini")))) return 1;
 
         // Typed characters come as text events, whole as the keyboard layout
         // or input method made them (Vietnamese letters included).
         SDL_StartTextInput();
-        GameCanvas::textFromEvents = true;
-
-        static _Main behaviour;
-        _Main::instance = &behaviour;
-        behaviour.Start();
+        startGame();
         RunFrameLoop();
     } catch (const StartRefused& error) {
         std::fprintf(stderr, "%s\n", error.what());
@@ -127,7 +132,7 @@ void Program::RunFrameLoop() {
         const long long frameStart = elapsedMs();
         UnityEngine::Time::time = static_cast<float>(frameStart) / 1000.0f;
         HandleEvents();
-        _Main::instance->FixedUpdate();
+        updateFrame();
         UnityEngine::CoroutineManager::Update();
         Draw();
         const int sleep = FrameSchedule::sleepAfterFrameMs(UnityEngine::Application::targetFrameRate,
@@ -298,14 +303,13 @@ void Program::Draw() {
     UnityEngine::GUI::canvas = surface.get();
     for (const UnityEngine::Event& event : eventQueue) {
         UnityEngine::Event::current() = event;
-        _Main::instance->checkInput();
-        Session_ME::gI().update();
+        deliverInput();
     }
     bool painted = false;
     if (FrameSchedule::isPaintFrame(paintFrameCounter, paintInterval)) {
         surface->clear(kOpaqueBlack);
         UnityEngine::Event::current().type = EventType::Repaint;
-        _Main::instance->OnGUI();
+        paintFrame();
         surface->flush();
         cachedFrame.copyFrom(surfacePixels);
         hasCachedFrame = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Hook.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/GlPresenter.h"
@@ -39,7 +40,21 @@ public:
     // The arguments after the program name, as the launcher passed them.
     static inline std::vector<std::string> commandLine;
 
+    // The game's side of start-up and of every frame, set by the entry.
+    // Before the window exists: the command line goes to the game.
+    static inline Hook<void()> beforeWindow{"Program::beforeWindow"};
+    // The window exists: the game's behaviour starts.
+    static inline Hook<void()> startGame{"Program::startGame"};
+    static inline Hook<void()> updateFrame{"Program::updateFrame"};
+    // For each queued input event, made the current event: the game takes
+    // it and then the messages received so far.
+    static inline Hook<void()> deliverInput{"Program::deliverInput"};
+    // On painting frames, the surface cleared and current.
+    static inline Hook<void()> paintFrame{"Program::paintFrame"};
+
     static int Main(int argc, char** argv);
+    // The name of the first hook of the platform left unset, or none.
+    static const char* missingHook();
     static void HandleEvents();
     static void HandleEvent(const SDL_Event& event);
     static void Draw();

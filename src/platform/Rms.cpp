@@ -9,10 +9,10 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/MainThread.h"
 #include "platform/PosixIo.h"
 #include "platform/StaleTemporaries.h"
 #include "platform/UniqueFd.h"
-#include "platform/_Main.h"
 #include "platform/mGraphics.h"
 #include "platform/unity/PlayerPrefs.h"
 
@@ -200,7 +200,7 @@ std::optional<Rms::Bytes> Rms::__loadRMS(const std::string& key) {
 
 bool Rms::actsDirectly() {
     // Before the frame loop has named its thread there is no one to hand to.
-    return !_Main::mainThreadKnown() || _Main::isMainThread();
+    return !MainThread::known() || MainThread::isCurrent();
 }
 
 bool Rms::post(int32_t state, const std::string& key, std::optional<Bytes> data, uint64_t& ticket) {

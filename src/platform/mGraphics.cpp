@@ -9,7 +9,6 @@
 #include "platform/unity/GUI.h"
 #include "platform/unity/GUIUtility.h"
 #include "platform/unity/Graphics.h"
-#include "ui/MotherCanvas.h"
 
 using UnityEngine::GUI;
 using UnityEngine::Rect;
@@ -109,7 +108,8 @@ std::shared_ptr<Texture2D> mGraphics::colorTexture(const std::string& key, uint3
 
 void mGraphics::cache(const std::string& key, const std::shared_ptr<Texture2D>& texture) {
     if (colorTextures.size() > kMaxCachedColors) colorTextures.clear();
-    const int64_t canvasArea = static_cast<int64_t>(MotherCanvas::canvasWidth) * MotherCanvas::canvasHeight;
+    const Size canvas = canvasSize();
+    const int64_t canvasArea = static_cast<int64_t>(canvas.width) * canvas.height;
     if (static_cast<int64_t>(texture->width) * texture->height < canvasArea) colorTextures[key] = texture;
 }
 
@@ -244,9 +244,7 @@ void mGraphics::__drawRegion(const Image& image, float sx, float sy, float w, fl
 }
 
 void mGraphics::fillRecAlpla(int32_t x, int32_t y, int32_t w, int32_t h, int32_t rgb) {
-    const std::shared_ptr<LoadMap>& map = MotherCanvas::loadMap;
-    const int32_t mapWidth = map ? map->mapW * LoadMap::kTileSize : 0;
-    const int32_t mapHeight = map ? map->mapH * LoadMap::kTileSize : 0;
+    const auto [mapWidth, mapHeight] = mapSize();
     const int32_t areas[5][4] = {
         {0, 0, mapWidth, y},
         {0, y, x, mapHeight - y},

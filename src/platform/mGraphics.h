@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Hook.h"
 #include "platform/mImage.h"
 #include "platform/unity/GUIStyle.h"
 #include "platform/unity/Material.h"
@@ -30,6 +31,14 @@ public:
     static constexpr int BOTTOM = 32;
     // Device pixels per game pixel; this client always draws at 1.
     static inline int zoomLevel = 1;
+    struct Size {
+        int32_t width = 0;
+        int32_t height = 0;
+    };
+    // The game canvas and the current map (in pixels; 0 × 0 without a map),
+    // asked of the game.
+    static inline Hook<Size()> canvasSize{"mGraphics::canvasSize"};
+    static inline Hook<Size()> mapSize{"mGraphics::mapSize"};
     // 1 × 1 textures of the fill and line colours, by colour key; emptied
     // when it grows past kMaxCachedColors.
     static constexpr size_t kMaxCachedColors = 400;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/_Main.h"
+#include "platform/MainThread.h"
 #include "platform/unity/AudioListener.h"
 #include "platform/unity/Resources.h"
 
@@ -95,5 +95,5 @@ AudioSource* mSound::playerSource(int index) {
 }
 
 bool mSound::onCallingThreadAllowed() {
-    return !_Main::mainThreadKnown() || _Main::isMainThread();
+    return !MainThread::known() || MainThread::isCurrent();
 }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/CRes.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/T.h"
 #include "platform/Utf8Text.h"
 #include "platform/mFont.h"
@@ -13,6 +12,7 @@
 #include "social/ChatTabScreen.h"
 #include "social/MainTextChat.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/PaintPieces.h"
 #include "ui/TField.h"
 #include "world/GameScreen.h"

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "hud/Interface_Game.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/FrameImage.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
@@ -13,6 +12,7 @@
 #include "social/MainTextChat.h"
 #include "social/MsgSpamSetup.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/MainTab.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"

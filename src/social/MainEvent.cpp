@@ -4,9 +4,8 @@
 #include <array>
 
 #include "hud/Interface_Game.h"
-#include "net/GlobalService.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/FrameImage.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
@@ -15,6 +14,7 @@
 #include "social/MsgOtherCharInfo.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/Menu.h"
 #include "ui/PaintPieces.h"
 #include "ui/iCommand.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "net/GlobalService.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/FrameImage.h"
+#include "messages/GlobalService.h"
 #include "platform/Rms.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "social/InfoMemList.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/PaintPieces.h"
 #include "ui/iCommand.h"
 #include "world/Player.h"

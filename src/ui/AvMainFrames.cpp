@@ -3,11 +3,11 @@
 // loaded (low-graphics mode, or files missing).
 #include <algorithm>
 
-#include "platform/LoadImageStatic.h"
 #include "platform/T.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/PaintPieces.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/FrameImage.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/PaintPieces.h"
 #include "world/Skill_Info.h"
 

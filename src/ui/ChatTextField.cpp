@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"

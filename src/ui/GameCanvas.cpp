@@ -19,20 +19,18 @@
 #include "items/TabQuest.h"
 #include "items/TabSkill.h"
 #include "maps/LoadMap.h"
+#include "messages/GlobalMessageHandler.h"
 #include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalMessageHandler.h"
 #include "net/Net.h"
 #include "net/Session_ME.h"
-#include "platform/Utf8Text.h"
 #include "net/myReader.h"
 #include "platform/CRes.h"
 #include "platform/Crypto.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/PlainText.h"
 #include "platform/Rms.h"
-#include "platform/SaveRms.h"
 #include "platform/T.h"
+#include "platform/Utf8Text.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "platform/mSound.h"
@@ -40,11 +38,13 @@
 #include "social/ChatTabScreen.h"
 #include "social/MainEvent.h"
 #include "ui/ChatTextField.h"
-#include "ui/MainScreen.h"
 #include "ui/InputDialog.h"
+#include "ui/LoadImageStatic.h"
+#include "ui/MainScreen.h"
 #include "ui/Menu.h"
-#include "ui/TField.h"
+#include "ui/SaveRms.h"
 #include "ui/ServerChoice.h"
+#include "ui/TField.h"
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
@@ -78,15 +78,17 @@ ReadMessenge& handlerObject() {
     return *object;
 }
 
-void installDispatcher() {
+// Before each connect: the game's dispatcher and this account's proxy.
+void prepareSession() {
     if (!GameCanvas::readMessenge) GameCanvas::readMessenge = &handlerObject();
     Session_ME::gI().messageHandler = &GlobalMessageHandler::gI();
+    Session_ME::gI().proxy = Vantrel::proxySettings();
 }
 }  // namespace
 
 void GameCanvas::connect() {
     downloadMode = false;
-    installDispatcher();
+    prepareSession();
     ServerChoice::Endpoint server = ServerChoice::gameServer(worldIndex, serverIndex);
     if (!ipOverride.empty()) {
         if (auto typed = ServerChoice::parse(ipOverride, '-')) server = std::move(*typed);
@@ -97,7 +99,7 @@ void GameCanvas::connect() {
 
 void GameCanvas::connectDownload() {
     downloadMode = true;
-    installDispatcher();
+    prepareSession();
     const ServerChoice::Endpoint server = ServerChoice::downloadServer(worldIndex, downloadAttempts);
     Session_ME::gI().connect(server.host, server.port);
 }

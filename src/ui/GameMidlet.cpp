@@ -64,7 +64,7 @@ std::string GameMidlet::getThongBao() {
 }
 
 std::string GameMidlet::connectHTTP(const std::string& address) {
-    Net::connectHTTP(address, true);
+    Net::connectHTTP(address, GameCanvas::setDisconnectReason);
     return {};
 }
 

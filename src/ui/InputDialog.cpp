@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "net/GlobalService.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 

@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <utility>
 
-#include "net/GlobalService.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/FrameImage.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "platform/mSound.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"

@@ -4,12 +4,12 @@
 
 #include "maps/LoadMapScreen.h"
 #include "platform/CRes.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "platform/mSound.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/iCommand.h"
 
 namespace {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "net/GlobalService.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/FrameImage.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"

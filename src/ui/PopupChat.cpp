@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "items/MainItem.h"
 #include "items/MainInfoItem.h"
+#include "items/MainItem.h"
 #include "messages/ObjectData.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/PaintPieces.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/FrameImage.h"
+#include "messages/FrameImage.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"

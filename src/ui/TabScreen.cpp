@@ -5,10 +5,10 @@
 #include "effects/EffectNum.h"
 #include "hud/Interface_Game.h"
 #include "hud/MainHelp.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/T.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 

@@ -7,13 +7,13 @@
 #include "effects/EffectNum.h"
 #include "effects/Effect_End.h"
 #include "hud/Interface_Game.h"
+#include "messages/FrameImage.h"
 #include "platform/CRes.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "world/GameScreen.h"
 
 namespace {

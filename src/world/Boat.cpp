@@ -8,10 +8,10 @@
 #include "maps/LoadMap.h"
 #include "messages/MainClan.h"
 #include "platform/CRes.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/MainImage.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
 

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "messages/GlobalService.h"
 #include "messages/MessageLimits.h"
-#include "net/GlobalService.h"
-#include "platform/SaveRms.h"
-#include "platform/SmallImage.h"
+#include "messages/SmallImage.h"
 #include "ui/GameCanvas.h"
+#include "ui/SaveRms.h"
 
 namespace {
 constexpr int32_t kKeepVersion = 1;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "hud/Interface_Game.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 
 namespace {
 constexpr int32_t kSmallBox = 25;

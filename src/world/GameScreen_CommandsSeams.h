@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "effects/skills/Plash.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/CRes.h"
 #include "ui/GameCanvas.h"
 #include "world/Boat.h"

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "items/MainQuest.h"
-#include "net/GlobalService.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"

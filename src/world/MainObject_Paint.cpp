@@ -4,13 +4,13 @@
 // overlay.
 #include <algorithm>
 
+#include "messages/FrameImage.h"
 #include "messages/ObjectData.h"
+#include "messages/SmallImage.h"
 #include "platform/CRes.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
-#include "platform/SmallImage.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "world/CharPartInfo.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"

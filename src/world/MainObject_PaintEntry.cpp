@@ -1,10 +1,10 @@
 // How the rest of the game draws characters: in the world with shadow,
 // ship and attached visuals, reduced to shadow or ship, as previews, as
 // one part of an item, and as head portraits.
-#include "platform/LoadImageStatic.h"
-#include "platform/SmallImage.h"
+#include "messages/SmallImage.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/PopupChat.h"
 #include "world/Boat.h"
 #include "world/CharPartInfo.h"

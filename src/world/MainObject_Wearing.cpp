@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "effects/MainBuff.h"
+#include "messages/FrameImage.h"
 #include "platform/CRes.h"
-#include "platform/FrameImage.h"
 #include "platform/mGraphics.h"
 #include "world/MainObject.h"
 #include "world/Player.h"

@@ -12,7 +12,7 @@
 #include "items/MaxLevelAttribute.h"
 #include "items/Uniform.h"
 #include "net/mVector.h"
-#include "platform/SaveRms.h"
+#include "ui/SaveRms.h"
 #include "world/MainPlayer.h"
 #include "world/Skill_Info.h"
 

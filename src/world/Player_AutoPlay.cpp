@@ -13,7 +13,7 @@
 #include "hud/Hotkey.h"
 #include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/CRes.h"
 #include "platform/T.h"
 #include "social/ChatTabScreen.h"

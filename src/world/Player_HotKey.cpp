@@ -1,9 +1,9 @@
 // The own player's hot keys: filling the rows and pressing a key.
 #include "hud/Hotkey.h"
 #include "maps/LoadMap.h"
-#include "net/GlobalService.h"
-#include "platform/SaveRms.h"
+#include "messages/GlobalService.h"
 #include "ui/GameCanvas.h"
+#include "ui/SaveRms.h"
 #include "world/GameScreen.h"
 #include "world/MainSkill.h"
 #include "world/Player.h"

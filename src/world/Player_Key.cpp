@@ -5,7 +5,7 @@
 #include "hud/Interface_Game.h"
 #include "items/TabInventory.h"
 #include "maps/LoadMap.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "ui/GameCanvas.h"
 #include "ui/QuickMenu.h"
 #include "ui/TabScreen.h"

@@ -4,7 +4,7 @@
 
 #include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/CRes.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"

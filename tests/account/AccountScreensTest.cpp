@@ -15,13 +15,13 @@
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
 #include "messages/MessageTestSupport.h"
+#include "platform/MainThread.h"
 #include "platform/Rms.h"
-#include "platform/SaveRms.h"
-#include "platform/_Main.h"
 #include "platform/T.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
+#include "ui/SaveRms.h"
 #include "ui/iCommand.h"
 
 using msgtest::Payload;
@@ -57,7 +57,7 @@ std::string hexUtf(const std::string& text) { return msgtest::hex(Payload().utf(
 class AccountScreens : public ::testing::Test {
 protected:
     void SetUp() override {
-        _Main::nameMainThread();
+        MainThread::name();
         T::loadT();
         screenSize(300, 250);
     }

@@ -5,9 +5,9 @@
 #include "account/FristLoginScreen.h"
 #include "maps/MapBackGround.h"
 #include "platform/DrawingFixture.h"
+#include "platform/MainThread.h"
 #include "platform/PngWriter.h"
 #include "platform/T.h"
-#include "platform/_Main.h"
 #include "platform/mGraphics.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
@@ -19,7 +19,7 @@ constexpr uint32_t kRed = 0xFFFF0000u;
 class FirstLoginBackdrop : public DrawingTest {
 protected:
     FirstLoginBackdrop() : DrawingTest(320, 260) {
-        _Main::nameMainThread();
+        MainThread::name();
         T::loadT();
         GameCanvas::canvasWidth = 320;
         GameCanvas::canvasHeight = 260;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "account/UpdateImageScreen.h"
-#include "net/NetTestSupport.h"
 #include "platform/Rms.h"
 #include "platform/T.h"
+#include "support/NetTestSupport.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 

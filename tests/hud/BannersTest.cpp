@@ -7,12 +7,12 @@
 #include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
 #include "platform/DrawingFixture.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/T.h"
 #include "platform/T_E.h"
 #include "platform/mFont.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 
 namespace {
 using I = Interface_Game;

@@ -10,8 +10,8 @@
 #include "HudTestSupport.h"
 #include "hud/Interface_Game.h"
 #include "platform/DrawingFixture.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/mGraphics.h"
+#include "ui/LoadImageStatic.h"
 #include "world/DelaySkill.h"
 #include "world/PlayerSupport.h"
 

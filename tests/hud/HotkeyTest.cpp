@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hud/Hotkey.h"
-#include "platform/SaveRms.h"
+#include "ui/SaveRms.h"
 #include "world/Player.h"
 #include "world/Skill_Info.h"
 

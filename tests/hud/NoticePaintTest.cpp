@@ -10,10 +10,10 @@
 #include "hud/Interface_Game.h"
 #include "platform/CRes.h"
 #include "platform/DrawingFixture.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/mFont.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 

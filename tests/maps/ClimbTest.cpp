@@ -4,7 +4,7 @@
 
 #include "maps/MapOff_Vormask.h"
 #include "maps/OfflineMapFixture.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "world/Boat.h"
 
 namespace {

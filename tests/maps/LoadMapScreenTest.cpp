@@ -11,14 +11,14 @@
 #include "maps/MapGotoSky.h"
 #include "maps/MapOff_Vormask.h"
 #include "maps/MsgArea.h"
+#include "messages/FrameImage.h"
 #include "messages/MessageTestSupport.h"
+#include "messages/SaveImageRMS.h"
 #include "platform/DrawingFixture.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
-#include "platform/SaveImageRMS.h"
 #include "platform/T.h"
 #include "platform/mGraphics.h"
 #include "support/TempDir.h"
+#include "ui/LoadImageStatic.h"
 
 using maptest::MapTest;
 using msgtest::Sent;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "BackGroundFixture.h"
-#include "platform/FrameImage.h"
+#include "messages/FrameImage.h"
 
 namespace {
 // Every picture the chosen types name gets a width of its own, so a loaded

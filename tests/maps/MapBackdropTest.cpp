@@ -2,7 +2,7 @@
 // and by night, its painting in screen coordinates (checked on pixels with
 // plain fixture pictures), its animation and the loading screen's use of it.
 #include "BackGroundFixture.h"
-#include "platform/FrameImage.h"
+#include "messages/FrameImage.h"
 #include "ui/GameMidlet.h"
 
 namespace {

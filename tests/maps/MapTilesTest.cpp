@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MapFixture.h"
-#include "platform/LoadImageStatic.h"
+#include "ui/LoadImageStatic.h"
 
 using maptest::MapTest;
 using maptest::plainBlock;

@@ -6,8 +6,8 @@
 #include "maps/OfflineMapFixture.h"
 #include "maps/OfflinePrompt.h"
 #include "platform/DrawingFixture.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/mGraphics.h"
+#include "ui/LoadImageStatic.h"
 
 namespace {
 using offlinetest::reports;

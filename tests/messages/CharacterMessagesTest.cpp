@@ -10,27 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "../items/ItemsTestSupport.h"
 #include "ItemPayloads.h"
 #include "MessageTestSupport.h"
 #include "PaintedScreen.h"
 #include "WorldMessageTest.h"
-#include "../items/ItemsTestSupport.h"
+#include "effects/Effect_End.h"
 #include "hud/HudTestSupport.h"
 #include "hud/Interface_Game.h"
-#include "effects/Effect_End.h"
 #include "items/MainItem.h"
 #include "maps/LoadMap.h"
+#include "messages/GlobalMessageHandler.h"
 #include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalMessageHandler.h"
 #include "platform/T.h"
 #include "ui/GameCanvas.h"
 #include "world/Boat.h"
+#include "world/CharacterFixture.h"
 #include "world/GameScreen.h"
 #include "world/MainMonster.h"
 #include "world/Other_Player.h"
 #include "world/Player.h"
-#include "world/CharacterFixture.h"
 #include "world/WorldSupport.h"
 
 using msgtest::Payload;

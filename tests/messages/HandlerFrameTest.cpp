@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MessageTestSupport.h"
+#include "messages/GlobalMessageHandler.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalMessageHandler.h"
 #include "platform/T.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"

@@ -15,12 +15,12 @@
 #include "items/Potion.h"
 #include "messages/MainDataUpgrade.h"
 #include "messages/ObjectData.h"
-#include "net/NetTestSupport.h"
 #include "platform/Rms.h"
-#include "platform/SaveRms.h"
 #include "platform/T.h"
+#include "support/NetTestSupport.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
+#include "ui/SaveRms.h"
 
 using nettest::pumpUntil;
 using nettest::ScriptedServer;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "hud/Interface_Game.h"
+#include "messages/GlobalMessageHandler.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "platform/T.h"
 #include "ui/GameCanvas.h"

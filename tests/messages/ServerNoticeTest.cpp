@@ -6,8 +6,8 @@
 
 #include "MessageTestSupport.h"
 #include "hud/Interface_Game.h"
+#include "messages/GlobalMessageHandler.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalMessageHandler.h"
 #include "platform/mFont.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "MessageTestSupport.h"
+#include "messages/GlobalMessageHandler.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalMessageHandler.h"
 #include "social/BlackList.h"
 #include "social/FriendList.h"
 #include "social/ListDungeon.h"
 #include "social/PartyScreen.h"
 #include "social/PlayerListServer.h"
-#include "social/WantedScreen.h"
 #include "social/SocialFixture.h"
+#include "social/WantedScreen.h"
 #include "world/Other_Player.h"
 
 using msgtest::Bytes;

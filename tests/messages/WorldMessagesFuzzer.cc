@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ReadyWorld.h"
+#include "messages/GlobalMessageHandler.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalMessageHandler.h"
 #include "net/Message.h"
 
 namespace {

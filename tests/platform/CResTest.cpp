@@ -6,15 +6,19 @@
 #include "platform/CRes.h"
 #include "platform/Res.h"
 #include "platform/T.h"
-#include "social/InfoMemList.h"
 
 namespace {
-using MemList = mVector<std::shared_ptr<InfoMemList>>;
+// The sort reads only a member's order; the name shows where it ended up.
+struct Member {
+    int32_t order = 0;
+    std::string name;
+};
+using MemList = mVector<std::shared_ptr<Member>>;
 
 MemList memList(const std::vector<std::pair<int32_t, const char*>>& rows) {
     MemList list;
     for (const auto& [order, name] : rows) {
-        auto entry = std::make_shared<InfoMemList>(0);
+        auto entry = std::make_shared<Member>();
         entry->order = order;
         entry->name = name;
         list.addElement(entry);

@@ -8,7 +8,6 @@
 
 #include "DrawingFixture.h"
 #include "platform/mGraphics.h"
-#include "ui/MotherCanvas.h"
 
 namespace {
 // A 3 × 2 picture, every pixel its own colour.
@@ -50,8 +49,20 @@ std::pair<int, int> anchorOffset(int anchor, int fw, int fh) {
     }
 }
 
+// The canvas and map sizes the game would report; no canvas and no map
+// until a test says otherwise.
+mGraphics::Size canvasSize;
+mGraphics::Size mapSize;
+
 class GraphicsTest : public DrawingTest {
 protected:
+    GraphicsTest() {
+        canvasSize = {};
+        mapSize = {};
+        mGraphics::canvasSize.set([] { return canvasSize; });
+        mGraphics::mapSize.set([] { return mapSize; });
+    }
+
     // Every pixel of the canvas: the sprite where expected, background
     // elsewhere (or inside `clip` only, when given).
     void expectSpriteAt(int transform, int left, int top, const gfx::IRect* clip = nullptr) {
@@ -279,8 +290,7 @@ TEST_F(GraphicsTest, WholeImageIsAnUntransformedRegion) {
 }
 
 TEST_F(GraphicsTest, ColourCacheIsEmptiedPastItsBound) {
-    MotherCanvas::canvasWidth = 100;
-    MotherCanvas::canvasHeight = 100;
+    canvasSize = {100, 100};
     for (int colour = 0; colour < 401; ++colour) {
         g.setColor(colour);
         g.fillRect(0, 0, 1, 1);
@@ -292,9 +302,7 @@ TEST_F(GraphicsTest, ColourCacheIsEmptiedPastItsBound) {
 }
 
 TEST_F(GraphicsTest, ShadingLeavesTheHoleClear) {
-    MotherCanvas::loadMap = std::make_shared<LoadMap>();
-    MotherCanvas::loadMap->mapW = 2;  // 48 × 48 pixels
-    MotherCanvas::loadMap->mapH = 2;
+    mapSize = {48, 48};  // two tiles each way
     g.fillRecAlpla(10, 10, 20, 20, 0xFFFFFF);
     EXPECT_EQ(at(10, 10), kBackground);
     EXPECT_EQ(at(29, 29), kBackground);

@@ -12,8 +12,8 @@
 #include <sys/resource.h>
 #include <thread>
 
+#include "platform/MainThread.h"
 #include "platform/Rms.h"
-#include "platform/_Main.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +36,7 @@ void nameThisThread(const char* name) { pthread_setname_np(pthread_self(), name)
 
 // The test's own thread plays the frame loop. Workers also take names of
 // their own, so a check by name alone would fail here too.
-void becomeMainThread() { _Main::nameMainThread(); }
+void becomeMainThread() { MainThread::name(); }
 
 void waitForState(int32_t state) {
     while (Rms::requestState.load() != state) std::this_thread::yield();

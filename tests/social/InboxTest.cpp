@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "SocialFixture.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "social/MsgOtherCharInfo.h"
 #include "ui/iCommand.h"
 

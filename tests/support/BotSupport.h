@@ -2,9 +2,9 @@
 // The bot in tests of other parts of the game.
 #include <cstdint>
 
+#include "app/_Main.h"
 #include "automation/BotClock.h"
 #include "automation/Vantrel.h"
-#include "platform/_Main.h"
 
 // The bot step runs first in every world frame and sends its own requests
 // (the zone population, potions, revives, the party). Tests of the world

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cstdio>
 
-#include "platform/_Main.h"
+#include "app/_Main.h"
 
 namespace {
 std::atomic<long> endRequests{0};

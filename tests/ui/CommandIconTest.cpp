@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "items/MainItem.h"
+#include "messages/FrameImage.h"
 #include "platform/DrawingFixture.h"
-#include "platform/FrameImage.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"

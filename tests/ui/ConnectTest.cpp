@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "account/LoginScreen.h"
-#include "net/NetTestSupport.h"
 #include "net/Message.h"
 #include "net/Net.h"
 #include "platform/T.h"
 #include "support/BotSupport.h"
+#include "support/NetTestSupport.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"

@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/FrameImage.h"
+#include "UiFakes.h"
+#include "messages/FrameImage.h"
 #include "platform/mGraphics.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/SubScreen.h"
 #include "ui/iCommand.h"
-#include "UiFakes.h"
 
 using namespace uitest;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "UiFakes.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "net/Message.h"
 #include "net/Session_ME.h"
 #include "net/myWriter.h"

@@ -11,7 +11,7 @@
 #include "UiFakes.h"
 #include "effects/MainEffect.h"
 #include "items/MainQuest.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "net/Message.h"
 #include "net/Session_ME.h"
 #include "platform/T.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/DrawingFixture.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
+#include "ui/LoadImageStatic.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 file(GLOB ui_scene_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/scene/*.cc")
 add_executable(ui_scene ${ui_scene_sources})
 target_include_directories(ui_scene PRIVATE "${CMAKE_CURRENT_LIST_DIR}")
-target_link_libraries(ui_scene PRIVATE game::all test_support)
+target_link_libraries(ui_scene PRIVATE game::wired test_support)
 foreach(scene_test IN ITEMS e2e_test_dialog_scene e2e_test_menu_scene e2e_test_hud_scene
                             e2e_test_background_scenes)
   if(TEST ${scene_test})

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "messages/FrameImage.h"
 #include "messages/ObjectData.h"
+#include "messages/SmallImage.h"
 #include "platform/DrawingFixture.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
 #include "platform/MainImage.h"
-#include "platform/SmallImage.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "world/CharPartInfo.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/NetTestSupport.h"
+#include "support/NetTestSupport.h"
 #include "world/MainSkill.h"
 #include "world/MonsterSupport.h"
 #include "world/Skill_Info.h"

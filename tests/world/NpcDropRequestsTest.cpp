@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/NetTestSupport.h"
+#include "support/NetTestSupport.h"
 #include "world/Item_Drop.h"
 #include "world/NPC.h"
 #include "world/Other_Player.h"

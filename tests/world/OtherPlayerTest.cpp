@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "effects/Effect_End.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "net/Message.h"
 #include "platform/T.h"
 #include "social/InfoMemList.h"

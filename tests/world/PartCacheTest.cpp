@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "messages/GlobalMessageHandler.h"
 #include "messages/MessageTestSupport.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalMessageHandler.h"
 #include "world/CharacterFixture.h"
 
 using msgtest::Payload;

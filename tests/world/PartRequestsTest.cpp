@@ -6,7 +6,7 @@
 #include <string>
 
 #include "messages/ReadMessenge.h"
-#include "net/NetTestSupport.h"
+#include "support/NetTestSupport.h"
 #include "world/CharacterFixture.h"
 #include "world/WorldSupport.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "items/MainItem.h"
-#include "net/NetTestSupport.h"
+#include "support/NetTestSupport.h"
 #include "world/PlayerSupport.h"
 
 using nettest::pumpUntil;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/NetTestSupport.h"
+#include "support/NetTestSupport.h"
 #include "world/WorldSupport.h"
 
 using nettest::pumpUntil;

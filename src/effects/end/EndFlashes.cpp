@@ -4,7 +4,7 @@
 #include "effects/Effect_End.h"
 #include "effects/end/EndSteps.h"
 #include "effects/end/EndTables.h"
-#include "platform/FrameImage.h"
+#include "messages/FrameImage.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
 #include "world/MainObject.h"

@@ -6,7 +6,7 @@
 #include "effects/Effect_End.h"
 #include "effects/end/EndSteps.h"
 #include "effects/end/EndTables.h"
-#include "platform/FrameImage.h"
+#include "messages/FrameImage.h"
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
 #include "platform/mSound.h"

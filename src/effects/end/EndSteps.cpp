@@ -4,8 +4,8 @@
 
 #include "account/LoginScreen.h"
 #include "maps/LoadMap.h"
+#include "messages/FrameImage.h"
 #include "platform/CRes.h"
-#include "platform/FrameImage.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"

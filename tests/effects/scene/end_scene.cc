@@ -6,8 +6,8 @@
 
 #include "effects/Effect_End.h"
 #include "effects/scene/EffectScene.h"
+#include "messages/FrameImage.h"
 #include "messages/ObjectData.h"
-#include "platform/FrameImage.h"
 #include "platform/Image.h"
 #include "platform/MainImage.h"
 #include "platform/gfx/Bitmap.h"

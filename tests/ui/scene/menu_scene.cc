@@ -3,11 +3,11 @@
 // tests/e2e/test_menu_scene.py.
 #include <memory>
 
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/FrameImage.h"
 #include "platform/mImage.h"
 #include "scene/UiScene.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 

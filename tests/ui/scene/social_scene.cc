@@ -5,13 +5,13 @@
 // tests/e2e/test_social_scenes.py.
 #include <memory>
 
-#include "platform/LoadImageStatic.h"
 #include "platform/T.h"
 #include "scene/UiScene.h"
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "social/MainEvent.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/MainScreen.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "messages/ObjectData.h"
-#include "platform/LoadImageStatic.h"
+#include "platform/MainImage.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
-#include "platform/MainImage.h"
 #include "platform/mImage.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "world/CharPartInfo.h"
 #include "world/GameScreen.h"
 

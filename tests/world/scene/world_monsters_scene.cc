@@ -16,11 +16,10 @@
 
 #include "maps/LoadMap.h"
 #include "messages/CatalogyMonster.h"
+#include "messages/FrameImage.h"
 #include "messages/ObjectData.h"
-#include "platform/FrameImage.h"
+#include "messages/SmallImage.h"
 #include "platform/Image.h"
-#include "platform/LoadImageStatic.h"
-#include "platform/SmallImage.h"
 #include "platform/T.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Color.h"
@@ -30,12 +29,13 @@
 #include "platform/unity/Texture2D.h"
 #include "support/SceneWindow.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "world/CharPartInfo.h"
 #include "world/GameScreen.h"
 #include "world/MonsterHuman.h"
 #include "world/MonsterWalk.h"
-#include "world/Player.h"
 #include "world/Pet.h"
+#include "world/Player.h"
 
 namespace {
 constexpr int kWidth = 240;

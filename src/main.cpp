@@ -1,3 +1,0 @@
-#include "platform/Program.h"
-
-int main(int argc, char** argv) { Program::endProcess(Program::Main(argc, argv)); }
