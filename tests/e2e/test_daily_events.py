@@ -38,7 +38,8 @@ SELECTED_FILL = shade(rgb(0xE0CF98))
 
 
 def row_point(row):
-    return (55, 86 + 46 * row + 38)
+    """Inside the row's fill, above the list's clip at y 204."""
+    return (55, 86 + 46 * row + 12)
 
 
 def row_tap(row):
@@ -64,7 +65,12 @@ GIFT_BUTTON = (150, 237)
 # the bottom right of the screen.
 EXCHANGE_BUTTON = (113, 215)
 DECORATE_BUTTON = (263, 237)
-BUTTON_BODY = shade(rgb(0xC4AC8B))
+# A button's upper half, left of its caption.
+BUTTON_TOP = shade(rgb(0x87715B))
+
+
+def button_point(centre):
+    return (centre[0] - 13, centre[1] - 7)
 
 
 def frames_of(server, command):
@@ -129,7 +135,7 @@ def login_gift(args, checks, server, client, window, shot):
 
 def exchange(args, checks, server, client, window, shot):
     shown = wait_for(lambda: not shows(client, shot, GIFT_BAND_POINT, GIFT_BAND)
-                     and shows(client, shot, EXCHANGE_BUTTON, BUTTON_BODY))
+                     and shows(client, shot, button_point(EXCHANGE_BUTTON), BUTTON_TOP))
     checks.expect(shown, "the exchange event replaces the login gift and shows its buttons")
     keep(client, args, "daily-exchange.png")
     if not shown:
@@ -141,7 +147,7 @@ def exchange(args, checks, server, client, window, shot):
 
 
 def decoration(args, checks, server, client, window, shot):
-    shown = wait_for(lambda: shows(client, shot, DECORATE_BUTTON, BUTTON_BODY))
+    shown = wait_for(lambda: shows(client, shot, button_point(DECORATE_BUTTON), BUTTON_TOP))
     checks.expect(shown, "the decoration event shows its buttons")
     keep(client, args, "daily-decoration.png")
     if not shown:
