@@ -127,6 +127,9 @@ void MsgGiftLogin::paintCell(mGraphics& g, Item_Drop& gift, int32_t index) const
     const int32_t cy = cellY(index);
     const bool lit = gift.giftState == kHighlighted || (giftKind == kChooseOne && index == selected);
     paintImgButton(g, cx - 23, cy - 23, 42, 42, lit ? 2 : 1);
+    g.setColor(lit ? kLitBar : kPlainBar);
+    g.fillRect(cx - 21, cy + 8, 38, 10);
+    // A cell without a template keeps its look but shows nothing of a gift.
     if (gift.templateId < 0) return;
     gift.paintXY(g, cx + 3, cy - 8);
     if (gift.giftState == kTaken) {
@@ -134,8 +137,6 @@ void MsgGiftLogin::paintCell(mGraphics& g, Item_Drop& gift, int32_t index) const
     } else {
         drawText(mFont::smallWhite, g, std::to_string(gift.amount), cx - 13, cy - 12);
     }
-    g.setColor(lit ? kLitBar : kPlainBar);
-    g.fillRect(cx - 21, cy + 8, 38, 10);
     drawText(mFont::smallWhite, g, gift.name, cx - 2, cy + 7);
 }
 
