@@ -169,8 +169,11 @@ void MsgShowGift::setKindLook() {
     revealedCount = giftCount();
     const auto prize = ObjectData::getImageAll(prizeImageId, ObjectData::tableOf(kSharedRange), kSharedRange);
     if (prize && ObjectData::hasPicture(prize->image)) prizeStrip = std::make_shared<FrameImage>(prize->image, 2);
-    ownEffects.add(std::make_shared<Effect_End>(kStarLines, 1, GameCanvas::canvasWidth / 2,
-                                                GameCanvas::canvasHeight / 2, kStarLinesMs, 0, nullptr));
+    // The star lines play behind the opening chest: the back layer.
+    auto starLines = std::make_shared<Effect_End>(kStarLines, 1, GameCanvas::canvasWidth / 2,
+                                                  GameCanvas::canvasHeight / 2, kStarLinesMs, 0, nullptr);
+    starLines->layer = -1;
+    ownEffects.add(std::move(starLines));
 }
 
 void MsgShowGift::setHeight() {

@@ -203,10 +203,11 @@ void NapTheScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& r
     QuaNapThe* cell = cellOf(row);
     if (!cell) return;
     g.setColor(kRowBand);
-    g.fillRect(rowX, rowY, rowWidth, 48);
+    g.fillRect(rowX, rowY, rowWidth, layout.bandHeight);
     g.setColor(kRowStrip);
-    g.fillRect(rowX + 2, rowY + 2, rowWidth - 4, 11);
-    Font3dColor(g, rowLabel(*cell), rowX + rowWidth / 2, rowY + 2, 2, 5);
+    g.fillRect(rowX + 2, rowY + 2, rowWidth - 4, layout.stripHeight);
+    paintRowExtra(g, *cell, rowY);
+    Font3dColor(g, rowLabel(*cell), rowX + rowWidth / 2, rowY + layout.labelDy, 2, 5);
     if (const auto button = rowCommands.elementAt(index)) button->paintCmd1Frame(g, button->x, button->y);
     paintCell(g, index, *cell, cellX(rowX, rowWidth), rowY);
 }

@@ -28,15 +28,19 @@ public:
 
     // Where a list's rows stand: the list's top below the box, the box
     // height the list does not use, the row button's and the cell's drop
-    // inside a row, the selection frame's height.
+    // inside a row, the selection frame's height, the row band's and its
+    // label strip's heights and the label's drop.
     struct Layout {
         int32_t listTop;
         int32_t unused;
         int32_t buttonDy;
         int32_t cellTop;
         int32_t selectionHeight;
+        int32_t bandHeight;
+        int32_t stripHeight;
+        int32_t labelDy;
     };
-    static constexpr Layout kTopUpLayout{55, 65, 28, 0, 49};
+    static constexpr Layout kTopUpLayout{55, 65, 28, 0, 49, 48, 11, 2};
 
     static inline std::shared_ptr<NapTheScreen> instance;
 
@@ -67,6 +71,8 @@ public:
     virtual std::string infoLabel(const QuaNapThe& cell) const;
     virtual void sendClaim(const InfoMemList& row, const QuaNapThe& cell) const;
     virtual void openInfo(const std::shared_ptr<InfoMemList>& row);
+    // What a row shows besides its label, button and cell.
+    virtual void paintRowExtra(mGraphics& /*g*/, const QuaNapThe& /*cell*/, int32_t /*rowY*/) {}
 
     void setCamera() override;
     void paintBg(mGraphics& g) override;

@@ -9,12 +9,9 @@
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "social/InfoMemList.h"
-#include "ui/iCommand.h"
 
 namespace {
 constexpr int8_t kClaimAction = 1;
-constexpr int32_t kRowBand = 0xD8BA89;
-constexpr int32_t kRowStrip = 0xAF9169;
 constexpr int32_t kClaimColour = 1;
 }  // namespace
 
@@ -43,17 +40,7 @@ void TichLuyCongDonScr::sendClaim(const InfoMemList& /*row*/, const QuaNapThe& c
 
 void TichLuyCongDonScr::paintBg(mGraphics& g) { paintTitle(g); }
 
-void TichLuyCongDonScr::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& row, int32_t rowX, int32_t rowY,
-                                  int32_t index, int32_t rowWidth) {
-    QuaNapThe* cell = cellOf(row);
-    if (!cell) return;
-    g.setColor(kRowBand);
-    g.fillRect(rowX, rowY, rowWidth, 59);
-    g.setColor(kRowStrip);
-    g.fillRect(rowX + 2, rowY + 2, rowWidth - 4, 22);
+void TichLuyCongDonScr::paintRowExtra(mGraphics& g, const QuaNapThe& cell, int32_t rowY) {
     FontBorderColor(g, T::zovedLabel + " :", x + width / 2 - 2, rowY + 2, 1, 1, 7);
-    if (mFont::fontBrown) mFont::fontBrown->setTypePaint(g, amountText(cell->amount), x + width / 2 + 2, rowY + 2, 0, 0);
-    Font3dColor(g, rowLabel(*cell), rowX + rowWidth / 2, rowY + 13, 2, 5);
-    if (const auto button = rowCommands.elementAt(index)) button->paintCmd1Frame(g, button->x, button->y);
-    paintCell(g, index, *cell, cellX(rowX, rowWidth), rowY);
+    if (mFont::fontBrown) mFont::fontBrown->setTypePaint(g, amountText(cell.amount), x + width / 2 + 2, rowY + 2, 0, 0);
 }

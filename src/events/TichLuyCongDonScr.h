@@ -10,7 +10,7 @@
 // claims name the milestone, and there is no detail popup.
 class TichLuyCongDonScr : public NapTheScreen {
 public:
-    static constexpr Layout kStackingLayout{35, 45, 39, 11, 60};
+    static constexpr Layout kStackingLayout{35, 45, 39, 11, 60, 59, 22, 13};
 
     static inline std::shared_ptr<TichLuyCongDonScr> instance;
 
@@ -26,6 +26,6 @@ public:
     void sendClaim(const InfoMemList& row, const QuaNapThe& cell) const override;
     void openInfo(const std::shared_ptr<InfoMemList>& /*row*/) override {}
     void paintBg(mGraphics& g) override;
-    void paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& row, int32_t x, int32_t y, int32_t index,
-                   int32_t width) override;
+    // The running amount above the label.
+    void paintRowExtra(mGraphics& g, const QuaNapThe& cell, int32_t rowY) override;
 };

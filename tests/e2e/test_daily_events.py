@@ -121,41 +121,32 @@ def achievements(args, checks, server, client, window, shot):
     return bool(claimed and marked)
 
 
-def login_gift(args, checks, server, client, window, shot):
-    shown = wait_for(lambda: shows(client, shot, GIFT_BAND_POINT, GIFT_BAND))
-    checks.expect(shown, "the login gift opens with its band")
-    keep(client, args, "daily-login-gift.png")
-    if not shown:
+# The dialogs after the achievements, in order: what shows that it is open,
+# what it is called, its screenshot, the button tapped, the request that
+# tap must leave and its payload.
+def answers(client, shot):
+    gift_band = lambda: shows(client, shot, GIFT_BAND_POINT, GIFT_BAND)
+    return [
+        (gift_band, "the login gift opens with its band", "daily-login-gift.png", GIFT_BUTTON, 60, "00"),
+        (lambda: not gift_band() and shows(client, shot, button_point(EXCHANGE_BUTTON), BUTTON_TOP),
+         "the exchange event replaces the login gift and shows its buttons", "daily-exchange.png",
+         EXCHANGE_BUTTON, 47, "01"),
+        (lambda: shows(client, shot, button_point(DECORATE_BUTTON), BUTTON_TOP),
+         "the decoration event shows its buttons", "daily-decoration.png", DECORATE_BUTTON, 75,
+         "%02x00" % events.DECORATION_EVENT),
+    ]
+
+
+def answer(args, checks, server, client, window, shown, what, picture, button, command, expected):
+    opened = wait_for(shown)
+    checks.expect(opened, what)
+    keep(client, args, picture)
+    if not opened:
         return False
-    tap(window, *GIFT_BUTTON)
-    sent = wait_for(lambda: frames_of(server, 60))
-    checks.expect(sent == ["00"], "its button claims the gift: 60 00 (got %s)" % sent)
+    tap(window, *button)
+    sent = wait_for(lambda: frames_of(server, command))
+    checks.expect(sent == [expected], "its button sends %d %s (got %s)" % (command, expected, sent))
     return bool(sent)
-
-
-def exchange(args, checks, server, client, window, shot):
-    shown = wait_for(lambda: not shows(client, shot, GIFT_BAND_POINT, GIFT_BAND)
-                     and shows(client, shot, button_point(EXCHANGE_BUTTON), BUTTON_TOP))
-    checks.expect(shown, "the exchange event replaces the login gift and shows its buttons")
-    keep(client, args, "daily-exchange.png")
-    if not shown:
-        return False
-    tap(window, *EXCHANGE_BUTTON)
-    sent = wait_for(lambda: frames_of(server, 47))
-    checks.expect(sent == ["01"], "\"Đổi quà\" sends 47 01 (got %s)" % sent)
-    return bool(sent)
-
-
-def decoration(args, checks, server, client, window, shot):
-    shown = wait_for(lambda: shows(client, shot, button_point(DECORATE_BUTTON), BUTTON_TOP))
-    checks.expect(shown, "the decoration event shows its buttons")
-    keep(client, args, "daily-decoration.png")
-    if not shown:
-        return
-    tap(window, *DECORATE_BUTTON)
-    sent = wait_for(lambda: frames_of(server, 75))
-    expected = "%02x00" % events.DECORATION_EVENT
-    checks.expect(sent == [expected], "\"Trang trí\" sends 75 %s (got %s)" % (expected, sent))
 
 
 def play(args, checks, server, client, folder):
@@ -168,10 +159,11 @@ def play(args, checks, server, client, folder):
     checks.expect(confirmed, "the client enters the world and confirms its map")
     if not confirmed:
         return
-    for step in (achievements, login_gift, exchange):
-        if not step(args, checks, server, client, window, shot):
+    if not achievements(args, checks, server, client, window, shot):
+        return
+    for step in answers(client, shot):
+        if not answer(args, checks, server, client, window, *step):
             return
-    decoration(args, checks, server, client, window, shot)
     checks.expect(client.process.poll() is None, "the client runs on")
     client.close_and_check_exit(checks)
 
