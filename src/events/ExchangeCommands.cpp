@@ -22,4 +22,7 @@ void ExchangeCommands::setUp(MsgDialog& dialog, const Places& at) {
     dialog.keyboardRightCommand = close;
     dialog.keyboardEnterCommand = exchange;
     dialog.keyboardLeftCommand = decorate;
+    // The fire key takes the focused command: the exchange, not the close.
+    dialog.selectedCommand = 1;
+    exchange->pressedLook = true;
 }

@@ -38,6 +38,14 @@ TEST_F(ExchangeDialogs, ExchangeChoicesSendTheirByte) {
     EXPECT_EQ(requests(), (std::vector<Sent>{{47, "01"}, {47, "00"}}));
 }
 
+TEST_F(ExchangeDialogs, TheFireKeyExchanges) {
+    MsgDialogEvent d;
+    d.setInfoKestrinCM();
+    press(kFire);
+    d.update();
+    EXPECT_EQ(requests(), (std::vector<Sent>{{47, "01"}}));
+}
+
 TEST_F(ExchangeDialogs, ProgressShowsUntilThePartIsDone) {
     MsgDialogTrangTri d(3);
     d.setInfoTrangTri({part(70, 2, 5), part(71, 2, 2)});

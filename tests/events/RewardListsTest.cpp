@@ -67,6 +67,19 @@ TEST_F(RewardLists, MarqueeStartsAfterTenFramesAndPausesTwentyAtEachEnd) {
     EXPECT_EQ(cell.offset, 0) << "a row that stops scrolling shows its first rewards";
 }
 
+// The list area is 115 px high: the third row's cell runs past its bottom
+// until the list scrolls.
+TEST_F(RewardLists, OnlyAWhollyVisibleCellMayRunItsMarquee) {
+    NapTheScreen screen(rows({row(1, 10, 0, 5), row(2, 20, 0, 5), row(3, 30, 0, 5)}), 0);
+    screen.setCamera();
+    const auto top = [&](int r) { return screen.listTopY() + r * NapTheScreen::kRowStep; };
+    EXPECT_TRUE(screen.cellFullyShown(top(0)));
+    EXPECT_FALSE(screen.cellFullyShown(top(2)));
+    screen.scroller->shownOffset = screen.scroller->maxOffset;
+    EXPECT_TRUE(screen.cellFullyShown(top(2)));
+    EXPECT_FALSE(screen.cellFullyShown(top(0))) << "scrolled away at the top";
+}
+
 TEST_F(RewardLists, RowButtonsFollowTheStatesAndClaimWithTheRowId) {
     NapTheScreen screen(rows({row(4, 1000, 0, 2), row(5, 2000, 1, 2), row(6, 3000, 2, 2)}), 1500);
     const struct {
