@@ -10,6 +10,7 @@
 #include "events/MsgDialogEvent.h"
 #include "events/MsgDialogTrangTri.h"
 #include "events/MsgGiftLogin.h"
+#include "events/MsgShowGift.h"
 #include "hud/HudWorld.h"
 #include "items/MainItem.h"
 #include "hud/Interface_Game.h"
@@ -256,6 +257,18 @@ TEST_F(EventMessages, MarksTreesAndBubblesReachTheirObjects) {
     send(64, Payload().b(2).s(2).s(77).b(4).s(5).s(99).s(1).b(4).s(1));
     ASSERT_TRUE(other->chatBubble);
     EXPECT_EQ(other->chatBubble->item->quantity, 5);
+}
+
+TEST_F(EventMessages, TheWorldFrameRaisesTheOverHeadGiftsUntilTheyAreGone) {
+    ownPlayer();
+    auto gifts = std::make_shared<MsgShowGift::Gifts>();
+    gifts->addElement(std::make_shared<Item_Drop>(int16_t(0), Item_Drop::kPotion, "Ruby", 0, 0, int16_t(1), int8_t(0)));
+    auto overHead = std::make_shared<MsgShowGift>();
+    overHead->setinfoShow_Gift_OnHead(MsgShowGift::kOverHeadKind, "Trùm", "", gifts, -1);
+    GameCanvas::overHeadGift = overHead;
+    for (int i = 0; i <= MsgShowGift::kRiseTop; ++i) GameCanvas::gameScreen->update();
+    EXPECT_EQ(overHead->riseOffsets[0], MsgShowGift::kRiseTop + 1);
+    EXPECT_FALSE(GameCanvas::overHeadGift);
 }
 
 // Read whole, then applied: a cut list leaves everything as it was.
