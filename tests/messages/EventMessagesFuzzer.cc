@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzRecords.h"
 #include "ReadyWorld.h"
 #include "events/MsgShowGift.h"
 #include "messages/ReadMessenge.h"
@@ -35,16 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameCanvas::readMessenge = &handler;
     fuzzworld::readyWorld();
     GameScreen::vecBigBoss.removeAllElements();
-    size_t offset = 0;
-    while (offset + 2 <= size) {
-        const int8_t command = kCommands[data[offset] % std::size(kCommands)];
-        const size_t length = data[offset + 1];
-        offset += 2;
-        const size_t take = std::min(length, size - offset);
-        Message message(command, std::vector<int8_t>(data + offset, data + offset + take));
-        offset += take;
-        GlobalMessageHandler::gI().onMessage(message);
-    }
+    fuzzrecords::feed(data, size, kCommands);
     for (int32_t i = 0; i < kFrames; ++i) {
         GameCanvas::gameScreen->update();
         if (const auto dialog = GameCanvas::currentDialog.dialog()) dialog->update();
