@@ -181,8 +181,5 @@ void MsgGiftLogin::updatePointer() {
             }
         }
     }
-    const std::vector<std::shared_ptr<iCommand>> buttons = commands.list;
-    for (const auto& command : buttons) {
-        if (command) command->updatePointer();
-    }
+    MsgDialog::updatePointer();
 }
