@@ -6,6 +6,8 @@
 #include "EventTestSupport.h"
 #include "events/InfoArchi.h"
 #include "events/MsgArchiDaily.h"
+#include "messages/PaintedScreen.h"
+#include "platform/mGraphics.h"
 
 namespace {
 using msgtest::Sent;
@@ -100,6 +102,50 @@ TEST_F(ArchiDaily, AStateUpdateShowsInTheOpenDialogAndCloseEndsIt) {
     EXPECT_EQ(requests(), (std::vector<Sent>{{37, "0100"}}));
     d->closeButton->perform();
     EXPECT_FALSE(GameCanvas::overlayDialog);
+}
+
+// Pixels of a box whose colour passes `test`, and the first column that has one.
+template <class Test>
+int firstColumn(msgtest::PaintedScreen& screen, int x, int y, int w, int h, Test test) {
+    for (int px = x; px < x + w; ++px) {
+        for (int py = y; py < y + h; ++py) {
+            const uint32_t c = screen.at(px, py);
+            if (test(int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF))) return px;
+        }
+    }
+    return -1;
+}
+
+bool green(int r, int g, int b) { return g > r + 40 && g > b + 40; }
+bool dark(int r, int g, int b) { return r < 90 && g < 90 && b < 90; }
+
+// Row 0 is in progress with a description far wider than its column; once
+// it is claimable its status stands where the ticker ran.
+TEST_F(ArchiDaily, ALongDescriptionRunsAsATickerUntilTheRowIsClaimable) {
+    MsgArchiDaily::Entries entries{std::make_shared<InfoArchi>(
+        "Săn trùm", "Hạ ba trùm trong ngày hôm nay để nhận được phần quà thật lớn", 1, 3, 7, InfoArchi::kInProgress)};
+    MsgArchiDaily d;
+    d.setinfo("Thành tích", std::move(entries));
+    ASSERT_GT(MsgArchiDaily::entries[0]->overflow, 40);
+    msgtest::PaintedScreen screen(320, 240);
+    mGraphics g;
+    const int rowY = d.y + MsgArchiDaily::kListTop;
+    const int tickerX = d.x + 70, tickerY = rowY + 20, tickerW = d.width - 104;
+    int starts[2];
+    for (int i = 0; i < 2; ++i) {
+        GameCanvas::canvasFrameCounter = 20 * i;
+        screen.clear();
+        d.paint(g);
+        starts[i] = firstColumn(screen, tickerX, tickerY, tickerW, 14, dark);
+    }
+    EXPECT_EQ(starts[0], d.x + 85) << "the text starts at its place";
+    EXPECT_LT(starts[1], starts[0] - 10) << "20 frames later it has run left";
+    EXPECT_GE(starts[1], tickerX) << "and is cut at the column's left edge";
+    EXPECT_EQ(firstColumn(screen, d.x + 100, rowY + 18, d.width - 140, 16, green), -1);
+    MsgArchiDaily::entries[0]->state = InfoArchi::kClaimable;
+    screen.clear();
+    d.paint(g);
+    EXPECT_GT(firstColumn(screen, d.x + 100, rowY + 18, d.width - 140, 16, green), 0) << "\"Nhận quà\" in green";
 }
 
 TEST_F(ArchiDaily, AnEmptyListTakesNoTaps) {
