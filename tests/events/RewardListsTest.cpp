@@ -12,6 +12,8 @@
 #include "events/TichTieuInfo.h"
 #include "events/TichTieuScreen.h"
 #include "items/ItemQuaNT.h"
+#include "messages/PaintedScreen.h"
+#include "platform/mGraphics.h"
 #include "social/InfoMemList.h"
 
 namespace {
@@ -78,6 +80,23 @@ TEST_F(RewardLists, OnlyAWhollyVisibleCellMayRunItsMarquee) {
     screen.scroller->shownOffset = screen.scroller->maxOffset;
     EXPECT_TRUE(screen.cellFullyShown(top(2)));
     EXPECT_FALSE(screen.cellFullyShown(top(0))) << "scrolled away at the top";
+}
+
+TEST_F(RewardLists, PaintingRunsTheMarqueeOfTheSelectedWhollyVisibleRowOnly) {
+    NapTheScreen screen(rows({row(1, 10, 0, 5), row(2, 20, 0, 5), row(3, 30, 0, 5)}), 0);
+    screen.setCamera();
+    msgtest::PaintedScreen painted(320, 240);
+    mGraphics g;
+    const auto cell = [&](int r) { return NapTheScreen::cellOf(screen.rows.elementAt(r)); };
+    const struct {
+        int selected;
+        std::vector<bool> running;
+    } cases[] = {{0, {true, false, false}}, {1, {false, true, false}}, {2, {false, false, false}}};
+    for (const auto& c : cases) {
+        screen.selectedRow = c.selected;
+        screen.paint(g);
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(r)->scrolling, c.running[size_t(r)]) << c.selected << " " << r;
+    }
 }
 
 TEST_F(RewardLists, RowButtonsFollowTheStatesAndClaimWithTheRowId) {
