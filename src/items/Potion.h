@@ -79,8 +79,8 @@ public:
 
     // The item put aside by Use_Item while its use waits for confirmation.
     static inline std::shared_ptr<MainItem> itemUseAside;
-    // The box opened last (consumable kinds 3 and 4). Seam: the gift
-    // display offers to open another while the bag holds two or more.
+    // The box opened last (consumable kinds 3 and 4): the gift display
+    // offers to open another while the bag holds two or more.
     static inline std::shared_ptr<MainItem> lastOpenedBox;
     // Raised when a wheel ticket's record is read. Seam: the wheel screens
     // refresh their ticket count by it.

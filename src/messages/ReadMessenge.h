@@ -219,6 +219,25 @@ public:
     static constexpr int32_t kNumberStackTop = 20;
     int32_t numberStack = 0;
 
+    // Event, timer and daily messages: countdowns (-61), timers and the
+    // event bar (-73), giant bosses (-79), daily achievements (37), the
+    // exchange (47) and decoration (75) events, trees (71), the team battle
+    // (51), the login gift (60), achievement marks (65), item bubbles (64),
+    // the payment notice (99) and the life-and-death area (73).
+    virtual void CountDown_Ticket(Message& m);
+    virtual void TimeShow(Message& m);
+    virtual void feld_Mark(Message& m);
+    virtual void Archi_Daily(Message& m);
+    virtual void cmdEvent(Message& m);
+    virtual void ReadEventTrangTri(Message& m);
+    virtual void ReadTrongCay(Message& m);
+    virtual void UpdateTeamBattle(Message& m);
+    virtual void daily_Bonus(Message& m);
+    virtual void getThanhTich(Message& m);
+    virtual void listGiftArea(Message& m);
+    virtual void Thanh_Toan(Message& m);
+    virtual void vongsinhtu(Message& m);
+
     // Server dialogs, menus and notices.
     virtual void Dialog_More_server(Message& m);
     virtual void Dynamic_Menu(Message& m);
@@ -268,21 +287,15 @@ protected:
 
 public:
 
-    virtual void Archi_Daily(Message&) {}
     virtual void Buy_Item_Shop(Message&) {}
     virtual void Buy_Potion_Ok(Message&) {}
     virtual void ChestWanted(Message&) {}
     virtual void ChuyenHoa(Message&) {}
     virtual void Clan(Message&) {}
     virtual void Clan_Fight(Message&) {}
-    virtual void cmdEvent(Message&) {}
-    virtual void CountDown_Ticket(Message&) {}
-    virtual void daily_Bonus(Message&) {}
     virtual void Event(Message&) {}
-    virtual void feld_Mark(Message&) {}
     virtual void getDamList(Message&) {}
     virtual void getInfoClanDao(Message&) {}
-    virtual void getThanhTich(Message&) {}
     virtual void Hanh_Trinh(Message&) {}
     virtual void infoFashion(Message&) {}
     // The quest list and its changes (-23), and the progress of one
@@ -294,7 +307,6 @@ public:
     static std::shared_ptr<MainQuest> QuestCurrent(myReader& r);
     static std::shared_ptr<MainQuest> QuestFinish(myReader& r);
     virtual void ListDauGia(Message&) {}
-    virtual void listGiftArea(Message&) {}
     virtual void ListTichCongDon(Message&) {}
     virtual void ListTichNapThe(Message&) {}
     virtual void ListTichTieu(Message&) {}
@@ -336,16 +348,12 @@ public:
     virtual void Quay_So(Message&) {}
     virtual void Read_Sudo(Message&) {}
     virtual void readAttribute(Message& m);
-    virtual void ReadEventTrangTri(Message&) {}
-    virtual void ReadTrongCay(Message&) {}
     virtual void RebuildItem(Message&) {}
     virtual void Shop_IconClanVip(Message&) {}
     virtual void Shop_NPC(Message&) {}
     virtual void ShowInfoPlayer(Message& m);
     virtual void Split_Join_Item(Message&) {}
     virtual void Table_Match(Message&) {}
-    virtual void Thanh_Toan(Message&) {}
-    virtual void TimeShow(Message&) {}
     virtual void Trade(Message&) {}
     virtual void update_Chest(Message& m);
     virtual void update_InVen_Or_Chest(Message& m);
@@ -355,7 +363,6 @@ public:
     virtual void UpdateInfoMaincharInfo(Message& m);
     virtual void updatePoint_WorldWar(Message&) {}
     virtual void UpdatePvpPoint(Message&) {}
-    virtual void UpdateTeamBattle(Message&) {}
     virtual void updateXP_Arena(Message&) {}
     // The upgrade screens: enhance and the heart (-48), insured enhance
     // (-94), fashion upgrade (81), super enhance (66).
@@ -365,6 +372,5 @@ public:
     virtual void upgradeMystic(Message&) {}
     virtual void UpgradeSuper_Item(Message& m);
     virtual void use_Potion(Message& m);
-    virtual void vongsinhtu(Message&) {}
     virtual void Wanted(Message&) {}
 };

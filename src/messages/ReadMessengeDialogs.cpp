@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "automation/Vantrel.h"
+#include "events/MsgShowGift.h"
 #include "hud/InfoShowNotify.h"
 #include "hud/Interface_Game.h"
 #include "items/MainItem.h"
@@ -28,6 +29,7 @@
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
+#include "world/Item_Drop.h"
 #include "world/MainObject.h"
 
 namespace {
@@ -113,6 +115,24 @@ ServerDialog readServerDialog(myReader& r) {
     return dialog;
 }
 
+// The reward box with the server's gifts, answered by the server's own
+// commands instead of its close button.
+void showServerGifts(ServerDialog dialog) {
+    auto gifts = std::make_shared<MsgShowGift::Gifts>();
+    for (size_t i = 0; i < dialog.gifts.size(); ++i) {
+        const Gift& gift = dialog.gifts[i];
+        auto entry = std::make_shared<Item_Drop>(int16_t(i), gift.category, gift.name, 0, 0, gift.templateId,
+                                                 gift.itemType);
+        entry->amount = gift.amount;
+        gifts->addElement(std::move(entry));
+    }
+    auto box = std::make_shared<MsgShowGift>();
+    box->setinfoShow_Gift(MsgShowGift::kBoxKind, dialog.title, dialog.text, std::move(gifts), -1);
+    box->commands = std::move(dialog.commands);
+    box->setPosCmdNew(-2, false);
+    GameCanvas::currentDialog = std::move(box);
+}
+
 void showServerDialog(ServerDialog dialog) {
     ReadMessenge::serverDialogId = dialog.id;
     switch (dialog.kind) {
@@ -129,9 +149,7 @@ void showServerDialog(ServerDialog dialog) {
     case 3:
         return GameCanvas::Start_Time_DiaLog(dialog.text, false, dialog.seconds, std::move(dialog.commands));
     case 4:
-        // Seam: the reward box with its gifts; until it exists, a message
-        // box with the text and the commands.
-        return GameCanvas::Start_Normal_DiaLog(dialog.text, std::move(dialog.commands), true);
+        return showServerGifts(std::move(dialog));
     default:
         return;
     }

@@ -268,6 +268,26 @@ public:
     static inline std::string supporterText;
     static inline std::string transporterText;
     static inline std::string giftBoxText;
+    // the reward lists, gift reveals, daily achievements and exchange events
+    static inline std::string claimGiftCaption;
+    static inline std::string giftClaimedText;
+    static inline std::string lockedText;
+    static inline std::string lastRecordText;
+    static inline std::string exchangeGiftCaption;
+    static inline std::string decorateCaption;
+    static inline std::string receivedLabel;
+    static inline std::string openNextCaption;
+    static inline std::string confirmCaption;
+    static inline std::string noGiftChosenText;
+    static inline std::string chooseGiftQuestion;
+    static inline std::string superBossTab;
+    static inline std::string topUpTitle;
+    static inline std::string zovedLabel;
+    static inline std::string topUpLabel;
+    static inline std::string topUpPopupTitle;
+    static inline std::string claimedCaption;
+    static inline std::string spendingTitle;
+    static inline std::string stackingTitle;
     // After an experience gain; a skill raised; the ghost's wake-up notice.
     static inline std::string xpSuffix;
     static inline std::string skillLevelUpText;

@@ -24,6 +24,9 @@ class MainEvent;
 class MainItem;
 class MainScreen;
 class MapBackGround;
+class MsgDialogEvent;
+class MsgDialogTrangTri;
+class MsgShowGift;
 class Menu;
 class TabScreen;
 class UpdateImageScreen;
@@ -194,6 +197,12 @@ public:
     // the chat entry panel, else the current screen.
     static inline MainScreen* currentScreen = nullptr;
     static inline std::shared_ptr<AvMain> overlayDialog;
+    // The exchange and decoration event dialogs: made once, then updated
+    // by their messages, also while hidden.
+    static inline std::shared_ptr<MsgDialogEvent> eventDialog;
+    static inline std::shared_ptr<MsgDialogTrangTri> decorationDialog;
+    // Gifts rising over the own player's head; drawn with the world.
+    static inline std::shared_ptr<MsgShowGift> overHeadGift;
     static inline Menu* activeMenu = nullptr;
     static std::unique_ptr<Menu> menu;
     static std::unique_ptr<Menu> spareMenu;

@@ -161,6 +161,9 @@ public:
     void updatekey() override;
     void updatePointer() override;
 
+protected:
+    void paintCommands(mGraphics& g);
+
 private:
     // Set-up rules shared by the set-up operations: kind, commands, close
     // command, width, text lines and the starter's record.
@@ -180,7 +183,6 @@ private:
     void paintTitle(mGraphics& g, int32_t bandX, int32_t bandY, int32_t bandWidth, int32_t bandHeight,
                     int32_t titleY);
     void paintClip(mGraphics& g);
-    void paintCommands(mGraphics& g);
     void paintNormal(mGraphics& g);
     void paintWaiting(mGraphics& g);
     void paintQuest(mGraphics& g);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "automation/Vantrel.h"
+#include "events/MsgShowGift.h"
 #include "effects/DataSkillEff.h"
 #include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
@@ -47,7 +48,7 @@ int32_t mapIdNow() { return GameCanvas::loadMap ? GameCanvas::loadMap->mapID : -
 void GameScreen::update() {
     Vantrel::update();
     if (!LoadMap::tiledMap) return updateOfflineMap();
-    // Seam: the canvas's box-opening overlay steps here once it exists.
+    if (const auto gift = GameCanvas::overHeadGift) gift->update();
     for (const auto& boss : vecBigBoss.list) {
         if (boss) boss->update();
     }

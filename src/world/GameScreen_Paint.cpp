@@ -2,6 +2,7 @@
 // merged in depth order, the focus's name and bar.
 #include <algorithm>
 
+#include "events/MsgShowGift.h"
 #include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
 #include "maps/MainItemMap.h"
@@ -77,7 +78,7 @@ void GameScreen::paintNormal(mGraphics& g) {
     }
     if (LoadMap::mapType == kArenaMap && !GameCanvas::lowEffect) paintPillarMarkers(g);
     paintMerged(g);
-    // Seam: the canvas's box-opening overlay paints here once it exists.
+    if (const auto gift = GameCanvas::overHeadGift) gift->paint(g);
     paintFocus(g);
 }
 

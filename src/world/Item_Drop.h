@@ -75,6 +75,8 @@ public:
     int32_t yOffset = 0;
     // How many of the item a gift entry gives.
     int32_t amount = 0;
+    // A login-gift cell: 1 highlighted, 2 taken, other values plain.
+    int8_t giftState = 0;
 
     // A dropped item, tossed from (x, y) kept inside the map.
     Item_Drop(int16_t id, int8_t category, std::string name, int32_t x, int32_t y, int16_t templateId,

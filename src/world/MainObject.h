@@ -286,6 +286,8 @@ public:
     int8_t perfectMark = 0;
     int8_t badgeA = -1;
     int8_t badgeB = -1;
+    // The third achievement mark the server sends; no look draws it.
+    int8_t badgeC = -1;
     // Full-set effect kind; 5 leaves step marks.
     int8_t fullSetEffect = 0;
     int8_t questMark = 0;
@@ -367,7 +369,11 @@ public:
     int8_t eventType = 0;
     // Another player's role: 0 ordinary, 1 supporter, 2 transporter, 3 monster look.
     int8_t role = 0;
+    // A planted tree's growth state, and its growth time in seconds from
+    // when it was set (canvas clock).
     int8_t decoration = 0;
+    int16_t growthSeconds = 0;
+    int64_t growthStart = 0;
     int8_t viewIndex = 0;
     int8_t viewable = 0;
     // A character of the character list: 0 none, 1 to be deleted, 2 locked,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzRecords.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
 #include "items/ScreenMaxLevel.h"
@@ -49,16 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ReadMessenge handler;
     setUpOnce();
     GameCanvas::readMessenge = &handler;
-    size_t offset = 0;
-    while (offset + 2 <= size) {
-        const int8_t command = kCommands[data[offset] % std::size(kCommands)];
-        const size_t length = data[offset + 1];
-        offset += 2;
-        const size_t take = std::min(length, size - offset);
-        Message message(command, std::vector<int8_t>(data + offset, data + offset + take));
-        offset += take;
-        GlobalMessageHandler::gI().onMessage(message);
-    }
+    fuzzrecords::feed(data, size, kCommands);
     if (GameCanvas::currentScreen) GameCanvas::currentScreen->update();
     return 0;
 }

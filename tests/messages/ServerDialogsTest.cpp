@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MessageTestSupport.h"
+#include "events/MsgShowGift.h"
 #include "hud/Interface_Game.h"
 #include "items/MainMaterial.h"
 #include "items/Potion.h"
@@ -130,13 +131,20 @@ TEST_F(ServerDialogs, KindsOfServerDialog) {
     EXPECT_EQ(ReadMessenge::serverDialogId, 300);
 }
 
-TEST_F(ServerDialogs, RewardBoxStandsInAsAMessageBox) {
+// The reward reveal with the server's gifts, answered by the server's own
+// commands.
+TEST_F(ServerDialogs, RewardBoxRevealsTheGiftsWithTheServersCommands) {
     Payload p = serverDialog(4);
     p.b(2).b(4).utf("Bình máu").s(12).i(5).b(1).b(7).utf("Đá").s(3).i(99).b(0);
     handle(-11, p);
-    ASSERT_TRUE(box());
-    EXPECT_EQ(box()->text, "Bạn nhận được quà");
-    EXPECT_EQ(box()->commandIds, (std::vector<int>{0, 0}));
+    const auto gifts = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog.shared());
+    ASSERT_TRUE(gifts);
+    EXPECT_EQ(gifts->text, "Bạn nhận được quà");
+    EXPECT_EQ(gifts->kind, MsgShowGift::kBoxKind);
+    ASSERT_EQ(gifts->giftCount(), 2);
+    EXPECT_EQ(MsgShowGift::rowText(*gifts->gifts->elementAt(1)), "99 Đá");
+    ASSERT_EQ(gifts->commands.size(), 2);
+    for (const auto& command : gifts->commands.list) EXPECT_EQ(command->id, 0);
 }
 
 TEST_F(ServerDialogs, CutOrOverlongDialogOpensNothing) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "FuzzRecords.h"
 #include "ReadyWorld.h"
 #include "messages/GlobalMessageHandler.h"
 #include "messages/ReadMessenge.h"
@@ -27,16 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static GameScreen screen;
     GameCanvas::readMessenge = &handler;
     fuzzworld::readyWorld();
-    size_t offset = 0;
-    while (offset + 2 <= size) {
-        const int8_t command = kCommands[data[offset] % std::size(kCommands)];
-        const size_t length = data[offset + 1];
-        offset += 2;
-        const size_t take = std::min(length, size - offset);
-        Message message(command, std::vector<int8_t>(data + offset, data + offset + take));
-        offset += take;
-        GlobalMessageHandler::gI().onMessage(message);
-    }
+    fuzzrecords::feed(data, size, kCommands);
     for (int32_t i = 0; i < kFrames; ++i) screen.update();
     return 0;
 }

@@ -11,3 +11,7 @@ add_test(NAME server_hunt_world
   COMMAND python3 -B -m unittest -v test_hunt_world
   WORKING_DIRECTORY "${CMAKE_CURRENT_LIST_DIR}")
 set_tests_properties(server_hunt_world PROPERTIES TIMEOUT 60)
+add_test(NAME server_event_messages
+  COMMAND python3 -B -m unittest -v test_event_messages
+  WORKING_DIRECTORY "${CMAKE_CURRENT_LIST_DIR}")
+set_tests_properties(server_event_messages PROPERTIES TIMEOUT 60)

@@ -13,6 +13,7 @@
 #include "maps/LoadMap.h"
 #include "messages/GlobalService.h"
 #include "net/Message.h"
+#include "platform/T.h"
 #include "platform/mFont.h"
 #include "ui/GameCanvas.h"
 #include "ui/LoadImageStatic.h"
@@ -302,7 +303,9 @@ TEST_F(ItemDrop, AnOwnerlessBoxOpensAsAGiftList) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->kind, 1);
     EXPECT_EQ(shown->gifts, box->giftList);
-    EXPECT_NE(shown->text.find("Ruby x3"), std::string::npos);
+    EXPECT_EQ(shown->title, "Chest");
+    EXPECT_EQ(shown->text, T::giftBoxText);
+    EXPECT_EQ(MsgShowGift::rowText(*gift), "Ruby") << "an equipment row shows its name alone";
 
     auto owned = landed(300, 300, 4, 40);
     owned->giftList = box->giftList;

@@ -1,0 +1,73 @@
+"""The event dialogs in a real window (the ui_scene program's
+"top-up-list", "gift-tier-2" and "login-grid" scenes), on both present
+paths, checked at chosen pixels of screenshots.
+
+The top-up list (200 x 180 at (20, 20)) has three rows with the first one
+selected; the tier-2 reveal (160 wide at (40, 31)) draws its banner in the
+tier's three blues; the login grid of three cells (166 wide at (37, 57))
+highlights its second cell's label bar."""
+
+from harness import Checks, check_points, near, on_both_present_paths, parse_args, rgb, run_scene, scene_program, shade
+
+BACKDROP = shade(rgb(0x203040))
+TITLE_BAND = shade(rgb(0xF3B74E))
+ROW_BAND = shade(rgb(0xD8BA89))
+ROW_STRIP = shade(rgb(0xAF9169))
+SELECTION = shade(rgb(0xB62222))
+TIER_OUTER = shade(rgb(0x150358))
+TIER_MIDDLE = shade(rgb(0x260E85))
+TIER_INNER = shade(rgb(0x4021BC))
+PLAIN_BAR = shade(rgb(0x7C573C))
+LIT_BAR = shade(rgb(0x1FDB46))
+
+# Rows 53 apart from y 75, drawn from x 40 and 160 wide; the selection
+# frame one pixel above the first row.
+TOP_UP_POINTS = [
+    (3, 3, BACKDROP, "backdrop above the list"),
+    (45, 40, TITLE_BAND, "title band"),
+    (45, 80, ROW_STRIP, "first row's label strip"),
+    (137, 121, ROW_BAND, "first row's band, between its cell and button"),
+    (137, 174, ROW_BAND, "second row's band"),
+    (100, 74, SELECTION, "selection frame over the first row"),
+]
+# The banner's three bars from (56, 42), (57, 43) and (58, 44).
+TIER_POINTS = [
+    (3, 3, BACKDROP, "backdrop above the box"),
+    (56, 52, TIER_OUTER, "outer bar"),
+    (57, 52, TIER_MIDDLE, "middle bar"),
+    (62, 52, TIER_INNER, "inner bar"),
+]
+# Cells centred at x 76, 122 and 168, y 117; label bars from cx - 21 at
+# cy + 8, 10 high.
+GRID_POINTS = [
+    (3, 3, BACKDROP, "backdrop above the grid"),
+    (60, 72, TITLE_BAND, "title band"),
+    (56, 133, PLAIN_BAR, "first cell's label bar"),
+    (102, 133, LIT_BAR, "highlighted second cell's label bar"),
+    (148, 133, PLAIN_BAR, "third cell's label bar"),
+]
+
+
+def main():
+    args = parse_args()
+    program = scene_program(args, "UI_SCENE", "ui_scene")
+    checks = Checks("events scenes")
+    scenes = [
+        ("top-up-list", TOP_UP_POINTS, (45, 40, TITLE_BAND)),
+        ("gift-tier-2", TIER_POINTS, (62, 52, TIER_INNER)),
+        ("login-grid", GRID_POINTS, (60, 72, TITLE_BAND)),
+    ]
+    for scene, points, (rx, ry, ready_colour) in scenes:
+        def ready(client, shot, rx=rx, ry=ry, colour=ready_colour):
+            return near(client.pixel(shot, rx, ry), colour, 2)
+
+        def inspect(label, points=points):
+            return lambda client, shot: check_points(checks, client, shot, label, points, tolerance=2)
+
+        on_both_present_paths(lambda label, env, scene=scene, ready=ready, inspect=inspect: run_scene(
+            args, checks, program, [scene], "UiScene", "%s-%s" % (scene, label), ready=ready,
+            inspect=inspect("%s-%s" % (scene, label)), env=env, shot_name="events"))
+    checks.finish()
+
+
+main()

@@ -1,0 +1,68 @@
+#pragma once
+// What the event dialog tests share: a touch canvas of a chosen size with
+// the texts and fonts loaded, an empty world and both dialog slots free,
+// and the requests a test leaves.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "messages/MessageTestSupport.h"
+#include "platform/T.h"
+#include "platform/mFont.h"
+#include "ui/GameCanvas.h"
+#include "ui/UiFakes.h"
+#include "world/GameScreen.h"
+#include "world/Item_Drop.h"
+
+namespace eventtest {
+
+inline void screenOf(int w, int h) {
+    uitest::layOutCanvas();
+    GameCanvas::canvasWidth = w;
+    GameCanvas::canvasHeight = h;
+    GameCanvas::canvasHalfWidth = w / 2;
+    GameCanvas::canvasHalfHeight = h / 2;
+}
+
+// A reward entry: category, name, template id, amount.
+inline std::shared_ptr<Item_Drop> gift(int8_t category, const std::string& name, int16_t templateId,
+                                       int32_t amount = 1) {
+    auto entry = std::make_shared<Item_Drop>(int16_t(0), category, name, 0, 0, templateId, int8_t(0));
+    entry->amount = amount;
+    return entry;
+}
+
+inline std::shared_ptr<mVector<std::shared_ptr<Item_Drop>>> gifts(int count, int8_t category = Item_Drop::kPotion) {
+    auto list = std::make_shared<mVector<std::shared_ptr<Item_Drop>>>();
+    for (int i = 0; i < count; ++i) list->addElement(gift(category, "G" + std::to_string(i), int16_t(i)));
+    return list;
+}
+
+class EventDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        T::loadT();
+        mFont::loadmFont();
+        screenOf(320, 240);
+        GameCanvas::currentDialog.reset();
+        GameCanvas::overlayDialog.reset();
+        GameCanvas::clearAll();
+        sentBefore = msgtest::sentExceptPictures().size();
+    }
+    void TearDown() override {
+        GameCanvas::currentDialog.reset();
+        GameCanvas::overlayDialog.reset();
+    }
+    std::vector<msgtest::Sent> requests() const {
+        const auto all = msgtest::sentExceptPictures();
+        return std::vector<msgtest::Sent>(all.begin() + std::min(sentBefore, all.size()), all.end());
+    }
+    static void press(int key) { GameCanvas::setKey(key); }
+    static constexpr int kLeft = 4, kUp = 2, kRight = 6, kDown = 8, kFire = 5;
+
+    size_t sentBefore = 0;
+};
+
+}  // namespace eventtest

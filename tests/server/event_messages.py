@@ -1,0 +1,104 @@
+"""Builders of the event and daily messages the game server sends (daily
+achievements, the login gift, the exchange and decoration events) and the
+scenario daily_events.json built from them. Written from the protocol
+description, not from the client's code.
+
+    python3 event_messages.py   # writes scenarios/daily_events.json
+
+Every builder returns a scenario action, {"command": c, "payload": hex}."""
+
+import json
+import os
+
+from world_messages import Writer, action
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+IN_PROGRESS, CLAIMABLE, CLAIMED = 0, 1, 2
+# The row the scenario's player claims, and the decoration event's id.
+CLAIM_ROW = 1
+DECORATION_EVENT = 6
+
+
+def achievements(title, entries):
+    """37 action 0: (name, description, progress, target, icon, state) rows."""
+    w = Writer().byte(0).utf(title).byte(len(entries))
+    for name, description, progress, target, icon, state in entries:
+        w.utf(name).utf(description).int(progress).int(target).short(icon).byte(state)
+    return action(37, w)
+
+
+def achievement_state(row, state):
+    """37 action 1."""
+    return action(37, Writer().byte(1).byte(row).byte(state))
+
+
+def login_gift(title, caption, gifts):
+    """60: (category, name, template id, item type, amount, state) cells."""
+    w = Writer().utf(title).utf(caption).byte(len(gifts))
+    for category, name, template, item_type, amount, state in gifts:
+        w.byte(category).utf(name).short(template).byte(item_type).short(amount).byte(state)
+    return action(60, w)
+
+
+def exchange_event(act, states=()):
+    """47: 1 closes, 2 part states, 3 opens."""
+    w = Writer().byte(act)
+    if act == 2:
+        w.byte(len(states))
+        for s in states:
+            w.byte(s)
+    return action(47, w)
+
+
+def decoration_event(event, act, rows=(), counts=()):
+    """75: 1 closes, 2 (part picture, count) pairs, 3 opens with its part rows."""
+    w = Writer().byte(event).byte(act)
+    if act == 3:
+        w.short(len(rows))
+        for row in rows:
+            w.short(len(row))
+            for value in row:
+                w.short(value)
+    if act == 2:
+        w.byte(len(counts))
+        for picture, count in counts:
+            w.short(picture).byte(count)
+    return action(75, w)
+
+
+def daily_events_scenario():
+    """The login road and the world of world_walk.json. Once the map is
+    confirmed (request 0) the server opens the day's achievements (row 1
+    claimable); the claim of row 1 (37 01 01) marks it claimed and opens the
+    login gift; its claim (60) closes the dialogs and opens the exchange
+    event; its exchange (47 01) closes it and opens the decoration event."""
+    with open(os.path.join(HERE, "scenarios", "world_walk.json"), encoding="utf-8") as f:
+        walk = json.load(f)
+    steps = walk["steps"] + [
+        {"when": 0, "times": 1, "send": [achievements("Thành tích ngày", [
+            ("Săn trùm", "Hạ 3 trùm", 1, 3, 7, IN_PROGRESS),
+            ("Đăng nhập", "Vào game", 1, 1, 8, CLAIMABLE),
+            ("Nạp thẻ", "Nạp 1 thẻ", 0, 1, 9, IN_PROGRESS),
+        ])]},
+        {"when": 37, "when_payload": "01%02x" % CLAIM_ROW, "times": 1, "send": [
+            achievement_state(CLAIM_ROW, CLAIMED),
+            {"after_ms": 800, **login_gift("Quà đăng nhập", "Nhận", [
+                (4, "Bình máu", 12, 1, 5, 2),
+                (7, "Đá", 3, 0, 9, 1),
+            ])},
+        ]},
+        {"when": 60, "times": 1, "send": [exchange_event(1), exchange_event(2, [1, 0, 1]), exchange_event(3)]},
+        {"when": 47, "when_payload": "01", "times": 1, "send": [
+            exchange_event(1),
+            decoration_event(DECORATION_EVENT, 3, [(70, 2, 0, 0, 3, 5, 0, 12), (71, 1, 0, -40, 3, -1, 0, 0)]),
+            decoration_event(DECORATION_EVENT, 2, counts=[(70, 3)]),
+        ]},
+    ]
+    return {"key": walk["key"], "steps": steps}
+
+
+if __name__ == "__main__":
+    with open(os.path.join(HERE, "scenarios", "daily_events.json"), "w", encoding="utf-8") as out:
+        json.dump(daily_events_scenario(), out, indent=2, ensure_ascii=False)
+        out.write("\n")
