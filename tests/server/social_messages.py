@@ -114,9 +114,12 @@ def dungeon_check(list_id, title, members):
 
 
 def player_sheet(name, level=42):
-    """-42: another player's sheet without crew and worn pieces."""
+    """-42: another player's sheet without crew, its ten slots empty."""
     w = Writer().utf(name).int(1000).int(500).int(800).int(300).short(level).short(555)
-    w.short(-1).short(-1).short(-1).byte(0).byte(0).short(-1).byte(0)
+    w.short(-1).short(-1).short(-1).byte(10)
+    for _ in range(10):
+        w.byte(0)
+    w.byte(0).short(-1).byte(0)
     return action(-42, w)
 
 
