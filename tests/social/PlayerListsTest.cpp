@@ -12,6 +12,7 @@
 
 #include "SocialFixture.h"
 #include "hud/Interface_Game.h"
+#include "items/MainInfoItem.h"
 #include "messages/ReadMessenge.h"
 #include "net/GlobalMessageHandler.h"
 #include "social/BlackList.h"
@@ -411,6 +412,29 @@ TEST_F(PlayerLists, EveryHundredthFramePartyMembersTakeTheWorldsVitals) {
     EXPECT_EQ(lan->hp, 70);
     EXPECT_EQ(lan->maxHp, 90);
     EXPECT_EQ(lan->lv, 12);
+}
+
+
+TEST_F(PlayerLists, PartyChatOpensTheGroupTabOverTheParty) {
+    PartyScreen::gI().Show(GameCanvas::gameScreen.get());
+    PartyScreen::gI().cmdPartyChat->perform();
+    EXPECT_EQ(GameCanvas::currentScreen, &chat());
+    EXPECT_EQ(chat().backScreen, &PartyScreen::gI());
+    ASSERT_TRUE(chat().currentTab);
+    EXPECT_EQ(chat().currentTab->tabName, "Nhóm");
+}
+
+TEST_F(PlayerLists, PartyPointsShowTheOwnPlayersPartyBonuses) {
+    PartyScreen::gI().cmdPartyPoints->perform();
+    EXPECT_FALSE(GameCanvas::overlayDialog) << "nothing to show without bonuses";
+    MainInfoItem bonus;
+    bonus.optionId = 0;
+    bonus.value = 15;
+    GameScreen::player->partyBonuses = {bonus};
+    PartyScreen::gI().cmdPartyPoints->perform();
+    const auto box = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::overlayDialog);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->dialogKind, MsgDialog::kPartyPoints);
 }
 
 }  // namespace
