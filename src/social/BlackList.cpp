@@ -14,10 +14,14 @@ BlackList::BlackList(int8_t type, Rows rows, std::string title, int8_t listPage)
     setPosCmdNew(0, &commands);
 }
 
+void BlackList::askAgain(PaintListScreen& list) {
+    if (GameCanvas::gameScreen) GameCanvas::gameScreen->commandPointer(kGameScreenBlackList, 0);
+    list.loading = true;
+}
+
 void BlackList::commandPointer(int32_t id, int32_t subId) {
     if (id != kRefresh) return PaintListScreen::commandPointer(id, subId);
-    if (GameCanvas::gameScreen) GameCanvas::gameScreen->commandPointer(kGameScreenBlackList, 0);
-    loading = true;
+    askAgain(*this);
 }
 
 void BlackList::doMenuTouchPlayer() {

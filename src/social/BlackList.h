@@ -28,6 +28,10 @@ public:
 
     BlackList(int8_t type, Rows rows, std::string title, int8_t listPage);
 
+    // Asks the game screen for the black list again; the list shows the
+    // spinner until the answer replaces it.
+    static void askAgain(PaintListScreen& list);
+
     void commandPointer(int32_t id, int32_t subId) override;
     void doMenuTouchPlayer() override;
     void doMenu() override;

@@ -9,13 +9,13 @@
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
+#include "social/BlackList.h"
 #include "social/InfoMemList.h"
 #include "social/SocialRows.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
-#include "world/GameScreen.h"
 
 namespace {
 constexpr int32_t kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
@@ -110,9 +110,7 @@ void PlayerListServer::commandPointer(int32_t id, int32_t subId) {
         case kPrevPage:
             return GlobalService::gI().ListFromServer(kListRequest, type, int8_t(page - 1));
         case kRefresh:
-            if (GameCanvas::gameScreen) GameCanvas::gameScreen->commandPointer(kGameScreenBlackList, 0);
-            loading = true;
-            return;
+            return BlackList::askAgain(*this);
         case kArrange:
             return getMenuSetPos();
         case kPosition:
@@ -131,14 +129,14 @@ void PlayerListServer::doMenuTouchPlayer() {
     if (type == kLineUpType) return getMenuSetPos();
     if (socialrows::isOwn(row)) return;
     socialrows::openMenu({row->status == kOnline ? infoCommand : nullptr,
-                          type == kBlackListType ? moveCommand : nullptr},
+                          type == BlackList::kListType ? moveCommand : nullptr},
                          row->name);
 }
 
 void PlayerListServer::doMenu() {
     const bool paged = typePaged(type);
     socialrows::openMenu({paged ? cmdNextPage : nullptr, paged ? cmdPrevPage : nullptr,
-                          type == kBlackListType ? cmdRefresh : nullptr, type == kLineUpType ? cmdArrange : nullptr},
+                          type == BlackList::kListType ? cmdRefresh : nullptr, type == kLineUpType ? cmdArrange : nullptr},
                          T::menuCaption);
 }
 

@@ -19,7 +19,6 @@ class PlayerListServer : public PaintListScreen {
 public:
     static constexpr int32_t kWidth = 200;
     static constexpr int32_t kHeight = 180;
-    static constexpr int8_t kBlackListType = 2;
     static constexpr int8_t kLineUpType = 15;
     // Command ids.
     static constexpr int32_t kNextPage = 12;
@@ -28,8 +27,6 @@ public:
     static constexpr int32_t kArrange = 15;
     static constexpr int32_t kPosition = 16;
     static constexpr int32_t kDone = 17;
-    // The game screen's command that asks for the black list.
-    static constexpr int32_t kGameScreenBlackList = 22;
     // The line-up's count goes out in one byte.
     static constexpr int32_t kMaxLineUp = 127;
     static constexpr int8_t kOnline = 1;
