@@ -131,8 +131,8 @@ public:
     static void getInfoEquip();
     // The own player of a new login.
     static std::shared_ptr<Player> createOwnPlayer();
-    // Another player's character (message -42). Seam: its character sheet
-    // dialog shows it; until then it is kept here.
+    // Another player's character (message -42), shown in its character
+    // sheet.
     static inline std::shared_ptr<MainObject> otherCharInfo;
     // --- items, chest and character sheets (end) ---
 

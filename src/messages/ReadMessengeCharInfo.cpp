@@ -25,6 +25,7 @@
 #include "platform/CRes.h"
 #include "platform/T.h"
 #include "social/ChatTabScreen.h"
+#include "social/MsgOtherCharInfo.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/SaveRms.h"
@@ -384,5 +385,8 @@ void ReadMessenge::Max_Level(Message& m) {
 }
 
 void ReadMessenge::ShowInfoPlayer(Message& m) {
-    guarded(m, [](myReader& r) { otherCharInfo = makeOtherCharacter(readOtherSheet(r)); });
+    guarded(m, [](myReader& r) {
+        otherCharInfo = makeOtherCharacter(readOtherSheet(r));
+        GameCanvas::currentDialog = std::make_shared<MsgOtherCharInfo>(otherCharInfo);
+    });
 }

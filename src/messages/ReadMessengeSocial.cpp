@@ -123,16 +123,6 @@ PartyMessage readParty(myReader& r) {
     return p;
 }
 
-// A member's hit points and level as the world player of that id has them.
-void copyVitals(InfoMemList& member) {
-    for (const auto& object : GameScreen::vecObject.list) {
-        if (!object || object->id != member.id || object->category != kPlayerCategory) continue;
-        member.hp = object->hp;
-        member.maxHp = object->maxHp;
-        member.lv = object->level;
-    }
-}
-
 void updateMember(const InfoMemList& read) {
     Rows& party = Player::vecPartyMember;
     Row member = InfoMemList::getMem(read.id, party);
@@ -145,7 +135,7 @@ void updateMember(const InfoMemList& read) {
     member->mapId = read.mapId;
     member->leader = read.leader;
     member->zone = read.zone;
-    copyVitals(*member);
+    PartyScreen::copyVitals(*member);
 }
 
 void applyParty(const PartyMessage& p) {
@@ -166,7 +156,7 @@ void applyParty(const PartyMessage& p) {
             break;
         case 5:
             party = p.members;
-            for (const auto& member : party.list) copyVitals(*member);
+            for (const auto& member : party.list) PartyScreen::copyVitals(*member);
             break;
         case 7:
             InfoMemList::setTypeEvent(p.id, kJoinRequest, p.name, T::joinPartyText, 0, 0);

@@ -329,6 +329,17 @@ public:
     static inline std::string screenTitle;
     static inline std::string freeViewCaption;
     static inline std::string positionPrefix;
+    // the friend, party, server and dungeon lists
+    static inline std::string removeFriendCaption;
+    static inline std::string kickFromGroupCaption;
+    static inline std::string leaveCaption;
+    static inline std::string groupInfoTitle;
+    static inline std::string nextPageCaption;
+    static inline std::string previousPageCaption;
+    static inline std::string arrangeCaption;
+    static inline std::string lineUpTitle;
+    static inline std::string readyCaption;
+    static inline std::string startCaption;
     static inline std::string removeFlagCaption;
     static inline std::string friendlyMatchCaption;
     static inline std::string superRankCaption;

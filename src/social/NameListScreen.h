@@ -7,9 +7,8 @@
 class InfoMemList;
 class mGraphics;
 
-// A list screen whose rows show their name and second line. The friend,
-// black, party, server player, dungeon and bounty lists show their rows so
-// until each has its own row painting and commands.
+// A list screen whose rows show their name and second line. The bounty
+// list shows its rows so until it has its own row painting and commands.
 class NameListScreen : public PaintListScreen {
 public:
     static constexpr int32_t kWidth = 200;

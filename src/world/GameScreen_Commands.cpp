@@ -32,6 +32,7 @@
 #include "social/InfoMemList.h"
 #include "social/MainEvent.h"
 #include "social/MsgSpamSetup.h"
+#include "social/PartyScreen.h"
 #include "ui/ChatTextField.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameMidlet.h"
@@ -425,7 +426,7 @@ const CommandRow kCommands[] = {
     {7, N::kOwnPlayer, flagMenu},
     {8, N::kOwnPlayer, switchPk},
     {9, N::kFocus, [](S&, int32_t) { GameScreen::focusObject->Giaotiep(); }},
-    {10, N::kParty, [](S&, int32_t) { Seams::showPartyScreen(); }},
+    {10, N::kParty, [](S&, int32_t) { PartyScreen::gI().Show(GameCanvas::gameScreen.get()); }},
     {11, N::kSelected, [](S&, int32_t) { service().Party(0, selected()->id); }},
     {12, N::kNothing, retry},
     {13, N::kNothing, logOut},

@@ -32,7 +32,6 @@ struct CommandSeams {
     // --- the own player (end) ---
 
     // --- the social windows (begin) ---
-    static void showPartyScreen() {}
     static void showCrewWindow() {}
     // The master-disciple window asks for its members and group info as it
     // is made and shows itself when the group info arrives.

@@ -144,6 +144,21 @@ def chat_button_painted(client, shot):
     return near(client.pixel(taken, x + w // 2, y + h // 2), shade(CHAT_BUTTON_RESTING), 2)
 
 
+# The HUD's quick-menu button at the left edge of a 240 x 220 canvas, half
+# way down (less 20) (x, y, w, h), and the stand-in picture holding its
+# resting look above the pressed one.
+QUICK_MENU_PICTURE = "res/x1/point/other_4.png"
+QUICK_MENU_BUTTON = (-2, 90, 26, 22)
+
+
+def quick_menu_picture(folder):
+    w, h = QUICK_MENU_BUTTON[2:]
+    path = folder.file(QUICK_MENU_PICTURE)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(png(w, 2 * h, lambda x, y: (40, 200, 90) if y < h else (200, 40, 90)))
+
+
 def hunt_folder(port, travel_files, hp_limit):
     """The data folder of the bot account 7 ("thuyen", tier 3x, zone 2) in
     the hunt world on that port: a 240 x 220 canvas, the pictures in place,

@@ -33,8 +33,8 @@ import os
 import sys
 import time
 
-from harness import Checks, Client, near, parse_args, png, press_key, rgb, scenario_file, shade, share, tap, \
-    wait_for, world_folder, xdotool
+from harness import QUICK_MENU_BUTTON, Checks, Client, near, parse_args, press_key, quick_menu_picture, rgb, \
+    scenario_file, shade, share, tap, wait_for, world_folder, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -66,12 +66,8 @@ TALK_BODY_POINT = (30, 150)
 NEXT_BUTTON = (52, 176, 30, 14)
 BUTTON_GAP = (117, 176, 5, 14)
 
-# The HUD's menu button: the player panel in the top left corner. The
-# quick menu's button at the left edge, half way down (less 20), a stand-in
-# picture holding its resting look above the pressed one.
+# The HUD's menu button: the player panel in the top left corner.
 MENU_BUTTON = (40, 20)
-QUICK_MENU_PICTURE = "res/x1/point/other_4.png"
-QUICK_MENU_BUTTON = (-2, 90, 26, 22)
 # The quick menu's column of captions below its button (no pictures:
 # only the captions and its edge differ from the map).
 QUICK_MENU_COLUMN = (0, 130, 56, 80)
@@ -178,14 +174,6 @@ def help_pages(checks, server, window, screen):
     checks.expect(closed, "\"Đóng\" closes the help")
     asked = [f for f in server.frames()[before:] if f["command"] not in IGNORED]
     checks.expect(asked == [], "reading the help sends nothing (got %s)" % asked)
-
-
-def quick_menu_picture(folder):
-    w, h = QUICK_MENU_BUTTON[2:]
-    path = folder.file(QUICK_MENU_PICTURE)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png(w, 2 * h, lambda x, y: (40, 200, 90) if y < h else (200, 40, 90)))
 
 
 def screen_commands(args, checks, server, window, screen):

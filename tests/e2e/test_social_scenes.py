@@ -62,12 +62,40 @@ INBOX_POINTS = [
 ]
 
 
+MEDALS = [(250, 200, 0), (190, 190, 200), (200, 120, 60), (90, 60, 200)]
+RANK_CELL = shade(rgb(0x8F7C5C))
+WHITE = (255, 255, 255)
+PROGRESS_FILL = shade(rgb(0x359F2E))
+PROGRESS_BACK = shade(rgb(0x133213))
+
+# The party screen: 180 x 180 at (30, 20); rows from (60, 55), 34 high;
+# each bar 66 x 6 at 12 below its row's top.
+PARTY_TITLE = (55, 38)
+BAR_FILLED, BAR_EMPTY, SECOND_BAR = (65, 70), (120, 70), (65, 104)
+# The player list: 200 x 180 at (20, 20); rank cells 26 x 27 at x 51, rows
+# from y 55; a medal 24 x 24 centred at (64, row + 14).
+PLAYER_POINTS = [
+    (64, 69, MEDALS[0], "medal of order 0"),
+    (64, 103, MEDALS[1], "medal of order 1"),
+    (55, 145, RANK_CELL, "no medal for order 10"),
+]
+# The sheet: 160 wide at (40, 40): its name bar above, the first cell at
+# (53, 62), the progress bar 65 x 2 at (91, 93).
+SHEET_POINTS = [
+    (65, 24, TITLE_BAND, "name bar"),
+    (95, 93, PROGRESS_FILL, "progress, filled half"),
+    (140, 93, PROGRESS_BACK, "progress, the rest"),
+]
+CHOSEN_CELL = (54, 75)
+
+
 def pictures():
     return {
         "Resources/res/x1/interface/new.png": png(8, 8, lambda x, y: NEW_MARK),
         "Resources/res/x1/interface/event.png":
             png(22, 22 * len(ICONS), lambda x, y: ICONS[y // 22]),
         "Resources/res/x1/interface/icondel.png": png(12, 12, lambda x, y: DELETE),
+        "Resources/res/x1/interface/icontop.png": png(24, 24 * len(MEDALS), lambda x, y: MEDALS[y // 24]),
     }
 
 
@@ -97,9 +125,32 @@ def main():
             check_points(checks, client, shot, label, INBOX_POINTS, tolerance=2)
         return check
 
+    def party_check(label):
+        def check(client, shot):
+            filled, empty, second = (client.pixel(shot, *p) for p in (BAR_FILLED, BAR_EMPTY, SECOND_BAR))
+            checks.expect(not near(filled, empty, 10), "%s: half the first bar is filled (%s, %s)"
+                          % (label, filled, empty))
+            checks.expect(near(second, empty, 2), "%s: a bar without a maximum is empty (%s)" % (label, second))
+        return check
+
+    def player_check(label):
+        def check(client, shot):
+            check_points(checks, client, shot, label, PLAYER_POINTS, tolerance=2)
+        return check
+
+    def sheet_check(label):
+        def check(client, shot):
+            check_points(checks, client, shot, label, SHEET_POINTS, tolerance=2)
+            checks.expect(near(client.pixel(shot, *CHOSEN_CELL), WHITE, 60),
+                          "%s: the chosen cell is outlined in white" % label)
+        return check
+
     scenes = [
         ("chat-window", chat_check, lambda client, shot: near(client.pixel(shot, 190, 178), FIELD, 2)),
         ("inbox", inbox_check, lambda client, shot: near(client.pixel(shot, 55, 38), TITLE_BAND, 2)),
+        ("party-screen", party_check, lambda client, shot: near(client.pixel(shot, *PARTY_TITLE), TITLE_BAND, 2)),
+        ("player-list", player_check, lambda client, shot: near(client.pixel(shot, 64, 69), MEDALS[0], 2)),
+        ("character-sheet", sheet_check, lambda client, shot: near(client.pixel(shot, 65, 24), TITLE_BAND, 2)),
     ]
     for scene, inspect, ready in scenes:
         on_both_present_paths(lambda label, env: run_scene(

@@ -21,6 +21,7 @@
 #include "social/ChatTabScreen.h"
 #include "social/InfoMemList.h"
 #include "social/MainTextChat.h"
+#include "social/MsgOtherCharInfo.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
@@ -275,6 +276,9 @@ TEST_F(CharInfo, AnotherPlayersSheet) {
     EXPECT_EQ(other->weaponFashion, 44);
     EXPECT_EQ(other->fullSetEffect, 5);
     EXPECT_TRUE(GameScreen::vecObject.size() == 0);
+    const auto sheet = std::dynamic_pointer_cast<MsgOtherCharInfo>(GameCanvas::currentDialog.dialog());
+    ASSERT_TRUE(sheet) << "the sheet opens";
+    EXPECT_EQ(sheet->player, other);
 }
 
 TEST_F(CharInfo, AnotherPlayerWithoutCrewAndABadPieceOpensNothing) {
@@ -290,7 +294,9 @@ TEST_F(CharInfo, AnotherPlayerWithoutCrewAndABadPieceOpensNothing) {
     bad.utf("Sanji").i(1).i(1).i(1).i(1).s(1).s(0).s(1).s(2).s(-1).b(1).b(1);
     msgtest::equipment(bad, {.id = 1, .base = {{40, 1}}});
     bad.s(300).b(0).s(0).b(0);
+    GameCanvas::currentDialog.reset();
     send(-42, bad);
     EXPECT_FALSE(ReadMessenge::otherCharInfo);
+    EXPECT_FALSE(GameCanvas::currentDialog) << "no sheet for a bad message";
 }
 }  // namespace

@@ -1,8 +1,10 @@
 // Feeds arbitrary social messages (party, speech, chat lines, quick chat,
 // the chat window, friends, the server's lists, duels, the dungeon ready
-// list) through the dispatcher, and now and then opens the first row of the
-// invitation inbox and takes its first answer, so that every kind of
-// damaged payload meets the inbox, the chat window and their bounds.
+// list, another player's sheet) through the dispatcher, and now and then
+// opens the first row of the invitation inbox and takes its first answer,
+// or works the list or sheet on show (its row menus, commands, keys and
+// frames), so that every kind of damaged payload meets the inbox, the chat
+// window, the lists, the sheet and their bounds.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -17,15 +19,17 @@
 #include "platform/T.h"
 #include "social/ChatTabScreen.h"
 #include "social/MainEvent.h"
+#include "social/MsgOtherCharInfo.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/MsgDialog.h"
+#include "ui/PaintListScreen.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
 
 namespace {
-constexpr std::array<int8_t, 9> kCommands{-25, 17, 18, 52, 50, -29, -30, -35, -74};
+constexpr std::array<int8_t, 10> kCommands{-25, 17, 18, 52, 50, -29, -30, -35, -74, -42};
 
 void setUp() {
     static bool done = false;
@@ -53,11 +57,39 @@ void answerFirst() {
         if (const auto command = box->commands.elementAt(0)) command->perform();
     }
 }
+// The first entry of the menu on show, if any.
+void takeMenuEntry() {
+    Menu& menu = *GameCanvas::menu;
+    if (!menu.showing || !menu.items) return;
+    const auto entry = menu.items->elementAt(0);
+    menu.showing = false;
+    if (entry) entry->perform();
+}
+
+// The list on show: its first row's menu and first entry, its key menu
+// and first entry, each of its own commands, a frame; the sheet on show:
+// ten frames and a key step over its cells.
+void workWhatShows() {
+    if (auto* list = dynamic_cast<PaintListScreen*>(GameCanvas::currentScreen)) {
+        list->selectedRow = 0;
+        list->doMenuTouchPlayer();
+        takeMenuEntry();
+        list->doMenu();
+        takeMenuEntry();
+        for (int32_t id = 0; id <= 17 && GameCanvas::currentScreen == list; ++id) list->commandPointer(id, 0);
+        if (GameCanvas::currentScreen == list) list->update();
+    }
+    if (auto sheet = std::dynamic_pointer_cast<MsgOtherCharInfo>(GameCanvas::currentDialog.dialog())) {
+        for (int32_t cell = -1; cell <= MsgOtherCharInfo::kCells; ++cell) sheet->select(cell);
+        for (int32_t i = 0; i < 10; ++i) sheet->update();
+        sheet->keyTarget(sheet->selectedCell, MsgOtherCharInfo::kDown);
+    }
+}
 }  // namespace
 
-// Input: records of one control byte (low bits: the message kind; bit 7:
-// answer the inbox's first row afterwards), one length byte and that many
-// payload bytes.
+// Input: records of one control byte (low six bits: the message kind; bit
+// 7: answer the inbox's first row afterwards; bit 6: work the list or sheet
+// on show), one length byte and that many payload bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUp();
     fuzzworld::readyWorld();
@@ -68,11 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t length = data[offset + 1];
         offset += 2;
         const size_t take = std::min(length, size - offset);
-        Message message(kCommands[(control & 0x7F) % kCommands.size()],
+        Message message(kCommands[(control & 0x3F) % kCommands.size()],
                         std::vector<int8_t>(data + offset, data + offset + take));
         offset += take;
         GlobalMessageHandler::gI().onMessage(message);
         if (control & 0x80) answerFirst();
+        if (control & 0x40) workWhatShows();
     }
     GameCanvas::currentDialog.reset();
     GameCanvas::menu->showing = false;

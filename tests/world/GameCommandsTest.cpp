@@ -26,6 +26,8 @@
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "social/FriendList.h"
+#include "social/InfoMemList.h"
+#include "social/PartyScreen.h"
 #include "support/TempDir.h"
 #include "ui/ChatTextField.h"
 #include "ui/GameCanvas.h"
@@ -251,6 +253,16 @@ TEST_F(GameCommands, MenuButtonShowsTheCharacterTabsOverTheGame) {
     run(6, 0);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::tabScreen.get());
     EXPECT_EQ(GameCanvas::tabScreen->backScreen, &screen());
+}
+
+TEST_F(GameCommands, InAPartyThePartyCommandShowsThePartyScreen) {
+    run(10);
+    EXPECT_NE(GameCanvas::currentScreen, &PartyScreen::gI()) << "no party, no screen";
+    Player::vecPartyMember.addElement(std::make_shared<InfoMemList>(7));
+    run(10);
+    EXPECT_EQ(GameCanvas::currentScreen, &PartyScreen::gI());
+    EXPECT_EQ(PartyScreen::gI().backScreen, &screen());
+    Player::vecPartyMember.removeAllElements();
 }
 
 TEST_F(GameCommands, FriendListOnceReceivedShowsItWithoutAskingAgain) {
