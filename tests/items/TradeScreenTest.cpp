@@ -1,0 +1,217 @@
+// The trade window on a 320 x 240 touch canvas (a 290 x 185 panel): where
+// its offer slots and labels stand, the own name's shortening, the offer
+// lists, the commands by the own state, what Put, the inputs and the chat
+// send, and the partner's frames.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UpgradeTestSupport.h"
+#include "items/TradeScreen.h"
+#include "ui/InputDialog.h"
+#include "ui/PopupChat.h"
+#include "ui/TField.h"
+#include "ui/iCommand.h"
+#include "world/GameScreen.h"
+
+using msgtest::Sent;
+using msgtest::sent;
+using namespace upgradetest;
+
+namespace {
+class Trade : public ::testing::Test {
+protected:
+    void SetUp() override {
+        canvas();
+        GameCanvas::canvasWidth = 320;
+        GameCanvas::canvasHeight = 240;
+        GameCanvas::canvasHalfWidth = 160;
+        GameCanvas::canvasHalfHeight = 120;
+        GameScreen::player = std::make_shared<Player>();
+        GameScreen::player->name = "Bot";
+    }
+    void TearDown() override {
+        GameCanvas::currentDialog.reset();
+        TradeScreen::clearInstance();
+        GameScreen::player.reset();
+        Player::vecInventory.removeAllElements();
+    }
+    static std::vector<std::string> captions(const ScreenUpgrade::Commands& list) {
+        std::vector<std::string> out;
+        // The X button and the Talk icon have no caption.
+        for (const auto& c : list.list)
+            out.push_back(!c->caption.empty() ? c->caption : c->id == ScreenUpgrade::kClose ? "X" : "talk");
+        return out;
+    }
+    static void type(const std::string& text) {
+        auto& dialog = TradeScreen::instance->inputDialog;
+        ASSERT_TRUE(dialog && dialog->field);
+        dialog->field->text = text;
+    }
+    static TradeScreen& open() {
+        TradeScreen& screen = TradeScreen::replace();
+        screen.setNameObjTrade("Partner");
+        return screen;
+    }
+};
+
+TEST_F(Trade, LabelsAndSlotsStandWhereTheLayoutPutsThem) {
+    TradeScreen& s = open();
+    ASSERT_EQ(s.width, 290);
+    ASSERT_EQ(s.cellSize, 28);
+    EXPECT_EQ(s.gridWidth, 140);
+    EXPECT_EQ(s.columns, 5);
+    EXPECT_EQ(s.tradeX, s.x + 140 + 75 - 56 + 1);
+    EXPECT_EQ(s.tradeY, s.gridY);
+    const int32_t tx = s.tradeX, ty = s.tradeY;
+    const std::array<std::array<int32_t, 2>, 4> labels{{{tx, ty}, {tx, ty + 47}, {tx, ty + 59}, {tx, ty + 107}}};
+    EXPECT_EQ(s.labelPos, labels);
+    ASSERT_EQ(s.slotPositions.size(), 8u);
+    EXPECT_EQ(s.slotPositions[0], (std::array<int32_t, 2>{tx, ty + 15}));
+    EXPECT_EQ(s.slotPositions[5], (std::array<int32_t, 2>{tx + 30, ty + 58 + 15}));
+    EXPECT_EQ(ScreenUpgrade::slotCount(), 8);
+    EXPECT_EQ(s.title, "Giao Dịch");
+}
+
+TEST_F(Trade, ANarrowPanelShrinksTheCellsToFitEightSlots) {
+    GameCanvas::canvasWidth = 240;
+    GameCanvas::canvasHalfWidth = 120;
+    TradeScreen& s = open();
+    EXPECT_EQ(s.cellSize, (240 - 30) / 8);
+    EXPECT_EQ(s.gridWidth % s.cellSize, 0);
+}
+
+TEST_F(Trade, AnOwnNameOfThirteenCharactersIsShortened) {
+    EXPECT_EQ(TradeScreen::shortName("abcdefghijkl"), "abcdefghijkl");
+    EXPECT_EQ(TradeScreen::shortName("abcdefghijklm"), "abcdefgh...");
+    GameScreen::player->name = "Thuyentruong1";
+    EXPECT_EQ(open().own().name, "Thuyentr...");
+}
+
+TEST_F(Trade, SetItemAddsAndRemovesByIdAndKindOnItsSideOnly) {
+    TradeScreen& s = open();
+    s.setItem(0, 1, equipment(501));
+    s.setItem(0, 1, potion(7));
+    s.setItem(1, 1, equipment(501));
+    s.setItem(2, 1, equipment(9));
+    s.setItem(0, 5, equipment(8));
+    EXPECT_EQ(s.own().items.size(), 2);
+    EXPECT_EQ(s.partner().items.size(), 1);
+    s.setItem(0, 0, std::make_shared<MainItem>(MainItem::kPotionKind, 7, 0, 1, 0, 0));
+    ASSERT_EQ(s.own().items.size(), 1);
+    EXPECT_EQ(s.own().items.elementAt(0)->itemId, 501);
+    EXPECT_EQ(s.partner().items.size(), 1);
+}
+
+TEST_F(Trade, AFifthItemIsKeptButNoSlotShowsItAndTheSlotsEndAtEight) {
+    TradeScreen& s = open();
+    for (int16_t id = 1; id <= 5; ++id) s.setItem(1, 1, equipment(id));
+    EXPECT_EQ(s.partner().items.size(), 5);
+    EXPECT_EQ(s.slotOffer(7)->itemId, 4);
+    EXPECT_EQ(s.slotOffer(8), nullptr);
+    EXPECT_EQ(s.slotOffer(3), nullptr);
+}
+
+TEST_F(Trade, CommandsFollowTheOwnState) {
+    fillBag(equipment(501));
+    TradeScreen& s = open();
+    EXPECT_EQ(captions(s.commandList), (std::vector<std::string>{"Bỏ vào", "X", "talk", "Khóa", "Nhập Tiền"}));
+    s.own().state = TradeScreen::kLocked;
+    s.setLock();
+    EXPECT_EQ(captions(s.commandList), (std::vector<std::string>{"X", "Giao Dịch", "Hủy", "talk"}));
+    // Another bag item still offers Put beside them.
+    s.getItemCurNew();
+    EXPECT_EQ(captions(s.commandList),
+              (std::vector<std::string>{"Bỏ vào", "X", "talk", "Giao Dịch", "Hủy"}));
+    s.own().state = TradeScreen::kConfirmed;
+    s.setTrade();
+    EXPECT_EQ(captions(s.commandList), (std::vector<std::string>{"X", "Hủy", "talk"}));
+    EXPECT_EQ(s.cancelCommand->x, s.x + s.gridWidth + (s.width - s.gridWidth) / 2);
+    for (const auto& c : s.commandList.list) EXPECT_EQ(c->narrowSteps, 1);
+}
+
+TEST_F(Trade, PutSendsEquipmentAndOfferedItemsAtOnceAndAsksForOtherQuantities) {
+    auto stack = potion(7);
+    stack->quantity = 20;
+    fillBag(equipment(501), stack);
+    TradeScreen& s = open();
+    s.selectedCell = 0;
+    s.getItemCurNew();
+    s.putCmd->perform();
+    s.selectedCell = 1;
+    s.getItemCurNew();
+    s.putCmd->perform();
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-49, "0101f50300000001"}}));
+    ASSERT_EQ(GameCanvas::currentDialog.dialog(), s.inputDialog);
+    type("7");
+    s.commandPointer(TradeScreen::kConfirmInput, TradeScreen::kQuantityInput);
+    s.setItem(0, 1, potion(7));
+    s.getItemCurNew();
+    EXPECT_EQ(s.putCmd->caption, "Lấy ra");
+    s.putCmd->perform();
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-49, "0101f50300000001"}, {-49, "0100070400000007"},
+                                         {-49, "0100070400000001"}}));
+}
+
+TEST_F(Trade, MoneyTextsThatAreNotAPositiveWholeNumberSendZero) {
+    TradeScreen& s = open();
+    const struct {
+        const char* text;
+        const char* payload;
+    } cases[] = {{"1500", "01000006000005dc"}, {"-5", "0100000600000000"},       {"", "0100000600000000"},
+                 {"abc", "0100000600000000"},  {"99999999999", "0100000600000000"}};
+    std::vector<Sent> expected;
+    for (const auto& c : cases) {
+        s.commandPointer(TradeScreen::kMoney, -1);
+        type(c.text);
+        s.commandPointer(TradeScreen::kConfirmInput, TradeScreen::kMoneyInput);
+        expected.push_back({-49, c.payload});
+        EXPECT_EQ(sent(), expected) << c.text;
+        EXPECT_FALSE(GameCanvas::currentDialog);
+    }
+}
+
+TEST_F(Trade, ChatSendsItsTextAndShowsTheOwnBubbleAtOnceButAnEmptyTextSendsNothing) {
+    TradeScreen& s = open();
+    s.commandPointer(TradeScreen::kTalk, -1);
+    type("");
+    s.commandPointer(TradeScreen::kChat, -1);
+    EXPECT_TRUE(sent().empty());
+    s.commandPointer(TradeScreen::kTalk, -1);
+    type("hi");
+    s.commandPointer(TradeScreen::kChat, -1);
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-49, "0200026869"}}));
+    s.update();
+    ASSERT_TRUE(s.own().bubble);
+    EXPECT_EQ(s.own().bubble->y, s.labelPos[0][1] - 5);
+    EXPECT_FALSE(s.partner().bubble);
+}
+
+TEST_F(Trade, CloseGoesBackThenCancelsAndCancelDoesTheSameInTheOtherOrder) {
+    TradeScreen& s = open();
+    s.commandPointer(TradeScreen::kLock, -1);
+    s.commandPointer(TradeScreen::kConfirmTrade, -1);
+    s.commandPointer(ScreenUpgrade::kClose, -1);
+    s.commandPointer(TradeScreen::kCancel, -1);
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-49, "03"}, {-49, "04"}, {-49, "05"}, {-49, "05"}}));
+}
+
+TEST_F(Trade, TheSlotsSelectTheirOfferAndOfferNoActions) {
+    fillBag(equipment(501));
+    TradeScreen& s = open();
+    s.setItem(1, 1, equipment(77));
+    s.focusArea = 1;
+    s.selectedCell = 4;
+    s.getItemCurNew();
+    ASSERT_TRUE(s.focusItem);
+    EXPECT_EQ(s.focusItem->itemId, 77);
+    EXPECT_EQ(captions(s.commandList), (std::vector<std::string>{"X", "talk", "Khóa", "Nhập Tiền"}));
+    s.selectedCell = 2;
+    s.getItemCurNew();
+    EXPECT_EQ(s.focusItem, nullptr);
+}
+
+}  // namespace
