@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "UpgradeTestSupport.h"
+#include "items/ScreenJoinItem.h"
+#include "items/SplitScreen.h"
 #include "items/TradeScreen.h"
+#include "maps/LoadMapScreen.h"
 #include "ui/InputDialog.h"
 #include "ui/PopupChat.h"
 #include "ui/TField.h"
@@ -50,6 +53,12 @@ protected:
         auto& dialog = TradeScreen::instance->inputDialog;
         ASSERT_TRUE(dialog && dialog->field);
         dialog->field->text = text;
+    }
+    // Keys 4, 2, 6 and 8: left, up, right, down.
+    static void press(TradeScreen& screen, int key) {
+        GameCanvas::holdKeys[size_t(key)] = true;
+        screen.updatekey();
+        GameCanvas::holdKeys[size_t(key)] = false;
     }
     static TradeScreen& open() {
         TradeScreen& screen = TradeScreen::replace();
@@ -214,4 +223,60 @@ TEST_F(Trade, TheSlotsSelectTheirOfferAndOfferNoActions) {
     EXPECT_EQ(s.focusItem, nullptr);
 }
 
+TEST_F(Trade, KeysCrossFromTheGridToTheSlotsAndBack) {
+    fillBag(equipment(1), equipment(2), equipment(3), equipment(4), equipment(5), equipment(6), equipment(7));
+    TradeScreen& s = open();
+    constexpr int kLeft = 4, kUp = 2, kRight = 6, kDown = 8;
+    const struct {
+        int key;
+        int32_t focus, cell;
+    } steps[] = {
+        {kDown, 0, 5},  {kDown, 0, 5}, {kRight, 0, 6}, {kRight, 1, 0}, {kDown, 1, 4}, {kDown, 1, 4},
+        {kRight, 1, 5}, {kUp, 1, 1},   {kLeft, 1, 0},  {kLeft, 0, 0},  {kRight, 0, 1},
+    };
+    for (const auto& step : steps) {
+        press(s, step.key);
+        EXPECT_EQ(s.focusArea, step.focus) << step.key;
+        EXPECT_EQ(s.selectedCell, step.cell) << step.key;
+    }
+    s.focusArea = 1;
+    s.selectedCell = 3;
+    press(s, kRight);
+    EXPECT_EQ(s.selectedCell, 3);
+}
+
+TEST_F(Trade, ATapOnASlotFocusesTheOffersAndATapOnTheGridTheBag) {
+    fillBag(equipment(501));
+    TradeScreen& s = open();
+    s.setItem(1, 1, equipment(77));
+    const auto tapAt = [&](int32_t x, int32_t y) {
+        GameCanvas::pointerX = x;
+        GameCanvas::pointerY = y;
+        GameCanvas::pointerTap = true;
+        s.updatePointer();
+        GameCanvas::pointerTap = false;
+    };
+    tapAt(s.slotPositions[4][0] + 3, s.slotPositions[4][1] + 3);
+    EXPECT_EQ(s.focusArea, 1);
+    EXPECT_EQ(s.selectedCell, 4);
+    ASSERT_TRUE(s.focusItem);
+    EXPECT_EQ(s.focusItem->itemId, 77);
+    tapAt(s.gridX + 3, s.gridY + 3);
+    EXPECT_EQ(s.focusArea, 0);
+}
+
+TEST_F(Trade, AMapLoadEmptiesTheTradeSplitJoinAndUpgradeSlots) {
+    TradeScreen::replace();
+    SplitScreen::replace(SplitScreen::kSocket);
+    ScreenJoinItem::gI();
+    ScreenUpgrade::setUpgradeScreen(std::make_shared<ScreenUpgrade>(ScreenUpgrade::kEnhance, -1));
+    LoadMapScreen::checkDelInstance();
+    EXPECT_FALSE(TradeScreen::instance);
+    EXPECT_FALSE(SplitScreen::instance);
+    EXPECT_FALSE(ScreenJoinItem::instance);
+    EXPECT_FALSE(ScreenUpgrade::upgradeScreen);
+    EXPECT_FALSE(ItemCommands::trade.lock());
+    EXPECT_FALSE(ItemCommands::split.lock());
+    EXPECT_FALSE(ItemCommands::upgrade.lock());
+}
 }  // namespace
