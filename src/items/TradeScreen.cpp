@@ -41,6 +41,19 @@ std::string inputText(const std::shared_ptr<InputDialog>& dialog) {
     return texts.empty() ? "" : texts.front();
 }
 
+// Directions of GameCanvas::keyMove.
+constexpr int32_t kLeftKey = 0, kUpKey = 1, kRightKey = 2, kDownKey = 3;
+
+// The first direction held (left, right, up, down), cleared; -1 for none.
+int32_t takeDirection() {
+    for (int32_t direction : {kLeftKey, kRightKey, kUpKey, kDownKey}) {
+        if (!GameCanvas::keyMove(direction)) continue;
+        GameCanvas::ClearkeyMove(direction);
+        return direction;
+    }
+    return -1;
+}
+
 bool sameItem(const MainItem& a, const MainItem& b) { return a.itemId == b.itemId && a.typeObject == b.typeObject; }
 }  // namespace
 
@@ -282,54 +295,50 @@ void TradeScreen::update() {
 }
 
 void TradeScreen::moveOnGrid() {
-    constexpr int32_t kLeft = 0, kUp = 1, kRight = 2, kDown = 3;
     const int32_t count = bag().size();
-    if (GameCanvas::keyMove(kLeft)) {
-        GameCanvas::ClearkeyMove(kLeft);
-        selectedCell -= 1;
-    } else if (GameCanvas::keyMove(kRight)) {
-        GameCanvas::ClearkeyMove(kRight);
-        if (selectedCell % columns == columns - 1 || selectedCell >= count - 1) {
-            focusArea = 1;
-            selectedCell = 0;
-        } else {
-            selectedCell += 1;
-        }
-    } else if (GameCanvas::keyMove(kUp)) {
-        GameCanvas::ClearkeyMove(kUp);
-        if (selectedCell >= columns) selectedCell -= columns;
-    } else if (GameCanvas::keyMove(kDown)) {
-        GameCanvas::ClearkeyMove(kDown);
-        if (selectedCell < count - columns) selectedCell += columns;
-    } else {
-        return;
+    switch (takeDirection()) {
+        case kLeftKey: selectedCell -= 1; break;
+        case kRightKey:
+            if (selectedCell % columns == columns - 1 || selectedCell >= count - 1) {
+                focusArea = 1;
+                selectedCell = 0;
+            } else {
+                selectedCell += 1;
+            }
+            break;
+        case kUpKey:
+            if (selectedCell >= columns) selectedCell -= columns;
+            break;
+        case kDownKey:
+            if (selectedCell < count - columns) selectedCell += columns;
+            break;
+        default: return;
     }
     getItemCurNew();
 }
 
 void TradeScreen::moveOnSlots() {
-    constexpr int32_t kLeft = 0, kUp = 1, kRight = 2, kDown = 3;
     const int32_t column = selectedCell % kSlotsPerSide;
-    if (GameCanvas::keyMove(kLeft)) {
-        GameCanvas::ClearkeyMove(kLeft);
-        if (column == 0) {
-            focusArea = 0;
-            selectedCell = 0;
-        } else {
-            selectedCell -= 1;
-        }
-    } else if (GameCanvas::keyMove(kRight)) {
-        GameCanvas::ClearkeyMove(kRight);
-        if (column == kSlotsPerSide - 1) return;
-        selectedCell += 1;
-    } else if (GameCanvas::keyMove(kUp)) {
-        GameCanvas::ClearkeyMove(kUp);
-        if (selectedCell >= kSlotsPerSide) selectedCell -= kSlotsPerSide;
-    } else if (GameCanvas::keyMove(kDown)) {
-        GameCanvas::ClearkeyMove(kDown);
-        if (selectedCell < kSlotsPerSide) selectedCell += kSlotsPerSide;
-    } else {
-        return;
+    switch (takeDirection()) {
+        case kLeftKey:
+            if (column == 0) {
+                focusArea = 0;
+                selectedCell = 0;
+            } else {
+                selectedCell -= 1;
+            }
+            break;
+        case kRightKey:
+            if (column == kSlotsPerSide - 1) return;
+            selectedCell += 1;
+            break;
+        case kUpKey:
+            if (selectedCell >= kSlotsPerSide) selectedCell -= kSlotsPerSide;
+            break;
+        case kDownKey:
+            if (selectedCell < kSlotsPerSide) selectedCell += kSlotsPerSide;
+            break;
+        default: return;
     }
     getItemCurNew();
 }

@@ -21,11 +21,7 @@ constexpr int kFly = 75, kSparkle = 53, kBurst = 76;
 class SplitResult : public ::testing::Test {
 protected:
     void SetUp() override {
-        canvas();
-        GameCanvas::canvasWidth = 320;
-        GameCanvas::canvasHeight = 240;
-        GameCanvas::canvasHalfWidth = 160;
-        GameCanvas::canvasHalfHeight = 120;
+        wideCanvas();
         GameCanvas::canvasFrameCounter = 1;
     }
     void TearDown() override {

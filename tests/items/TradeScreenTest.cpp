@@ -28,11 +28,7 @@ namespace {
 class Trade : public ::testing::Test {
 protected:
     void SetUp() override {
-        canvas();
-        GameCanvas::canvasWidth = 320;
-        GameCanvas::canvasHeight = 240;
-        GameCanvas::canvasHalfWidth = 160;
-        GameCanvas::canvasHalfHeight = 120;
+        wideCanvas();
         GameScreen::player = std::make_shared<Player>();
         GameScreen::player->name = "Bot";
     }
