@@ -293,4 +293,34 @@ TEST_F(Split, SetSetItemShowsTheExtraCellByMode) {
     ASSERT_TRUE(charm.extraCell());
     EXPECT_EQ((*charm.extraCell())[1], charm.slotPositions[0][1] - 2 * charm.cellSize + 5);
 }
+TEST_F(Split, SuperStonesAreChosenFromAMenuThatSendsTheChoiceAsTheAction) {
+    fillBag(potion(44));
+    SplitScreen& s = open(SplitScreen::kSuperStone);
+    select(s, 0);
+    s.putCmd->perform();
+    std::vector<int32_t> subIds;
+    for (const auto& row : GameCanvas::menu->items->list) subIds.push_back(row->subId);
+    EXPECT_EQ(subIds, (std::vector<int32_t>{28, 29}));
+    GameCanvas::menu->items->list.at(1)->perform();
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-67, "0d1d002c040000ffff"}}));
+}
+
+TEST_F(Split, TheJourneyCommandFollowsSlotZeroAndSpentStonesLeaveItsList) {
+    SplitScreen& s = open(SplitScreen::kJourneyInlay);
+    s.journeyStones.addElement(potion(44));
+    s.journeyStones.addElement(potion(45));
+    s.journeyStones.addElement(potion(44));
+    ScreenUpgrade::setSlot(0, potion(44));
+    s.ChangeCmd();
+    EXPECT_EQ(s.actionCommand->caption, "Tách đá");
+    EXPECT_EQ(s.actionCommand->id, SplitScreen::kJourneySeparate);
+    s.actionCommand->perform();
+    EXPECT_EQ(sent(), (std::vector<Sent>{{79, "03002c"}}));
+    ScreenUpgrade::setSlot(0, nullptr);
+    s.ChangeCmd();
+    EXPECT_EQ(s.actionCommand->id, SplitScreen::kJourneyInlayStone);
+    s.XoaDa(44);
+    ASSERT_EQ(s.journeyStones.size(), 2);
+    EXPECT_EQ(s.journeyStones.elementAt(0)->itemId, 45);
+}
 }  // namespace
