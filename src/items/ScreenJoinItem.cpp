@@ -164,12 +164,10 @@ void ScreenJoinItem::commandPointer(int32_t id, int32_t /*subId*/) {
 
 // --- frames ---
 
+// The canvas hands keys and taps to updatekey and updatePointer while no
+// dialog shows.
 void ScreenJoinItem::update() {
     if (backScreen) backScreen->update();
-    if (!GameCanvas::currentDialog) {
-        updatekey();
-        updatePointer();
-    }
     updateStep();
     effects.update();
 }

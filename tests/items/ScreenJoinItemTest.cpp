@@ -118,8 +118,9 @@ TEST_F(Join, IngredientsFlyWithoutInputAndThenOfferToCombineAgain) {
         GameCanvas::pointerX = s.combineCommand->x;
         GameCanvas::pointerY = s.combineCommand->y;
         GameCanvas::pointerTap = true;
-        s.update();
+        s.updatePointer();
         GameCanvas::pointerTap = false;
+        s.update();
         deaf = deaf && msgtest::sentExceptPictures().empty();
         ++frames;
     }
