@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
 #include "UpgradeTestSupport.h"
 #include "items/ScreenJoinItem.h"
 #include "items/SplitScreen.h"
 #include "items/TradeScreen.h"
 #include "maps/LoadMapScreen.h"
+#include "platform/mGraphics.h"
 #include "ui/InputDialog.h"
 #include "ui/PopupChat.h"
 #include "ui/TField.h"
@@ -274,5 +276,25 @@ TEST_F(Trade, AMapLoadEmptiesTheTradeSplitJoinAndUpgradeSlots) {
     EXPECT_FALSE(ItemCommands::trade.lock());
     EXPECT_FALSE(ItemCommands::split.lock());
     EXPECT_FALSE(ItemCommands::upgrade.lock());
+}
+TEST_F(Trade, ALockDrawsARedFrameAroundItsRowAndAConfirmAddsABlueOne) {
+    msgtest::PaintedScreen screen(320, 240);
+    TradeScreen& s = open();
+    mGraphics g;
+    // As drawn: each channel c * 255 / 256.
+    constexpr uint32_t kRed = 0xFFFE0000u, kBlue = 0xFF0000FEu;
+    const int32_t c = s.cellSize;
+    const auto leftEdge = [&](int32_t x, int32_t top, uint32_t colour) { return screen.ink(x - 1, top, 3, c, colour); };
+    s.partner().state = TradeScreen::kLocked;
+    s.paintTrade(g);
+    EXPECT_GT(leftEdge(s.tradeX - 2, s.tradeY + c + 43, kRed), 0);
+    EXPECT_EQ(leftEdge(s.tradeX - 2, s.tradeY + 13, kRed), 0);
+    EXPECT_EQ(leftEdge(s.tradeX - 3, s.tradeY + c + 42, kBlue), 0);
+    screen.clear();
+    s.partner().state = TradeScreen::kConfirmed;
+    s.own().state = TradeScreen::kConfirmed;
+    s.paintTrade(g);
+    EXPECT_GT(leftEdge(s.tradeX - 3, s.tradeY + c + 42, kBlue), 0);
+    EXPECT_GT(leftEdge(s.tradeX - 3, s.tradeY + 12, kBlue), 0);
 }
 }  // namespace
