@@ -7,6 +7,7 @@
 
 #include "hud/Interface_Game.h"
 #include "items/MainItem.h"
+#include "items/ScreenUpgrade.h"
 #include "net/GlobalService.h"
 #include "platform/LoadImageStatic.h"
 #include "platform/ParseInt.h"
@@ -143,8 +144,7 @@ void ScreenJoinItem::commandPointer(int32_t id, int32_t /*subId*/) {
         }
         case kAmountOk: {
             if (slotItems.empty() || !slotItems[0]) return;
-            const auto texts = amountDialog ? amountDialog->texts() : std::vector<std::string>{};
-            amount = amountFromText(texts.empty() ? "" : texts.front());
+            amount = amountFromText(ScreenUpgrade::dialogText(amountDialog));
             GameCanvas::end_Dialog();
             return;
         }

@@ -76,12 +76,6 @@ std::shared_ptr<SplitScreen> retired;
 GlobalService& service() { return GlobalService::gI(); }
 
 void refuse(const std::string& text) { GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text); }
-
-std::string fieldText(const std::shared_ptr<InputDialog>& dialog) {
-    if (!dialog) return "";
-    const auto texts = dialog->texts();
-    return texts.empty() ? "" : texts.front();
-}
 }  // namespace
 
 SplitScreen& SplitScreen::gI(int8_t mode) {
@@ -239,7 +233,7 @@ void SplitScreen::commandPointer(int32_t id, int32_t subId) {
                                    id == kSeparate ? 1 : first->quantity);
             return;
         case kAmountOk:
-            sendUpgradeDa(amountFromText(fieldText(amountDialog)));
+            sendUpgradeDa(amountFromText(dialogText(amountDialog)));
             GameCanvas::end_Dialog();
             return;
         case kTransferLevel:

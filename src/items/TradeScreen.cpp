@@ -35,12 +35,6 @@ GlobalService& service() { return GlobalService::gI(); }
 
 void send(int8_t action) { service().Trade(action, 0, 0, 0, ""); }
 
-std::string inputText(const std::shared_ptr<InputDialog>& dialog) {
-    if (!dialog || !dialog->field) return "";
-    const auto texts = dialog->texts();
-    return texts.empty() ? "" : texts.front();
-}
-
 // Directions of GameCanvas::keyMove.
 constexpr int32_t kLeftKey = 0, kUpKey = 1, kRightKey = 2, kDownKey = 3;
 
@@ -415,7 +409,7 @@ void TradeScreen::finishInput() {
 }
 
 void TradeScreen::confirmInput(int32_t subId) {
-    const int32_t amount = amountFromText(inputText(inputDialog));
+    const int32_t amount = amountFromText(dialogText(inputDialog));
     if (subId == kMoneyInput) {
         service().Trade(kPutRequest, 0, kMoneyKind, amount, "");
     } else if (focusItem) {
@@ -425,7 +419,7 @@ void TradeScreen::confirmInput(int32_t subId) {
 }
 
 void TradeScreen::sendChat() {
-    const std::string text = inputText(inputDialog);
+    const std::string text = dialogText(inputDialog);
     if (!text.empty()) {
         service().Trade(kChatRequest, 0, 0, 0, text);
         own().pendingChat = text;
