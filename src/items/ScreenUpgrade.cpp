@@ -173,6 +173,12 @@ std::optional<int8_t> ScreenUpgrade::countFromText(const std::string& text) {
     return static_cast<int8_t>(value);
 }
 
+std::string ScreenUpgrade::dialogText(const std::shared_ptr<InputDialog>& dialog) {
+    if (!dialog) return "";
+    const auto texts = dialog->texts();
+    return texts.empty() ? "" : texts.front();
+}
+
 // --- construction and layout ---
 
 ScreenUpgrade::ScreenUpgrade() = default;
@@ -331,7 +337,7 @@ void ScreenUpgrade::askCount(int32_t okId) {
 }
 
 void ScreenUpgrade::sendCount(int32_t commandId) {
-    const std::string text = countDialog && countDialog->field ? countDialog->texts().front() : "";
+    const std::string text = dialogText(countDialog);
     GameCanvas::end_Cur_Dialog();
     countDialog.reset();
     if (!focusItem) return;

@@ -105,6 +105,8 @@ public:
     // A count typed into the count dialog: 0 to 127, 1 for text that is not
     // a number or is negative, none for a larger number.
     static std::optional<int8_t> countFromText(const std::string& text);
+    // The text of an input dialog's first field; empty without one.
+    static std::string dialogText(const std::shared_ptr<InputDialog>& dialog);
 
     // --- geometry ---
     int32_t width = 0;

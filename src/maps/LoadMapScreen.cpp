@@ -9,6 +9,10 @@
 #include "hud/Hotkey.h"
 #include "hud/Interface_Game.h"
 #include "hud/MainHelp.h"
+#include "items/ScreenJoinItem.h"
+#include "items/ScreenUpgrade.h"
+#include "items/SplitScreen.h"
+#include "items/TradeScreen.h"
 #include "maps/LoadMap.h"
 #include "maps/MapBackGround.h"
 #include "maps/MapGotoShrine.h"
@@ -138,7 +142,17 @@ void LoadMapScreen::Show() {
     MapGotoSky::flightStarted = false;
 }
 
-void LoadMapScreen::checkDelInstance() { CreateChar_Screen::instance.reset(); }
+void LoadMapScreen::checkDelInstance() {
+    CreateChar_Screen::instance.reset();
+    // The emptied screens live until the next map load: a menu row or a
+    // command made for one may still point at it.
+    static std::shared_ptr<ScreenUpgrade> lastUpgradeScreen;
+    lastUpgradeScreen = std::move(ScreenUpgrade::upgradeScreen);
+    ScreenUpgrade::setUpgradeScreen(nullptr);
+    TradeScreen::clearInstance();
+    SplitScreen::clearInstance();
+    ScreenJoinItem::clearInstance();
+}
 
 void LoadMapScreen::dropLowGraphicsPicture() { AvMainImages::logo.reset(); }
 

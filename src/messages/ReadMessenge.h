@@ -290,7 +290,8 @@ public:
     virtual void Buy_Item_Shop(Message&) {}
     virtual void Buy_Potion_Ok(Message&) {}
     virtual void ChestWanted(Message&) {}
-    virtual void ChuyenHoa(Message&) {}
+    // The upgrade-level transfer (-77).
+    virtual void ChuyenHoa(Message& m);
     virtual void Clan(Message&) {}
     virtual void Clan_Fight(Message&) {}
     virtual void Event(Message&) {}
@@ -348,13 +349,16 @@ public:
     virtual void Quay_So(Message&) {}
     virtual void Read_Sudo(Message&) {}
     virtual void readAttribute(Message& m);
-    virtual void RebuildItem(Message&) {}
+    // The split screen's rebuild modes (-67).
+    virtual void RebuildItem(Message& m);
     virtual void Shop_IconClanVip(Message&) {}
     virtual void Shop_NPC(Message&) {}
     virtual void ShowInfoPlayer(Message& m);
-    virtual void Split_Join_Item(Message&) {}
+    // Split and material combining (-50).
+    virtual void Split_Join_Item(Message& m);
     virtual void Table_Match(Message&) {}
-    virtual void Trade(Message&) {}
+    // The trade window (-49).
+    virtual void Trade(Message& m);
     virtual void update_Chest(Message& m);
     virtual void update_InVen_Or_Chest(Message& m);
     virtual void update_List_Pk(Message&) {}

@@ -1,6 +1,6 @@
 #include "social/FriendList.h"
 
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "social/InfoMemList.h"
 #include "social/SocialRows.h"

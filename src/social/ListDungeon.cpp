@@ -1,9 +1,9 @@
 #include "social/ListDungeon.h"
 
 #include "maps/LoadMap.h"
-#include "net/GlobalService.h"
-#include "platform/FrameImage.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/GlobalService.h"
+#include "messages/FrameImage.h"
+#include "ui/LoadImageStatic.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"

@@ -5,8 +5,8 @@
 
 #include "hud/Interface_Game.h"
 #include "items/MainItem.h"
-#include "net/GlobalService.h"
-#include "platform/LoadImageStatic.h"
+#include "messages/GlobalService.h"
+#include "ui/LoadImageStatic.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "social/InfoMemList.h"

@@ -5,7 +5,7 @@
 #include "hud/Interface_Game.h"
 #include "items/MainInfoItem.h"
 #include "maps/LoadMap.h"
-#include "net/GlobalService.h"
+#include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "social/ChatTabScreen.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "net/GlobalService.h"
-#include "platform/FrameImage.h"
+#include "messages/GlobalService.h"
+#include "messages/FrameImage.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/LoadImageStatic.h"
+#include "ui/LoadImageStatic.h"
 #include "social/CrewIcon.h"
 #include "ui/PaintListScreen.h"
 

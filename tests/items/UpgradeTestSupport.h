@@ -33,6 +33,16 @@ inline void canvas() {
     Player::bagCapacity = 20;
 }
 
+// The same on a 320 x 240 canvas, whose panel is the full 290 x 185 with a
+// bag grid 140 wide.
+inline void wideCanvas() {
+    canvas();
+    GameCanvas::canvasWidth = 320;
+    GameCanvas::canvasHeight = 240;
+    GameCanvas::canvasHalfWidth = 160;
+    GameCanvas::canvasHalfHeight = 120;
+}
+
 inline std::shared_ptr<Item> equipment(int16_t id, int8_t level = 0, int8_t colour = 0) {
     auto item = std::make_shared<Item>();
     item->itemId = id;

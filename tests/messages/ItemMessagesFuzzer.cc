@@ -1,8 +1,9 @@
 // Feeds arbitrary inventory, chest, potion, character-sheet, mastery,
-// template, quest and upgrade messages through their handlers, with a small
-// attribute table, a few templates and one upgrade level, so that item
-// records, counts, pending lists, the slots, the quest list and the mastery
-// and upgrade screens meet every kind of damaged payload.
+// template, quest, upgrade, trade, split, join, rebuild and transfer
+// messages through their handlers, with a small attribute table, a few
+// templates and one upgrade level, so that item records, counts, pending
+// lists, the slots, the quest list and the mastery, upgrade, trade, split
+// and join screens meet every kind of damaged payload.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,8 @@
 #include "world/Player.h"
 
 namespace {
-constexpr int8_t kCommands[] = {-12, -32, -13, -10, -78, -75, 49, -42, 48, -105, -23, 25, -48, 66, -94, 81};
+constexpr int8_t kCommands[] = {-12, -32, -13, -10, -78, -75, 49, -42, 48, -105, -23, 25, -48, 66, -94, 81,
+                                 -49, -50, -67, -77};
 
 void setUpOnce() {
     static bool done = false;

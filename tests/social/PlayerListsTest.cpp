@@ -14,7 +14,7 @@
 #include "hud/Interface_Game.h"
 #include "items/MainInfoItem.h"
 #include "messages/ReadMessenge.h"
-#include "net/GlobalMessageHandler.h"
+#include "messages/GlobalMessageHandler.h"
 #include "social/BlackList.h"
 #include "social/FriendList.h"
 #include "social/ListDungeon.h"
