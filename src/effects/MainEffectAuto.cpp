@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
+#include "messages/ObjectData.h"
 #include "net/myReader.h"
 #include "platform/Image.h"
 #include "platform/mImage.h"
 
 std::shared_ptr<MainEffectAuto> MainEffectAuto::parse(myReader& data, const std::vector<int8_t>& picture) {
     auto effect = std::make_shared<MainEffectAuto>();
+    effect->placeholder = false;
     if (!effect->setEffAuto(data)) return nullptr;
-    auto image = mImage::createImage(picture);
+    auto image = ObjectData::decodePicture(picture);
     // Pieces reach at most 254 pixels into the picture (byte corners and
     // sizes); a larger one would only hold memory for the process's life.
-    const bool usable = image && image->image && image->image->width <= kLargestPicture &&
+    const bool usable = image && image->image->width <= kLargestPicture &&
                         image->image->height <= kLargestPicture;
     if (usable) effect->imgEffAuto = std::move(image);
     return effect;

@@ -48,6 +48,8 @@ public:
     // Unset while the data ended before the sequence.
     std::optional<std::vector<int16_t>> arrSequence;
     std::shared_ptr<mImage> imgEffAuto;
+    // Made while the server is asked; the answer replaces it.
+    bool placeholder = true;
 
     // The placeholder.
     MainEffectAuto() = default;

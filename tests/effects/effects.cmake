@@ -15,4 +15,11 @@ if(GAME_CLIENT_FUZZ)
   target_compile_options(fuzz_effects PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz_effects PRIVATE -fsanitize=fuzzer)
   target_link_libraries(fuzz_effects PRIVATE game::all test_support)
+
+  # Server-sent looks: animation and decoration messages parsed, played and
+  # painted.
+  add_executable(fuzz_effect_looks "${CMAKE_CURRENT_LIST_DIR}/LooksFuzzer.cc")
+  target_compile_options(fuzz_effect_looks PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_effect_looks PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_effect_looks PRIVATE game::all test_support)
 endif()
