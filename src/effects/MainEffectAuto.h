@@ -5,30 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "effects/MainFrameEff.h"
+#include "effects/MainPartImage.h"
 #include "net/MyHashTable.h"
 
 class mImage;
 class myReader;
-
-// One rectangle of a decoration template's picture, in pixels.
-struct MainPartImage {
-    int8_t idImage = 0;
-    int8_t x = 0;
-    int8_t y = 0;
-    int8_t w = 0;
-    int8_t h = 0;
-};
-
-// One frame of a decoration: pieces placed at offsets from the
-// decoration's drawing point.
-struct MainFrameEff {
-    struct Part {
-        int16_t dx = 0;
-        int16_t dy = 0;
-        int8_t idImage = 0;
-    };
-    std::vector<Part> arrPart;
-};
 
 // A decoration template the server sends on request (message -44): a small
 // picture, its pieces, the frames built of them and the sequence of frame
