@@ -199,10 +199,3 @@ void NumberDam::paintWanted(mGraphics& g, uint64_t v, int32_t x, int32_t y) {
         v /= 10;
     }
 }
-
-void NumberDam::reset() {
-    for (Slot* slot : {&fraNum13, &fraNum14, &fraNum15, &fraNum16, &fraTail16, &fraText17, &fraNumWanted, &fraNum19,
-                       &fraNum20, &fraNum21, &fraNum22, &fraNum23, &fraTail25}) {
-        slot->reset();
-    }
-}

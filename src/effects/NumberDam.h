@@ -34,9 +34,6 @@ public:
     static void paintSmallWanted(mGraphics& g, int64_t value, int32_t x, int32_t y);
     static void paintSmallWantedPoster(mGraphics& g, int64_t value, int32_t x, int32_t y);
 
-    // Empties every sheet (a new session, a test).
-    static void reset();
-
 private:
     static void paintWanted(mGraphics& g, uint64_t value, int32_t x, int32_t y);
 };

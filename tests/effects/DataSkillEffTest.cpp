@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "effects/DataSkillEff.h"
@@ -158,12 +159,16 @@ struct CutCase {
 };
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
-class CutData : public Animation, public ::testing::WithParamInterface<CutCase> {};
+class CutData : public Animation, public ::testing::WithParamInterface<std::tuple<CutCase, Layout>> {};
 
+// Data cut short or with counts it cannot hold still loads, with what was
+// read; the picture may stand before or after it.
 TEST_P(CutData, KeepsWhatWasReadAndAllocatesNoMore) {
-    const CutCase& c = GetParam();
+    const auto& [c, layout] = GetParam();
     DataSkillEff e(22, 0);
-    e.loadData(c.data);
+    ASSERT_TRUE(DataSkillEff::readData(looktest::message(22, c.data, looktest::png(2, 2), layout)));
+    e.isHavedata();
+    EXPECT_TRUE(e.isHavedata());
     EXPECT_EQ(e.smallImages.size(), c.smallImages);
     EXPECT_EQ(e.frames.size(), c.frames);
     EXPECT_EQ(e.sequence.size(), c.sequence);
@@ -173,14 +178,18 @@ const Bytes kWhole = looktest::animation({{0, 0, 0, 4, 4}}, {{{0, 0, 0}}, {{1, 1
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CutData,
-    ::testing::Values(CutCase{"negative_rectangles", looktest::Payload().b(-1).s(1).b(0), 0, 0, 0},
+    ::testing::Combine(::testing::Values(CutCase{"negative_rectangles", looktest::Payload().b(-1).s(1).b(0), 0, 0, 0},
                       CutCase{"huge_frame_count", looktest::Payload().b(0).s(32767).b(0).b(0), 0, 2, 0},
                       CutCase{"negative_frames", looktest::Payload().b(0).s(-3).b(1).s(0).b(0), 0, 0, 1},
                       CutCase{"negative_parts", looktest::Payload().b(0).s(1).b(-4).b(1).s(0).b(0), 0, 1, 1},
                       CutCase{"cut_in_the_sequence", Bytes(kWhole.begin(), kWhole.begin() + 1 + 5 + 2 + 16 + 2), 1,
                               2, 0},
                       CutCase{"empty", Bytes{}, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                       ::testing::Values(Layout::kDataFirst, Layout::kPictureFirst)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Layout::kDataFirst ? "_data_first" : "_picture_first");
+    });
 
 // Shown before any update: frame 0; entries 1 and 2 follow, then the wrap
 // to entry 0 finishes it.
