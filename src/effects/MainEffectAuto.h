@@ -19,7 +19,8 @@ class myReader;
 class MainEffectAuto {
 public:
     // The templates by the decimal text of their id. Decorations keep their
-    // own template, so an entry may go when the cache is full.
+    // own template, so an entry may go when the cache is full (one that
+    // arrived before one that waits).
     static inline MyHashTable<std::string, std::shared_ptr<MainEffectAuto>> templateCache;
     static constexpr int32_t kCacheLimit = 64;
     // A template picture larger than this on a side is not kept.

@@ -12,6 +12,7 @@
 #include "effects/EffectHarness.h"
 #include "effects/LookBytes.h"
 #include "effects/MainEffectAuto.h"
+#include "net/myReader.h"
 #include "platform/Rms.h"
 #include "support/TempDir.h"
 
@@ -112,6 +113,20 @@ TEST_F(Decoration, OneRequestPerTemplateId) {
     EXPECT_FALSE(EffectAuto::readData(answer(34, looktest::decoration({}, {}, {})), EffectAuto::kFromServer));
     EXPECT_FALSE(MainEffectAuto::templateCache.get("34"));
     EXPECT_FALSE(Rms::loadRMS("SUB_dataeffauto34"));
+}
+
+// A full cache makes room from the templates that arrived, so a waiting
+// id is never asked for twice.
+TEST_F(Decoration, AFullCacheKeepsTheIdsThatWait) {
+    EffectAuto::loadTemEff(1000);
+    for (int16_t id = 0; id < MainEffectAuto::kCacheLimit + 10; ++id) {
+        myReader block(Bytes{0, 0, 0, 0, 0, 0, 0});
+        MainEffectAuto::store(id, MainEffectAuto::parse(block, {}));
+    }
+    EXPECT_EQ(MainEffectAuto::templateCache.size(), MainEffectAuto::kCacheLimit);
+    ASSERT_TRUE(MainEffectAuto::templateCache.get("1000"));
+    EffectAuto::loadTemEff(1000);
+    EXPECT_EQ(msgtest::sentExceptPictures(), (std::vector<msgtest::Sent>{{-44, "03e8"}}));
 }
 
 // A stored template is used without asking; a damaged one is deleted and
