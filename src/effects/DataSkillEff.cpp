@@ -24,7 +24,8 @@ int64_t clockSeconds() { return GameCanvas::clockMs / 1000; }
 bool makeRoom() {
     auto& table = DataSkillEff::dataCache.table;
     if (table.size() < DataSkillEff::kCacheLimit) return true;
-    const auto filled = std::find_if(table.begin(), table.end(), [](const auto& e) { return !e.second || !e.second->waiting(); });
+    const auto filled =
+        std::find_if(table.begin(), table.end(), [](const auto& e) { return !e.second || !e.second->waiting(); });
     if (filled == table.end()) return false;
     table.erase(filled);
     return true;

@@ -70,7 +70,9 @@ void EffectAuto::setDataEff() { templateEff = loadTemEff(templateId); }
 
 void EffectAuto::paint(mGraphics& g) {
     // Made while the server was asked: the answer shows as soon as it is in.
-    if (!templateEff || templateEff->placeholder) templateEff = MainEffectAuto::templateCache.get(std::to_string(templateId));
+    if (!templateEff || templateEff->placeholder) {
+        templateEff = MainEffectAuto::templateCache.get(std::to_string(templateId));
+    }
     if (!templateEff || !templateEff->imgEffAuto) return;
     // The first step of the sequence: a decoration shows one still frame.
     const MainFrameEff* frame = templateEff->frameAt(0);

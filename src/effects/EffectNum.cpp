@@ -94,7 +94,9 @@ void shadowed(mGraphics& g, const EffectNum& e, int32_t x, int32_t) {
     inFont(g, e.font ? e.font(e.style) : nullptr, e.text, x, e.y);
 }
 
-void white3d(mGraphics& g, const EffectNum& e, int32_t x, int32_t) { AvMain::Font3dWhite(g, e.text, x, e.y, kAlignCentre); }
+void white3d(mGraphics& g, const EffectNum& e, int32_t x, int32_t) {
+    AvMain::Font3dWhite(g, e.text, x, e.y, kAlignCentre);
+}
 
 void colour3d(mGraphics& g, const EffectNum& e, int32_t x, int32_t colour) {
     AvMain::Font3dColor(g, e.text, x, e.y, kAlignCentre, colour);
@@ -107,7 +109,9 @@ void bordered(mGraphics& g, const EffectNum& e, int32_t x, int32_t colour) {
 
 void red(mGraphics& g, const EffectNum& e, int32_t x, int32_t) { inFont(g, mFont::fontRed.get(), e.text, x, e.y); }
 
-void yellow(mGraphics& g, const EffectNum& e, int32_t x, int32_t) { inFont(g, mFont::fontYellow.get(), e.text, x, e.y); }
+void yellow(mGraphics& g, const EffectNum& e, int32_t x, int32_t) {
+    inFont(g, mFont::fontYellow.get(), e.text, x, e.y);
+}
 
 void ownFont(mGraphics& g, const EffectNum& e, int32_t x, int32_t) {
     inFont(g, e.font ? e.font(e.style) : nullptr, e.text, x, e.y);

@@ -11,5 +11,6 @@ public:
     mVector<PartFrame> vecTop;
     mVector<PartFrame> vecBottom;
 
-    FrameEff(mVector<PartFrame> top, mVector<PartFrame> bottom) : vecTop(std::move(top)), vecBottom(std::move(bottom)) {}
+    FrameEff(mVector<PartFrame> top, mVector<PartFrame> bottom)
+        : vecTop(std::move(top)), vecBottom(std::move(bottom)) {}
 };

@@ -17,7 +17,9 @@ bool startsWith(const std::vector<int8_t>& bytes, const std::array<uint8_t, N>& 
 }
 }  // namespace
 
-bool LookMessage::isPicture(const std::vector<int8_t>& bytes) { return startsWith(bytes, kPng) || startsWith(bytes, kJpeg); }
+bool LookMessage::isPicture(const std::vector<int8_t>& bytes) {
+    return startsWith(bytes, kPng) || startsWith(bytes, kJpeg);
+}
 
 std::optional<LookMessage> LookMessage::read(const std::vector<int8_t>& bytes) {
     myReader r(bytes);

@@ -67,7 +67,8 @@ void MainEffectAuto::store(int16_t id, std::shared_ptr<MainEffectAuto> effect) {
     if (!table.contains(key) && int32_t(table.size()) >= kCacheLimit) {
         // A template that arrived is read again from its record; a
         // placeholder that went would ask the server a second time.
-        const auto arrived = std::find_if(table.begin(), table.end(), [](const auto& e) { return !e.second || !e.second->placeholder; });
+        const auto arrived =
+            std::find_if(table.begin(), table.end(), [](const auto& e) { return !e.second || !e.second->placeholder; });
         table.erase(arrived == table.end() ? table.begin() : arrived);
     }
     table[key] = std::move(effect);

@@ -82,7 +82,8 @@ const Style kStyles[] = {
 };
 
 const Style* styleOf(int32_t style) {
-    const auto found = std::find_if(std::begin(kStyles), std::end(kStyles), [&](const Style& s) { return s.style == style; });
+    const auto found =
+        std::find_if(std::begin(kStyles), std::end(kStyles), [&](const Style& s) { return s.style == style; });
     return found == std::end(kStyles) ? nullptr : &*found;
 }
 

@@ -178,18 +178,16 @@ const Bytes kWhole = looktest::animation({{0, 0, 0, 4, 4}}, {{{0, 0, 0}}, {{1, 1
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CutData,
-    ::testing::Combine(::testing::Values(CutCase{"negative_rectangles", looktest::Payload().b(-1).s(1).b(0), 0, 0, 0},
-                      CutCase{"huge_frame_count", looktest::Payload().b(0).s(32767).b(0).b(0), 0, 2, 0},
-                      CutCase{"negative_frames", looktest::Payload().b(0).s(-3).b(1).s(0).b(0), 0, 0, 1},
-                      CutCase{"negative_parts", looktest::Payload().b(0).s(1).b(-4).b(1).s(0).b(0), 0, 1, 1},
-                      CutCase{"cut_in_the_sequence", Bytes(kWhole.begin(), kWhole.begin() + 1 + 5 + 2 + 16 + 2), 1,
-                              2, 0},
-                      CutCase{"empty", Bytes{}, 0, 0, 0}),
-                       ::testing::Values(Layout::kDataFirst, Layout::kPictureFirst)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Layout::kDataFirst ? "_data_first" : "_picture_first");
-    });
+    ::testing::Combine(
+        ::testing::Values(CutCase{"negative_rectangles", looktest::Payload().b(-1).s(1).b(0), 0, 0, 0},
+                          CutCase{"huge_frame_count", looktest::Payload().b(0).s(32767).b(0).b(0), 0, 2, 0},
+                          CutCase{"negative_frames", looktest::Payload().b(0).s(-3).b(1).s(0).b(0), 0, 0, 1},
+                          CutCase{"negative_parts", looktest::Payload().b(0).s(1).b(-4).b(1).s(0).b(0), 0, 1, 1},
+                          CutCase{"cut_in_the_sequence", Bytes(kWhole.begin(), kWhole.begin() + 1 + 5 + 2 + 16 + 2), 1,
+                                  2, 0},
+                          CutCase{"empty", Bytes{}, 0, 0, 0}),
+        ::testing::Values(Layout::kDataFirst, Layout::kPictureFirst)),
+    [](const auto& info) { return looktest::nameWithLayout(info); });
 
 // Shown before any update: frame 0; entries 1 and 2 follow, then the wrap
 // to entry 0 finishes it.

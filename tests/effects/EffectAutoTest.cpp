@@ -90,17 +90,16 @@ TEST_P(TemplateBlock, KeepsWhatWasReadOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateBlock,
-    ::testing::Combine(::testing::Values(BlockCase{"ends_after_the_frames", looktest::Payload().b(0).s(1).b(0), true, 1, false},
-                      BlockCase{"negative_pieces_read_none", looktest::Payload().b(-3).s(0).s(0).b(0).b(0), true, 0, true},
-                      BlockCase{"negative_frames", looktest::Payload().b(0).s(-1), false, 0, false},
-                      BlockCase{"negative_parts", looktest::Payload().b(0).s(1).b(-1), false, 0, false},
-                      BlockCase{"negative_sequence", looktest::Payload().b(0).s(0).s(-2), false, 0, false},
-                      BlockCase{"frame_count_beyond_the_data", looktest::Payload().b(0).s(30000).b(0), true, 1, false}),
-                       ::testing::Values(Layout::kDataFirst, Layout::kPictureFirst)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Layout::kDataFirst ? "_data_first" : "_picture_first");
-    });
+    ::testing::Combine(
+        ::testing::Values(
+            BlockCase{"ends_after_the_frames", looktest::Payload().b(0).s(1).b(0), true, 1, false},
+            BlockCase{"negative_pieces_read_none", looktest::Payload().b(-3).s(0).s(0).b(0).b(0), true, 0, true},
+            BlockCase{"negative_frames", looktest::Payload().b(0).s(-1), false, 0, false},
+            BlockCase{"negative_parts", looktest::Payload().b(0).s(1).b(-1), false, 0, false},
+            BlockCase{"negative_sequence", looktest::Payload().b(0).s(0).s(-2), false, 0, false},
+            BlockCase{"frame_count_beyond_the_data", looktest::Payload().b(0).s(30000).b(0), true, 1, false}),
+        ::testing::Values(Layout::kDataFirst, Layout::kPictureFirst)),
+    [](const auto& info) { return looktest::nameWithLayout(info); });
 
 // Two decorations of one uncached template ask once, and nothing more is
 // asked for the rest of the process; a template nobody asked for is not

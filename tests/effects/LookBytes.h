@@ -3,6 +3,8 @@
 // decoration template data, a small PNG, and the message around them in
 // either layout (data first or picture first).
 #include <cstdint>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "messages/MessageTestSupport.h"
@@ -83,6 +85,13 @@ inline Bytes png(int w, int h, uint32_t left = 0xFFCC2211u, uint32_t right = 0xF
 }
 
 enum class Layout { kDataFirst, kPictureFirst };
+
+// A test case's name with its layout.
+template <class Info>
+std::string nameWithLayout(const Info& info) {
+    return std::string(std::get<0>(info.param).name) +
+           (std::get<1>(info.param) == Layout::kDataFirst ? "_data_first" : "_picture_first");
+}
 
 inline Bytes message(int16_t id, const Bytes& data, const Bytes& picture, Layout layout) {
     const Bytes& first = layout == Layout::kDataFirst ? data : picture;
