@@ -94,7 +94,10 @@ std::shared_ptr<MainEffectAuto> EffectAuto::loadTemEff(int16_t id) {
 
 std::shared_ptr<MainEffectAuto> EffectAuto::checkLoadRMS(int16_t id) {
     if (const auto record = Rms::loadRMS(recordName(id))) {
-        if (auto stored = readData(*record, 0)) return stored;
+        const auto message = LookMessage::read(*record);
+        if (message && message->id == id) {
+            if (auto stored = readData(*record, 0)) return stored;
+        }
         // A damaged record would never mend: it goes, and the server is asked.
         Rms::deleteRecord(recordName(id));
     }

@@ -128,8 +128,8 @@ TEST_F(Decoration, AFullCacheKeepsTheIdsThatWait) {
     EXPECT_EQ(msgtest::sentExceptPictures(), (std::vector<msgtest::Sent>{{-44, "03e8"}}));
 }
 
-// A stored template is used without asking; a damaged one is deleted and
-// asked for once.
+// A stored template is used without asking; a damaged one (or one of
+// another id) is deleted and asked for once.
 TEST_F(Decoration, TheRecordIsReadFirstAndADamagedOneReplaced) {
     Rms::saveRMS("SUB_dataeffauto35", answer(35, looktest::decoration({{1, 0, 0, 2, 2}}, {{{0, 0, 1}}}, {0})));
     const auto stored = EffectAuto::fromLine("1;35;0;0;0;0;0;0");
@@ -140,7 +140,12 @@ TEST_F(Decoration, TheRecordIsReadFirstAndADamagedOneReplaced) {
     EffectAuto::fromLine("1;36;0;0;0;0;0;0");
     EffectAuto::fromLine("2;36;0;0;0;0;0;0");
     EXPECT_FALSE(Rms::loadRMS("SUB_dataeffauto36"));
-    EXPECT_EQ(msgtest::sentExceptPictures(), (std::vector<msgtest::Sent>{{-44, "0024"}}));
+    // A record holding another id's template is no record of this one.
+    Rms::saveRMS("SUB_dataeffauto37", answer(38, looktest::decoration({}, {}, {0})));
+    EffectAuto::fromLine("1;37;0;0;0;0;0;0");
+    EXPECT_FALSE(Rms::loadRMS("SUB_dataeffauto37"));
+    EXPECT_FALSE(MainEffectAuto::templateCache.get("38"));
+    EXPECT_EQ(msgtest::sentExceptPictures(), (std::vector<msgtest::Sent>{{-44, "0024"}, {-44, "0025"}}));
 }
 
 class Painted : public Decoration {
