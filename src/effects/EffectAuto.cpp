@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "effects/LookMessage.h"
 #include "effects/MainEffectAuto.h"
+#include "effects/SourceRect.h"
 #include "maps/LoadMap.h"
 #include "messages/GlobalService.h"
 #include "net/myReader.h"
@@ -67,6 +69,10 @@ std::shared_ptr<EffectAuto> EffectAuto::fromLine(const std::string& line) {
 void EffectAuto::setDataEff() { templateEff = loadTemEff(templateId); }
 
 void EffectAuto::paint(mGraphics& g) {
+    // Made while the server was asked: the answer shows as soon as it is in.
+    if (!templateEff || templateEff->placeholder) {
+        templateEff = MainEffectAuto::templateCache.get(std::to_string(templateId));
+    }
     if (!templateEff || !templateEff->imgEffAuto) return;
     // The first step of the sequence: a decoration shows one still frame.
     const MainFrameEff* frame = templateEff->frameAt(0);
@@ -75,44 +81,42 @@ void EffectAuto::paint(mGraphics& g) {
         const auto piece = templateEff->hashPartImage.table.find(std::to_string(part.idImage));
         if (piece == templateEff->hashPartImage.table.end()) continue;
         const MainPartImage& r = piece->second;
-        g.drawRegion(templateEff->imgEffAuto, r.x, r.y, r.w, r.h, 0, float(x + dx + part.dx),
-                     float(y + dy + part.dy), 0);
+        SourceRect::draw(g, templateEff->imgEffAuto, r.x, r.y, r.w, r.h, 0, x + dx + part.dx, y + dy + part.dy);
     }
 }
 
 std::shared_ptr<MainEffectAuto> EffectAuto::loadTemEff(int16_t id) {
     if (auto cached = MainEffectAuto::templateCache.get(std::to_string(id))) return cached;
     auto effect = checkLoadRMS(id);
-    // A record that cannot be parsed caches nothing: it is read again.
-    if (effect) MainEffectAuto::store(id, effect);
+    MainEffectAuto::store(id, effect);
     return effect;
 }
 
 std::shared_ptr<MainEffectAuto> EffectAuto::checkLoadRMS(int16_t id) {
-    if (const auto record = Rms::loadRMS(recordName(id))) return readData(*record, 0);
+    if (const auto record = Rms::loadRMS(recordName(id))) {
+        const auto message = LookMessage::read(*record);
+        if (message && message->id == id) {
+            if (auto stored = readData(*record, 0)) return stored;
+        }
+        // A damaged record would never mend: it goes, and the server is asked.
+        Rms::deleteRecord(recordName(id));
+    }
     GlobalService::gI().getDataEffAuto(id);
     return std::make_shared<MainEffectAuto>();
 }
 
 std::shared_ptr<MainEffectAuto> EffectAuto::readData(const std::vector<int8_t>& bytes, int32_t flags) {
-    myReader r(bytes);
-    int16_t id = 0;
-    std::vector<int8_t> data;
-    try {
-        id = r.readShort();
-        const int16_t length = r.readShort();
-        if (length < 0 || length > r.available()) return nullptr;
-        data.resize(size_t(length));
-        r.read(data);
-    } catch (const ReaderEofError&) {
-        return nullptr;
-    }
-    const std::vector<int8_t> picture(bytes.begin() + r.position, bytes.end());
-    myReader block(std::move(data));
-    auto effect = MainEffectAuto::parse(block, picture);
+    const bool fromServer = flags & kFromServer;
+    auto message = LookMessage::read(bytes);
+    if (!message) return nullptr;
+    const auto cached = MainEffectAuto::templateCache.get(std::to_string(message->id));
+    // The server answers what was asked; it cannot add templates.
+    if (fromServer && !cached) return nullptr;
+    myReader block(std::move(message->data));
+    auto effect = MainEffectAuto::parse(block, message->picture);
     if (!effect) return nullptr;
-    MainEffectAuto::store(id, effect);
-    if (flags & kFromServer) saveDataEffAuto(bytes, id);
+    MainEffectAuto::store(message->id, effect);
+    if (fromServer && cached->placeholder && bytes.size() <= kLargestRecord) saveDataEffAuto(bytes, message->id);
     return effect;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ public:
     // Its fixed size: the on-screen test uses it on every side.
     static constexpr int32_t kSize = 70;
     static constexpr int32_t kFromServer = 1;
+    // A template message kept as a record is at most this long.
+    static constexpr size_t kLargestRecord = 256 * 1024;
 
     std::shared_ptr<MainEffectAuto> templateEff;
     // The line's last two values, kept with the decoration.
@@ -35,12 +38,14 @@ public:
     void update() override {}
 
     // The template of an id: cached, else read from its record, else a
-    // placeholder while the server is asked (once).
+    // placeholder while the server is asked (once). A record that does not
+    // parse is deleted and the server asked.
     static std::shared_ptr<MainEffectAuto> loadTemEff(int16_t id);
     static std::shared_ptr<MainEffectAuto> checkLoadRMS(int16_t id);
-    // A template message (id, data length, data, picture): the template
-    // replaces the cached one and, with bit 0 of `flags` (it came from the
-    // server), the message is kept as the id's record. None, and nothing
+    // A template message (id, length, then data and picture in either
+    // order): the template replaces the cached one. With bit 0 of `flags`
+    // it came from the server: it is taken only for an id in the cache, and
+    // kept as the id's record when it answers a request. None, and nothing
     // kept, when it cannot be parsed.
     static std::shared_ptr<MainEffectAuto> readData(const std::vector<int8_t>& bytes, int32_t flags);
     static void saveDataEffAuto(const std::vector<int8_t>& bytes, int16_t id);

@@ -1,42 +1,48 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "effects/MainEffect.h"
 
-class FrameImage;
-class mImage;
+class mFont;
 
-// A floating text or number effect with an optional picture and frame. So
-// far what the tab screens and the world keep of it: its text or numbers,
-// start position and kind or style. Seam: its motion and painting come with
-// the effects.
+// A number or a short text that rises from a point, slows down, stands and
+// (digit numbers) drops before its life ends. The number form draws with
+// the digit fonts (NumberDam), the text form with the bitmap fonts; `style`
+// picks the drawing of both (for a text it is the kind it was made with).
+// Large gains (styles 16 and 25 from 1,000,000) count up from 500,000 and
+// then drift upwards. An optional icon is a frame strip in `frameImage`,
+// frame `frame`, drawn left of the text.
 class EffectNum : public MainEffect {
 public:
-    std::string text;
-    // Picks the colour and the motion.
-    int8_t kind = 0;
-    std::shared_ptr<mImage> image;
-    // Or a frame strip, with `frame` the value shown from it; `holdSlot`
-    // keeps it back from painting.
-    std::shared_ptr<FrameImage> strip;
-    // The number form: the value, a second value shown with it, its style.
-    int32_t value = 0;
-    int32_t valueExtra = 0;
-    int32_t style = 0;
+    // Every number-form set-up moves it on, spreading the numbers sideways.
+    static inline int32_t numberCount = 0;
 
-    void createEffNum(const std::string& effectText, int32_t startX, int32_t startY, int8_t effectKind) {
-        text = effectText;
-        x = startX;
-        y = startY;
-        kind = effectKind;
-    }
-    void createEffNum(int32_t number, int32_t second, int32_t startX, int32_t startY, int32_t numberStyle) {
-        value = number;
-        valueExtra = second;
-        x = startX;
-        y = startY;
-        style = numberStyle;
-    }
+    std::string text;
+    // The text form's font, by the kind it was made with.
+    mFont* (*font)(int32_t kind) = nullptr;
+    int32_t style = 0;
+    int32_t value = 0;
+    // Drawn small beside the value when above 0 (some styles).
+    int32_t auxValue = 0;
+    int64_t shownValue = 0;
+    int64_t countStep = 0;
+    int32_t holdTicks = 0;
+    bool countingUp = false;
+    int32_t slowStart = 0;
+    int32_t age = 0;
+
+    void createEffNum(int32_t number, int32_t second, int32_t startX, int32_t startY, int32_t numberStyle);
+    void createEffNum(const std::string& effectText, int32_t startX, int32_t startY, int32_t kind);
+
+    void update() override;
+    using MainEffect::paint;
+    void paint(mGraphics& g) override;
+
+    // A count-up has reached its value: it is drawn in the big font.
+    bool countedUp() const { return countingUp && shownValue >= value; }
+
+private:
+    void countUp();
+    void slowDown();
 };

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
+#include "messages/ObjectData.h"
 #include "net/myReader.h"
 #include "platform/Image.h"
 #include "platform/mImage.h"
 
 std::shared_ptr<MainEffectAuto> MainEffectAuto::parse(myReader& data, const std::vector<int8_t>& picture) {
     auto effect = std::make_shared<MainEffectAuto>();
+    effect->placeholder = false;
     if (!effect->setEffAuto(data)) return nullptr;
-    auto image = mImage::createImage(picture);
+    auto image = ObjectData::decodePicture(picture);
     // Pieces reach at most 254 pixels into the picture (byte corners and
     // sizes); a larger one would only hold memory for the process's life.
-    const bool usable = image && image->image && image->image->width <= kLargestPicture &&
+    const bool usable = image && image->image->width <= kLargestPicture &&
                         image->image->height <= kLargestPicture;
     if (usable) effect->imgEffAuto = std::move(image);
     return effect;
@@ -62,7 +64,13 @@ bool MainEffectAuto::setEffAuto(myReader& r) {
 void MainEffectAuto::store(int16_t id, std::shared_ptr<MainEffectAuto> effect) {
     const std::string key = std::to_string(id);
     auto& table = templateCache.table;
-    if (!table.contains(key) && int32_t(table.size()) >= kCacheLimit) table.erase(table.begin());
+    if (!table.contains(key) && int32_t(table.size()) >= kCacheLimit) {
+        // A template that arrived is read again from its record; a
+        // placeholder that went would ask the server a second time.
+        const auto arrived =
+            std::find_if(table.begin(), table.end(), [](const auto& e) { return !e.second || !e.second->placeholder; });
+        table.erase(arrived == table.end() ? table.begin() : arrived);
+    }
     table[key] = std::move(effect);
 }
 

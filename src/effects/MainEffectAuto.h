@@ -5,30 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "effects/MainFrameEff.h"
+#include "effects/MainPartImage.h"
 #include "net/MyHashTable.h"
 
 class mImage;
 class myReader;
-
-// One rectangle of a decoration template's picture, in pixels.
-struct MainPartImage {
-    int8_t idImage = 0;
-    int8_t x = 0;
-    int8_t y = 0;
-    int8_t w = 0;
-    int8_t h = 0;
-};
-
-// One frame of a decoration: pieces placed at offsets from the
-// decoration's drawing point.
-struct MainFrameEff {
-    struct Part {
-        int16_t dx = 0;
-        int16_t dy = 0;
-        int8_t idImage = 0;
-    };
-    std::vector<Part> arrPart;
-};
 
 // A decoration template the server sends on request (message -44): a small
 // picture, its pieces, the frames built of them and the sequence of frame
@@ -37,7 +19,8 @@ struct MainFrameEff {
 class MainEffectAuto {
 public:
     // The templates by the decimal text of their id. Decorations keep their
-    // own template, so an entry may go when the cache is full.
+    // own template, so an entry may go when the cache is full (one that
+    // arrived before one that waits).
     static inline MyHashTable<std::string, std::shared_ptr<MainEffectAuto>> templateCache;
     static constexpr int32_t kCacheLimit = 64;
     // A template picture larger than this on a side is not kept.
@@ -48,6 +31,8 @@ public:
     // Unset while the data ended before the sequence.
     std::optional<std::vector<int16_t>> arrSequence;
     std::shared_ptr<mImage> imgEffAuto;
+    // Made while the server is asked; the answer replaces it.
+    bool placeholder = true;
 
     // The placeholder.
     MainEffectAuto() = default;

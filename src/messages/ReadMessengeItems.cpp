@@ -188,10 +188,8 @@ std::string changeText(int64_t before, int64_t after) {
     return after > before ? "+" + std::to_string(to - from) : "-" + std::to_string(from - to);
 }
 
-std::shared_ptr<mImage> moneyPicture() { return AvMainImages::money ? AvMainImages::money->image : nullptr; }
-
 void floatOverTabs(const std::string& text, int32_t dy, int32_t frame) {
-    TabScreen::addEffectNumImage(text, MainTab::tabAreaX - 20, MainTab::tabAreaY + dy, kFloatSize, moneyPicture(),
+    TabScreen::addEffectNumImage(text, MainTab::tabAreaX - 20, MainTab::tabAreaY + dy, kFloatSize, AvMainImages::money,
                                  frame);
 }
 

@@ -54,10 +54,10 @@ void TabScreen::updateVecDataMarket(uint8_t type, const std::any& data) {
 }
 
 void TabScreen::addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
-                                  std::shared_ptr<mImage> image, int32_t frame) {
+                                  std::shared_ptr<FrameImage> icon, int32_t frame) {
     auto effect = std::make_shared<EffectNum>();
-    if (image) {
-        effect->image = std::move(image);
+    if (icon) {
+        effect->frameImage = std::move(icon);
         effect->frame = frame;
     }
     effect->createEffNum(text, x, y, kind);

@@ -10,8 +10,8 @@
 #include "ui/MainTab.h"
 
 class EffectNum;
+class FrameImage;
 class iCommand;
-class mImage;
 
 // A screen made of tabs: a column of tab icons on the left of a paper panel,
 // the current tab's content beside it, the screen below still drawn and
@@ -51,8 +51,10 @@ public:
     // Hands `data` to the first tab of that type, for a type below the
     // number of tabs.
     void updateVecDataMarket(uint8_t type, const std::any& data);
+    // A floating text over the tabs, with an optional icon (frame `frame`
+    // of the strip `icon`).
     static void addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
-                                  std::shared_ptr<mImage> image, int32_t frame);
+                                  std::shared_ptr<FrameImage> icon, int32_t frame);
 
     void Show(MainScreen* previous) override;
     void commandPointer(int32_t id, int32_t subId) override;

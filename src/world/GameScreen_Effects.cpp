@@ -92,7 +92,7 @@ void GameScreen::addEffectNumImage(const std::string& text, int32_t x, int32_t y
                                    std::shared_ptr<FrameImage> strip, int32_t frameValue) {
     auto number = std::make_shared<EffectNum>();
     if (strip) {
-        number->strip = std::move(strip);
+        number->frameImage = std::move(strip);
         number->frame = frameValue;
     }
     number->createEffNum(text, x, y, kind);

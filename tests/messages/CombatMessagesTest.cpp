@@ -142,11 +142,11 @@ TEST_F(CombatMessages, ExperienceGoesToTheFigureOfTheLevel) {
     const auto n = numbers();
     ASSERT_EQ(n.size(), 2u);
     EXPECT_EQ(n[0]->text, "120xp");
-    EXPECT_EQ(n[0]->kind, 1);
+    EXPECT_EQ(n[0]->style, 1);
     EXPECT_EQ(n[0]->y, 300 - 52);
     send(70, Payload().s(1).i(9));
     EXPECT_EQ(numbers().back()->text, "9xp");
-    EXPECT_EQ(numbers().back()->kind, 24);
+    EXPECT_EQ(numbers().back()->style, 24);
 }
 
 TEST_F(CombatMessages, InLowGraphicsOnlyTheOwnExperienceRises) {
@@ -181,7 +181,7 @@ TEST_F(CombatMessages, TheOwnNumbersStackAtZeroTenTwentyAndWrap) {
     EXPECT_EQ(me->hp, 897);
     EXPECT_EQ(me->mp, 300);
     std::vector<int> hpY, mpY;
-    for (const auto& n : numbers()) (n->kind == 3 ? hpY : mpY).push_back(n->y);
+    for (const auto& n : numbers()) (n->style == 3 ? hpY : mpY).push_back(n->y);
     const int base = 300 - (52 / 4) * 3;
     EXPECT_EQ(hpY, (std::vector<int>{base, base - 10, base - 20, base}));
     EXPECT_EQ(mpY, hpY);
@@ -244,7 +244,7 @@ TEST_F(CombatMessages, ShownChangesStoreOnlyWhatChangedOverAnyObject) {
     EXPECT_EQ(n[0]->style, 20);
     EXPECT_EQ(n[0]->value, -50);
     EXPECT_EQ(n[0]->y, 300 - 60);
-    EXPECT_EQ(n[1]->kind, 4);
+    EXPECT_EQ(n[1]->style, 4);
     EXPECT_EQ(n[1]->text, "-10");
 }
 

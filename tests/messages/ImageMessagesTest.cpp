@@ -8,6 +8,8 @@
 #include "MessageTestSupport.h"
 #include "account/UpdateImageScreen.h"
 #include "effects/DataSkillEff.h"
+#include "effects/EffectAuto.h"
+#include "effects/MainEffectAuto.h"
 #include "messages/GlobalMessageHandler.h"
 #include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
@@ -307,7 +309,7 @@ TEST_F(AnimationMessages, AttachAndTakeOffByObjectAndAnimationId) {
     EXPECT_EQ(attached.id, 9);
     EXPECT_EQ(attached.time, 1500);
     EXPECT_EQ(attached.kind, 2);
-    EXPECT_EQ(attached.pause, 4);
+    EXPECT_EQ(attached.pauseSec, 4);
     dispatch(76, Payload().b(1).s(31).s(10).i(0).b(0).b(0));
     dispatch(74, Payload().b(2).s(31).s(9));
     ASSERT_EQ(holder->dataEffs.size(), 1);
@@ -336,12 +338,24 @@ TEST_F(AnimationMessages, AnimationDataIsKeptAsItsRecordAndFillsTheWaitingEntry)
     EXPECT_FALSE(Rms::loadRMS("DataSkillEff8"));
 }
 
+// The answer to a request is kept as its record, with the picture before
+// or after the data; a template nobody asked for is not taken.
 TEST_F(ImageMessages, DecorationTemplatesAreKeptAsTheirRecord) {
-    const Bytes message = Payload().s(12).s(2).b(5).b(6).raw(png());
+    EffectAuto::loadTemEff(12);
+    const Bytes message = Payload().s(12).s(2).b(0).b(0).raw(png());
     dispatch(-44, message);
     EXPECT_EQ(Rms::loadRMS("SUB_dataeffauto12"), message);
+    EffectAuto::loadTemEff(14);
+    const Bytes pictureFirst = Payload().s(14).s(int(png().size())).raw(png()).b(0).b(0);
+    dispatch(-44, pictureFirst);
+    EXPECT_EQ(Rms::loadRMS("SUB_dataeffauto14"), pictureFirst);
+    EXPECT_TRUE(MainEffectAuto::templateCache.get("14")->imgEffAuto);
+    EffectAuto::loadTemEff(13);
     dispatch(-44, Payload().s(13).s(9).b(1));
     EXPECT_FALSE(Rms::loadRMS("SUB_dataeffauto13"));
+    dispatch(-44, Payload().s(15).s(2).b(0).b(0).raw(png()));
+    EXPECT_FALSE(Rms::loadRMS("SUB_dataeffauto15"));
+    EXPECT_FALSE(MainEffectAuto::templateCache.get("15"));
 }
 
 // Empty and garbage payloads of every handler here stop quietly.

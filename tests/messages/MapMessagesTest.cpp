@@ -773,11 +773,11 @@ Payload decorationBlock(const std::string& line) {
 }
 
 // The decoration of the item block joins layer 3 and is drawn among the
-// objects with its template's frame, at its tile plus its offset.
+// objects with its template's frame, at its tile plus its offset, as soon
+// as the template it asked for is in.
 TEST_F(MapMessages, AMapDecorationIsDrawnOnLayerThree) {
     ObjectData::tablesReady = true;
     GameCanvas::lowGraphics = false;
-    send(-44, decorationTemplate(77));
     MapChange change;
     change.blockEvery = 0;
     change.entry = 0;
@@ -792,6 +792,7 @@ TEST_F(MapMessages, AMapDecorationIsDrawnOnLayerThree) {
     ASSERT_TRUE(decoration);
     EXPECT_EQ(decoration->id, 5);
     EXPECT_EQ(decoration->templateId, 77);
+    send(-44, decorationTemplate(77));
     GameCanvas::gameScreen->update();
     Screen screen;
     mGraphics g;
@@ -835,6 +836,7 @@ TEST_F(MapMessages, DecorationTemplatesComeFromTheRecordOrTheServerOnce) {
         {"negative sequence", Payload().b(0).s(0).s(-2), false},
         {"ends after the frames", Payload().b(0).s(0), true},
     };
+    EffectAuto::loadTemEff(40);
     for (const Case& c : cases) {
         const Payload message = Payload().s(40).s(int(c.data.bytes().size())).raw(c.data);
         EXPECT_EQ(EffectAuto::readData(message, EffectAuto::kFromServer) != nullptr, c.kept) << c.what;

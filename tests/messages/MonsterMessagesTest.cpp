@@ -418,7 +418,7 @@ TEST_F(MonsterMessages, APickUpSendsTheDropToThePickerWithItsName) {
     ASSERT_EQ(GameScreen::vecEffectNum.size(), 1);
     const auto text = std::dynamic_pointer_cast<EffectNum>(GameScreen::vecEffectNum.elementAt(0));
     EXPECT_EQ(text->text, "Sword");
-    EXPECT_EQ(text->kind, -2) << "coloured items show in their colour";
+    EXPECT_EQ(text->style, -2) << "coloured items show in their colour";
     EXPECT_EQ(text->y, 200 - 26);
 }
 

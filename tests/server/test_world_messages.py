@@ -42,6 +42,21 @@ class Layouts(unittest.TestCase):
         self.assertEqual(new["command"], 100)
         self.assertEqual(len(payload_bytes(new)) - len(old), 4)
 
+    def test_looks_carry_their_data_before_the_picture(self):
+        block = wm.item_block([(7, 5, 5)], ["1;12;4;4;0;0;0;0"])
+        self.assertEqual(block.hex(), "0001" "0007" "0005" "0005" "0001" "01" "78" "10" + b"1;12;4;4;0;0;0;0".hex())
+        data = wm.template_data([(1, 0, 0, 8, 8)], [[(0, -2, 1)]], [0])
+        self.assertEqual(data.hex(), "01" "0100000808" "0001" "01" "0000" "fffe" "01" "0001" "0000" "0000")
+        template = payload_bytes(wm.decoration_template(12, data, b"PIC"))
+        self.assertEqual(template.hex(), "000c" "%04x" % len(data) + data.hex() + b"PIC".hex())
+        attach = payload_bytes(wm.attach_animation(7, 21, -1, kind=2, pause=3))
+        self.assertEqual(attach.hex(), "01" "0007" "0015" "ffffffff" "02" "03")
+        anim = wm.animation_data_bytes([(0, 0, 0, 8, 8)], [[(1, 2, 0, 1, 0)]], [0])
+        self.assertEqual(anim.hex(), "01" "0000000808" "0001" "01" "0001" "0002" "00" "01" "00" "01" "0000" "00"
+                         "00" "00" "00")
+        self.assertEqual(payload_bytes(wm.animation_data(21, anim, b"P"))[:5].hex(), "00" "0015" "%04x" % len(anim))
+        self.assertTrue(wm.solid_png(2, 2, (255, 0, 255)).startswith(b"\x89PNG"))
+
 
 if __name__ == "__main__":
     unittest.main()

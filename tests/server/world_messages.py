@@ -404,3 +404,88 @@ def offline_verdict(kind):
     """-72 without fields: 1 climb failed, 2 climb passed, 4 voyage failed,
     5 voyage passed."""
     return action(-72, Writer().byte(kind))
+
+
+# --- server-sent looks: map decorations and object animations ---
+
+def solid_png(width, height, colour):
+    """An opaque PNG of one (r, g, b) colour."""
+    import zlib
+    row = b"\x00" + bytes(colour) * width
+    raw = row * height
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def item_block(items, decorations):
+    """The item block of a map change: (template, column, row) per map
+    item, then the decoration entries, one line of eight ";"-separated
+    numbers each (map-item id, template, column, row, dx, dy, two spare)
+    after an unused text."""
+    w = Writer().short(len(items))
+    for template, column, row in items:
+        w.short(template).short(column).short(row)
+    w.short(len(decorations))
+    for line in decorations:
+        w.byte(1).byte(ord("x")).byte(len(line)).raw(line.encode("ascii"))
+    return w.data
+
+
+def template_data(pieces, frames, sequence):
+    """A decoration template's data: pieces (id, x, y, w, h), frames of
+    parts (dx, dy, piece id), the sequence of frame numbers, two spare
+    bytes."""
+    w = Writer().byte(len(pieces))
+    for piece in pieces:
+        for value in piece:
+            w.byte(value)
+    w.short(len(frames))
+    for parts in frames:
+        w.byte(len(parts))
+        for dx, dy, piece in parts:
+            w.short(dx).short(dy).byte(piece)
+    w.short(len(sequence))
+    for frame in sequence:
+        w.short(frame)
+    return w.byte(0).byte(0).data
+
+
+def decoration_template(template_id, data, picture):
+    """-44: the template of a decoration: id, the data's length, the data,
+    then the picture."""
+    return action(-44, Writer().short(template_id).short(len(data)).raw(data).raw(picture))
+
+
+def animation_data_bytes(rects, frames, sequence):
+    """An object animation's data: picture rectangles (id, x, y, w, h as
+    unsigned bytes), frames of parts (dx, dy, rectangle, flip, layer 0 top
+    or 1 bottom), the sequence, a spare byte, three empty extra lists."""
+    w = Writer().byte(len(rects))
+    for rect in rects:
+        w.raw(bytes(rect))
+    w.short(len(frames))
+    for parts in frames:
+        w.byte(len(parts))
+        for dx, dy, rect, flip, layer in parts:
+            w.short(dx).short(dy).byte(rect).byte(flip).byte(layer)
+    w.byte(len(sequence))
+    for frame in sequence:
+        w.short(frame)
+    return w.byte(0).byte(0).byte(0).byte(0).data
+
+
+def animation_data(animation_id, data, picture):
+    """74 action 0: an animation's id, the data's length, the data, then
+    the picture."""
+    return action(74, Writer().byte(0).short(animation_id).short(len(data)).raw(data).raw(picture))
+
+
+def attach_animation(object_id, animation_id, time_ms, kind=0, pause=0):
+    """74 action 1: the animation on the first object with that id; time
+    0 plays it once, above 0 loops it that long, -1 loops it with `pause`
+    seconds between starts."""
+    return action(74, Writer().byte(1).short(object_id).short(animation_id).int(time_ms).byte(kind).byte(pause))

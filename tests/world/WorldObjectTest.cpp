@@ -16,6 +16,7 @@
 #include "items/MainQuest.h"
 #include "net/Message.h"
 #include "net/Session_ME.h"
+#include "platform/mSystem.h"
 #include "ui/GameCanvas.h"
 #include "ui/PopupChat.h"
 #include "world/Player.h"
@@ -328,9 +329,23 @@ TEST(StatusEffects, EveryListOfAnObjectIsBounded) {
     EXPECT_EQ(o->fashionEffs.size(), 16);
 }
 
+int64_t systemMs = 0;
+int64_t systemClock() { return systemMs; }
+
+// Data effects play what the server sent for their id: one frame here.
+void oneFrameData(int16_t id) {
+    auto entry = std::make_shared<DataSkillEff::EffectData>();
+    entry->data = {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
+    entry->lastUse = 0;
+    DataSkillEff::dataCache.put(std::to_string(id), entry);
+}
+
 TEST(StatusEffects, BuffsAndDataEffectsReplaceTheirNamesakesAndEndByTheirTime) {
     resetWorld();
     GameCanvas::clockMs = 5000;
+    systemMs = 5000;
+    mSystem::replacementClock = systemClock;
+    for (int16_t id : {9, 10, 11}) oneFrameData(id);
     auto o = object(1, MainObject::kMonster);
     o->AddBuff(std::make_shared<MainBuff>(3, 0, 1000));
     o->AddBuff(std::make_shared<MainBuff>(3, 0, 4000));
@@ -344,6 +359,7 @@ TEST(StatusEffects, BuffsAndDataEffectsReplaceTheirNamesakesAndEndByTheirTime) {
     o->updateDataEff();
     EXPECT_EQ(o->dataEffs.size(), 2);  // the one played once is over
     GameCanvas::clockMs += 2500;
+    systemMs += 2500;
     o->updateBuff();
     o->updateDataEff();
     EXPECT_EQ(o->buffs.size(), 1);
@@ -354,6 +370,7 @@ TEST(StatusEffects, BuffsAndDataEffectsReplaceTheirNamesakesAndEndByTheirTime) {
     EXPECT_EQ(o->buffs.size(), 0);
     o->removeDataEff(11);
     EXPECT_EQ(o->dataEffs.size(), 0);
+    mSystem::replacementClock = nullptr;
 }
 
 // The bar waits 10 calls, then drains by at least 20 a call.
