@@ -250,7 +250,7 @@ public:
     static inline std::string hiddenLineTitle;
     static inline std::string activateCaption;
     static inline std::string craftPointsTitle;
-    static inline std::string startCaption;
+    static inline std::string strikeCaption;
     static inline std::string superStoneTitle;
     static inline std::string combineEquipmentTitle;
     static inline std::string combineEquipmentCaption;
@@ -319,7 +319,6 @@ public:
     static inline std::string decorateCaption;
     static inline std::string receivedLabel;
     static inline std::string openNextCaption;
-    static inline std::string confirmCaption;
     static inline std::string noGiftChosenText;
     static inline std::string chooseGiftQuestion;
     static inline std::string superBossTab;
