@@ -7,8 +7,8 @@ chosen pixels: sheets are numbered strips, frame n in FRAMES[n].
 - The punch rings (54) at (120, 120) at tick 3: the three first sparks are
   gone, the first ring of twelve stands 76 px out sideways and 46 down,
   at frame 1; the centre is empty.
-- The star lines (30) at (40, 150) one tick in: they start 13 px out or
-  more, so the centre is empty.
+- The star lines (30) at (40, 150) one tick in: gold and white streaks
+  around it, 13 px out or more, so the centre is empty.
 - The upgrade sparks (76) at (120, 40) as built: all within 5 px of the
   point, frame 0.
 - The departure beam (31) at (215, 70) at tick 7: standing on its point,
@@ -19,7 +19,7 @@ chosen pixels: sheets are numbered strips, frame n in FRAMES[n].
   band's colour (from level 11 cycling: band 1 at frame 7), and from level
   11 an eighth square at the top-left corner."""
 
-from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
+from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program, share
 
 FRAMES = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0)]
 BACKDROP = (32, 48, 64)
@@ -60,6 +60,11 @@ POINTS = [
   + glow(215, MIXED_HEAD, GREEN_OUTLINE, (255, 255, 255), 15)
 
 
+# Around the star lines, clear of the ring and the icons: gold or white.
+STAR_BOX = (0, 136, 40, 48)
+STAR_COLOURS = "(r > 0.9 && g > 0.6 && b < 0.35) || (r > 0.9 && g > 0.9 && b > 0.9) ? 1 : 0"
+
+
 def main():
     args = parse_args()
     program = scene_program(args, "EFFECTS_SCENE", "effects_scene")
@@ -68,6 +73,8 @@ def main():
     def inspect(label):
         def check(client, shot):
             check_points(checks, client, shot, label, POINTS, tolerance=3)
+            streaks = share(shot, STAR_BOX, STAR_COLOURS)
+            checks.expect(0.003 < streaks < 0.2, "%s: star lines around their centre (share %.3f)" % (label, streaks))
         return check
 
     on_both_present_paths(lambda label, env: run_scene(

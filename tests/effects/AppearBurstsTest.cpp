@@ -8,14 +8,7 @@ using namespace effecttest;
 
 namespace {
 
-class AppearBursts : public EffectHarness {
-protected:
-    AppearBursts() {
-        owner = onStage(6, 70, 100);
-        onStage(kTargetId, 150, 110, 40);
-    }
-    std::shared_ptr<MainObject> owner;
-};
+class AppearBursts : public BurstStage {};
 
 TEST_F(AppearBursts, EachTypeIsBuiltAsItsRow) {
     const std::vector<FieldSpan> rings{{"height", dyOf, {-129, -100}}, {"vy", vyOf, {-7, 7}}, {"frame", lookOf, {3, 5}}};

@@ -8,14 +8,9 @@ using namespace effecttest;
 
 namespace {
 
-class BossBursts : public EffectHarness {
+class BossBursts : public BurstStage {
 protected:
-    BossBursts() : EffectHarness(800, 480) {
-        owner = onStage(6, 70, 100, 40);
-        target = onStage(kTargetId, 150, 110, 40);
-    }
-    std::shared_ptr<MainObject> owner;
-    std::shared_ptr<MainObject> target;
+    BossBursts() : BurstStage(800, 480) {}
 };
 
 // Tower sparks stand relative to the tower.

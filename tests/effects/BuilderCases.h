@@ -130,4 +130,16 @@ inline void checkBuilds(const BuildCase& c, const std::shared_ptr<MainObject>& o
     }
 }
 
+// A thrower (id 6) at (70, 100) and a target (kTargetId, 40 high) at
+// (150, 110) for the builders that read them.
+class BurstStage : public EffectHarness {
+protected:
+    explicit BurstStage(int w = 200, int h = 220) : EffectHarness(w, h) {
+        owner = onStage(6, 70, 100);
+        target = onStage(kTargetId, 150, 110, 40);
+    }
+    std::shared_ptr<MainObject> owner;
+    std::shared_ptr<MainObject> target;
+};
+
 }  // namespace effecttest

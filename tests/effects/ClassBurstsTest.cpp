@@ -8,14 +8,7 @@ using namespace effecttest;
 
 namespace {
 
-class ClassBursts : public EffectHarness {
-protected:
-    ClassBursts() {
-        owner = onStage(6, 70, 100);
-        onStage(kTargetId, 150, 110, 40);
-    }
-    std::shared_ptr<MainObject> owner;
-};
+class ClassBursts : public BurstStage {};
 
 TEST_F(ClassBursts, EachTypeIsBuiltAsItsRow) {
     const std::vector<FieldSpan> spread{{"dx", dxOf, {-14, 14}}, {"dy", dyOf, {-14, 14}}};

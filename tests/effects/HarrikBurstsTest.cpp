@@ -9,15 +9,7 @@ using namespace effecttest;
 
 namespace {
 
-class HarrikBursts : public EffectHarness {
-protected:
-    HarrikBursts() {
-        owner = onStage(6, 70, 100);
-        target = onStage(kTargetId, 150, 110, 40);
-    }
-    std::shared_ptr<MainObject> owner;
-    std::shared_ptr<MainObject> target;
-};
+class HarrikBursts : public BurstStage {};
 
 const std::vector<FieldSpan> sparks(Span vx, Span vy, Span look) {
     return {{"dx", dxOf, {-2, 2}}, {"dy", dyOf, {-2, 2}}, {"counter", counterOf, {0, 3}},

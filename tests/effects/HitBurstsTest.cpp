@@ -12,16 +12,13 @@ using namespace effecttest;
 
 namespace {
 
-class HitBursts : public EffectHarness {
+class HitBursts : public BurstStage {
 protected:
     HitBursts() {
-        owner = onStage(6, 70, 100);
-        onStage(kTargetId, 150, 110, 40);
         putStrip(48, 12, 11, 3);
         putStrip(142, 10, 10, 4);
         putStrip(109, 6, 6, 4);
     }
-    std::shared_ptr<MainObject> owner;
 };
 
 TEST_F(HitBursts, EachTypeIsBuiltAsItsRow) {
