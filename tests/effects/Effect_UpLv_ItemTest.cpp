@@ -7,6 +7,10 @@
 
 #include "effects/EffectHarness.h"
 #include "effects/Effect_UpLv_Item.h"
+#include "items/MainItem.h"
+#include "items/Potion.h"
+#include "messages/MainClan.h"
+#include "platform/LoadImageStatic.h"
 
 using effecttest::EffectHarness;
 
@@ -113,6 +117,70 @@ TEST_F(UpgradeGlow, FromLevelElevenTheTrailIsLongerAndTheOutlineCycles) {
         EXPECT_TRUE(near(at(kLeft + 5, kTop), argb(glow.colorUpLv[size_t(c.band)][6])))
             << "level " << c.level << " frame " << c.counter;
     }
+}
+
+// The icon painters that call the glow, at frame 7 (the trails then run
+// along the first 7 pixels of the top and the left edge only).
+class GlowingIcons : public EffectHarness {
+protected:
+    GlowingIcons() {
+        GameCanvas::canvasFrameCounter = kGlowFrame;
+        MainItemImages::cellGlow = Effect_UpLv_Item();
+        MainItemImages::listGlow = Effect_UpLv_Item();
+        MainItemImages::crewGlow = Effect_UpLv_Item();
+    }
+    static constexpr int32_t kGlowFrame = 7;
+    static uint32_t outline(int32_t band) { return argb(Effect_UpLv_Item().colorUpLv[size_t(band)][6]); }
+};
+
+TEST_F(GlowingIcons, ItemCellsAndListsGlowFourPixelsInsideTheirCell) {
+    const struct {
+        int32_t level;
+        bool fromUpgrade, list;
+        int32_t band;
+    } cases[] = {{10, false, false, 4}, {19, true, false, 3}, {3, false, true, 1}, {19, true, true, 1}};
+    for (const auto& c : cases) {
+        reset();
+        MainItem item(3, 1, 1, 1, 0, int8_t(c.level));
+        item.colorFromUpgrade = c.fromUpgrade;
+        // A cell of 24 centred on (50, 50): a glow 20 wide, moved 1 up and left.
+        if (c.list) {
+            item.paintEffSub(g, 50, 50, 24, 1);
+        } else {
+            item.paintEff_LvUp(g, 50, 50, 24, 1);
+        }
+        EXPECT_TRUE(near(at(50 - 11 + 15, 50 - 11), outline(c.band))) << c.level << (c.list ? " list" : " cell");
+    }
+    reset();
+    MainItem plain(3, 1, 1, 1, 0, 0);
+    plain.paintEff_LvUp(g, 50, 50, 24, 1);
+    plain.paintEffSub(g, 50, 50, 24, 1);
+    EXPECT_EQ(at(50 - 11 + 15, 50 - 11), kBackground);
+}
+
+TEST_F(GlowingIcons, ACrewIconGlowsAroundItsWidthWithItsOutline) {
+    const std::vector<uint32_t> grey(20 * 40, 0xFF606060u);
+    chartest::putPicture(Potion::kCrewIcons, 44, picture(20, 40, grey));
+    const struct {
+        int8_t kind;
+        int32_t band;
+    } cases[] = {{0, 4}, {1, 0}};
+    for (const auto& c : cases) {
+        reset();
+        MainObject crewman;
+        crewman.clan = std::make_shared<MainClan>(1, 44, 0);
+        crewman.clan->kind = c.kind;
+        crewman.paintIconClan(g, 100, 100);
+        // Two square frames 20 wide: a glow of 22 centred on (99, 100).
+        EXPECT_TRUE(near(at(99 - 11 + 17, 100 - 11), outline(c.band))) << int(c.kind);
+        EXPECT_EQ(at(99, 100 - 21), kBackground) << "not as tall as the picture";
+    }
+    reset();
+    MainObject none;
+    none.clan = std::make_shared<MainClan>(1, 44, 0);
+    none.clan->kind = 2;
+    none.paintIconClan(g, 100, 100);
+    EXPECT_EQ(at(99 - 11 + 17, 100 - 11), kBackground);
 }
 
 }  // namespace
