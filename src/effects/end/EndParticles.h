@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "effects/Effect_End.h"
-#include "effects/end/EndBuilders.h"
 
 // The random shapes the end-effect builders draw their particles with, and
 // the one spawner they share: n points scattered around a centre, each
