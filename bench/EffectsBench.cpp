@@ -55,8 +55,10 @@ std::shared_ptr<mImage> solid(int w, int h) {
 // Every sheet these kinds name, as 4 × 4 frames of a 64 × 64 picture.
 void cacheSheets() {
     const auto picture = solid(64, 64);
-    for (int32_t id : {369, 370, 221, 27,  99,  92,  201, 202, 268, 192, 51, 52,  3,   70,  245, 246, 220, 48, 30, 108,
-                       110, 109, 142, 141, 54,  139, 262, 261, 113, 66,  67, 199, 179, 121, 322, 204, 0,   50, 24, 26}) {
+    const int32_t ids[] = {369, 370, 221, 27,  99,  92,  201, 202, 268, 192, 51,  52,  3,  70, 245, 246, 220,
+                           48,  30,  108, 110, 109, 142, 141, 54,  139, 262, 261, 113, 66, 67, 199, 179, 121,
+                           322, 204, 0,   50,  24,  26};
+    for (int32_t id : ids) {
         ObjectData::tableOf(FrameImage::kEffectImages)[std::to_string(id)] = std::make_shared<MainImage>(picture);
     }
 }

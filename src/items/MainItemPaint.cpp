@@ -108,7 +108,9 @@ void MainItem::paintEff_LvUp(mGraphics& g, int32_t x, int32_t y, int32_t size, i
         AvMainImages::coloruniform->drawFrame(markFrame, float(x - h + 2), float(y + h - 9), 0, 0, g);
     }
     if (lockMark == 1 && AvMainImages::lock) g.drawImage(AvMainImages::lock, x + h - 9, y - h + 2, 0);
-    if (upgradeLevel > 0) MainItemImages::cellGlow.paintUpgradeEffect(x, y, effectLevel(), size - 4, g, effectArg, true);
+    if (upgradeLevel > 0) {
+        MainItemImages::cellGlow.paintUpgradeEffect(x, y, effectLevel(), size - 4, g, effectArg, true);
+    }
     for (size_t i = 0; i < inlaidGems.size(); ++i) {
         const int32_t step = int32_t(i / 2) * kGemStep;
         if (i % 2 == 0) {

@@ -11,7 +11,8 @@ namespace {
 class AppearBursts : public BurstStage {};
 
 TEST_F(AppearBursts, EachTypeIsBuiltAsItsRow) {
-    const std::vector<FieldSpan> rings{{"height", dyOf, {-129, -100}}, {"vy", vyOf, {-7, 7}}, {"frame", lookOf, {3, 5}}};
+    // Heights above the target's feet.
+    const std::vector<FieldSpan> rings{{"height", yOf, {-29, 0}}, {"vy", vyOf, {-7, 7}}, {"frame", lookOf, {3, 5}}};
     const BuildCase cases[] = {
         {"departure", 31, 0, false, {66, 67, -1}, {10, 10}, {15, 15}, 0, false,
          {{"dx", dxOf, {-19, 19}}, {"dy", dyOf, {-19, 10}}, {"vy", vyOf, {-5, -2}}, {"kind", kindOf, {0, 0}},

@@ -13,10 +13,6 @@ protected:
     BossBursts() : BurstStage(800, 480) {}
 };
 
-// Tower sparks stand relative to the tower.
-int32_t ownX(const Point& p, const Effect_End&, size_t) { return p.x; }
-int32_t ownY(const Point& p, const Effect_End&, size_t) { return p.y; }
-
 TEST_F(BossBursts, EachTypeIsBuiltAsItsRow) {
     const BuildCase cases[] = {
         {"boss damage", 105, 0, false, {139, -1, -1}, {5, 8}, {16, 21}, 0, false,
@@ -30,7 +26,10 @@ TEST_F(BossBursts, EachTypeIsBuiltAsItsRow) {
         {"caught", 126, 3, false, {302, 192, 303}, {0, 0}, {40, 40}},
         {"missed", 128, 3, false, {302, -1, -1}, {0, 0}, {10, 15}},
         {"tower sparks", 130, 0, false, {307, -1, -1}, {20, 20}, {0, 0}, 0, false,
-         {{"x", ownX, {-14, 14}}, {"y", ownY, {-29, 10}}, {"vy", vyOf, {-4, -4}}, {"frame", lookOf, {0, 11}}},
+         {{"x from the tower", xOf, {-14, 14}},
+          {"y from the tower", yOf, {-29, 10}},
+          {"vy", vyOf, {-4, -4}},
+          {"frame", lookOf, {0, 11}}},
          Form::OnTarget},
         {"tower sparks, low graphics", 130, 0, true, {307, -1, -1}, {10, 10}, {0, 0}, 0, false, {}, Form::OnTarget},
     };

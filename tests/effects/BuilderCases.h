@@ -36,6 +36,8 @@ inline int32_t counterOf(const Point& p, const Effect_End&, size_t) { return p.f
 inline int32_t extraOf(const Point& p, const Effect_End&, size_t) { return p.side; }
 inline int32_t kindOf(const Point& p, const Effect_End&, size_t) { return p.type; }
 inline int32_t landingOf(const Point& p, const Effect_End&, size_t) { return p.size; }
+inline int32_t xOf(const Point& p, const Effect_End&, size_t) { return p.x; }
+inline int32_t yOf(const Point& p, const Effect_End&, size_t) { return p.y; }
 inline int32_t dxOf(const Point& p, const Effect_End& e, size_t) { return p.x - e.x; }
 inline int32_t dyOf(const Point& p, const Effect_End& e, size_t) { return p.y - e.y; }
 // vx with the alternating sign taken off: even indexes negated back.

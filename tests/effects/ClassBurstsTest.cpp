@@ -57,8 +57,9 @@ TEST_F(ClassBursts, TheSteppingBlastPlaysItsSubTypesFrames) {
         int8_t dir;
         std::vector<int32_t> frames;
         int32_t vx;
-    } cases[] = {{1, 2, {3, 4, 4, 4, 3}, 6},       {2, 0, {3, 4, 4, 3}, -6},          {3, 2, {0, 4, 2, 6, 2, 4, 0}, 8},
-                 {3, 0, {0, 4, 2, 6, 2, 4, 0}, -8}, {4, 2, {3, 10, 5, 11, 5, 10, 3}, 4}, {9, 1, {0, 1, 2, 2, 2, 1, 0}, 6}};
+    } cases[] = {{1, 2, {3, 4, 4, 4, 3}, 6},          {2, 0, {3, 4, 4, 3}, -6},
+                 {3, 2, {0, 4, 2, 6, 2, 4, 0}, 8},    {3, 0, {0, 4, 2, 6, 2, 4, 0}, -8},
+                 {4, 2, {3, 10, 5, 11, 5, 10, 3}, 4}, {9, 1, {0, 1, 2, 2, 2, 1, 0}, 6}};
     for (const auto& c : cases) {
         Effect_End e(119, c.sub, 10, 10, c.dir, nullptr);
         EXPECT_EQ(e.arrFrame, c.frames) << c.sub;

@@ -28,10 +28,18 @@ constexpr Sheet kLargePunch = S(99, 32, 32);
 constexpr Sheet kPunchRing = S(138, 62, 64, 47, 48);
 
 constexpr PunchRow kPunchRows[] = {
-    {1, kLargePunch, kPunchRing, 14, -1},   {2, S(225, 24, 32), {}, 10, -1},       {3, S(85, 34, 34, 28, 28), {}, 10, -1},
-    {4, kPunchGrid, {}, 10, 0},             {5, kPunchGrid, {}, 10, 1},            {6, kPunchGrid, {}, 10, 2},
-    {7, kPunchGrid, {}, 10, 3},             {8, kPunchGrid, {}, 10, -1},           {9, kPunchGrid, {}, 10, 2},
-    {10, kLargePunch, {}, 10, -1},          {11, kLargePunch, kPunchRing, 14, -1}, {12, kLargePunch, kPunchRing, 14, -1},
+    {1, kLargePunch, kPunchRing, 14, -1},
+    {2, S(225, 24, 32), {}, 10, -1},
+    {3, S(85, 34, 34, 28, 28), {}, 10, -1},
+    {4, kPunchGrid, {}, 10, 0},
+    {5, kPunchGrid, {}, 10, 1},
+    {6, kPunchGrid, {}, 10, 2},
+    {7, kPunchGrid, {}, 10, 3},
+    {8, kPunchGrid, {}, 10, -1},
+    {9, kPunchGrid, {}, 10, 2},
+    {10, kLargePunch, {}, 10, -1},
+    {11, kLargePunch, kPunchRing, 14, -1},
+    {12, kLargePunch, kPunchRing, 14, -1},
     {13, N(104, 3), {}, 10, -1},
 };
 // Sub-types above this are dropped to 0 under low graphics.

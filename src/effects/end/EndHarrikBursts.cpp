@@ -63,7 +63,8 @@ constexpr SparkRow kSparkRows[] = {
     // nothing there, so about one spark in nine shows.
     {168, 30, 30, pmOf(6), pmOf(5, -7), rndOf(3), false, lv6Variant, true,
      {SparkLook{S(113, 25, 25), G(221, 5, 5, 4), S(51, 9, 9), false},
-      SparkLook{N(19, 5), S(110, 5, 5), S(109, 9, 9), true}, SparkLook{N(50, 3), S(109, 9, 9), G(220, 9, 9, 4), false}}},
+      SparkLook{N(19, 5), S(110, 5, 5), S(109, 9, 9), true},
+      SparkLook{N(50, 3), S(109, 9, 9), G(220, 9, 9, 4), false}}},
 };
 
 void sparkBurst(Effect_End& e) {
