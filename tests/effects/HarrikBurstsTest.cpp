@@ -85,6 +85,25 @@ TEST_F(HarrikBursts, TheBoltFliesToTheTargetsCentreOrHoldsItsSlotWithoutOne) {
     EXPECT_FALSE(alone.frameImage);
 }
 
+TEST_F(HarrikBursts, ColumnsBeyondAPlainStripDrawNothing) {
+    putStrip(110, 5, 5, 1);
+    putStrip(109, 9, 9, 1);
+    Effect_End e(168, 1, 20, 20, 0, nullptr);
+    ASSERT_EQ(e.frameImage2->framesPerColumn, 1);
+    for (size_t i = 0; i < e.vecPoint.size(); ++i) {
+        Point& p = e.vecPoint[i];
+        p.x = 40 + 12 * int32_t(i % 10);
+        p.y = 60 + 20 * int32_t(i / 10);
+        p.frame = 0;
+        p.side = i % 2 == 0 ? 0 : 1 + int32_t(i % 8);
+    }
+    e.paint(g);
+    for (size_t i = 0; i < e.vecPoint.size(); ++i) {
+        const Point& p = e.vecPoint[i];
+        EXPECT_EQ(frameAt(p.x, p.y), i % 2 == 0 ? 0 : -1) << "spark " << i << " in column " << p.side;
+    }
+}
+
 TEST_F(HarrikBursts, TheFlamesJumpNearTheirPoint) {
     for (int run = 0; run < 50; ++run) {
         Effect_End e(140, 0, 100, 100, 0, nullptr);
