@@ -1,10 +1,14 @@
 // Cost of one frame of end effects, update and paint apart, with 100 and
 // 500 alive on a 200 × 220 canvas: the bind's screen-wide rain (153), the
-// shock rings (54), star lines, pillars, embers, sparkles and flashes, all
-// with their particles. A finished effect is replaced by a fresh one of its
+// shock rings (54), star lines, pillars, embers, sparkles and flashes, and
+// the particle bursts (debris, sparks, stones, beams, rings, the fan of
+// slashes, the ice ring), all with their particles as their builders make
+// them. A finished effect is replaced by a fresh one of its
 // kind, so the population stays whole. Reports only.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -29,7 +33,10 @@ namespace {
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 220;
-constexpr int32_t kKinds[] = {153, 54, 30, 98, 99, 116, 75, 0, 26, 63, 112, 154};
+constexpr int32_t kKinds[] = {153, 54,  30,  98,  99,  116, 75,  0,  26, 63, 112, 154, 21, 48, 60,
+                              76,  93,  105, 59, 115, 120, 31, 32, 84, 83, 137, 164, 169, 101};
+// Made on the bound object.
+constexpr int32_t kOnObject[] = {153, 83, 101};
 
 std::shared_ptr<mImage> solid(int w, int h) {
     gfx::Bitmap bitmap(w, h);
@@ -48,40 +55,28 @@ std::shared_ptr<mImage> solid(int w, int h) {
 // Every sheet these kinds name, as 4 × 4 frames of a 64 × 64 picture.
 void cacheSheets() {
     const auto picture = solid(64, 64);
-    for (int32_t id : {369, 370, 221, 27, 99, 92, 201, 202, 268, 192, 51, 52, 3, 70, 245, 246, 220}) {
+    const int32_t ids[] = {369, 370, 221, 27,  99,  92,  201, 202, 268, 192, 51,  52,  3,  70, 245, 246, 220,
+                           48,  30,  108, 110, 109, 142, 141, 54,  139, 262, 261, 113, 66, 67, 199, 179, 121,
+                           322, 204, 0,   50,  24,  26};
+    for (int32_t id : ids) {
         ObjectData::tableOf(FrameImage::kEffectImages)[std::to_string(id)] = std::make_shared<MainImage>(picture);
     }
-}
-
-// Star lines as their burst would make them: eight lines rushing inward.
-void withLines(Effect_End& e) {
-    e.arrColor = {0xF8E020, 0xFFFFFF, 0xF8B048, 0xFFFFFF};
-    for (int i = 0; i < 8; ++i) {
-        StarLine line;
-        line.x1 = (e.x + 20 + i) * 1000;
-        line.y1 = (e.y - 20 + 3 * i) * 1000;
-        line.x2 = line.x1 + 8000;
-        line.y2 = line.y1 + 4000;
-        line.vx = -900;
-        line.vy = 300;
-        line.doubled = i % 2 == 0;
-        e.vecLine.push_back(line);
-    }
-    e.duration = 1 << 30;
 }
 
 std::shared_ptr<Effect_End> fresh(int32_t kind, int i) {
     const int32_t x = 10 + (i * 37) % (kWidth - 20);
     const int32_t y = 20 + (i * 53) % (kHeight - 40);
     std::shared_ptr<Effect_End> e;
-    if (kind == 153) {
+    if (std::find(std::begin(kOnObject), std::end(kOnObject), kind) != std::end(kOnObject)) {
         e = std::make_shared<Effect_End>(kind, 0, x, y, 7, MainObject::kMonster, 0, nullptr, 0);
     } else if (kind == 75) {
         e = std::make_shared<Effect_End>(kind, 2, x, y, x + 60, y - 40, 0, nullptr);
+    } else if (kind == 30) {
+        // Bursts again as long as the bench runs.
+        e = std::make_shared<Effect_End>(kind, 0, x, y, 1 << 30, 0, nullptr);
     } else {
         e = std::make_shared<Effect_End>(kind, kind == 54 ? 11 : 1, x, y, 0, nullptr);
     }
-    if (kind == 30) withLines(*e);
     return e;
 }
 

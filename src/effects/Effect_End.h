@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,9 +41,12 @@ public:
     std::vector<int32_t> arrFrame;
     std::vector<std::vector<int32_t>> frameLists;
     std::vector<int32_t> stepTable;
-    std::vector<int32_t> yOffsets;
+    // The capture ball's height above its straight path, one per tick.
+    std::vector<int32_t> arrHeight;
     std::vector<int32_t> colours;
-    // The star lines' colour per pair of lines.
+    // The star lines' palettes (gold, green, blue; the last entry white)
+    // and the colour of each pair of lines.
+    static const std::array<std::array<int32_t, 3>, 3> colorStarLine;
     std::vector<int32_t> arrColor;
     int64_t startTime = 0;
     int32_t startFrame = 0;

@@ -102,14 +102,15 @@ void MainItem::paintImgItem(mGraphics& g, const std::shared_ptr<MainImage>& icon
     iconFrames->drawFrame(iconFrame, float(x), float(y), 0, kCentred, g);
 }
 
-void MainItem::paintEff_LvUp(mGraphics& g, int32_t x, int32_t y, int32_t size, int32_t /*effectArg*/) {
+void MainItem::paintEff_LvUp(mGraphics& g, int32_t x, int32_t y, int32_t size, int32_t effectArg) {
     const int32_t h = size / 2;
     if (markFrame <= 2 && AvMainImages::coloruniform) {
         AvMainImages::coloruniform->drawFrame(markFrame, float(x - h + 2), float(y + h - 9), 0, 0, g);
     }
     if (lockMark == 1 && AvMainImages::lock) g.drawImage(AvMainImages::lock, x + h - 9, y - h + 2, 0);
-    // Seam: the upgrade glow (level effectLevel()) is drawn by the effects'
-    // upgrade-level objects once they exist.
+    if (upgradeLevel > 0) {
+        MainItemImages::cellGlow.paintUpgradeEffect(x, y, effectLevel(), size - 4, g, effectArg, true);
+    }
     for (size_t i = 0; i < inlaidGems.size(); ++i) {
         const int32_t step = int32_t(i / 2) * kGemStep;
         if (i % 2 == 0) {
@@ -120,14 +121,14 @@ void MainItem::paintEff_LvUp(mGraphics& g, int32_t x, int32_t y, int32_t size, i
     }
 }
 
-void MainItem::paintEffSub(mGraphics& g, int32_t x, int32_t y, int32_t /*size*/, int32_t /*effectArg*/) {
+void MainItem::paintEffSub(mGraphics& g, int32_t x, int32_t y, int32_t size, int32_t effectArg) {
     const std::shared_ptr<MainImage> icon = getImage();
     if (hasPicture(icon)) {
         paintImgItem(g, icon, x, y);
     } else {
         paintLoading(g, x, y);
     }
-    // Seam: the list upgrade glow comes with the effects' upgrade-level objects.
+    MainItemImages::listGlow.paintUpgradeEffect(x, y, upgradeLevel, size - 4, g, effectArg, true);
 }
 
 void MainItem::paintColor(mGraphics& g, int32_t x, int32_t y, int32_t size) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/Effect_UpLv_Item.h"
 #include "messages/FrameImage.h"
 #include "platform/MainImage.h"
 #include "platform/mImage.h"
@@ -65,6 +66,9 @@ struct MainEventImages {
 
 struct MainItemImages {
     static inline Picture coloritem;
+    // The upgrade glow's painters, each with its own trail phase: item
+    // cells with their marks, crew icons, item lists.
+    static inline Effect_UpLv_Item cellGlow, crewGlow, listGlow;
 };
 
 struct BoatImages {

@@ -273,7 +273,8 @@ void MainObject::paintIconClan(mGraphics& g, int32_t px, int32_t py) {
     const int32_t w = icon->image->image->width / mGraphics::zoomLevel;
     const int32_t h = icon->image->image->height / mGraphics::zoomLevel;
     if (clan->kind == 0 || clan->kind == 1) {
-        Effect_UpLv_Item::paintUpgradeEffect(px - 1, py, clan->kind == 0 ? 10 : 2, std::max(15, h + 2), g, 0, false);
+        const int32_t level = clan->kind == 0 ? 10 : 2;
+        MainItemImages::crewGlow.paintUpgradeEffect(px - 1, py, level, std::max(15, w + 2), g, 0, true);
     }
     const int32_t frames = w > 0 ? h / w : 0;
     if (frames <= 1) {

@@ -63,7 +63,7 @@ TEST_F(EndSetup, RowsGiveSheetsLifeStepAndLayer) {
         {"count strip", 170, 0, 414, -1, 16, 1, -1},
         {"no set-up", 43, 0, -1, -1, 0, 1, 0},
         {"outside the types", 179, 0, -1, -1, 0, 1, 0},
-        {"a builder not yet there", 31, 0, -1, -1, 0, 1, 0},
+        {"built by its builder", 31, 0, 66, 67, 15, 1, 0},
     };
     for (const RowCase& c : cases) {
         Effect_End e(c.type, c.sub, 50, 50, 0, nullptr);

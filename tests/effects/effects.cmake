@@ -4,7 +4,7 @@
 file(GLOB effects_scene_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/scene/*.cc")
 add_executable(effects_scene ${effects_scene_sources})
 target_link_libraries(effects_scene PRIVATE game::wired test_support)
-foreach(scene_test IN ITEMS e2e_test_effects_scene e2e_test_effects_looks_scene)
+foreach(scene_test IN ITEMS e2e_test_effects_scene e2e_test_effects_looks_scene e2e_test_effects_bursts_scene)
   if(TEST ${scene_test})
     set_property(TEST ${scene_test} APPEND PROPERTY ENVIRONMENT "EFFECTS_SCENE=$<TARGET_FILE:effects_scene>")
   endif()

@@ -664,7 +664,7 @@ void capture126Paint(Effect_End& e, mGraphics& g) {
 }
 void throw127Paint(Effect_End& e, mGraphics& g) {
     int32_t offset = 0;
-    at(e.yOffsets, e.tick, offset);
+    at(e.arrHeight, e.tick, offset);
     const int32_t rest = e.subType % 10;
     const int32_t n = (rest <= 3 || rest == 7) ? 2 * e.frame : 2 * e.frame + (e.tick / 3) % 2;
     grid(e, 0, n, e.x, e.y - offset, 0, 3, g);

@@ -1,7 +1,5 @@
 #include "effects/end/EndTables.h"
 
-#include <array>
-
 #include "effects/Effect_End.h"
 #include "effects/end/EndBuilders.h"
 
@@ -21,8 +19,18 @@ const Tables& tables() {
 }
 
 namespace {
-std::array<Routine, static_cast<size_t>(Builder::Count)>& slots() {
-    static std::array<Routine, static_cast<size_t>(Builder::Count)> all{};
+BuilderSlots& slots() {
+    static BuilderSlots all = [] {
+        BuilderSlots s{};
+        registerHitBursts(s);
+        registerStarLines(s);
+        registerDebris(s);
+        registerHarrikBursts(s);
+        registerClassBursts(s);
+        registerAppearBursts(s);
+        registerBossBursts(s);
+        return s;
+    }();
     return all;
 }
 }  // namespace
