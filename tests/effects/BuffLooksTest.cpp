@@ -37,9 +37,11 @@ protected:
     }
 };
 
+// Every type from 1000 to 2071, and a few a server should never send.
 std::vector<int16_t> everyType() {
-    return {1002, 1003, 1010, 1011, 1012, 1013, 1014, 1019, 1020, 1021, 1022, 1023, 2008, 2010, 2017, 2018,
-            2019, 2020, 2028, 2032, 2035, 2042, 2053, 2054, 2059, 2067, 2070, 0,    7,    1004, 2071, -5};
+    std::vector<int16_t> types{-5, 0, 7, 999, 2072, 32767};
+    for (int16_t t = 1000; t <= 2071; ++t) types.push_back(t);
+    return types;
 }
 
 // Every type, known or not: finished on the first update more than its

@@ -16,3 +16,12 @@ if(GAME_CLIENT_FUZZ)
   target_link_options(fuzz_effects PRIVATE -fsanitize=fuzzer)
   target_link_libraries(fuzz_effects PRIVATE game::wired test_support)
 endif()
+
+# libFuzzer target: status visuals and buffs of any kind or type on an
+# object, run to their end and painted in both passes.
+if(GAME_CLIENT_FUZZ)
+  add_executable(fuzz_looks "${CMAKE_CURRENT_LIST_DIR}/LooksFuzzer.cc")
+  target_compile_options(fuzz_looks PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_looks PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_looks PRIVATE game::wired test_support)
+endif()
