@@ -148,8 +148,9 @@ void BM_EndEffectsUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_EndEffectsUpdate)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
-void BM_EndEffectsPaint(benchmark::State& state) {
-    Stage stage(int(state.range(0)));
+// Paints a frame per iteration; the update before it is not timed.
+template <class S>
+void paintFrames(benchmark::State& state, S& stage) {
     mGraphics g;
     for (auto _ : state) {
         state.PauseTiming();
@@ -157,6 +158,11 @@ void BM_EndEffectsPaint(benchmark::State& state) {
         state.ResumeTiming();
         stage.paint(g);
     }
+}
+
+void BM_EndEffectsPaint(benchmark::State& state) {
+    Stage stage(int(state.range(0)));
+    paintFrames(state, stage);
     state.counters["particles"] = double(stage.particles());
 }
 BENCHMARK(BM_EndEffectsPaint)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
@@ -223,13 +229,7 @@ BENCHMARK(BM_StatusAndBuffLooksUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_StatusAndBuffLooksPaint(benchmark::State& state) {
     LooksStage stage;
-    mGraphics g;
-    for (auto _ : state) {
-        state.PauseTiming();
-        stage.update();
-        state.ResumeTiming();
-        stage.paint(g);
-    }
+    paintFrames(state, stage);
 }
 BENCHMARK(BM_StatusAndBuffLooksPaint)->Unit(benchmark::kMicrosecond);
 

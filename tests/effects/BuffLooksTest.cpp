@@ -21,15 +21,6 @@ constexpr int32_t kY = 120;
 
 class BuffLooks : public EffectHarness {
 protected:
-    bool drawnNear(int px, int py, int r) {
-        for (int y = py - r; y <= py + r; ++y) {
-            for (int x = px - r; x <= px + r; ++x) {
-                if (colourAt(x, y) != kBackground) return true;
-            }
-        }
-        return false;
-    }
-
     static std::vector<int32_t> ringYs(const MainBuff& b) {
         std::vector<int32_t> ys;
         for (const Point& p : b.vecPoint) ys.push_back(p.y);

@@ -32,16 +32,6 @@ protected:
         owner = onStage(1, kX, kFeet, kHeight);
     }
 
-    // Anything drawn in the box of half-size r round (px, py).
-    bool drawnNear(int px, int py, int r) {
-        for (int y = py - r; y <= py + r; ++y) {
-            for (int x = px - r; x <= px + r; ++x) {
-                if (colourAt(x, y) != kBackground) return true;
-            }
-        }
-        return false;
-    }
-
     std::vector<std::string> risenTexts() {
         std::vector<std::string> texts;
         for (const auto& e : GameScreen::vecEffectNum.list) {

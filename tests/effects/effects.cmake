@@ -8,20 +8,18 @@ if(TEST e2e_test_effects_scene)
   set_property(TEST e2e_test_effects_scene APPEND PROPERTY ENVIRONMENT "EFFECTS_SCENE=$<TARGET_FILE:effects_scene>")
 endif()
 
-# libFuzzer target: end effects of any type, sub-type, form and position run
-# to their end and painted (see scripts/fuzz); needs clang.
-if(GAME_CLIENT_FUZZ)
-  add_executable(fuzz_effects "${CMAKE_CURRENT_LIST_DIR}/EndEffectsFuzzer.cc")
-  target_compile_options(fuzz_effects PRIVATE -fsanitize=fuzzer)
-  target_link_options(fuzz_effects PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_effects PRIVATE game::wired test_support)
-endif()
-
-# libFuzzer target: status visuals and buffs of any kind or type on an
+# libFuzzer targets (see scripts/fuzz); need clang. fuzz_effects: end
+# effects of any type, sub-type, form and position run to their end and
+# painted. fuzz_looks: status visuals and buffs of any kind or type on an
 # object, run to their end and painted in both passes.
 if(GAME_CLIENT_FUZZ)
-  add_executable(fuzz_looks "${CMAKE_CURRENT_LIST_DIR}/LooksFuzzer.cc")
-  target_compile_options(fuzz_looks PRIVATE -fsanitize=fuzzer)
-  target_link_options(fuzz_looks PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_looks PRIVATE game::wired test_support)
+  foreach(target_and_source IN ITEMS "fuzz_effects:EndEffectsFuzzer.cc" "fuzz_looks:LooksFuzzer.cc")
+    string(REPLACE ":" ";" parts "${target_and_source}")
+    list(GET parts 0 fuzz_target)
+    list(GET parts 1 fuzz_source)
+    add_executable(${fuzz_target} "${CMAKE_CURRENT_LIST_DIR}/${fuzz_source}")
+    target_compile_options(${fuzz_target} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${fuzz_target} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${fuzz_target} PRIVATE game::wired test_support)
+  endforeach()
 endif()
