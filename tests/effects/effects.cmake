@@ -4,9 +4,11 @@
 file(GLOB effects_scene_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/scene/*.cc")
 add_executable(effects_scene ${effects_scene_sources})
 target_link_libraries(effects_scene PRIVATE game::wired test_support)
-if(TEST e2e_test_effects_scene)
-  set_property(TEST e2e_test_effects_scene APPEND PROPERTY ENVIRONMENT "EFFECTS_SCENE=$<TARGET_FILE:effects_scene>")
-endif()
+foreach(scene_test IN ITEMS e2e_test_effects_scene e2e_test_statuses_scene)
+  if(TEST ${scene_test})
+    set_property(TEST ${scene_test} APPEND PROPERTY ENVIRONMENT "EFFECTS_SCENE=$<TARGET_FILE:effects_scene>")
+  endif()
+endforeach()
 
 # libFuzzer targets (see scripts/fuzz); need clang. fuzz_effects: end
 # effects of any type, sub-type, form and position run to their end and

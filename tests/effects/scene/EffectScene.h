@@ -5,11 +5,21 @@
 // so each effect stays at the tick its set-up ran it to.
 //
 //   static effectscene::Register scene("end", [](effectscene::Shown& shown) { ... });
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "messages/FrameImage.h"
+#include "messages/ObjectData.h"
+#include "platform/Image.h"
+#include "platform/MainImage.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Color.h"
+#include "platform/mImage.h"
+#include "platform/unity/Texture2D.h"
 
 class MainEffect;
 
@@ -25,6 +35,34 @@ using SetUp = std::function<void(Shown&)>;
 inline std::map<std::string, SetUp>& scenes() {
     static std::map<std::string, SetUp> registry;
     return registry;
+}
+
+inline constexpr uint32_t kFrameColours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u, 0xFF00FFFFu, 0xFFFF00FFu,
+                                      0xFFFF8000u, 0xFF8000FFu, 0xFF80FF00u, 0xFF0080FFu, 0xFFFF0080u, 0xFF00FF80u};
+inline constexpr int kColours = 12;
+
+// A grid of frames, `rows` per column (a strip: all in one column), frame
+// k coloured k; with a border, only that many pixels round each frame's
+// edge are coloured and the rest is clear.
+inline void putSheet(int32_t id, int w, int h, int frames, int rows, int border = 0) {
+    const int columns = (frames + rows - 1) / rows;
+    gfx::Bitmap bitmap(w * columns, h * rows);
+    for (int k = 0; k < frames; ++k) {
+        const uint32_t colour = gfx::premultiply(kFrameColours[k % kColours]);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const bool inside = x >= border && y >= border && x < w - border && y < h - border;
+                if (border == 0 || !inside) bitmap.setPixel((k / rows) * w + x, (k % rows) * h + y, colour);
+            }
+        }
+    }
+    auto image = std::make_shared<Image>();
+    image->width = bitmap.width();
+    image->height = bitmap.height();
+    image->texture = std::make_shared<UnityEngine::Texture2D>(std::move(bitmap));
+    auto handle = std::make_shared<mImage>();
+    handle->image = image;
+    ObjectData::tableOf(FrameImage::kEffectImages)[std::to_string(id)] = std::make_shared<MainImage>(handle);
 }
 
 struct Register {
