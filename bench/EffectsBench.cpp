@@ -14,6 +14,7 @@
 
 #include "effects/EffectList.h"
 #include "effects/Effect_End.h"
+#include "effects/MainBuff.h"
 #include "maps/LoadMap.h"
 #include "messages/FrameImage.h"
 #include "messages/ObjectData.h"
@@ -142,8 +143,9 @@ void BM_EndEffectsUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_EndEffectsUpdate)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
-void BM_EndEffectsPaint(benchmark::State& state) {
-    Stage stage(int(state.range(0)));
+// Paints a frame per iteration; the update before it is not timed.
+template <class S>
+void paintFrames(benchmark::State& state, S& stage) {
     mGraphics g;
     for (auto _ : state) {
         state.PauseTiming();
@@ -151,8 +153,79 @@ void BM_EndEffectsPaint(benchmark::State& state) {
         state.ResumeTiming();
         stage.paint(g);
     }
+}
+
+void BM_EndEffectsPaint(benchmark::State& state) {
+    Stage stage(int(state.range(0)));
+    paintFrames(state, stage);
     state.counters["particles"] = double(stage.particles());
 }
 BENCHMARK(BM_EndEffectsPaint)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// 50 objects each carrying two statuses (a falling ring, flames) and two
+// buffs (glitter, a ring split round the body), their pictures cached.
+struct LooksStage {
+    gfx::Bitmap pixels{kWidth, kHeight};
+    gfx::Canvas canvas{pixels};
+    std::vector<std::shared_ptr<MainObject>> carriers;
+
+    LooksStage() {
+        UnityEngine::GUI::canvas = &canvas;
+        GameCanvas::lowGraphics = false;
+        CRes::seed(45);
+        const auto picture = solid(64, 64);
+        for (int32_t id : {159, 160, 110, 249}) {
+            ObjectData::tableOf(FrameImage::kEffectImages)[std::to_string(id)] = std::make_shared<MainImage>(picture);
+        }
+        GameScreen::vecObject.removeAllElements();
+        for (int i = 0; i < 50; ++i) {
+            auto o = std::make_shared<MainObject>();
+            o->id = static_cast<int16_t>(i + 1);
+            o->category = MainObject::kMonster;
+            o->x = 10 + (i * 37) % (kWidth - 20);
+            o->y = 50 + (i * 53) % (kHeight - 60);
+            o->hone = 40;
+            GameScreen::vecObject.addElement(o);
+            o->addEffSpec(3, 30000);
+            o->addEffSpec(7, 30000);
+            o->AddBuff(std::make_shared<MainBuff>(1002, 0, 1 << 30));
+            o->AddBuff(std::make_shared<MainBuff>(2028, 0, 1 << 30));
+            carriers.push_back(o);
+        }
+        for (int t = 0; t < 40; ++t) update();
+    }
+    ~LooksStage() { UnityEngine::GUI::canvas = nullptr; }
+
+    void update() {
+        GameCanvas::canvasFrameCounter = (GameCanvas::canvasFrameCounter + 1) % 12000;
+        for (const auto& o : carriers) {
+            o->updateEffSpec();
+            o->updateBuff();
+        }
+    }
+
+    void paint(mGraphics& g) {
+        canvas.clear(0xFF000000u);
+        for (const auto& o : carriers) {
+            o->paintBuffFirst(g, o->x, o->y - o->hone);
+            o->paintEffSpecFirst(g);
+            o->paintBuffLast(g, o->x, o->y - o->hone);
+            o->paintEffSpecLast(g);
+        }
+        canvas.flush();
+    }
+};
+
+void BM_StatusAndBuffLooksUpdate(benchmark::State& state) {
+    LooksStage stage;
+    for (auto _ : state) stage.update();
+}
+BENCHMARK(BM_StatusAndBuffLooksUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_StatusAndBuffLooksPaint(benchmark::State& state) {
+    LooksStage stage;
+    paintFrames(state, stage);
+}
+BENCHMARK(BM_StatusAndBuffLooksPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "hud/Hotkey.h"
 #include "maps/LoadMap.h"
 #include "messages/CatalogyMonster.h"
+#include "messages/FrameImage.h"
 #include "messages/ObjectData.h"
 #include "messages/SmallImage.h"
 #include "net/Message.h"
@@ -276,8 +277,18 @@ void definePartsOfEveryKind() {
     }
 }
 
-// 50 players wearing every part, named, with three buffs each, standing
-// and walking in a 480 x 360 view, their full looks shown.
+// The pictures of the three buffs the dressed players carry: glitter, a
+// ring split round the body and a pulse above it.
+void cacheBuffPictures() {
+    const int sizes[][3] = {{110, 5, 20}, {249, 42, 76}, {250, 57, 171}};
+    for (const auto& s : sizes) {
+        ObjectData::tableOf(FrameImage::kEffectImages)[std::to_string(s[0])] =
+            std::make_shared<MainImage>(flatPicture(s[1], s[2], 0xFF60C0F0u));
+    }
+}
+
+// 50 players wearing every part, named, with three drawn buffs each,
+// standing and walking in a 480 x 360 view, their full looks shown.
 class DressedWorld {
 public:
     DressedWorld() {
@@ -285,6 +296,7 @@ public:
         GameScreen::showAvatars = true;
         mFont::loadmFont();
         definePartsOfEveryKind();
+        cacheBuffPictures();
         for (int i = 0; i < 50; ++i) {
             auto o = std::make_shared<Other_Player>(static_cast<int16_t>(i + 1), 0, "Player " + std::to_string(i),
                                                     20 + (i * 37) % 440, 60 + (i * 53) % 290);
@@ -295,7 +307,7 @@ public:
             o->setWearing({103, 104, -1, 101, -1, 102});
             o->face = i % 2 == 0 ? MainObject::kFaceLeft : MainObject::kFaceRight;
             o->pkType = static_cast<int8_t>(i % 3);
-            for (int16_t b = 0; b < 3; ++b) o->AddBuff(std::make_shared<MainBuff>(b, b, 600000));
+            for (int16_t b : {1002, 2028, 2042}) o->AddBuff(std::make_shared<MainBuff>(b, b, 600000));
             GameScreen::vecObject.addElement(o);
         }
         // The own player watches from outside the crowd.

@@ -34,6 +34,8 @@ public:
     static inline List skillTargetNames;
     // status effects 0 to 10
     static inline List effectNames;
+    // raised above an object carrying status 0 to 10
+    static inline List statusRiseNames;
     // upgrade materials
     static inline List materialNames;
     // four fight states, then seven flag colours

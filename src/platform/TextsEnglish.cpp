@@ -438,6 +438,9 @@ const TextTable& TextTable::english() {
                      "Draining",
                      "Poison",
                  }},
+                {&T::statusRiseNames,
+                 {"0 co gi", "choang", "Chay Mau", "Giam tan cong", "giam phong thu", "Hoa Mat", "Điện giật",
+                  "Lửa cháy", "Trói chân", "hut mana", "Trúng độc"}},
                 {&T::materialNames,
                  {
                      "Enhance Material",

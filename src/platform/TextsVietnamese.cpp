@@ -451,6 +451,9 @@ const TextTable& TextTable::vietnamese() {
                      "Hút năng lượng",
                      "Trúng độc",
                  }},
+                {&T::statusRiseNames,
+                 {"0 co gi", "choang", "Chay Mau", "Giam tan cong", "giam phong thu", "Hoa Mat", "Điện giật",
+                  "Lửa cháy", "Trói chân", "hut mana", "Trúng độc"}},
                 {&T::materialNames,
                  {
                      "Nguyên liệu cường hóa",

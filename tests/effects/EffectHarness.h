@@ -105,6 +105,15 @@ protected:
     }
 
     uint32_t colourAt(int x, int y) { return at(x, y); }
+    // Anything drawn in the square of half-side r round (px, py).
+    bool drawnNear(int px, int py, int r) {
+        for (int y = py - r; y <= py + r; ++y) {
+            for (int x = px - r; x <= px + r; ++x) {
+                if (at(x, y) != kBackground) return true;
+            }
+        }
+        return false;
+    }
     int32_t frameAt(int x, int y) { return frameOfColour(at(x, y)); }
 
     mGraphics g;

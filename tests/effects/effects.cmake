@@ -4,24 +4,28 @@
 file(GLOB effects_scene_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/scene/*.cc")
 add_executable(effects_scene ${effects_scene_sources})
 target_link_libraries(effects_scene PRIVATE game::wired test_support)
-foreach(scene_test IN ITEMS e2e_test_effects_scene e2e_test_effects_looks_scene e2e_test_effects_bursts_scene)
+foreach(scene_test IN ITEMS e2e_test_effects_scene e2e_test_effects_looks_scene e2e_test_effects_bursts_scene
+                           e2e_test_statuses_scene)
   if(TEST ${scene_test})
     set_property(TEST ${scene_test} APPEND PROPERTY ENVIRONMENT "EFFECTS_SCENE=$<TARGET_FILE:effects_scene>")
   endif()
 endforeach()
 
-# libFuzzer target: end effects of any type, sub-type, form and position run
-# to their end and painted (see scripts/fuzz); needs clang.
+# libFuzzer targets (see scripts/fuzz); need clang. fuzz_effects: end
+# effects of any type, sub-type, form and position run to their end and
+# painted. fuzz_effect_looks: server-sent looks (animation and decoration
+# messages) parsed, played and painted. fuzz_status_looks: status visuals
+# and buffs of any kind or type on an object, run to their end and painted
+# in both passes.
 if(GAME_CLIENT_FUZZ)
-  add_executable(fuzz_effects "${CMAKE_CURRENT_LIST_DIR}/EndEffectsFuzzer.cc")
-  target_compile_options(fuzz_effects PRIVATE -fsanitize=fuzzer)
-  target_link_options(fuzz_effects PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_effects PRIVATE game::wired test_support)
-
-  # Server-sent looks: animation and decoration messages parsed, played and
-  # painted.
-  add_executable(fuzz_effect_looks "${CMAKE_CURRENT_LIST_DIR}/LooksFuzzer.cc")
-  target_compile_options(fuzz_effect_looks PRIVATE -fsanitize=fuzzer)
-  target_link_options(fuzz_effect_looks PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_effect_looks PRIVATE game::wired test_support)
+  foreach(target_and_source IN ITEMS "fuzz_effects:EndEffectsFuzzer.cc" "fuzz_effect_looks:LooksFuzzer.cc"
+                                     "fuzz_status_looks:StatusLooksFuzzer.cc")
+    string(REPLACE ":" ";" parts "${target_and_source}")
+    list(GET parts 0 fuzz_target)
+    list(GET parts 1 fuzz_source)
+    add_executable(${fuzz_target} "${CMAKE_CURRENT_LIST_DIR}/${fuzz_source}")
+    target_compile_options(${fuzz_target} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${fuzz_target} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${fuzz_target} PRIVATE game::wired test_support)
+  endforeach()
 endif()

@@ -51,6 +51,7 @@ const ListCount kListCounts[] = {
     {"skillTypeNames", &T::skillTypeNames, 6, 6},
     {"skillTargetNames", &T::skillTargetNames, 4, 4},
     {"effectNames", &T::effectNames, 11, 11},
+    {"statusRiseNames", &T::statusRiseNames, 11, 11},
     {"materialNames", &T::materialNames, 5, 5},
     {"flagNames", &T::flagNames, 11, 11},
     {"hotKeyLetters", &T::hotKeyLetters, 6, 5},
@@ -141,6 +142,7 @@ const SampleEntry kSampleEntries[] = {
      "You don't think chefs are special ?...huh.. Just take a look at my weapon."},
     {"skillTypeNames", &T::skillTypeNames, 5, "Lỗi type=4", "error_type=4"},
     {"effectNames", &T::effectNames, 10, "Trúng độc", "Poison"},
+    {"statusRiseNames", &T::statusRiseNames, 8, "Trói chân", "Trói chân"},
     {"materialNames", &T::materialNames, 2, "Tăng 50% cường hóa thành công ", "Increase 50% enhance rate "},
     {"flagNames", &T::flagNames, 0, "Đồ sát", "PK"},
     {"quickMenuLabels", &T::quickMenuLabels, 14, "Sư đồ", "Master & D"},
@@ -198,7 +200,7 @@ TEST(TextTables, EnglishListCounts) {
 TEST(TextTables, BothSetsFillTheSameListsAndEachTextOnce) {
     const TextTable& vi = TextTable::vietnamese();
     const TextTable& en = TextTable::english();
-    EXPECT_EQ(vi.lists.size() + vi.nestedLists.size(), 34u);
+    EXPECT_EQ(vi.lists.size() + vi.nestedLists.size(), 35u);
     EXPECT_EQ(vi.lists.size(), std::size(kListCounts));
     ASSERT_EQ(en.lists.size(), vi.lists.size());
     ASSERT_EQ(en.nestedLists.size(), vi.nestedLists.size());

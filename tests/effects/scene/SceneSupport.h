@@ -7,8 +7,8 @@
 #include <string>
 
 #include "effects/Effect_End.h"
-#include "messages/ObjectData.h"
 #include "messages/FrameImage.h"
+#include "messages/ObjectData.h"
 #include "platform/Image.h"
 #include "platform/MainImage.h"
 #include "platform/gfx/Bitmap.h"
@@ -24,14 +24,18 @@ inline constexpr uint32_t kFrameColours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000F
 inline constexpr int kColours = 12;
 
 // A grid of frames, `rows` per column (a strip: all in one column), frame
-// k coloured k.
-inline void putSheet(int32_t id, int w, int h, int frames, int rows) {
+// k coloured k; with a border, only that many pixels round each frame's
+// edge are coloured and the rest is clear.
+inline void putSheet(int32_t id, int w, int h, int frames, int rows, int border = 0) {
     const int columns = (frames + rows - 1) / rows;
     gfx::Bitmap bitmap(w * columns, h * rows);
     for (int k = 0; k < frames; ++k) {
         const uint32_t colour = gfx::premultiply(kFrameColours[k % kColours]);
         for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) bitmap.setPixel((k / rows) * w + x, (k % rows) * h + y, colour);
+            for (int x = 0; x < w; ++x) {
+                const bool inside = x >= border && y >= border && x < w - border && y < h - border;
+                if (border == 0 || !inside) bitmap.setPixel((k / rows) * w + x, (k % rows) * h + y, colour);
+            }
         }
     }
     auto image = std::make_shared<Image>();

@@ -15,6 +15,7 @@
 #include "effects/LookBytes.h"
 #include "effects/MainEffectAuto.h"
 #include "effects/scene/EffectScene.h"
+#include "effects/scene/SceneSupport.h"
 #include "messages/ObjectData.h"
 #include "net/myReader.h"
 #include "messages/FrameImage.h"
@@ -29,9 +30,8 @@
 
 namespace {
 
-constexpr uint32_t kFrameColours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u, 0xFF00FFFFu, 0xFFFF00FFu,
-                                      0xFFFF8000u, 0xFF8000FFu, 0xFF80FF00u, 0xFF0080FFu, 0xFFFF0080u, 0xFF00FF80u};
-constexpr int kColours = 12;
+using effectscene::putSheet;
+
 constexpr uint32_t kAnimationLeft = 0xFFF0A000u;
 constexpr uint32_t kAnimationRight = 0xFF00A0F0u;
 constexpr uint32_t kDecoration = 0xFFC08040u;
@@ -50,14 +50,6 @@ std::shared_ptr<mImage> picture(int w, int h, const std::function<uint32_t(int, 
     auto handle = std::make_shared<mImage>();
     handle->image = image;
     return handle;
-}
-
-// Frames of w × h, `rows` per column, frame k coloured k.
-void putSheet(int32_t id, int w, int h, int frames, int rows) {
-    const int columns = (frames + rows - 1) / rows;
-    auto sheet = picture(w * columns, h * rows,
-                         [&](int x, int y) { return kFrameColours[((x / w) * rows + y / h) % kColours]; });
-    ObjectData::tableOf(FrameImage::kEffectImages)[std::to_string(id)] = std::make_shared<MainImage>(sheet);
 }
 
 // Something of the scene that is not an effect, painted in its turn.
