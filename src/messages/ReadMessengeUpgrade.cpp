@@ -72,11 +72,10 @@ ReadMessenge* handler() { return GameCanvas::readMessenge; }
 
 MainScreen* gameScreen() { return GameCanvas::gameScreen.get(); }
 
-// The common opening: any action but a new screen needs a screen to write
-// to, made quietly when there is none.
-ScreenUpgrade& familyScreen(int8_t action, int8_t mode) {
-    if (action != kOpen && !ScreenUpgrade::upgradeScreen)
-        ScreenUpgrade::setUpgradeScreen(std::make_shared<ScreenUpgrade>(mode, -1));
+// Every action but a new screen needs a screen to write to, made quietly
+// when there is none.
+ScreenUpgrade& familyScreen(int8_t mode) {
+    if (!ScreenUpgrade::upgradeScreen) ScreenUpgrade::setUpgradeScreen(std::make_shared<ScreenUpgrade>(mode, -1));
     return *ScreenUpgrade::upgradeScreen;
 }
 
@@ -202,7 +201,8 @@ void applyMaterialSlot(int32_t slot, const Flagged& f, std::optional<int16_t> qu
 
 void readEnhance(myReader& r) {
     const int8_t action = r.readSByte();
-    ScreenUpgrade& screen = familyScreen(action, ScreenUpgrade::kEnhance);
+    if (action == kOpen) return openFamilyScreen(ScreenUpgrade::kEnhance);
+    ScreenUpgrade& screen = familyScreen(ScreenUpgrade::kEnhance);
     switch (action) {
         case kMessage: GameCanvas::Start_Normal_Only_CmdClose_DiaLog(r.readStringUTF()); return;
         case kConfirm: confirm(readConfirmation(r), kConfirmEnhance); return;
@@ -215,7 +215,6 @@ void readEnhance(myReader& r) {
             break;
         case kLuckSlot: applyLuckStone(readFlagged(r)); break;
         case kStoneSlot: applyMaterialSlot(2, readFlagged(r)); break;
-        case kOpen: openFamilyScreen(ScreenUpgrade::kEnhance); return;
         case kHeartOpen: MsgUpdateHeart::gI().Show(gameScreen()); return;
         case kHeartSuccess:
         case kHeartFailure: MsgUpdateHeart::gI().updateStepUpgrade(action, r.readStringUTF()); return;
@@ -233,7 +232,8 @@ struct SuperSlots {
 
 void readSuper(myReader& r) {
     const int8_t action = r.readSByte();
-    ScreenUpgrade& screen = familyScreen(action, ScreenUpgrade::kSuper);
+    if (action == kOpen) return openFamilyScreen(ScreenUpgrade::kSuper);
+    ScreenUpgrade& screen = familyScreen(ScreenUpgrade::kSuper);
     switch (action) {
         case kMessage: GameCanvas::Start_Normal_Only_CmdClose_DiaLog(r.readStringUTF()); return;
         case kConfirm: confirm(readConfirmation(r), kConfirmSuper); return;
@@ -262,7 +262,6 @@ void readSuper(myReader& r) {
             applyMaterialSlot(2, f, count);
             break;
         }
-        case kOpen: openFamilyScreen(ScreenUpgrade::kSuper); return;
         case kSpecialSlot: applyMaterialSlot(3, readFlagged(r)); break;
         default: return;
     }
@@ -316,7 +315,8 @@ void applyInsuredSlots(ScreenUpgrade& screen, const InsuredSlots& s) {
 
 void readInsured(myReader& r) {
     const int8_t action = r.readSByte();
-    ScreenUpgrade& screen = familyScreen(action, ScreenUpgrade::kInsured);
+    if (action == kOpen) return openFamilyScreen(ScreenUpgrade::kInsured);
+    ScreenUpgrade& screen = familyScreen(ScreenUpgrade::kInsured);
     switch (action) {
         case kMessage: GameCanvas::Start_Normal_Only_CmdClose_DiaLog(r.readStringUTF()); return;
         case kConfirm: {
@@ -349,7 +349,6 @@ void readInsured(myReader& r) {
             screen.insuranceValue = insurance;
             break;
         }
-        case kOpen: openFamilyScreen(ScreenUpgrade::kInsured); return;
         case kSpecialSlot: applyMaterialSlot(3, readFlagged(r)); break;
         default: return;
     }
