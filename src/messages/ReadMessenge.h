@@ -351,7 +351,7 @@ public:
     virtual void readAttribute(Message& m);
     // The split screen's rebuild modes (-67).
     virtual void RebuildItem(Message& m);
-    virtual void Shop_IconClanVip(Message&) {}
+    virtual void Shop_IconClanVip(Message& m);
     virtual void Shop_NPC(Message& m);
     virtual void ShowInfoPlayer(Message& m);
     // Split and material combining (-50).

@@ -1,4 +1,4 @@
-// The NPC shop (-19), the purchase notices (-60, -64) and the id lists of
+// The NPC shop (-19), the badge shop and store (-95), the purchase notices (-60, -64) and the id lists of
 // the fashion-info message (72). The shop's entries are read whole and made
 // into items before any screen is touched, so a message cut short, or one
 // naming an unknown attribute or template, opens nothing.
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "effects/EffectNum.h"
+#include "items/ItemHuyHieu.h"
 #include "items/MainItem.h"
 #include "items/Potion.h"
 #include "items/TabChest.h"
@@ -16,6 +17,7 @@
 #include "messages/GlobalService.h"
 #include "messages/ItemRecords.h"
 #include "messages/MessageLimits.h"
+#include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
 #include "net/Message.h"
 #include "platform/T.h"
@@ -263,6 +265,111 @@ void showWindow(std::unique_ptr<TabScreen> screen, const mVector<std::shared_ptr
     TabShop::shopWindow = std::move(screen);
 }
 
+// --- badges (-95) ---
+
+constexpr int8_t kBadgeShop = 0;
+constexpr int8_t kBadgeStore = 1;
+constexpr int8_t kBadgeUse = 2;
+// The smallest badge entry: id, two empty texts, icon, a flag or an empty
+// note, no attributes.
+constexpr int32_t kBadgeBytes = 9;
+
+struct BadgeEntry {
+    int16_t id = 0;
+    std::string name;
+    std::string description;
+    int16_t icon = 0;
+    std::string note;
+    bool inUse = false;
+    std::vector<std::pair<int8_t, int16_t>> attributes;
+};
+
+// An option id outside the attribute table refuses the whole message.
+std::vector<std::pair<int8_t, int16_t>> readBadgeAttributes(myReader& r) {
+    const int32_t n = MessageLimits::readByteCount(r, 3);
+    std::vector<std::pair<int8_t, int16_t>> out;
+    for (int32_t i = 0; i < n; ++i) {
+        const int8_t option = r.readSByte();
+        const int16_t value = r.readShort();
+        if (option < 0 || option >= int32_t(ObjectData::attributeNames.size())) throw MessageLimits::Refused();
+        out.emplace_back(option, value);
+    }
+    return out;
+}
+
+std::vector<BadgeEntry> readBadges(myReader& r, bool store) {
+    const int32_t count = MessageLimits::readShortCount(r, kBadgeBytes);
+    std::vector<BadgeEntry> out;
+    out.reserve(size_t(count));
+    for (int32_t i = 0; i < count; ++i) {
+        BadgeEntry e;
+        e.id = r.readShort();
+        e.name = r.readStringUTF();
+        e.description = r.readStringUTF();
+        e.icon = r.readShort();
+        if (store) {
+            e.inUse = r.readSByte() == 1;
+        } else {
+            e.note = r.readStringUTF();
+        }
+        e.attributes = readBadgeAttributes(r);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+void addBadgeLines(MainItem& item, const BadgeEntry& e) {
+    for (const auto& [option, value] : e.attributes) item.addInfo(option, value, MainItem::kBaseAttributeTag);
+    if (!e.note.empty()) {
+        item.addInfo(e.note, kPriceColour, MainItem::kPlainTag);
+        item.updateHInfo();
+    }
+}
+
+void openBadgeShop(const std::string& title, const std::vector<BadgeEntry>& badges) {
+    MainTabShop::Items items;
+    for (const BadgeEntry& e : badges) {
+        auto item = std::make_shared<Potion>(e.id, e.icon, e.name, e.description, int16_t(0));
+        addBadgeLines(*item, e);
+        items.addElement(std::move(item));
+    }
+    auto screen = std::make_unique<TabScreen>(MainTab::tabAreaX, kOrnateFrame);
+    if (auto bag = TabInventory::characterBag()) bag->setTabType(ItemCommands::kSellBag);
+    auto tab = std::make_shared<TabShop>(title, std::move(items), TabShop::kCrewIconShop, MainTab::tabAreaX);
+    tab->actionsEnabled = 0;
+    tab->initCmd();
+    mVector<std::shared_ptr<MainTab>> tabs;
+    tabs.addElement(tab);
+    showWindow(std::move(screen), tabs, 0, 1);
+}
+
+void openBadgeStore(const std::vector<BadgeEntry>& badges) {
+    auto store = std::make_shared<TabInventory>(T::badgeStoreTitle, nullptr, Player::bagCapacity,
+                                                ItemCommands::kCrewIconBag);
+    for (const BadgeEntry& e : badges) {
+        auto item = std::make_shared<ItemHuyHieu>();
+        item->itemId = e.id;
+        item->iconId = e.icon;
+        item->name = e.name;
+        item->displayName = e.name;
+        item->infoText = e.description;
+        if (e.inUse) {
+            statusLine(*item, T::equippedText, kOwnedColour);
+            item->color = kOwnedColour;
+        }
+        addBadgeLines(*item, e);
+        store->items().addElement(std::move(item));
+    }
+    store->icon = kBagTabIcon;
+    store->initCmd();
+    store->registerBag();
+    TabShop::secondBag = store;
+    mVector<std::shared_ptr<MainTab>> tabs;
+    tabs.addElement(store);
+    // Seam: the crew screen is the previous screen once it lands.
+    showWindow(std::make_unique<TabScreen>(MainTab::tabAreaX, kOrnateFrame), tabs, 0, 1);
+}
+
 // --- id lists (72) ---
 
 using IdList = std::vector<int16_t>;
@@ -337,6 +444,21 @@ void ReadMessenge::Shop_NPC(Message& m) {
     if (shop.shopKind == TabShop::kShipShop) {
         if (auto* tab = dynamic_cast<MainTabShop*>(tabs.list.back().get())) tab->beginFocus();
     }
+}
+
+void ReadMessenge::Shop_IconClanVip(Message& m) {
+    myReader& r = *m.reader;
+    const int8_t action = r.readSByte();
+    if (action == kBadgeShop) {
+        const std::string title = r.readStringUTF();
+        return openBadgeShop(title, readBadges(r, false));
+    }
+    if (action == kBadgeStore) return openBadgeStore(readBadges(r, true));
+    if (action == kBadgeUse) {
+        const int16_t icon = r.readShort();
+        if (auto* store = dynamic_cast<TabInventory*>(TabShop::secondBag.get())) store->Use(icon);
+    }
+    // Seam: the badge wheel (action 3) lands with its screen.
 }
 
 void ReadMessenge::Buy_Item_Shop(Message& m) {

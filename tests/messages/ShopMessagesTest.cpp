@@ -200,6 +200,35 @@ TEST_F(ShopMessages, PurchaseNoticeFloatsItsTextOnTheDialog) {
     MsgDialog::dialogEffects.clear();
 }
 
+TEST_F(ShopMessages, BadgeShopOffersNothingAndTheStoreMarksTheBadgeInUse) {
+    send(-95, Payload().b(0).utf("Huy hiệu").s(1).s(5).utf("Cờ").utf("").s(9).utf("Ghi chú").b(1).b(0).s(12));
+    TabScreen* w = GameCanvas::shopTabScreen;
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->tabs.size(), 1);
+    auto* shopTab = dynamic_cast<TabShop*>(w->tabs.elementAt(0).get());
+    ASSERT_TRUE(shopTab);
+    shopTab->cursor = 0;
+    EXPECT_FALSE(shopTab->getMenuActionItem()) << "a view-only shop";
+    const auto badge = shopTab->itemAt(0);
+    EXPECT_EQ(badge->infoLines.list.back().text, "Ghi chú");
+
+    send(-95, Payload().b(1).s(2).s(5).utf("Cờ").utf("").s(9).b(1).b(0).s(6).utf("Buồm").utf("").s(10).b(0).b(0));
+    w = GameCanvas::shopTabScreen;
+    ASSERT_EQ(w->tabs.size(), 1);
+    auto* store = dynamic_cast<TabInventory*>(w->tabs.elementAt(0).get());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->tabType, ItemCommands::kCrewIconBag);
+    EXPECT_EQ(store->itemAt(0)->infoLines.elementAt(0).text, "Đã trang bị");
+    EXPECT_EQ(store->itemAt(0)->color, 1);
+}
+
+TEST_F(ShopMessages, BadgeWithAnUnknownAttributeOpensNothing) {
+    send(-95, Payload().b(0).utf("Huy hiệu").s(1).s(5).utf("Cờ").utf("").s(9).utf("").b(1).b(60).s(12));
+    EXPECT_FALSE(GameCanvas::shopTabScreen);
+    send(-95, Payload().b(1).s(1).s(5).utf("Cờ").utf("").s(9).b(1).b(0).cut(1));
+    EXPECT_FALSE(GameCanvas::shopTabScreen);
+}
+
 TEST_F(ShopMessages, IdListsReplaceTheirListsAsTheActionSays) {
     const auto bigBodies = MainObject::bigBodies;
     const auto animHeads = MainObject::animHeads;
