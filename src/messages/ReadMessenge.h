@@ -287,8 +287,8 @@ protected:
 
 public:
 
-    virtual void Buy_Item_Shop(Message&) {}
-    virtual void Buy_Potion_Ok(Message&) {}
+    virtual void Buy_Item_Shop(Message& m);
+    virtual void Buy_Potion_Ok(Message& m);
     virtual void ChestWanted(Message&) {}
     // The upgrade-level transfer (-77).
     virtual void ChuyenHoa(Message& m);
@@ -298,7 +298,7 @@ public:
     virtual void getDamList(Message&) {}
     virtual void getInfoClanDao(Message&) {}
     virtual void Hanh_Trinh(Message&) {}
-    virtual void infoFashion(Message&) {}
+    virtual void infoFashion(Message& m);
     // The quest list and its changes (-23), and the progress of one
     // requirement (25).
     virtual void List_Quest(Message& m);
@@ -351,8 +351,8 @@ public:
     virtual void readAttribute(Message& m);
     // The split screen's rebuild modes (-67).
     virtual void RebuildItem(Message& m);
-    virtual void Shop_IconClanVip(Message&) {}
-    virtual void Shop_NPC(Message&) {}
+    virtual void Shop_IconClanVip(Message& m);
+    virtual void Shop_NPC(Message& m);
     virtual void ShowInfoPlayer(Message& m);
     // Split and material combining (-50).
     virtual void Split_Join_Item(Message& m);

@@ -318,6 +318,21 @@ public:
     static inline std::string lockedText;
     static inline std::string lastRecordText;
     static inline std::string exchangeGiftCaption;
+    // Shops and the storage chest.
+    static inline std::string shopBuyQuestion;
+    static inline std::string shopChooseQuestion;
+    static inline std::string crewFlagQuestion;
+    static inline std::string buyAmountQuestion;
+    static inline std::string pieceWord;
+    static inline std::string transportCaption;
+    static inline std::string exchangeGoodsCaption;
+    static inline std::string extendCaption;
+    static inline std::string takeAllMaterialsCaption;
+    static inline std::string takeAllGemsCaption;
+    static inline std::string takeOutQuestion;
+    static inline std::string giftLabel;
+    static inline std::string notForSaleText;
+    static inline std::string superHairBonusText;
     static inline std::string decorateCaption;
     static inline std::string receivedLabel;
     static inline std::string openNextCaption;

@@ -1,0 +1,202 @@
+// The NPC shop tab: what each command sends or asks, the amount buttons'
+// cooldown, the upgrade command by the upgrade screen's mode, the stone menu,
+// and the owned mark a confirmed purchase leaves.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CharacterWindowSupport.h"
+#include "items/ItemFashion.h"
+#include "items/ScreenUpgrade.h"
+#include "items/TabShop.h"
+#include "ui/Menu.h"
+#include "ui/iCommand.h"
+
+using namespace charwin;
+
+namespace {
+
+class Shop : public Window {
+protected:
+    std::shared_ptr<TabShop> open(int8_t kind, std::vector<std::shared_ptr<MainItem>> entries) {
+        MainTabShop::Items items;
+        for (auto& entry : entries) items.addElement(std::move(entry));
+        auto tab = std::make_shared<TabShop>("Cửa hàng", std::move(items), kind, MainTab::tabAreaX);
+        tab->initCmd();
+        return tab;
+    }
+    static void pick(TabShop& tab, int32_t cell) {
+        tab.cursor = cell;
+        tab.getItemCurNew();
+    }
+    static std::shared_ptr<Potion> priced(int16_t id, int32_t xu, int16_t ruby) {
+        auto item = potion(id, 1);
+        item->priceXu = xu;
+        item->priceRuby = ruby;
+        return item;
+    }
+    static std::vector<std::string> captions(const MsgDialog* box) {
+        std::vector<std::string> out;
+        if (box)
+            for (const auto& c : box->commands.list) out.push_back(c ? c->caption : "");
+        return out;
+    }
+};
+
+TEST_F(Shop, CommandsSendTheirRequests) {
+    const struct {
+        const char* what;
+        int8_t shop;
+        int32_t id, subId;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"buy one", 7, 5, 1, {"-18:07001400" "01"}},
+        {"buy one in a gift shop carries the kind", 116, 5, 1, {"-18:74001400" "0104"}},
+        {"buy one in the other gift shop", 118, 5, 1, {"-18:76001400" "0104"}},
+        {"x20", 7, 14, 20, {"-18:07001400" "14"}},
+        {"use", 103, 13, -1, {"-22:001404"}},
+        {"transport", 101, 11, -1, {"-53:01"}},
+        {"exchange", 101, 12, -1, {"-53:00"}},
+        {"stone action", 111, 17, 12, {"-48:0c000000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        auto tab = open(c.shop, {priced(20, 10, 0)});
+        pick(*tab, 0);
+        tab->commandPointer(c.id, c.subId);
+        EXPECT_EQ(sentNow(), c.sent);
+        GameCanvas::end_Dialog();
+    }
+}
+
+TEST_F(Shop, WithoutAPickedItemNothingIsSent) {
+    auto tab = open(7, {});
+    forget();
+    for (int32_t id : {3, 4, 5, 13, 14}) tab->commandPointer(id, 1);
+    EXPECT_TRUE(sentNow().empty());
+    EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
+TEST_F(Shop, AmountButtonsBuyOncePerFiveFramesAndTheDialogStays) {
+    auto tab = open(7, {priced(20, 10, 0)});
+    pick(*tab, 0);
+    tab->commandPointer(4, -1);
+    ASSERT_TRUE(GameCanvas::currentDialog);
+    const auto shown = captions(GameCanvas::currentDialog.get());
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 3), (std::vector<std::string>{"x1", "x5", "x20"}));
+    EXPECT_EQ(GameCanvas::currentDialog->text, "Bạn muốn mua với số lượng bao nhiêu?\n(10 Xu / 1 món)");
+    forget();
+    const auto x5 = GameCanvas::currentDialog->commands.elementAt(1);
+    x5->perform();
+    x5->perform();
+    EXPECT_EQ(sentNow(), std::vector<std::string>{"-18:07001400" "05"});
+    for (int i = 0; i < TabShop::kCooldownFrames; ++i) tab->update();
+    x5->perform();
+    EXPECT_EQ(sentNow(), std::vector<std::string>{"-18:07001400" "05"});
+    EXPECT_TRUE(GameCanvas::currentDialog);
+}
+
+TEST_F(Shop, ConfirmationTextsShowOnePrice) {
+    const struct {
+        const char* what;
+        int8_t shop;
+        int32_t choice, xu, ruby;
+        const char* text;
+        const char* command;
+    } cases[] = {
+        {"Xu before Ruby", 7, 1, 10, 5, "Bạn muốn mua Bình 20?\nGiá: 10 Xu.", "Mua"},
+        {"Ruby only", 7, 1, 0, 5, "Bạn muốn mua Bình 20?\nGiá: 5 Ruby.", "Mua"},
+        {"no price", 7, 1, 0, 0, "Bạn muốn mua Bình 20?\n", "Mua"},
+        {"crew flag with Ruby", 7, 2, 0, 5, "Bạn muốn chọn Bình 20 làm cờ hiệu cho Băng của mình? Giá: 5 Ruby.", "Chọn"},
+        {"look choice", 113, 3, 0, 5, "Bạn muốn chọn Bình 20?", "Chọn"},
+        {"one piece", 7, 0, 10, 0, "Bạn muốn mua 1 Bình 20?", "Mua"},
+        {"gift exchange", 116, 1, 10, 0, "Bạn muốn chọn Bình 20.", "Đổi quà"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tab = open(c.shop, {priced(20, c.xu, int16_t(c.ruby))});
+        pick(*tab, 0);
+        tab->commandPointer(3, c.choice);
+        ASSERT_TRUE(GameCanvas::currentDialog);
+        EXPECT_EQ(GameCanvas::currentDialog->text, c.text);
+        EXPECT_EQ(captions(GameCanvas::currentDialog.get()).front(), c.command);
+        EXPECT_EQ(GameCanvas::currentDialog->commands.elementAt(0)->id, 5);
+        GameCanvas::end_Dialog();
+    }
+}
+
+TEST_F(Shop, UpgradeCommandFollowsTheLastUpgradeMode) {
+    const struct {
+        int8_t mode;
+        const char* sent;
+    } cases[] = {{18, "-94:07000000" "00"}, {15, "66:07000000" "00"}, {5, "-48:07000000"}};
+    auto tab = open(TabShop::kUpgradeShop, {});
+    EXPECT_EQ(tab->getCmdLeft()->id, 15);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        forget();
+        ScreenUpgrade::currentUpgradeMode = c.mode;
+        tab->commandPointer(15, -1);
+        EXPECT_EQ(sentNow(), std::vector<std::string>{c.sent});
+    }
+    ScreenUpgrade::currentUpgradeMode = 0;
+}
+
+TEST_F(Shop, StoneMenuOffersItsFourActionsInOrder) {
+    auto tab = open(TabShop::kStoneShop, {});
+    ASSERT_EQ(tab->getCmdLeft()->id, 16);
+    tab->commandPointer(16, -1);
+    ASSERT_TRUE(GameCanvas::menu->items);
+    std::vector<int32_t> subs;
+    for (const auto& row : GameCanvas::menu->items->list) subs.push_back(row->subId);
+    EXPECT_EQ(subs, (std::vector<int32_t>{9, 12, 10, 13}));
+}
+
+TEST_F(Shop, PurchaseMarksTheFirstMatchingEntryOwned) {
+    auto first = priced(20, 10, 3);
+    auto second = priced(20, 10, 3);
+    auto tab = open(7, {priced(21, 10, 0), first, second});
+    tab->updateBuyItem(20, MainItem::kPotionKind);
+    EXPECT_EQ(first->priceXu, 0);
+    EXPECT_EQ(first->priceRuby, 0);
+    EXPECT_EQ(first->color, 1);
+    ASSERT_GE(first->infoLines.size(), 1);
+    EXPECT_EQ(first->infoLines.elementAt(0).text, "Đã sở hữu");
+    EXPECT_EQ(second->priceXu, 10) << "only the first entry";
+    tab->updateBuyItem(99, MainItem::kPotionKind);
+}
+
+TEST_F(Shop, OwnedFashionOffersNothingInShop114ButWearInShop113) {
+    auto owned = [] {
+        // A part list shorter than the figure's wearing list.
+        auto f = std::make_shared<ItemFashion>(int8_t(3), "Áo", "", int16_t(1), std::vector<int16_t>{-1, -1});
+        f->color = 4;
+        return f;
+    };
+    auto c114 = open(TabShop::kFashionShopC, {owned()});
+    pick(*c114, 0);
+    EXPECT_TRUE(c114->commandButtons.size() == 0);
+    auto c113 = open(TabShop::kFashionShopB, {owned()});
+    pick(*c113, 0);
+    ASSERT_EQ(c113->commandButtons.size(), 1);
+    EXPECT_EQ(c113->commandButtons.elementAt(0)->id, 13);
+    EXPECT_EQ(c113->commandButtons.elementAt(0)->caption, "Tháo ra");
+}
+
+TEST_F(Shop, EmptyingTheHeadShopsPickPutsTheOwnHeadBack) {
+    GameScreen::player->head = 40;
+    auto head = std::make_shared<MainItem>(MainItem::kHair, int16_t(1), int16_t(77), "Đầu", int8_t(0));
+    auto tab = open(TabShop::kHeadShop, {head});
+    pick(*tab, 0);
+    ASSERT_TRUE(TabShop::previewFigure);
+    EXPECT_EQ(TabShop::previewFigure->head, 77);
+    tab->cursor = 5;
+    tab->getMenuActionItem();
+    EXPECT_EQ(TabShop::previewFigure->head, 40);
+}
+
+}  // namespace
