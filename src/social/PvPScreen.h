@@ -27,7 +27,8 @@ public:
     static constexpr int32_t kSlideMax = kWidth / 4;
     static constexpr int32_t kSlideStep = 5;
     static constexpr int16_t kReadySeconds = 30;
-    static constexpr size_t kMaxLines = 10;
+    // The lines that fit between the record and the buttons.
+    static constexpr size_t kMaxLines = 8;
 
     static inline std::shared_ptr<PvPScreen> instance;
     static PvPScreen& gI();
