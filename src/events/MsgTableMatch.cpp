@@ -76,9 +76,11 @@ void MsgTableMatch::paintRow(mGraphics& g, const MatchRow& row, int32_t index) c
     const int32_t top = y + kRowHeight * index;
     const int32_t m = x + 5;
     if (AvMainImages::match) AvMainImages::match->drawFrame(row.matchKind, float(m + width / 2), float(top + 20), 0, kCentre, g);
-    pieces::image(g, AvMainImages::fightmatch, m + width / 2, top + 58, kCentre);
     // Rows of an unknown kind carry no names: their banner alone is drawn.
-    paintNames(g, row, top);
+    if (!row.names.empty()) {
+        pieces::image(g, AvMainImages::fightmatch, m + width / 2, top + 58, kCentre);
+        paintNames(g, row, top);
+    }
     if (index == rowCount() - 1) return;
     pieces::image(g, AvMainImages::starmatch, x + width / 2 - 55, top + 84, 0);
     pieces::image(g, AvMainImages::starmatch, x + width / 2 - 15, top + 84, 0);
