@@ -342,8 +342,8 @@ public:
     virtual void Open_Box(Message&) {}
     virtual void Pet(Message&) {}
     virtual void Potion_Choice(Message&) {}
-    virtual void PvP(Message&) {}
-    virtual void PvP_Thong_Bao(Message&) {}
+    virtual void PvP(Message& m);
+    virtual void PvP_Thong_Bao(Message& m);
     virtual void Quay_Goal(Message&) {}
     virtual void Quay_oc_sen(Message&) {}
     virtual void Quay_So(Message&) {}
@@ -356,18 +356,18 @@ public:
     virtual void ShowInfoPlayer(Message& m);
     // Split and material combining (-50).
     virtual void Split_Join_Item(Message& m);
-    virtual void Table_Match(Message&) {}
+    virtual void Table_Match(Message& m);
     // The trade window (-49).
     virtual void Trade(Message& m);
     virtual void update_Chest(Message& m);
     virtual void update_InVen_Or_Chest(Message& m);
-    virtual void update_List_Pk(Message&) {}
-    virtual void update_PK(Message&) {}
-    virtual void update_Pk_Point(Message&) {}
+    virtual void update_List_Pk(Message& m);
+    virtual void update_PK(Message& m);
+    virtual void update_Pk_Point(Message& m);
     virtual void UpdateInfoMaincharInfo(Message& m);
-    virtual void updatePoint_WorldWar(Message&) {}
-    virtual void UpdatePvpPoint(Message&) {}
-    virtual void updateXP_Arena(Message&) {}
+    virtual void updatePoint_WorldWar(Message& m);
+    virtual void UpdatePvpPoint(Message& m);
+    virtual void updateXP_Arena(Message& m);
     // The upgrade screens: enhance and the heart (-48), insured enhance
     // (-94), fashion upgrade (81), super enhance (66).
     virtual void Upgrade_Item(Message& m);

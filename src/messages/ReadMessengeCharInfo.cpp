@@ -331,9 +331,10 @@ void ReadMessenge::resetPlayer() {
     Player::vecGroupChest.removeAllElements();
     resetCharacterScreen();
     Interface_Game::notices.clear();
-    // Seam: the map's cached item templates (and their counter), the PK id
-    // list and the bounty room's slots are reset by their owners' parts once
-    // they exist.
+    // Seam: the map's cached item templates (and their counter) and the
+    // bounty room's slots are reset by their owners' parts once they exist.
+    Player::pkTargetIds.clear();
+    Player::pkTargetIdsNew.reset();
     Player::shownXu = 0;
     for (size_t i = 0; i < 4 && i < MainTab::countDownTickets.size(); ++i) MainTab::countDownTickets[i].start(0);
     GameScreen::player->clan.reset();

@@ -406,6 +406,20 @@ public:
     static inline std::string woundedText;
     static inline std::string pkOffNotice;
     static inline std::string pkOnNotice;
+    // The PvP lobby and the PK caption.
+    static inline std::string pkOffCaption;
+    static inline std::string pvpSearchCaption;
+    static inline std::string pvpStopSearchCaption;
+    static inline std::string pvpWelcomeText;
+    static inline std::string pvpWaitingRoomText;
+    static inline std::string pvpSearchingText;
+    static inline std::string pvpCancelledText;
+    static inline std::string pvpMatchedText;
+    static inline std::string pvpWaitOpponentText;
+    static inline std::string pvpOpponentReadyText;
+    static inline std::string pvpJoiningText;
+    static inline std::string pvpPointsLabel;
+    static inline std::string pvpRecordLabel;
     static inline std::string touchModeNotice;
     static inline std::string keysModeNotice;
     static inline std::string quitGameText;

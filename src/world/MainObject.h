@@ -273,6 +273,14 @@ public:
     int8_t nameColour = 0;
     int8_t npcIcon = 0;
     int32_t pvpPoint = 0;
+    // PvP wins and losses of the own player.
+    int32_t pvpWins = 0;
+    int32_t pvpLosses = 0;
+    // The look switches the server sends with a PK mode: 1 hides the head
+    // piece, draws the real weapon instead of the fashion one, hides the name.
+    int8_t hideHat = 0;
+    int8_t hideFashionWeapon = 0;
+    int8_t hideName = 0;
     int32_t arenaPoint = 0;
     int32_t worldWarTeam = 0;
     int32_t worldWarPoint = 0;

@@ -1,6 +1,7 @@
 // Feeds arbitrary social messages (party, speech, chat lines, quick chat,
 // the chat window, friends, the server's lists, duels, the dungeon ready
-// list, another player's sheet) through the dispatcher, and now and then
+// list, another player's sheet, PK modes and lists, the PvP lobby, the
+// arena table and points) through the dispatcher, and now and then
 // opens the first row of the invitation inbox and takes its first answer,
 // or works the list or sheet on show (its row menus, commands, keys and
 // frames), so that every kind of damaged payload meets the inbox, the chat
@@ -20,6 +21,7 @@
 #include "social/ChatTabScreen.h"
 #include "social/MainEvent.h"
 #include "social/MsgOtherCharInfo.h"
+#include "social/PvPScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/MsgDialog.h"
@@ -29,7 +31,8 @@
 #include "world/Player.h"
 
 namespace {
-constexpr std::array<int8_t, 10> kCommands{-25, 17, 18, 52, 50, -29, -30, -35, -74, -42};
+constexpr std::array<int8_t, 19> kCommands{-25, 17, 18, 52, 50, -29, -30, -35, -74, -42,
+                                           14,  15, -45, -66, 36, -63, 38,  39,  53};
 
 void setUp() {
     static bool done = false;
@@ -83,6 +86,11 @@ void workWhatShows() {
         for (int32_t cell = -1; cell <= MsgOtherCharInfo::kCells; ++cell) sheet->select(cell);
         for (int32_t i = 0; i < 10; ++i) sheet->update();
         sheet->keyTarget(sheet->selectedCell, MsgOtherCharInfo::kDown);
+    }
+    if (auto* lobby = dynamic_cast<PvPScreen*>(GameCanvas::currentScreen)) {
+        for (int32_t i = 0; i < 40; ++i) lobby->update();
+        const auto shown = lobby->commands.list;
+        for (const auto& command : shown) command->perform();
     }
 }
 }  // namespace
