@@ -264,6 +264,11 @@ public:
     virtual void ListPlayerServer(Message& m);
     virtual void Fight(Message& m);
     virtual void List_Player_Check(Message& m);
+    // The crew (-52), master-disciple (-108) and crew-war (101) messages,
+    // the crew damage ranking (62) and the island-owning crew (63); a crew
+    // member entry and a crew chat or log line as the server writes them.
+    static std::shared_ptr<InfoMemList> readMemInCLan(myReader& r);
+    static void read_Data_Chat(myReader& r, bool chat);
     // The three list row layouts: a player, a bounty and a crew.
     static std::shared_ptr<InfoMemList> ReadInfoMemList(myReader& r);
     static std::shared_ptr<InfoMemList> ReadInfoMemListWanted(myReader& r);
@@ -292,11 +297,11 @@ public:
     virtual void ChestWanted(Message&) {}
     // The upgrade-level transfer (-77).
     virtual void ChuyenHoa(Message& m);
-    virtual void Clan(Message&) {}
-    virtual void Clan_Fight(Message&) {}
+    virtual void Clan(Message& m);
+    virtual void Clan_Fight(Message& m);
     virtual void Event(Message&) {}
-    virtual void getDamList(Message&) {}
-    virtual void getInfoClanDao(Message&) {}
+    virtual void getDamList(Message& m);
+    virtual void getInfoClanDao(Message& m);
     virtual void Hanh_Trinh(Message&) {}
     virtual void infoFashion(Message& m);
     // The quest list and its changes (-23), and the progress of one
@@ -347,7 +352,7 @@ public:
     virtual void Quay_Goal(Message&) {}
     virtual void Quay_oc_sen(Message&) {}
     virtual void Quay_So(Message&) {}
-    virtual void Read_Sudo(Message&) {}
+    virtual void Read_Sudo(Message& m);
     virtual void readAttribute(Message& m);
     // The split screen's rebuild modes (-67).
     virtual void RebuildItem(Message& m);

@@ -428,6 +428,21 @@ public:
     static inline std::string noPresetText;
     static inline std::string comingSoonText;
     static inline std::string strangersBlockedText;
+    // The crew and master-disciple windows and their messages
+    static inline std::string crewNoticeTitle;
+    static inline std::string youName;
+    static inline std::string crewInvitationText;
+    static inline std::string crewChallengeTitle;
+    static inline std::string crewChallengeText;
+    static inline std::string mdTitleLabel;
+    static inline std::string discipleLabel;
+    static inline std::string mdLevelLabel;
+    static inline std::string mdPersonalPointLabel;
+    static inline std::string declineCaption;
+    static inline std::string joinCrewRequestText;
+    static inline std::string sendGiftCaption;
+    static inline std::string crewMembersTab;
+    static inline std::string levelShort;
     // The chat window's channel tabs, the words of its commands and of its
     // elapsed times, the invitations' texts and the inbox's captions
     static inline std::string dungeonTabName;

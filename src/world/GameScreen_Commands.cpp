@@ -28,6 +28,7 @@
 #include "platform/T.h"
 #include "platform/Utf8Text.h"
 #include "social/ChatTabScreen.h"
+#include "social/Clan_Screen.h"
 #include "social/FriendList.h"
 #include "social/InfoMemList.h"
 #include "social/MainEvent.h"
@@ -321,13 +322,13 @@ void sendCard(GameScreen& screen, int32_t) {
 }
 
 void crew(GameScreen&, int32_t) {
-    if (Seams::crewDataLoaded != 1) {
+    if (MainClan::dataLoaded != MainClan::kLoaded) {
         service().Clan_CMD(9, "", 0, 0);
         GameCanvas::Start_Waiting_DiaLog(T::pleaseWaitText, true);
-        Seams::crewDataLoaded = 0;
+        MainClan::dataLoaded = MainClan::kAsked;
         return;
     }
-    if (Player::myClan) Seams::showCrewWindow();
+    Clan_Screen::showOverGame();
 }
 
 void announcement(GameScreen&, int32_t) {
@@ -372,7 +373,7 @@ void arenaQuickChat(GameScreen&, int32_t sub) {
     const std::string text = phrase(T::arenaQuickChat, sub);
     if (text.empty()) return;
     const std::string& name = GameScreen::player->name;
-    const int8_t kind = Seams::groupPosition == 0 ? 4 : 3;
+    const int8_t kind = MainClan::myPosition == 0 ? 4 : 3;
     service().Quick_Chat_TeamBattle(2, static_cast<int8_t>(sub), kind, name);
     auto line = std::make_shared<InfoShowNotify>(name + ": " + text, kind);
     line->setValue(Interface_Game::noticeFont());
@@ -578,7 +579,7 @@ void GameScreen::setNumMess() {
 }
 
 void GameScreen::setNewEventCLan() {
-    if (Player::myClan && Seams::crewWindowHasNews()) crewNews = true;
+    if (Player::myClan && Clan_Screen::hasNews()) crewNews = true;
 }
 
 void GameScreen::ShowChatTab(const std::string& name) {

@@ -15,10 +15,6 @@ struct CommandSeams {
     // Seam: the cake-catch flag and gauge of the cake event.
     static inline bool cakeCatching = false;
     static inline int32_t cakeGauge = 0;
-    // Seam: the own crew or master-disciple position code (0 leader).
-    static inline int8_t groupPosition = 0;
-    // Seam: 1 once the crew data has arrived.
-    static inline int8_t crewDataLoaded = 0;
     // Seam: the worn fashion id (first value of the bonus message; -1
     // none) and whether the fashion weapon and the hat are hidden.
     static inline int32_t fashionWornId = -1;
@@ -32,14 +28,11 @@ struct CommandSeams {
     // --- the own player (end) ---
 
     // --- the social windows (begin) ---
-    static void showCrewWindow() {}
     // The master-disciple window asks for its members and group info as it
     // is made and shows itself when the group info arrives.
     static void openMasterWindow() {
         GlobalService::gI().Send_Sudo(2);
         GlobalService::gI().Send_Sudo(3);
     }
-    // Seam: a tab of the crew window has news.
-    static bool crewWindowHasNews() { return false; }
     // --- the social windows (end) ---
 };

@@ -1,7 +1,9 @@
 // Feeds arbitrary social messages (party, speech, chat lines, quick chat,
 // the chat window, friends, the server's lists, duels, the dungeon ready
 // list, another player's sheet, PK modes and lists, the PvP lobby, the
-// arena table and points) through the dispatcher, and now and then
+// arena table and points, the crew, master-disciple and crew-war
+// messages, the crew damage ranking and the island crew) through the
+// dispatcher, and now and then
 // opens the first row of the invitation inbox and takes its first answer,
 // or works the list or sheet on show (its row menus, commands, keys and
 // frames), so that every kind of damaged payload meets the inbox, the chat
@@ -31,8 +33,8 @@
 #include "world/Player.h"
 
 namespace {
-constexpr std::array<int8_t, 19> kCommands{-25, 17, 18, 52, 50, -29, -30, -35, -74, -42,
-                                           14,  15, -45, -66, 36, -63, 38,  39,  53};
+constexpr std::array<int8_t, 24> kCommands{-25, 17, 18, 52, 50, -29, -30, -35, -74, -42, 14,  15,
+                                           -45, -66, 36, -63, 38, 39,  53,  -52, -108, 101, 62,  63};
 
 void setUp() {
     static bool done = false;

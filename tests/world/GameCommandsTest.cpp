@@ -26,6 +26,7 @@
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
 #include "social/FriendList.h"
+#include "messages/MainClan.h"
 #include "social/InfoMemList.h"
 #include "social/PartyScreen.h"
 #include "support/TempDir.h"
@@ -194,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"askToJoinNoCrew", 42, -1, withSelected, {}},
         RequestCase{"hat", 44, 1, nullptr, {{43, "0001"}}},
         RequestCase{"fashionWeapon", 45, 0, nullptr, {{43, "0100"}}},
-        RequestCase{"arenaLeader", 50, 1, [] { ownPlayer(); }, {{51, "020104" + utf("Ta")}}},
-        RequestCase{"arenaMember", 50, 1, [] { ownPlayer(); CommandSeams::groupPosition = 2; },
+        RequestCase{"arenaLeader", 50, 1, [] { ownPlayer(); MainClan::myPosition = 0; }, {{51, "020104" + utf("Ta")}}},
+        RequestCase{"arenaMember", 50, 1, [] { ownPlayer(); MainClan::myPosition = 2; },
                     {{51, "020103" + utf("Ta")}}},
         RequestCase{"arenaPhraseOutOfRange", 50, 9, [] { ownPlayer(); }, {}},
         RequestCase{"quickChat", 51, 2, nullptr, {{17, utf("Ai săn trùm không")}}},
@@ -277,7 +278,7 @@ TEST_F(GameCommands, FriendListOnceReceivedShowsItWithoutAskingAgain) {
 TEST_F(GameCommands, CrewBeforeItsDataWaits) {
     run(40);
     EXPECT_EQ(boxText(), "Vui lòng chờ.");
-    EXPECT_EQ(CommandSeams::crewDataLoaded, 0);
+    EXPECT_EQ(MainClan::dataLoaded, MainClan::kAsked);
 }
 
 TEST_F(GameCommands, LayoutSwitchFlipsStoresNotifiesAndLaysOutTheHudAgain) {
@@ -415,6 +416,7 @@ TEST_F(GameCommands, PresetsWearTheirPiecesInTurn) {
 
 TEST_F(GameCommands, ArenaQuickChatAlsoJoinsTheHudList) {
     ownPlayer();
+    MainClan::myPosition = 0;  // the leader's kind
     run(50, 3);
     ASSERT_FALSE(Interface_Game::quickChat.empty());
     EXPECT_EQ(Interface_Game::quickChat.front()->text, "Ta: Tập trung phòng thủ");

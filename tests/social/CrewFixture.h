@@ -1,0 +1,65 @@
+#pragma once
+// The social game with the crew handlers installed: payload builders for
+// the crew's wire records and the own crew "Song" with its window.
+#include <memory>
+#include <string>
+
+#include "messages/GlobalMessageHandler.h"
+#include "messages/MainClan.h"
+#include "messages/ReadMessenge.h"
+#include "social/Clan_Screen.h"
+#include "social/SocialFixture.h"
+
+namespace crewtest {
+
+using msgtest::Bytes;
+using msgtest::Payload;
+
+class Crew : public socialtest::Social {
+protected:
+    void SetUp() override {
+        Social::SetUp();
+        GameCanvas::readMessenge = &handler;
+    }
+    void TearDown() override {
+        Clan_Screen::instance.reset();
+        Player::myClan.reset();
+        GameCanvas::readMessenge = nullptr;
+        Social::TearDown();
+    }
+    static void handle(int command, const Bytes& payload) {
+        auto m = msgtest::received(static_cast<int8_t>(command), payload);
+        GlobalMessageHandler::gI().onMessage(m);
+    }
+    // The own crew record, as -52 action 0 makes it.
+    static MainClan& ownCrew() {
+        handle(-52, Payload().b(0).s(7).utf("Song"));
+        return *Player::myClan;
+    }
+    // The own crew and its window, shown on the chat tab.
+    static Clan_Screen& window() {
+        ownCrew();
+        Clan_Screen::showOverGame();
+        return *Clan_Screen::instance;
+    }
+    // A member entry: id, name, level 30, position, 1 gift, 2 ruby, 3
+    // quests, 40 points, head 5, hair 6, part 7, online.
+    static Payload& member(Payload& p, int id, const std::string& name, int position) {
+        return p.s(id).utf(name).s(30).b(position).s(1).s(2).s(3).i(40).s(5).s(6).s(7).b(1);
+    }
+    // A chat or log line of that type.
+    static Payload& line(Payload& p, int type, int messageId, int senderId, const std::string& name,
+                         const std::string& text, int64_t time = socialtest::kFixedClockMs) {
+        return p.b(type).s(messageId).s(senderId).utf(name).utf(text).l(time);
+    }
+    // The crew information of -52 action 2.
+    static Payload crewInfo() {
+        Payload p;
+        p.b(2).s(3).utf("Ta").s(4).i(500).i(1000).b(12).b(20).i(9).utf("Chào");
+        return p;
+    }
+
+    ReadMessenge handler;
+};
+
+}  // namespace crewtest

@@ -1,0 +1,244 @@
+// The crew window and its chat and log tabs: geometry by screen size, tab
+// taps inside and past the strip, the "new" marks, message framing, the
+// bound on kept messages, join requests for officers only, the crew line
+// and the member list's pull-to-refresh.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CrewFixture.h"
+#include "social/Clan_Chat.h"
+#include "social/Clan_Cup.h"
+#include "social/Clan_Mem.h"
+#include "social/MainTextChat.h"
+#include "ui/TField.h"
+#include "ui/iCommand.h"
+
+using crewtest::Crew;
+using msgtest::Payload;
+using msgtest::Sent;
+using msgtest::sent;
+
+namespace {
+
+void tap(int32_t x, int32_t y) {
+    GameCanvas::pointerX = x;
+    GameCanvas::pointerY = y;
+    GameCanvas::pointerReleased = true;
+    GameCanvas::pointerTap = true;
+}
+
+// The first lines of the chat's messages, oldest first.
+std::vector<const MainTextChat*> firstLines() {
+    std::vector<const MainTextChat*> out;
+    for (const auto& l : Player::myClan->chat.list)
+        if (l->lineCount > 0) out.push_back(l.get());
+    return out;
+}
+
+TEST(CrewWindowLayout, FollowsTheScreenSize) {
+    struct Case {
+        int32_t width, height;
+        int32_t w, h, tabWidth, contentWidth, contentHeight, visibleLines;
+    };
+    const Case cases[] = {
+        {240, 220, 240, 185, 48, 182, 146, 11},  // lower than 255: height - 35
+        {240, 300, 240, 220, 48, 182, 181, 14},
+        {200, 300, 200, 220, 38, 142, 181, 14},
+        {240, 190, 240, 155, 48, 182, 116, 9},
+        {40, 300, 40, 220, 1, -6, 181, 14},  // narrower than the tab bars
+    };
+    for (const Case& c : cases) {
+        const Clan_Screen::Layout l = Clan_Screen::layout(c.width, c.height);
+        EXPECT_EQ(l.w, c.w) << c.width << "x" << c.height;
+        EXPECT_EQ(l.h, c.h) << c.width << "x" << c.height;
+        EXPECT_EQ(l.tabWidth, c.tabWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(l.contentWidth, c.contentWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(l.contentHeight, c.contentHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(l.visibleLines, c.visibleLines) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(Crew, ATapPastTheLastTabIsConsumedAndSelectsNothing) {
+    Clan_Screen& w = window();
+    const int32_t stripLeft = w.contentX - 5;
+    tap(stripLeft + 4 * w.tabWidth, w.boxY + 10);
+    w.updatePointer();
+    EXPECT_FALSE(GameCanvas::pointerTap);
+    EXPECT_EQ(w.currentIndex, 0);
+    tap(stripLeft + w.tabWidth + 1, w.boxY + 10);
+    w.updatePointer();
+    EXPECT_EQ(w.currentTab, w.tabMem);
+}
+
+TEST_F(Crew, ANarrowWindowStillTakesTabTaps) {
+    GameCanvas::canvasWidth = 50;
+    Clan_Screen& w = window();
+    // Tabs of 1 px: the close button covers the strip, so the strip's own
+    // rule is checked.
+    ASSERT_EQ(w.tabWidth, 1);
+    EXPECT_EQ(w.tabAt(w.contentX - 5 + 2), 2);
+    EXPECT_EQ(w.tabAt(w.contentX - 5 + 4), -1);
+    EXPECT_EQ(w.tabAt(w.contentX - 6), -1);
+}
+
+TEST_F(Crew, KeysMoveBetweenTabsAndStopAtTheEnds) {
+    Clan_Screen& w = window();
+    GameCanvas::holdKeys[4] = true;
+    w.updatekey();
+    EXPECT_EQ(w.currentIndex, 0);
+    for (int i = 0; i < 5; ++i) {
+        GameCanvas::holdKeys[6] = true;
+        w.updatekey();
+    }
+    EXPECT_EQ(w.currentIndex, 3);
+    EXPECT_EQ(w.currentTab, w.tabCup);
+    EXPECT_EQ(w.vecCmd.size(), 1);
+}
+
+TEST_F(Crew, ALineForAnotherTabMarksItUntilItShows) {
+    Clan_Screen& w = window();
+    w.getCurTab(Clan_Screen::kMembersTab);
+    GameScreen::crewNews = false;
+    Payload p;
+    p.b(8);
+    line(p, 255, 1, 2, "Bo", "chào");
+    handle(-52, p);
+    EXPECT_TRUE(w.tabChat->unread);
+    EXPECT_TRUE(GameScreen::crewNews);
+    EXPECT_TRUE(Clan_Screen::hasNews());
+    w.getCurTab(Clan_Screen::kChatTab);
+    w.update();
+    EXPECT_FALSE(w.tabChat->unread);
+}
+
+TEST_F(Crew, MessagesAreFramedByLineType) {
+    Clan_Screen& w = window();
+    Payload p;
+    p.b(3).b(1);
+    member(p, 2, "Bo", 1);
+    handle(-52, p);
+    w.tabChat->addOneChat(1, 1, "Ta", "của tôi", Clan_Chat::kMemberLine, socialtest::kFixedClockMs);
+    w.tabChat->addOneChat(2, 2, "Bo", "của Bo", Clan_Chat::kMemberLine, socialtest::kFixedClockMs);
+    w.tabChat->addOneChat(3, 2, "Bo", "họp", Clan_Chat::kNoticeLine, socialtest::kFixedClockMs);
+    w.tabChat->addOneChat(4, 9, "Lạ", "cho vào", Clan_Chat::kJoinRequestLine, socialtest::kFixedClockMs);
+    w.tabChat->addOneChat(5, 9, "Lạ", "không", 7, socialtest::kFixedClockMs);
+    const auto first = firstLines();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0]->text, "Bạn");
+    EXPECT_EQ(first[0]->colour, 4);
+    EXPECT_EQ(first[0]->mark, 1);
+    EXPECT_EQ(first[0]->entryType, 1);
+    EXPECT_EQ(first[1]->text, "Bo");
+    EXPECT_EQ(first[1]->mark, 2);
+    EXPECT_EQ(first[1]->label, "Thuyền phó");
+    EXPECT_EQ(first[2]->text, "Thông Báo Bang");
+    EXPECT_EQ(first[2]->label, "Bo");
+    EXPECT_EQ(first[2]->entryType, 3);
+    EXPECT_EQ(first[3]->extra, 1);
+    EXPECT_EQ(first[3]->lineCount, 3);
+    const auto& last = Player::myClan->chat.list.back();
+    EXPECT_TRUE(last->text.empty());
+    EXPECT_EQ(last->messageId, 4);
+}
+
+TEST_F(Crew, ATimeAheadOfTheClockShowsOneMinuteAgo) {
+    Clan_Screen& w = window();
+    w.tabChat->addOneChat(1, 2, "Bo", "sớm", Clan_Chat::kMemberLine, socialtest::kFixedClockMs + 3600 * 1000);
+    EXPECT_EQ(Player::myClan->chat.list.back()->timeText, "1 phút trước");
+}
+
+TEST_F(Crew, TheChatKeepsTheNewestThirtyOneMessages) {
+    Clan_Screen& w = window();
+    for (int i = 0; i < 32; ++i) {
+        w.tabChat->addOneChat(int16_t(i), 2, "Bo", "tin " + std::to_string(i), Clan_Chat::kMemberLine,
+                              socialtest::kFixedClockMs);
+    }
+    const auto first = firstLines();
+    ASSERT_EQ(first.size(), 31u);
+    EXPECT_EQ(first.front()->messageId, 1);
+    EXPECT_EQ(Player::myClan->chat.list.front()->lineCount, 3);
+}
+
+TEST_F(Crew, RemoveChatTakesOutOneRunOnly) {
+    Clan_Screen& w = window();
+    w.tabChat->addOneChat(1, 2, "Bo", "một", Clan_Chat::kMemberLine, socialtest::kFixedClockMs);
+    w.tabChat->addOneChat(2, 2, "Bo", "hai", Clan_Chat::kMemberLine, socialtest::kFixedClockMs);
+    w.tabChat->addOneChat(1, 2, "Bo", "lại một", Clan_Chat::kMemberLine, socialtest::kFixedClockMs);
+    w.tabChat->RemoveChat(1);
+    const auto first = firstLines();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0]->messageId, 2);
+    EXPECT_EQ(first[1]->messageId, 1);
+    w.tabChat->RemoveChat(77);
+    EXPECT_EQ(firstLines().size(), 2u);
+}
+
+TEST_F(Crew, OnlyOfficersAnswerJoinRequests) {
+    Clan_Screen& w = window();
+    w.tabChat->addOneChat(6, 9, "Lạ", "cho vào", Clan_Chat::kJoinRequestLine, socialtest::kFixedClockMs);
+    MainClan::myPosition = 3;
+    w.tabChat->setEvent(0);
+    EXPECT_FALSE(w.tabChat->leftCommand);
+    EXPECT_FALSE(GameCanvas::currentDialog);
+    w.tabChat->commandPointer(Clan_Chat::kAccept, 0);
+    EXPECT_TRUE(sent().empty());
+    MainClan::myPosition = 2;
+    w.tabChat->setEvent(1);
+    EXPECT_EQ(w.tabChat->leftCommand, w.tabChat->cmdView);
+    EXPECT_EQ(boxText(), "Lạ muốn xin gia nhập Băng hải tặc của bạn?");
+    w.tabChat->commandPointer(Clan_Chat::kAccept, 0);
+    w.tabChat->commandPointer(Clan_Chat::kDecline, 0);
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-52, "07" + msgtest::hex(Payload().utf("Lạ")) + "00000006"},
+                                         {-52, "10" + msgtest::hex(Payload().utf("Lạ")) + "00000006"}}));
+}
+
+TEST_F(Crew, TheCrewLineIsSentAndTheFieldEmptied) {
+    Clan_Screen& w = window();
+    w.tabChat->inputField->setText("xin chào");
+    w.tabChat->commandPointer(Clan_Chat::kChat, 0);
+    w.tabChat->commandPointer(Clan_Chat::kChat, 0);
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-52, "00" + msgtest::hex(Payload().utf("xin chào")) + "00"}}));
+    EXPECT_TRUE(w.tabChat->inputField->text.empty());
+}
+
+TEST_F(Crew, PullToRefreshAsksOncePerFortyFrames) {
+    Clan_Screen& w = window();
+    EXPECT_TRUE(w.tabMem->refresh());
+    for (int i = 0; i < 39; ++i) w.tabMem->update();
+    EXPECT_FALSE(w.tabMem->refresh());
+    w.tabMem->update();
+    EXPECT_TRUE(w.tabMem->refresh());
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-52, "11"}, {-52, "11"}}));
+}
+
+TEST_F(Crew, ShowingTheWindowKeepsEveryMember) {
+    ownCrew();
+    for (int batch = 0; batch < 2; ++batch) {
+        Payload p;
+        p.b(3).b(25);
+        for (int i = 0; i < 25; ++i) member(p, batch * 25 + i, "m" + std::to_string(batch * 25 + i), 3);
+        handle(-52, p);
+    }
+    Clan_Screen::showOverGame();
+    GameCanvas::gameScreen->Show();
+    Clan_Screen::showOverGame();
+    EXPECT_EQ(Player::myClan->members.size(), 50);
+}
+
+TEST_F(Crew, TheLogTabSelectsWithinItsLines) {
+    Clan_Screen& w = window();
+    w.tabCup->addStringClan("một", "Bo", Clan_Cup::kLogEntry, socialtest::kFixedClockMs);
+    w.getCurTab(Clan_Screen::kLogTab);
+    for (int i = 0; i < 5; ++i) {
+        GameCanvas::holdKeys[8] = true;
+        w.tabCup->updatekey();
+    }
+    EXPECT_GE(w.tabCup->selected, 0);
+    EXPECT_LT(w.tabCup->selected, Player::myClan->log.size());
+    EXPECT_EQ(w.tabCup->lineScroller->targetOffset, 0);
+    EXPECT_EQ(Player::myClan->log.list.front()->entryType, Clan_Cup::kLogEntry);
+}
+
+}  // namespace
