@@ -7,7 +7,11 @@
 #include "effects/skills/Plash.h"
 #include "messages/MessageTestSupport.h"
 #include "net/myReader.h"
+#include "world/MainMonster.h"
+#include "world/MonsterSupport.h"
 #include "world/MainSkill.h"
+#include "world/MonsterHuman.h"
+#include "world/Other_Player.h"
 
 using effecttest::SkillHarness;
 
@@ -166,6 +170,30 @@ TEST_F(Splash, EachMissingSequenceIsAskedForOnceAndALaterReplyReplacesIt) {
     Plash d(skillOf(155), attacker, {});
     EXPECT_EQ(d.plashData->frames, std::vector<int16_t>{6});
     EXPECT_EQ(a.frameCount, 15);
+}
+
+TEST_F(Splash, ASpecialSkillSparesItsCaster) {
+    auto caster = std::make_shared<Other_Player>(30, MainObject::kPlayer, "Lan", 80, 150);
+    caster->infoReady = true;
+    caster->hp = 100;
+    GameScreen::vecObject.addElement(caster);
+    montest::putTemplate(41, 0, 40, MainMonster::kHumanKind);
+    auto human = std::dynamic_pointer_cast<MonsterHuman>(MainMonster::createMonster(31, 90, 150, 41));
+    ASSERT_TRUE(human);
+    human->hp = 100;
+    GameScreen::vecObject.addElement(human);
+    for (const std::shared_ptr<MainObject>& o : {std::shared_ptr<MainObject>(caster), std::shared_ptr<MainObject>(human)}) {
+        // The special-skill message names the caster as its only result, at 0.
+        Effect_Skill::Results self;
+        self.addElement(std::make_shared<Object_Effect_Skill>(o->id, o->category));
+        o->addSkillFire(skillOf(10020, MainSkill::kAimed, 100), self);
+        for (int i = 0; i < 40; ++i) {
+            GameCanvas::clockMs += 33;
+            o->update();
+        }
+        EXPECT_EQ(o->hp, 100) << o->id;
+        EXPECT_NE(o->action, MainObject::kDead) << o->id;
+    }
 }
 
 TEST_F(Splash, ABrokenReplyStoresNothing) {

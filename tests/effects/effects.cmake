@@ -24,4 +24,11 @@ if(GAME_CLIENT_FUZZ)
   target_compile_options(fuzz_effect_looks PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz_effect_looks PRIVATE -fsanitize=fuzzer)
   target_link_libraries(fuzz_effect_looks PRIVATE game::wired test_support)
+
+  # Skill effects of any type run to their end with arbitrary fire results,
+  # then a splash of that type.
+  add_executable(fuzz_skill_effects "${CMAKE_CURRENT_LIST_DIR}/SkillEffectsFuzzer.cc")
+  target_compile_options(fuzz_skill_effects PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_skill_effects PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_skill_effects PRIVATE game::wired test_support)
 endif()

@@ -28,10 +28,7 @@ std::unordered_set<int16_t>& asked() {
 Plash::Plash(std::shared_ptr<MainSkill> skillRecord, const std::shared_ptr<MainObject>& from,
              mVector<std::shared_ptr<Object_Effect_Skill>> hits)
     : skill(std::move(skillRecord)), targets(std::move(hits)), attacker(from) {
-    if (skill) {
-        duration = static_cast<int16_t>(skill->duration);
-        timeBegin = skill->startTime != 0 ? skill->startTime : GameCanvas::clockMs;
-    }
+    takeSkillTimes();
     if (const auto first = targets.elementAt(0)) {
         const auto target = MainObject::get_Object(first->objId, first->objCategory);
         if (!target) return;
@@ -43,11 +40,15 @@ Plash::Plash(std::shared_ptr<MainSkill> skillRecord, const std::shared_ptr<MainO
 Plash::Plash(std::shared_ptr<MainSkill> skillRecord, const std::shared_ptr<MainObject>& from,
              mVector<std::shared_ptr<Object_Effect_Skill>> hits, bool preview)
     : skill(std::move(skillRecord)), targets(std::move(hits)), attacker(from), isPreview(preview) {
-    if (skill) {
-        duration = static_cast<int16_t>(skill->duration);
-        timeBegin = skill->startTime != 0 ? skill->startTime : GameCanvas::clockMs;
-    }
+    takeSkillTimes();
     start(skill ? skill->rangeIndex : 0);
+}
+
+void Plash::takeSkillTimes() {
+    timeBegin = GameCanvas::clockMs;
+    if (!skill) return;
+    duration = static_cast<int16_t>(skill->duration);
+    if (skill->startTime != 0) timeBegin = skill->startTime;
 }
 
 void Plash::start(int32_t effectType) {

@@ -74,6 +74,7 @@ public:
     static void readDataPlash(myReader& r);
 
 private:
+    void takeSkillTimes();
     void start(int32_t effectType);
     int32_t step();
     void launch(const std::shared_ptr<MainObject>& from);
