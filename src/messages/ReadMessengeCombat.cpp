@@ -276,7 +276,7 @@ void readSkillSpec(myReader& r) {
     if (!o) return;
     const int16_t skillId = r.readShort();
     const int16_t extra = r.readShort();
-    r.readSByte();
+    const int8_t dir = r.readSByte();
     if (skillId == kJumpSkill) {
         GameScreen::addEffectEnd_ObjTo(kJumpEffect, 0, 0, 0, id, category, o->face, o);
         return;
@@ -290,6 +290,8 @@ void readSkillSpec(myReader& r) {
     auto skill = std::make_shared<MainSkill>(int16_t{-1}, skillId);
     skill->kind = MainSkill::kAimed;
     skill->extraValue = extra;
+    skill->duration = extra;
+    skill->dir = dir;
     skill->startTime = GameCanvas::clockMs;
     skill->pointX = r.readShort();
     skill->pointY = r.readShort();

@@ -268,7 +268,11 @@ void ReadMessenge::Get_Skill_Player(myReader& r) {
     Player::vecSkill.removeAllElements();
     const int32_t count = MessageLimits::readByteCount(r, kSkillBytes);
     auto skills = readList<std::shared_ptr<Skill_Info>>(r, count, readSkillInfo);
-    for (auto& skill : skills) skill->delayKey = skillIndexCounter++;
+    // Only a list read whole asks for its splashes.
+    for (auto& skill : skills) {
+        skill->delayKey = skillIndexCounter++;
+        skill->preloadSplash();
+    }
     Player::vecSkill.list = std::move(skills);
     MainItem::SortVecItem(Player::vecSkill);
     GlobalService::gI().Save_RMS_Server(kAskSetting, kHotKeySlot, std::nullopt);

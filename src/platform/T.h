@@ -532,6 +532,9 @@ public:
     // Only the Vietnamese set words these; they stay empty in the English world
     static inline std::string dissectCaption;
     static inline std::string trueDamageSuffix;
+    // The chat tab and prefix of the damage-in-chat lines.
+    static inline std::string damageChatTab;
+    static inline std::string damageChatPrefix;
     static inline std::string badgeStoreTitle;
     static inline std::string petCollectionTitle;
     static inline std::string petCaption;

@@ -8,6 +8,8 @@ const TextTable& TextTable::english() {
         .texts =
             {
                 {&T::closeCaption, "Close"},
+                {&T::damageChatTab, "Admin Test"},
+                {&T::damageChatPrefix, "+DAM: "},
                 {&T::doneCaption, "Done"},
                 {&T::selectCaption, "Select"},
                 {&T::deleteCaption, "Delete"},

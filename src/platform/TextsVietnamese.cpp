@@ -248,6 +248,8 @@ const TextTable& TextTable::vietnamese() {
                 {&T::ghostWakeNotice, "Thực hiện đúng dãy kỹ năng để đánh thức nhân vật"},
                 {&T::dissectCaption, "Mổ"},
                 {&T::trueDamageSuffix, " Chuẩn"},
+                {&T::damageChatTab, "Admin Test"},
+                {&T::damageChatPrefix, "+DAM: "},
                 {&T::badgeStoreTitle, "Kho Huy Hiệu"},
                 {&T::petCollectionTitle, "Bộ Sưu Tập Thú Cưng"},
                 {&T::petCaption, "Pet"},

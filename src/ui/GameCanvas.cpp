@@ -12,6 +12,7 @@
 #include "account/LoginScreen.h"
 #include "account/UpdateImageScreen.h"
 #include "automation/Vantrel.h"
+#include "effects/skills/Plash.h"
 #include "hud/Interface_Game.h"
 #include "items/TabEquip.h"
 #include "items/TabInfo.h"
@@ -83,6 +84,8 @@ void prepareSession() {
     if (!GameCanvas::readMessenge) GameCanvas::readMessenge = &handlerObject();
     Session_ME::gI().messageHandler = &GlobalMessageHandler::gI();
     Session_ME::gI().proxy = Vantrel::proxySettings();
+    // A new server answers afresh: its splash sequences are asked again.
+    Plash::forgetRequests();
 }
 }  // namespace
 

@@ -23,6 +23,7 @@ class MainItemMap;
 class MainClan;
 class Message;
 class Plash;
+class MainSkill;
 class iCommand;
 class mGraphics;
 
@@ -103,6 +104,9 @@ public:
     static inline bool debugIds = false;
     static inline bool showAvatars = false;
     static inline bool specialPaint = false;
+    // The own player's damage also goes to the chat, as a local line; off
+    // unless the in-game menu turns it on.
+    static inline bool logDamageInChat = false;
     static inline int32_t shakeX = 0;
     static inline int32_t shakeY = 0;
     static inline int32_t blockFrames = 0;
@@ -290,7 +294,8 @@ public:
                                   int32_t dir, const std::shared_ptr<MainObject>& owner, int32_t time);
     static void addEffectSkill2(int32_t type, const std::shared_ptr<MainObject>& attacker,
                                 const std::shared_ptr<MainObject>& target, int32_t x, int32_t y);
-    static void addEffectSkillSpec(const Plash& splash, const std::shared_ptr<MainObject>& target);
+    // A special skill's effect at its target point, with its points.
+    static void addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker);
     // A skill effect its attacker made (a monster's attack).
     static void addEffectSkill(std::shared_ptr<Effect_Skill> effect);
     static void addEffectNum(const std::string& text, int32_t x, int32_t y, int8_t kind);

@@ -8,6 +8,8 @@
 #include "effects/skills/Effect_Skill.h"
 #include "effects/skills/Plash.h"
 #include "ui/GameCanvas.h"
+#include "world/MainSkill.h"
+#include "world/Point.h"
 #include "world/GameScreen.h"
 
 namespace {
@@ -65,17 +67,14 @@ void GameScreen::addEffectEnd_Time(int32_t type, int32_t sub, int32_t x, int32_t
 
 void GameScreen::addEffectSkill2(int32_t type, const std::shared_ptr<MainObject>& attacker,
                                  const std::shared_ptr<MainObject>& target, int32_t x, int32_t y) {
-    auto effect = std::make_shared<Effect_Skill>(type, 0, attacker, oneTarget(target));
-    effect->x = x;
-    effect->y = y;
-    keepEffect(std::move(effect));
+    keepEffect(std::make_shared<Effect_Skill>(type, 0, attacker, oneTarget(target), x, y));
 }
 
-void GameScreen::addEffectSkillSpec(const Plash& splash, const std::shared_ptr<MainObject>& target) {
-    auto effect =
-        std::make_shared<Effect_Skill>(splash.skill, splash.attacker.lock(), splash.x, splash.y, splash.points);
-    effect->targetList = oneTarget(target);
-    keepEffect(std::move(effect));
+void GameScreen::addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker) {
+    if (!skill) return;
+    mVector<std::shared_ptr<Point>> points;
+    for (const auto& [px, py] : skill->points) points.addElement(std::make_shared<Point>(px, py));
+    keepEffect(std::make_shared<Effect_Skill>(skill, attacker, skill->pointX, skill->pointY, std::move(points)));
 }
 
 void GameScreen::addEffectSkill(std::shared_ptr<Effect_Skill> effect) {

@@ -282,9 +282,10 @@ void MainMonster::beginFire() {
 
 void MainMonster::showAttack(const MainSkill& skill, FireResults& targets) {
     // A skill carries its level in its badge byte.
-    GameScreen::addEffectSkill(std::make_shared<Effect_Skill>(skill.rangeIndex, skill.badge, self(), targets));
-    // Seam: the skill effect applies the hits when it lands; until effects
-    // fly, they apply as the attack is shown.
+    // No list runs the effect, so the hits apply here, once.
+    auto effect = std::make_shared<Effect_Skill>(skill.rangeIndex, skill.badge, self(), targets);
+    effect->resultApplied = true;
+    GameScreen::addEffectSkill(std::move(effect));
     Effect_Skill::setHP_New(targets, self(), true);
 }
 

@@ -45,6 +45,11 @@ public:
     // with and the points it reaches.
     int16_t extraValue = 0;
     std::vector<std::pair<int16_t, int16_t>> points;
+    // What a skill effect made from this record starts with: the skill's
+    // level, a special skill's duration in milliseconds and its direction.
+    int32_t level = 0;
+    int32_t duration = 0;
+    int8_t dir = 0;
 
     static constexpr int8_t kAttack = 0;
     static constexpr int8_t kBuffKind = 1;

@@ -13,6 +13,7 @@
 #include "platform/T.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
+#include "world/MainSkill.h"
 #include "world/Start_Skill.h"
 
 namespace {
@@ -107,9 +108,9 @@ void MonsterHuman::setDataBeginSkill(const std::shared_ptr<MainSkill>& skill, Fi
     toX = x;
     toY = y;
     action = kFire;
-    // Seam: the splash fires the hit at its trigger frame; until splashes
-    // play, the hits apply as it starts.
-    Effect_Skill::setHP_New(splash->targets, self(), true);
+    // The hits land when the splash launches its effect (or as it ends
+    // without one); a special skill's record is no hit.
+    splash->hitsPending = skill && skill->kind != MainSkill::kAimed;
 }
 
 void MonsterHuman::beginFire() {

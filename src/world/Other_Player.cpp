@@ -19,6 +19,7 @@
 #include "ui/LoadImageStatic.h"
 #include "world/Boat.h"
 #include "world/GameScreen.h"
+#include "world/MainSkill.h"
 #include "world/Player.h"
 #include "world/Start_Skill.h"
 #include "world/WalkFrameTables.h"
@@ -191,11 +192,12 @@ void Other_Player::getInfo() {
     GlobalService::gI().char_info(id);
 }
 
-// The attack is queued to play (walk into range, jump to a queued move).
-// Seam: its skill effect applies the hits when the skill effects come;
-// until then they are applied at once.
+// The attack is queued to play (walk into range, jump to a queued move);
+// no list runs its effect, so the hits apply at once. A special skill's
+// record is no hit.
 void Other_Player::addSkillFire(const std::shared_ptr<MainSkill>& skill, FireResults& targets) {
     MainPlayer::addSkillFire(skill, targets);
+    if (skill && skill->kind == MainSkill::kAimed) return;
     Effect_Skill::setHP_New(targets, self(), true);
 }
 

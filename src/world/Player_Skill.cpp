@@ -187,7 +187,7 @@ bool Player::check_Move_EffSpec() const {
     return checkEffSpec(kStun) || checkEffSpec(kRooted) || blockingAnimation(*this);
 }
 
-void Player::addSkillFire(const std::shared_ptr<MainSkill>& /*skill*/, FireResults& targets) {
+void Player::addSkillFire(const std::shared_ptr<MainSkill>& skill, FireResults& targets) {
     fireIdle = kFireIdleFrames;
     const auto help = GameScreen::vecHelp.elementAt(0);
     if (help && help->step == kTutorialFireStep) MainHelp::setNextHelp(false);
@@ -195,6 +195,8 @@ void Player::addSkillFire(const std::shared_ptr<MainSkill>& /*skill*/, FireResul
         if (!target || target->objCategory != kMonster) break;
         if (target->hpNew < 1) MainQuest::updateDataQuestKillMon(target->objId);
     }
+    // A special skill's record names its caster and is no hit.
+    if (skill && skill->kind == MainSkill::kAimed) return;
     Effect_Skill::setHP_New(targets, self(), true);
 }
 

@@ -61,8 +61,11 @@ Skill_Info::Skill_Info(int16_t learn, int16_t skillId, int16_t icon, int8_t type
     } else {
         displayName = name;
     }
-    Plash::getPlashData(Plash::getTypePlash(effectType));
 }
+
+// Asks for the skill's splash poses now, so that they are in before its
+// first use.
+void Skill_Info::preloadSplash() const { Plash::getPlashData(Plash::getTypePlash(effectType)); }
 
 void Skill_Info::addWrapped(const std::string& text, int32_t width) {
     mFont* font = infoFont();

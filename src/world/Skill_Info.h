@@ -56,6 +56,7 @@ public:
     Skill_Info() = default;
     Skill_Info(int16_t learnId, int16_t skillId, int16_t iconId, int8_t skillType, int8_t targetKind,
                const std::string& name, int16_t effectType, int16_t range, int16_t level);
+    void preloadSplash() const;
 
     // The info box for a box of that width.
     void setVecInfo(int32_t width);

@@ -16,10 +16,12 @@ endforeach()
 # painted. fuzz_effect_looks: server-sent looks (animation and decoration
 # messages) parsed, played and painted. fuzz_status_looks: status visuals
 # and buffs of any kind or type on an object, run to their end and painted
-# in both passes.
+# in both passes. fuzz_skill_effects: skill effects of any type run to
+# their end with arbitrary fire results, then a splash of that type.
 if(GAME_CLIENT_FUZZ)
   foreach(target_and_source IN ITEMS "fuzz_effects:EndEffectsFuzzer.cc" "fuzz_effect_looks:LooksFuzzer.cc"
-                                     "fuzz_status_looks:StatusLooksFuzzer.cc")
+                                     "fuzz_status_looks:StatusLooksFuzzer.cc"
+                                     "fuzz_skill_effects:SkillEffectsFuzzer.cc")
     string(REPLACE ":" ";" parts "${target_and_source}")
     list(GET parts 0 fuzz_target)
     list(GET parts 1 fuzz_source)

@@ -347,6 +347,7 @@ TEST_F(CombatMessages, ASpecialSkillIsPlayedAtItsPoints) {
     EXPECT_EQ(skill->rangeIndex, 33);
     EXPECT_EQ(skill->kind, MainSkill::kAimed);
     EXPECT_EQ(skill->extraValue, 4);
+    EXPECT_EQ(skill->duration, 4);
     EXPECT_EQ(skill->pointX, 420);
     EXPECT_EQ(skill->pointY, 310);
     EXPECT_EQ(skill->points, (std::vector<std::pair<int16_t, int16_t>>{{1, 2}, {3, 4}}));

@@ -1,80 +1,160 @@
 #include "effects/skills/Effect_Skill.h"
 
-#include <string>
 #include <utility>
 
+#include "effects/end/EndSteps.h"
+#include "effects/skills/SkillTable.h"
+#include "maps/LoadMap.h"
+#include "messages/FrameImage.h"
+#include "platform/CRes.h"
+#include "platform/mSound.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
+#include "world/MainSkill.h"
+#include "world/Point.h"
 
 namespace {
 constexpr int32_t kDead = 4;
-constexpr int32_t kOwnAttackStyle = 13;
-constexpr int32_t kMonsterAttackStyle = 14;
-constexpr int32_t kOtherAttackStyle = 15;
-constexpr int32_t kZeroDamageStyle = 17;
+constexpr int8_t kTrainingMap = 3;
+constexpr float kSoundVolume = 0.7f;
 
-bool isOwnPlayer(const std::shared_ptr<MainObject>& object) {
-    return object && object == GameScreen::player;
-}
-
-int32_t centreY(const MainObject& object) { return object.y - object.hone / 2; }
-
-// The number of one result, in the style of its attacker.
-void showNumber(const Object_Effect_Skill& result, const MainObject& target,
-                const std::shared_ptr<MainObject>& attacker) {
-    int32_t style = isOwnPlayer(attacker) ? kOwnAttackStyle : kOtherAttackStyle;
-    int32_t value = result.damage;
-    if (attacker && attacker->category == 1) {
-        style = kMonsterAttackStyle;
-        value = -result.damage;
-    }
-    if (result.damage == 0) style = kZeroDamageStyle;
-    GameScreen::addEffectNumBig_NEW_AP(value, result.valueExtra, target.x, target.y - target.hone, style);
-}
+bool unusable(const std::shared_ptr<MainObject>& o) { return !o || MainObject::returnAction(o.get()); }
 }  // namespace
 
-Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<MainObject> from, Results targets)
-    : level(skillLevel) {
-    typeEffect = type;
-    attacker = std::move(from);
-    targetList = std::move(targets);
-    if (attacker) {
-        x = toX = attacker->x;
-        y = toY = centreY(*attacker);
-    }
-    const auto first = targetList.elementAt(0);
-    if (!first) return;
-    if (const auto target = MainObject::get_Object(first->objId, first->objCategory)) {
-        toX = target->x;
-        toY = centreY(*target);
-    }
-}
-
 Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> splashSkill, std::shared_ptr<MainObject> from, int32_t px,
-                           int32_t py, mVector<std::shared_ptr<Point>> splashPoints)
-    : skill(std::move(splashSkill)), points(std::move(splashPoints)) {
-    attacker = std::move(from);
-    toX = px;
-    toY = py;
+                           int32_t py, mVector<std::shared_ptr<Point>> points) {
+    if (!LoadMap::mapDataReady) return;
+    skill = std::move(splashSkill);
     x = px;
     y = py;
+    toX = px;
+    toY = py;
+    vecPos = std::move(points);
+    if (const auto first = vecPos.elementAt(0)) {
+        toX = first->x;
+        toY = first->y;
+    }
+    indexTarget = -1;
+    targetObject = from;
+    tick = -1;
+    if (skill) {
+        setDir(skill->dir);
+        typeEffect = skill->rangeIndex;
+        level = skill->level;
+        timeBegin = skill->startTime;
+        timeDuration = static_cast<int16_t>(skill->duration);
+    }
+    attacker = std::move(from);
+    resultApplied = true;
+    takeTypeValues();
 }
 
-void Effect_Skill::setHP_New(Results& results, const std::shared_ptr<MainObject>& attacker, bool numbers) {
-    for (int32_t i = 0; i < results.size();) {
-        const auto result = results.elementAt(i);
-        const auto target = result ? MainObject::get_Object(result->objId, result->objCategory) : nullptr;
-        if (!target) {
-            results.removeElementAt(i);
-            continue;
-        }
-        i += 1;
-        if (target->action == kDead) continue;
-        if (result->hpNew < target->hp) target->hp = result->hpNew;
-        if (!numbers) continue;
-        const bool bystanders = !isOwnPlayer(attacker) && !isOwnPlayer(target);
-        if (!(bystanders && GameCanvas::lowGraphics)) showNumber(*result, *target, attacker);
-        if (target->hp < 1) target->beginDie(attacker);
+Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<MainObject> from, Results results) {
+    level = skillLevel;
+    if (!startFromResults(type, from, std::move(results)) || !targetObject || !attacker) return;
+    aimAtTarget(attacker->x, endfx::centreY(*attacker));
+}
+
+Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<MainObject> from, Results results,
+                           int32_t px, int32_t py) {
+    level = skillLevel;
+    if (!startFromResults(type, from, std::move(results)) || !targetObject || !attacker) return;
+    aimAtTarget(px, py);
+}
+
+bool Effect_Skill::startFromResults(int32_t type, const std::shared_ptr<MainObject>& from, Results results) {
+    if (!LoadMap::mapDataReady) return false;
+    indexTarget = -1;
+    if (results.size() == 0) return false;
+    targetList = std::move(results);
+    tick = -1;
+    typeEffect = type;
+    timeBegin = GameCanvas::clockMs;
+    attacker = from;
+    takeTypeValues();
+    const auto first = targetList.elementAt(0);
+    if (first) targetObject = MainObject::get_Object(first->objId, first->objCategory);
+    return true;
+}
+
+void Effect_Skill::aimAtTarget(int32_t fromX, int32_t fromY) {
+    resultApplied = attacker == GameScreen::player && LoadMap::mapType != kTrainingMap;
+    x = fromX;
+    y = fromY;
+    toX = targetObject->x;
+    toY = endfx::centreY(*targetObject);
+    if (attacker == targetObject) return;
+    setDir(x < toX ? MainObject::kFaceRight : MainObject::kFaceLeft);
+    attacker->face = dir;
+}
+
+// What no creator knows of a type: its row's values, and the caster's feet
+// for the types that return there.
+void Effect_Skill::takeTypeValues() {
+    tickPerFrame = 1;
+    subType = 0;
+    const auto* row = skillfx::skillTable().find(typeEffect);
+    if (!row) return;
+    const auto& v = row->values;
+    timeLive = v.timeLive;
+    speed = v.speed;
+    timeHit = v.timeHit;
+    maxParticle = v.maxParticle;
+    frame = v.frame;
+    frameSequence = v.frameSequence;
+    rowTable = v.rowTable;
+    offsetTable3 = v.offsetTable3;
+    if (v.strips[0].id >= 0) frameImage = std::make_shared<FrameImage>(v.strips[0].id, v.strips[0].w, v.strips[0].h);
+    if (v.strips[1].id >= 0) frameImage2 = std::make_shared<FrameImage>(v.strips[1].id, v.strips[1].w, v.strips[1].h);
+    if (v.saveCasterPoint && attacker) {
+        xBegin = attacker->x;
+        yBegin = attacker->y;
+    }
+}
+
+void Effect_Skill::update() {
+    if (attacker && (MainObject::returnAction(attacker.get()) || attacker->action == kDead)) {
+        removeEff();
+        return;
+    }
+    MainEffect::update();
+    if (!skillfx::SkillTable::updates(typeEffect)) return;
+    const auto* row = skillfx::skillTable().find(typeEffect);
+    if (row && row->update) row->update(*this);
+}
+
+void Effect_Skill::paint(mGraphics& g) {
+    if (!skillfx::SkillTable::paints(typeEffect)) return;
+    const auto* row = skillfx::skillTable().find(typeEffect);
+    if (row && row->paint) row->paint(*this, g);
+}
+
+void Effect_Skill::setDir(int32_t direction) {
+    dir = static_cast<int8_t>(direction);
+    dirX = dir == MainObject::kFaceRight ? 1 : -1;
+}
+
+int32_t Effect_Skill::changeDir() {
+    setDir(dir == MainObject::kFaceRight ? MainObject::kFaceLeft : MainObject::kFaceRight);
+    return dir;
+}
+
+void Effect_Skill::addVir(int32_t n, int32_t a, int32_t b, bool ownOnly) const {
+    if (ownOnly && (unusable(attacker) || attacker != GameScreen::player)) return;
+    if (n > 1 && CRes::random(n) != 0) return;
+    LoadMap::shakeCountdown = CRes::random(a, b);
+}
+
+void Effect_Skill::addSound(int32_t id) const {
+    if (subType != 0) mSound::playSound(id, kSoundVolume);
+}
+
+bool Effect_Skill::checkNullObject(int32_t kind) const {
+    switch (kind) {
+        case kAttackerGone: return unusable(attacker);
+        case kTargetGone: return unusable(targetObject);
+        case kEitherGone: return unusable(attacker) || unusable(targetObject);
+        default: return false;
     }
 }

@@ -1,0 +1,52 @@
+#include "effects/skills/SkillSteps.h"
+
+#include "effects/end/EndSteps.h"
+#include "messages/FrameImage.h"
+#include "world/GameScreen.h"
+#include "world/MainObject.h"
+#include "world/Point.h"
+
+namespace skillfx {
+
+void endAt(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y) {
+    GameScreen::addEffectEnd(type, sub, x, y, e.dir, e.attachObject.get());
+}
+
+void endNearTarget(const Effect_Skill& e, int32_t type, int32_t sub) {
+    endAt(e, type, sub, e.toX + endfx::pm(15), e.toY + endfx::pm(15));
+}
+
+void endAtTargetPoint(const Effect_Skill& e, int32_t type, int32_t sub) { endAt(e, type, sub, e.toX, e.toY); }
+
+void knock(const Effect_Skill& e, int32_t kind) {
+    if (e.targetObject) e.setAva(kind, e.targetObject);
+}
+
+bool atEndTick(const Effect_Skill& e) { return e.tick >= e.timeLive; }
+
+std::shared_ptr<Point> addParticle(mVector<std::shared_ptr<Point>>& list, int32_t x, int32_t y) {
+    if (list.size() >= kMaxParticles) return nullptr;
+    auto p = std::make_shared<Point>(x, y);
+    list.addElement(p);
+    return p;
+}
+
+namespace {
+FrameImage* stripOf(const Effect_Skill& e, int32_t strip) {
+    return (strip == 2 ? e.frameImage2 : e.frameImage).get();
+}
+}  // namespace
+
+int32_t frameCount(const Effect_Skill& e, int32_t strip) {
+    const FrameImage* s = stripOf(e, strip);
+    return s && s->frameCount > 0 ? s->frameCount : 1;
+}
+
+void draw(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform, int32_t anchor,
+          mGraphics& g) {
+    FrameImage* s = stripOf(e, strip);
+    if (!s || n < 0) return;
+    s->drawFrame(n % frameCount(e, strip), static_cast<float>(x), static_cast<float>(y), transform, anchor, g);
+}
+
+}  // namespace skillfx

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "effects/skills/Effect_Skill.h"
+
+class mGraphics;
+class Point;
+
+// Steps the skill-effect routines share: end effects at a point, the
+// knock-back, shake, points on the target, the end rules and the capped
+// particle add.
+namespace skillfx {
+
+// Bound of each particle list, whatever a type adds per tick.
+constexpr int32_t kMaxParticles = 600;
+
+// End effect n/s at a point, with the effect's direction and owner.
+void endAt(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y);
+// The same a little off the target point (±15 each way).
+void endNearTarget(const Effect_Skill& e, int32_t type, int32_t sub);
+void endAtTargetPoint(const Effect_Skill& e, int32_t type, int32_t sub);
+void knock(const Effect_Skill& e, int32_t kind);
+// The end tick of most kinds: the first update with tick >= timeLive.
+bool atEndTick(const Effect_Skill& e);
+// Nothing once the list is at its bound.
+std::shared_ptr<Point> addParticle(mVector<std::shared_ptr<Point>>& list, int32_t x, int32_t y);
+// Frame n of strip 1 or 2, wrapped into the strip; nothing for a missing
+// strip.
+void draw(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform, int32_t anchor,
+          mGraphics& g);
+int32_t frameCount(const Effect_Skill& e, int32_t strip);
+
+}  // namespace skillfx

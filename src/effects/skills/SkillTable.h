@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <unordered_map>
+#include <vector>
+
+class Effect_Skill;
+class mGraphics;
+
+namespace skillfx {
+
+using Step = void (*)(Effect_Skill&);
+using Paint = void (*)(Effect_Skill&, mGraphics&);
+
+// A strip of the effect images: image id and frame size.
+struct Strip {
+    int32_t id = -1;
+    int32_t w = 0;
+    int32_t h = 0;
+};
+
+// What an effect of a type starts with beyond what its creator gives: no
+// creator knows a type's strips, life, speed, hit tick or frame tables.
+struct Values {
+    std::array<Strip, 2> strips{};
+    int32_t timeLive = 0;
+    int32_t speed = 1;
+    int32_t timeHit = 0;
+    int32_t maxParticle = 0;
+    int32_t frame = 0;
+    std::vector<int32_t> frameSequence{};
+    std::vector<std::array<int32_t, 3>> rowTable{};
+    std::vector<std::array<int32_t, 2>> offsetTable3{};
+    // The caster's feet become `xBegin`, `yBegin` (the point it returns to).
+    bool saveCasterPoint = false;
+};
+
+struct Row {
+    Step update = nullptr;
+    Paint paint = nullptr;
+    Values values{};
+};
+
+// Skill-effect types by id: what each type does per tick, how it draws and
+// what it starts with. Types outside the two ranges the server uses, and
+// unregistered ones, take the base step only and draw nothing.
+class SkillTable {
+public:
+    static constexpr int32_t kFirstType = -1;
+    static constexpr int32_t kLastType = 402;
+    static constexpr int32_t kFirstSpecial = 10001;
+    static constexpr int32_t kLastSpecial = 10030;
+    // The paint switch of the special types stops two short of the update.
+    static constexpr int32_t kLastSpecialPaint = 10028;
+
+    static bool updates(int32_t type) {
+        return (type >= kFirstType && type <= kLastType) || (type >= kFirstSpecial && type <= kLastSpecial);
+    }
+    static bool paints(int32_t type) {
+        return (type >= kFirstType && type <= kLastType) || (type >= kFirstSpecial && type <= kLastSpecialPaint);
+    }
+
+    void add(std::initializer_list<int32_t> types, const Row& row) {
+        for (int32_t t : types) rows[t] = row;
+    }
+    const Row* find(int32_t type) const {
+        const auto it = rows.find(type);
+        return it == rows.end() ? nullptr : &it->second;
+    }
+    std::vector<int32_t> types() const;
+
+private:
+    std::unordered_map<int32_t, Row> rows;
+};
+
+// The table every effect reads, built once from the families.
+const SkillTable& skillTable();
+
+// One call per family file.
+void registerGenericKinds(SkillTable& t);
+
+}  // namespace skillfx

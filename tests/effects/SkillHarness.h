@@ -1,0 +1,95 @@
+#pragma once
+// A stage for skill effects: the end-effect stage with an attacker and a
+// target on it, fire results to carry, and a run of any type to its end
+// that counts what it made.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "effects/EffectHarness.h"
+#include "effects/EffectNum.h"
+#include "effects/skills/Effect_Skill.h"
+#include "world/Player.h"
+
+namespace effecttest {
+
+class SkillHarness : public EffectHarness {
+protected:
+    static constexpr int16_t kAttackerId = 7;
+    static constexpr int16_t kTargetId = 8;
+
+    SkillHarness() { stage(); }
+    // Table tests call it again for each row.
+    void SetUp() override { stage(); }
+
+    // An empty world with the attacker and the target, nothing made yet.
+    void stage() {
+        worldtest::resetWorld();
+        LoginScreen::vecEffect.clear();
+        GameCanvas::lowGraphics = false;
+        GameCanvas::canvasFrameCounter = 0;
+        GameCanvas::clockMs = kStartClock;
+        GameScreen::specialPaint = false;
+        CRes::seed(45);
+        attacker = onStage(kAttackerId, 60, 150);
+        target = onStage(kTargetId, 140, 150);
+    }
+
+    // One result on the target: damage 30, the target left at 70.
+    static Effect_Skill::Results hitOnTarget(int32_t damage = 30, int32_t hpNew = 70) {
+        Effect_Skill::Results results;
+        auto hit = std::make_shared<Object_Effect_Skill>(kTargetId, MainObject::kMonster);
+        hit->damage = damage;
+        hit->hpNew = hpNew;
+        results.addElement(hit);
+        return results;
+    }
+
+    std::shared_ptr<Effect_Skill> make(int32_t type) { return std::make_shared<Effect_Skill>(type, 1, attacker, hitOnTarget()); }
+
+    // The own player on stage in the attacker's place.
+    void ownPlayerAttacks() {
+        auto own = worldtest::ownPlayerAt(kAttackerId + 100, attacker->x, attacker->y);
+        own->hone = 40;
+        GameScreen::player = own;
+        GameScreen::vecObject.addElement(own);
+        attacker = own;
+    }
+
+    // Updates (and paints) until it finishes or `limit` ticks passed; the
+    // ticks run.
+    int32_t run(Effect_Skill& e, int32_t limit, bool painting = true) {
+        int32_t ticks = 0;
+        while (!e.wantDestroy && ticks < limit) {
+            frame();
+            e.update();
+            if (painting) e.paint(g);
+            ticks += 1;
+        }
+        return ticks;
+    }
+
+    // Nothing drawn since the last reset().
+    bool blank() {
+        for (int y = 0; y < pixels().height(); ++y) {
+            for (int x = 0; x < pixels().width(); ++x) {
+                if (at(x, y) != kBackground) return false;
+            }
+        }
+        return true;
+    }
+
+    // The numbers of the world list, by style.
+    static std::vector<int32_t> numberStyles() {
+        std::vector<int32_t> styles;
+        for (const auto& n : GameScreen::vecEffectNum.list) {
+            if (const auto number = std::dynamic_pointer_cast<EffectNum>(n)) styles.push_back(number->style);
+        }
+        return styles;
+    }
+
+    std::shared_ptr<MainObject> attacker;
+    std::shared_ptr<MainObject> target;
+};
+
+}  // namespace effecttest
