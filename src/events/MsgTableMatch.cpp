@@ -23,12 +23,6 @@ constexpr int32_t kDownKey = 3;
 
 bool picturesMissing() { return !AvMainImages::match || !AvMainImages::fightmatch || !AvMainImages::starmatch; }
 
-bool takeMove(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
-    return true;
-}
-
 mFont* sideFont(bool left) { return left ? mFont::fontRed.get() : mFont::fontBlue.get(); }
 
 void plain(mGraphics& g, mFont* font, const std::string& text, int32_t x, int32_t y) {
@@ -129,8 +123,8 @@ void MsgTableMatch::updatePointer() {
 
 void MsgTableMatch::updatekey() {
     int32_t next = selected;
-    if (takeMove(kUpKey)) --next;
-    if (takeMove(kDownKey)) ++next;
+    if (GameCanvas::takeKeyMove(kUpKey)) --next;
+    if (GameCanvas::takeKeyMove(kDownKey)) ++next;
     if (next != selected && rowCount() > 0) {
         selected = std::clamp(next, 0, rowCount() - 1);
         if (!GameCanvas::touchMode) {

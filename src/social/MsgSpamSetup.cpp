@@ -41,11 +41,6 @@ bool isFriend(const std::string& name) {
     return std::any_of(friends.begin(), friends.end(), [&](const auto& row) { return row && row->name == name; });
 }
 
-bool takeMove(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
-    return true;
-}
 }  // namespace
 
 void MsgSpamSetup::setinfo() {
@@ -100,8 +95,8 @@ void MsgSpamSetup::update() {
 }
 
 void MsgSpamSetup::updatekey() {
-    if (takeMove(1)) selectedCommand = std::max(selectedCommand - 1, 0);
-    if (takeMove(3)) selectedCommand = std::min(selectedCommand + 1, kSwitchCount - 1);
+    if (GameCanvas::takeKeyMove(1)) selectedCommand = std::max(selectedCommand - 1, 0);
+    if (GameCanvas::takeKeyMove(3)) selectedCommand = std::min(selectedCommand + 1, kSwitchCount - 1);
     if (GameCanvas::holdKeys[kFireKey]) {
         GameCanvas::holdKeys[kFireKey] = false;
         GameCanvas::pressedKeys[kFireKey] = false;

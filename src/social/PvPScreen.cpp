@@ -43,12 +43,6 @@ std::string dots(int32_t frame) {
     return kDots[size_t((frame % 20) / 5)];
 }
 
-bool takeMove(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
-    return true;
-}
-
 bool picturesMissing() { return !AvMainImages::pvpvs || !AvMainImages::pvpok || !AvMainImages::pvpobjdef; }
 }  // namespace
 
@@ -225,8 +219,8 @@ void PvPScreen::update() {
 void PvPScreen::updatekey() {
     const int32_t count = commands.size();
     if (!GameCanvas::touchMode && count > 0) {
-        if (takeMove(0)) focused = std::max(0, focused - 1);
-        if (takeMove(2)) focused = std::min(count - 1, focused + 1);
+        if (GameCanvas::takeKeyMove(0)) focused = std::max(0, focused - 1);
+        if (GameCanvas::takeKeyMove(2)) focused = std::min(count - 1, focused + 1);
         for (int32_t i = 0; i < count; ++i) commands.elementAt(i)->pressedLook = i == focused;
     }
     if (GameCanvas::holdKeys[kFireKey]) {

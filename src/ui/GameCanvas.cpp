@@ -706,6 +706,12 @@ void GameCanvas::ClearkeyMove(int32_t direction) {
     if (direction >= 0 && direction < int32_t(kMoveKeys.size())) clearHeld(kMoveKeys[size_t(direction)]);
 }
 
+bool GameCanvas::takeKeyMove(int32_t direction) {
+    if (!keyMove(direction)) return false;
+    ClearkeyMove(direction);
+    return true;
+}
+
 bool GameCanvas::keyActionUni(int32_t action) {
     return action >= 0 && action < int32_t(kActionKeys.size()) && anyHeld(kActionKeys[size_t(action)]);
 }

@@ -346,6 +346,9 @@ public:
     // 0 left, 1 up, 2 right, 3 down.
     static bool keyMove(int32_t direction);
     static void ClearkeyMove(int32_t direction);
+    // Whether a move key of `direction` is held, taking the press: a screen
+    // moves one step per press.
+    static bool takeKeyMove(int32_t direction);
     static bool keyActionUni(int32_t action);
     static void ClearActionUni(int32_t action);
     static void clearKeyPressed();

@@ -25,11 +25,6 @@ std::shared_ptr<iCommand> command(const std::string& caption, int32_t id, AvMain
     return std::make_shared<iCommand>(caption, id, 0, target);
 }
 
-bool takeMove(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
-    return true;
-}
 }  // namespace
 
 PaintListScreen::PaintListScreen(int8_t type, Rows rows, std::string title, int32_t w, int32_t h)
@@ -190,8 +185,8 @@ void PaintListScreen::updateCommandKeys() {
     const int32_t count = commands.size();
     if (count == 0 || !GameCanvas::isTouchNoOrPC()) return;
     int32_t index = commandIndex;
-    if (takeMove(0)) index -= 1;
-    if (takeMove(2)) index += 1;
+    if (GameCanvas::takeKeyMove(0)) index -= 1;
+    if (GameCanvas::takeKeyMove(2)) index += 1;
     index = AvMain::resetSelect(index, count - 1, false);
     if (index == commandIndex) return;
     commandIndex = index;
@@ -202,8 +197,8 @@ void PaintListScreen::updateCommandKeys() {
 
 void PaintListScreen::updateRowKeys() {
     int32_t row = selectedRow;
-    if (takeMove(1)) row -= 1;
-    if (takeMove(3)) row += 1;
+    if (GameCanvas::takeKeyMove(1)) row -= 1;
+    if (GameCanvas::takeKeyMove(3)) row += 1;
     const int32_t count = listRows().size();
     if (row == selectedRow || count == 0) return;
     selectedRow = AvMain::resetSelect(row, count - 1, false);

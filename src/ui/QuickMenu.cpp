@@ -52,11 +52,6 @@ void performScreenCommand(int32_t id) {
     screenCommand("", id)->perform();
 }
 
-bool takeMove(int32_t direction) {
-    if (!GameCanvas::keyMove(direction)) return false;
-    GameCanvas::ClearkeyMove(direction);
-    return true;
-}
 }  // namespace
 
 const std::array<QuickMenu::Action, 13> QuickMenu::kActions{{
@@ -190,8 +185,8 @@ void QuickMenu::updatePointer() {
 void QuickMenu::updateMenuKey() {
     const int32_t count = rowCount();
     const int32_t before = selected;
-    if (takeMove(0) || takeMove(1)) selected -= 1;
-    if (takeMove(2) || takeMove(3)) selected += 1;
+    if (GameCanvas::takeKeyMove(0) || GameCanvas::takeKeyMove(1)) selected -= 1;
+    if (GameCanvas::takeKeyMove(2) || GameCanvas::takeKeyMove(3)) selected += 1;
     if (count > 0) selected = AvMain::resetSelect(selected, count - 1, false);
     if (GameCanvas::holdKeys[kFireKey]) {
         GameCanvas::clearKeyHold(kFireKey);

@@ -29,5 +29,7 @@ if(GAME_CLIENT_FUZZ)
     target_compile_options(${fuzz_target} PRIVATE -fsanitize=fuzzer)
     target_link_options(${fuzz_target} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${fuzz_target} PRIVATE game::wired test_support)
+    # The world fixtures read their pictures from the tests folder.
+    target_compile_definitions(${fuzz_target} PRIVATE TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   endforeach()
 endif()
