@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "messages/MessageLimits.h"
@@ -26,6 +27,7 @@
 #include "social/PlayerListServer.h"
 #include "social/WantedScreen.h"
 #include "ui/GameCanvas.h"
+#include "ui/Menu.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
@@ -300,17 +302,27 @@ ServerList readServerList(myReader& r) {
     return l;
 }
 
+// A list replaced while a menu shows: the menu's entries may point at the
+// old list, so the menu closes, and the old list lives on until the next
+// replacement for commands still held elsewhere.
+template <class Screen>
+Screen& replaceList(std::shared_ptr<Screen>& slot, std::shared_ptr<Screen> next) {
+    static std::shared_ptr<Screen> retired;
+    if (slot && GameCanvas::menu) GameCanvas::menu->showing = false;
+    retired = std::exchange(slot, std::move(next));
+    return *slot;
+}
+
 void applyServerList(const ServerList& l) {
     if (l.type == kBlackListType) {
-        BlackList::instance = std::make_shared<BlackList>(l.type, l.rows, l.title, l.page);
-        return showOverGameScreen(*BlackList::instance);
+        return showOverGameScreen(
+            replaceList(BlackList::instance, std::make_shared<BlackList>(l.type, l.rows, l.title, l.page)));
     }
     if (l.type == WantedScreen::kListType) {
-        WantedScreen::instance = std::make_shared<WantedScreen>(l.rows);
-        return showOverGameScreen(*WantedScreen::instance);
+        return showOverGameScreen(replaceList(WantedScreen::instance, std::make_shared<WantedScreen>(l.rows)));
     }
-    PlayerListServer::instance = std::make_shared<PlayerListServer>(l.type, l.rows, l.title, l.page);
-    showOverGameScreen(*PlayerListServer::instance);
+    showOverGameScreen(replaceList(PlayerListServer::instance,
+                                   std::make_shared<PlayerListServer>(l.type, l.rows, l.title, l.page)));
 }
 
 // --- -35: duels ---
