@@ -122,6 +122,9 @@ public:
     int32_t dySpeed = 0;
     // Knock-back still to go along x, halved every frame.
     int32_t pushX = 0;
+    // A skill's forced step along x for this frame only: the object's
+    // update takes it and clears it, so a step no effect renews stops.
+    int32_t forcedVx = 0;
     bool xFirst = false;
     // Walks to a point set from outside (the move queue, offline maps).
     bool isMoveToPoint = false;
@@ -539,11 +542,15 @@ public:
     void moveToLastPos();
     void updateDy();
     void updatevXEffAva();
+    void updateForcedMove();
     bool checkBoatSea() const;
 
     // --- animation steps ---
     void updateActionPerson();
     void updateActionPerLogin();
+    // A login-screen walker shows one of its skills: the splash plays in the
+    // preview form, so its effect goes to the login screen's own list.
+    void updateLoginShow(int16_t effectType);
     void updateActionMonSter(bool pet);
     void updateDirPaint();
     void setEffDie();

@@ -1,5 +1,6 @@
 // Movement of a world object toward its destination.
 #include <cstdlib>
+#include <utility>
 
 #include "maps/LoadMap.h"
 #include "ui/GameCanvas.h"
@@ -138,7 +139,18 @@ void MainObject::updateDy() {
     if (dy <= 2) dy = 0;
 }
 
+void MainObject::updateForcedMove() {
+    const int32_t step = std::exchange(forcedVx, 0);
+    if (step == 0 || returnAction(this) || action == kDead) return;
+    const auto& map = GameCanvas::loadMap;
+    const int64_t next = int64_t{x} + step;
+    if (!map || next <= 0 || next >= map->pixelWidth()) return;
+    x = static_cast<int32_t>(next);
+    toX = x;
+}
+
 void MainObject::updatevXEffAva() {
+    updateForcedMove();
     if (returnAction(this) || pushX == 0) return;
     const auto& map = GameCanvas::loadMap;
     const int64_t next = int64_t{x} + pushX;

@@ -1,8 +1,13 @@
 // The skill-effect kinds simple enough to be a row each: impacts that wait
-// for their end tick, a homing shot, close-combat marks on the target and
-// effects that last a given time.
+// for their end tick, homing and thrown shots, sparks, close-combat marks
+// and flurries round the target, a charge, and effects that last a given
+// time.
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "effects/end/EndSteps.h"
 #include "effects/skills/SkillSteps.h"
@@ -11,6 +16,7 @@
 #include "world/GameScreen.h"
 #include "ui/GameCanvas.h"
 #include "world/MainObject.h"
+#include "world/Point.h"
 
 namespace skillfx {
 namespace {
@@ -106,6 +112,158 @@ void homingTrail(Effect_Skill& e) {
     e.removeEff();
 }
 
+// A shot that leaves the caster's hand on tick 4 and flies to the target.
+void thrown(Effect_Skill& e) {
+    if (e.tick == 4) {
+        e.x += e.dirX * 20;
+        e.y -= 10;
+        e.create_Speed(e.toX - e.x, e.toY - e.y, nullptr);
+        e.timeLive += 4;
+    }
+    if (!atEndTick(e)) return;
+    endNearTarget(e, 4, 0);
+    e.removeEff();
+}
+
+// --- sparks: short-lived points thrown ahead of the caster ---
+
+void moveSparks(Effect_Skill& e) {
+    auto& sparks = e.vecPoint.list;
+    for (auto it = sparks.begin(); it != sparks.end();) {
+        Point& p = **it;
+        p.update();
+        p.value += 1;
+        if (p.value >= frameCount(e, p.flag ? 2 : 1)) p.value = 0;
+        if (p.frame < p.life) {
+            ++it;
+            continue;
+        }
+        it = sparks.erase(it);
+        if (endfx::rnd(2) == 1) knock(e, 0);
+    }
+}
+
+void throwSpark(Effect_Skill& e) {
+    const auto p = addParticle(e.vecPoint, e.x + e.dirX * 15, e.y);
+    if (!p) return;
+    p->vx = e.dirX * (endfx::rnd(2) + 5);
+    p->vy = endfx::pm(2);
+    p->life = endfx::rnd(3) + 6;
+    p->flag = endfx::rnd(3) != 0 ? 1 : 0;
+    if (endfx::rnd(2) != 0) return;
+    e.addSound(4);
+    if (e.targetObject) endAt(e, 108, 1, e.targetObject->x, endfx::centreY(*e.targetObject));
+}
+
+void sparks(Effect_Skill& e) {
+    moveSparks(e);
+    if (e.tick <= e.timeLive - 5 && e.tick % 3 == 0) throwSpark(e);
+    if (atEndTick(e) && e.vecPoint.size() == 0) e.removeEff();
+}
+
+// --- flurries: the caster vanishes and strikes the target from both sides ---
+
+constexpr int32_t kCloseEnough = 160;
+
+void blow(Effect_Skill& e) {
+    const int32_t t = e.tick;
+    if (t != 6 && t != 11 && t != 15 && t != 20) return;
+    const int32_t sub = t == 6 || t == 15 ? 1 : 0;
+    if (sub == 1) e.addSound(14);
+    const MainObject& target = *e.targetObject;
+    const auto at = [&] { return std::pair{target.x - e.dirX * 5, endfx::centreY(target) + endfx::pm(10)}; };
+    auto [x1, y1] = at();
+    endAt(e, 108, 7, x1, y1);
+    e.addVir(5, 5, 10, true);
+    auto [x2, y2] = at();
+    endAt(e, 36, sub, x2, y2);
+    auto [x3, y3] = at();
+    endAt(e, 25, 4, x3, y3);
+    knock(e, 1);
+}
+
+// The caster hides and the effect stands beside the target, facing it.
+void turn(Effect_Skill& e) {
+    e.setDir(e.dir);
+    e.attacker->hidden = true;
+    e.attacker->face = e.dir;
+    e.x = e.targetObject->x + e.dirX * 30;
+    e.y = e.targetObject->y;
+}
+
+void closeInAndTurn(Effect_Skill& e) {
+    MainObject& a = *e.attacker;
+    const MainObject& t = *e.targetObject;
+    if (MainObject::getDistance(a.x, a.y, t.x, t.y) < kCloseEnough) {
+        a.x = t.x;
+        a.y = t.y;
+    }
+    e.changeDir();
+    turn(e);
+}
+
+// The common first step: the end tick, or a missing side, ends it and
+// shows the caster again.
+bool flurryOver(Effect_Skill& e) {
+    if (!atEndTick(e) && !e.checkNullObject(Effect_Skill::kEitherGone)) return false;
+    showAttacker(e);
+    e.removeEff();
+    return true;
+}
+
+bool onTick(const Effect_Skill& e, std::initializer_list<int32_t> ticks) {
+    return std::find(ticks.begin(), ticks.end(), e.tick) != ticks.end();
+}
+
+void flurryBack(Effect_Skill& e) {
+    if (flurryOver(e)) return;
+    if (onTick(e, {5, 14})) closeInAndTurn(e);
+    if (onTick(e, {9, 19})) {
+        e.changeDir();
+        turn(e);
+    }
+    blow(e);
+    if (e.tick != 24) return;
+    e.attacker->hidden = false;
+    e.attacker->x = e.xBegin;
+    e.attacker->y = e.yBegin;
+}
+
+void flurryMarks(Effect_Skill& e) {
+    if (flurryOver(e)) return;
+    if (onTick(e, {0, 8, 15, 25})) turn(e);
+    if (onTick(e, {8, 15})) endAt(e, 119, 4, e.targetObject->x + e.dirX * 10, endfx::centreY(*e.targetObject) - 5);
+    blow(e);
+}
+
+void flurryLeap(Effect_Skill& e) {
+    if (flurryOver(e)) return;
+    if (onTick(e, {0, 8, 15, 25})) closeInAndTurn(e);
+    if (e.tick >= 15 && e.tick <= 19) e.y -= (e.tick - 14) * 12;
+    if (e.tick >= 20 && e.tick <= 24) e.y += (e.tick - 19) * 12;
+    if (e.tick >= 15 && e.tick <= 24) e.attacker->hidden = true;
+    if (e.tick == 25) endAt(e, 172, 0, e.targetObject->x, e.y + 5);
+    blow(e);
+}
+
+// A bolt that drops onto the target's point while the caster strikes.
+void dropBolt(Effect_Skill& e) {
+    if (e.x > e.toX) {
+        e.x = e.toX;
+        if (e.y < e.toY + 20) e.y += 5;
+    }
+    if (e.tick == 15) endAt(e, 178, 0, e.toX, e.toY - 55);
+    if (e.tick == 10 && e.attacker) endAt(e, 119, 4, e.attacker->x + 20, endfx::centreY(*e.attacker) + 2);
+    if (!atEndTick(e)) return;
+    e.removeEff();
+}
+
+// The caster is pushed along its facing for the effect's life.
+void charge(Effect_Skill& e) {
+    if (e.attacker) e.attacker->forcedVx = atEndTick(e) ? 0 : e.dirX * 15;
+    if (atEndTick(e)) e.removeEff();
+}
+
 void timed(Effect_Skill& e) {
     if (GameCanvas::clockMs - e.timeBegin >= e.timeDuration) e.removeEff();
 }
@@ -143,6 +301,34 @@ void paintLanding(Effect_Skill& e, mGraphics& g) {
     paintCycle(e, g);
 }
 void paintHalfDir(Effect_Skill& e, mGraphics& g) { draw(e, 1, e.tick / 2, e.x, e.y, e.dir, 3, g); }
+void paintThrown(Effect_Skill& e, mGraphics& g) {
+    if (e.tick < 4) {
+        draw(e, 1, e.tick / 2, e.x, e.y, e.dir, 33, g);
+        return;
+    }
+    draw(e, 2, e.tick, e.x, e.y, e.dir, 33, g);
+}
+void paintSparks(Effect_Skill& e, mGraphics& g) {
+    for (const auto& p : e.vecPoint.list) draw(e, p->flag ? 2 : 1, p->value, p->x, p->y, e.dir, 3, g);
+}
+// The pose of this tick, if the script shows one.
+bool poseAt(const Effect_Skill& e, int32_t& f) { return endfx::at(e.frameSequence, e.tick, f) && f >= 0; }
+void paintFlurry(Effect_Skill& e, mGraphics& g) {
+    if (e.tick == 4) draw(e, 2, 0, e.x, e.y, e.dir, 3, g);
+    if (e.tick == 24) draw(e, 2, 0, e.xBegin, e.yBegin, e.dir, 33, g);
+    int32_t f = 0;
+    if (poseAt(e, f)) draw(e, 1, f, e.x, e.y + 5, e.dir, 33, g);
+}
+void paintFlurryMarks(Effect_Skill& e, mGraphics& g) {
+    if (e.tick == 4) draw(e, 2, 0, e.xBegin, e.yBegin, e.dir, 33, g);
+    int32_t f = 0;
+    if (!e.targetObject || !poseAt(e, f)) return;
+    draw(e, 1, f, e.targetObject->x - e.dirX * 30, e.targetObject->y + 5, e.dir, 33, g);
+}
+void paintBolt(Effect_Skill& e, mGraphics& g) {
+    draw(e, 2, e.tick, e.x, e.y, 0, 3, g);
+    draw(e, 1, 0, e.toX, e.toY, 0, 3, g);
+}
 // On the caster, `Part` of its body height above its feet.
 template <int32_t Part>
 void paintOnCaster(Effect_Skill& e, mGraphics& g) {
@@ -158,6 +344,20 @@ Row row(Step update, Paint paint, int32_t timeLive) {
     Row r{update, paint, {}};
     r.values.strips = {kS1, kS2};
     r.values.timeLive = timeLive;
+    return r;
+}
+
+// Poses of a flurry: none before the first blow, then one a tick.
+std::vector<int32_t> flurryPoses(int32_t ticks) {
+    std::vector<int32_t> poses(static_cast<size_t>(ticks) + 1, -1);
+    for (int32_t t = 5; t <= ticks; ++t) poses[static_cast<size_t>(t)] = (t - 5) / 2 % 4;
+    return poses;
+}
+
+Row flurry(Step update, Paint paint, int32_t timeLive) {
+    Row r = row(update, paint, timeLive);
+    r.values.frameSequence = flurryPoses(timeLive);
+    r.values.saveCasterPoint = true;
     return r;
 }
 
@@ -209,6 +409,17 @@ void registerGenericKinds(SkillTable& t) {
     t.add({10017}, row(timed, paintOnCaster<4>, 0));
     t.add({10020, 10021, 10022, 10026}, row(timed, paintOnCaster<2>, 0));
     t.add({10003}, row(timed, nullptr, 0));
+    t.add({70}, [] {
+        Row r = row(thrown, paintThrown, 10);
+        r.values.speed = 12;
+        return r;
+    }());
+    t.add({164, 227}, row(sparks, paintSparks, 15));
+    t.add({219}, flurry(flurryBack, paintFlurry, 26));
+    t.add({291}, flurry(flurryMarks, paintFlurryMarks, 28));
+    t.add({292}, flurry(flurryLeap, paintFlurry, 28));
+    t.add({280}, row(dropBolt, paintBolt, 18));
+    t.add({10019}, row(charge, nullptr, 12));
 }
 
 }  // namespace skillfx
