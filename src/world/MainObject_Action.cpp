@@ -9,6 +9,7 @@
 #include "world/Boat.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
+#include "world/MainSkill.h"
 
 namespace {
 constexpr int32_t kStandTimeCap = 100;
@@ -51,6 +52,7 @@ void MainObject::updateActionPerson() {
         default: break;
     }
     updateDirPaint();
+    updateForcedMove();
     if (action != kFire) updateDy();
     showWeapon = showLeg = true;
     if (hidden && --lingerFrames <= 0) {
@@ -67,6 +69,15 @@ void MainObject::updateActionPerLogin() {
         case kFire: updateActionFire(); break;
         default: break;
     }
+}
+
+void MainObject::updateLoginShow(int16_t effectType) {
+    if (splash) return;
+    auto skill = std::make_shared<MainSkill>(int16_t{-1}, effectType);
+    skill->level = 0;
+    splash = std::make_shared<Plash>(skill, self(), mVector<std::shared_ptr<Object_Effect_Skill>>{}, true);
+    action = kFire;
+    splashTicks = 0;
 }
 
 void MainObject::stepMoveFrames(bool marks) {

@@ -160,6 +160,27 @@ TEST_F(Splash, APreviewLaunchesAnEndEffectOnTheLoginScreenOnly) {
     EXPECT_EQ(e.x, attacker->x);
 }
 
+TEST_F(Splash, ALoginWalkersSkillFeedsOnlyTheLoginListAndEndsStanding) {
+    attacker->updateLoginShow(1);
+    const auto running = attacker->splash;
+    ASSERT_NE(running, nullptr);
+    EXPECT_TRUE(running->isPreview);
+    EXPECT_EQ(running->skill->level, 0);
+    EXPECT_EQ(attacker->action, MainObject::kFire);
+    std::vector<int32_t> loginEffects;
+    for (int call = 1; call <= 16; ++call) {
+        attacker->updateActionPerLogin();
+        // A second show while one plays does not restart it.
+        if (call == 5) attacker->updateLoginShow(1);
+        loginEffects.push_back(LoginScreen::vecEffect.size());
+    }
+    EXPECT_EQ(loginEffects, (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(LoginScreen::vecEffect.elementAt(0)->typeEffect, 1);
+    EXPECT_EQ(GameScreen::vecEffect.size(), 0);
+    EXPECT_EQ(attacker->action, MainObject::kStand);
+    EXPECT_EQ(attacker->splash, nullptr);
+}
+
 TEST_F(Splash, EachMissingSequenceIsAskedForOnceAndALaterReplyReplacesIt) {
     Plash a(skillOf(155), attacker, {});
     Plash b(skillOf(155), attacker, {});
