@@ -37,6 +37,7 @@
 
 using msgtest::Payload;
 using msgtest::Sent;
+using msgtest::skillRecord;
 
 namespace {
 
@@ -424,13 +425,6 @@ TEST_F(CombatMessages, ACombotStartsItsIntroAndAnEmptyOneEndsTheDisplay) {
 }
 
 // --- -28: learned skills ---
-
-Payload skillRecord(int id, int type, int level) {
-    Payload p;
-    p.s(id).s(id).s(id + 1).b(type).b(3).utf("Chém").s(10).s(5).b(1).s(0).i(100).s(5).i(1500).b(0).utf("");
-    p.b(level).s(0).b(0).b(0).b(0).b(0).b(0);
-    return p;
-}
 
 TEST_F(CombatMessages, ALearnedAttackSkillTakesTheFirstEmptyKeyOfTheRow) {
     ownPlayer(200, 300);

@@ -42,6 +42,14 @@ private:
     Bytes bytes_;
 };
 
+// One skill of the skill list and of -28; the effect type picks its splash.
+inline Payload skillRecord(int id, int type, int level, int effectType = 10) {
+    Payload p;
+    p.s(id).s(id).s(id + 1).b(type).b(3).utf("Chém").s(effectType).s(5).b(1).s(0).i(100).s(5).i(1500).b(0).utf("");
+    p.b(level).s(0).b(0).b(0).b(0).b(0).b(0);
+    return p;
+}
+
 inline Message received(int8_t command, Bytes payload) { return Message(command, std::move(payload)); }
 
 inline std::string hex(const Bytes& bytes) {

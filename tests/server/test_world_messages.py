@@ -35,6 +35,11 @@ class Layouts(unittest.TestCase):
                                           "parts": (11, 12, [300, -1])}]))
         self.assertEqual(npcs[-10:].hex(), "01" "000b" "000c" "02" "01" "012c" "00")
 
+    def test_a_skill_record_carries_its_effect_type_after_the_name(self):
+        record = wm.skill_record(12, "Ab", effect_type=164)
+        self.assertEqual(record[:16].hex(), "000c" "000c" "000c" "01" "03" "0002" + b"Ab".hex() + "00a4" "0005")
+        self.assertEqual(wm.skill_record(12, "Ab")[12:14], b"\x00\x00")
+
     def test_fire_layouts_differ_by_the_extra_int(self):
         target = {"id": 7, "category": 1, "damage": 50, "hp": 10, "effects": [(1, 2, 3)]}
         old = payload_bytes(wm.fire(1, 0, 100, 20, 5, [target], old_layout=True))

@@ -272,11 +272,13 @@ def combo_skill(icons):
     return action(29, Writer().shorts(icons))
 
 
-def skill_record(skill_id, name, skill_type=1, level=1, icon_id=None, cooldown=1000, mana=5, learn_id=None):
-    """The skill record of the skill list and of -28."""
+def skill_record(skill_id, name, skill_type=1, level=1, icon_id=None, cooldown=1000, mana=5, learn_id=None,
+                 effect_type=0):
+    """The skill record of the skill list and of -28; the effect type picks
+    the caster's splash."""
     w = Writer().short(skill_id if learn_id is None else learn_id).short(skill_id)
     w.short(skill_id if icon_id is None else icon_id).byte(skill_type).byte(3).utf(name)
-    w.short(0).short(5).byte(1).short(0).int(100).short(mana).int(cooldown).byte(0).utf("")
+    w.short(effect_type).short(5).byte(1).short(0).int(100).short(mana).int(cooldown).byte(0).utf("")
     w.byte(level).short(0).byte(0).byte(0).byte(0).byte(0).byte(0)
     return bytes(w.data)
 
