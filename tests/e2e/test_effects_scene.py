@@ -14,7 +14,15 @@ sheets are numbered strips, frame n in FRAMES[n].
 - The smoke puff (63) with sub-type 3 at (40, 170): grid frame 0 + 3 x 3 = 9
   of 25 x 21 frames at tick 5.
 - The rainbow ring (154) at (160, 170) at tick 3: colour 3 of its table,
-  its five corners 36 px out, turned by 60 degrees from 270 + 72 i."""
+  its five corners 36 px out, turned by 60 degrees from 270 + 72 i.
+
+Scene "generic": skill effects of the generic kinds over the backdrop,
+strips 40 x 40 (strip 1) and 20 x 20 (strip 2):
+- the thrown shot (70) at tick 2, still in the hand: strip 1 frame 1
+  standing on the caster's centre (40, 50);
+- the dropping bolt (280) at tick 3: strip 2 frame 3 on its start
+  (40, 130) and strip 1 frame 0 on the target's centre (180, 130);
+- sparks (164) thrown right from (60, 180), looked at only."""
 
 from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
 
@@ -22,6 +30,7 @@ FRAMES = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255), (
           (255, 128, 0), (128, 0, 255), (128, 255, 0), (0, 128, 255), (255, 0, 128), (0, 255, 128)]
 FLASH = (252, 248, 248)
 RING = (58, 243, 39)
+BACKDROP = (32, 48, 64)
 
 POINTS = [
     (120, 200, FLASH, "the white flash fills the view"),
@@ -40,6 +49,16 @@ POINTS = [
     (160, 170, FLASH, "the ring is hollow"),
 ]
 
+GENERIC_POINTS = [
+    (40, 30, FRAMES[1], "the thrown shot's frame 1 in the hand"),
+    (40, 49, FRAMES[1], "the thrown shot stands on the caster's centre"),
+    (40, 52, BACKDROP, "below the thrown shot"),
+    (40, 130, FRAMES[3], "the bolt's strip 2 frame 3 on its start"),
+    (52, 130, BACKDROP, "right of the bolt's start"),
+    (180, 130, FRAMES[0], "the bolt's strip 1 frame 0 on the target"),
+    (140, 130, BACKDROP, "between the bolt and its target"),
+]
+
 
 def main():
     args = parse_args()
@@ -55,6 +74,16 @@ def main():
         args, checks, program, ["end"], "EffectsScene", label,
         ready=lambda client, shot: near(client.pixel(shot, 40, 60), FRAMES[1], 3),
         inspect=inspect(label), env=env, shot_name="effects"))
+
+    def inspect_generic(label):
+        def check(client, shot):
+            check_points(checks, client, shot, label, GENERIC_POINTS, tolerance=3)
+        return check
+
+    on_both_present_paths(lambda label, env: run_scene(
+        args, checks, program, ["generic"], "EffectsScene", label,
+        ready=lambda client, shot: near(client.pixel(shot, 180, 130), FRAMES[0], 3),
+        inspect=inspect_generic(label), env=env, shot_name="effects-generic"))
     checks.finish()
 
 

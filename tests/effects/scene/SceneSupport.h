@@ -1,7 +1,7 @@
 #pragma once
 // What the scenes share: numbered sheets (frame k of a sheet in
 // kFrameColours[k]) put into the effect image cache as the server would,
-// and end effects run to a chosen tick.
+// and effects run to a chosen tick.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,7 +47,9 @@ inline void putSheet(int32_t id, int w, int h, int frames, int rows, int border 
     ObjectData::tableOf(FrameImage::kEffectImages)[std::to_string(id)] = std::make_shared<MainImage>(handle);
 }
 
-inline std::shared_ptr<Effect_End> at(std::shared_ptr<Effect_End> effect, int ticks) {
+// Any effect run `ticks` updates on.
+template <class E>
+std::shared_ptr<E> at(std::shared_ptr<E> effect, int ticks) {
     for (int i = 0; i < ticks; ++i) effect->update();
     return effect;
 }
