@@ -4,10 +4,13 @@
 // the particle bursts (debris, sparks, stones, beams, rings, the fan of
 // slashes, the ice ring), all with their particles as their builders make
 // them. A finished effect is replaced by a fresh one of its
-// kind, so the population stays whole. Reports only.
+// kind, so the population stays whole. Then 100 skill effects over every
+// registered skill-effect type, with per-frame median and 95th percentile.
+// Reports only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "effects/EffectList.h"
 #include "effects/Effect_End.h"
 #include "effects/MainBuff.h"
+#include "effects/skills/Effect_Skill.h"
+#include "effects/skills/SkillTable.h"
 #include "maps/LoadMap.h"
 #include "messages/FrameImage.h"
 #include "messages/ObjectData.h"
@@ -227,5 +232,131 @@ void BM_StatusAndBuffLooksPaint(benchmark::State& state) {
     paintFrames(state, stage);
 }
 BENCHMARK(BM_StatusAndBuffLooksPaint)->Unit(benchmark::kMicrosecond);
+
+// 100 skill effects over every registered type, each from an attacker to
+// its own target, replaced by a fresh one of its type when it ends.
+// Reports the median and the 95th percentile of a frame beside the mean.
+struct SkillStage {
+    static constexpr int kCount = 100;
+    gfx::Bitmap pixels{kWidth, kHeight};
+    gfx::Canvas canvas{pixels};
+    std::vector<std::shared_ptr<MainObject>> attackers;
+    std::vector<std::shared_ptr<Effect_Skill>> alive;
+    std::vector<int32_t> types = skillfx::skillTable().types();
+
+    SkillStage() {
+        UnityEngine::GUI::canvas = &canvas;
+        GameCanvas::canvasWidth = kWidth;
+        GameCanvas::canvasHeight = kHeight;
+        GameCanvas::lowGraphics = false;
+        GameCanvas::loadMap = std::make_shared<LoadMap>();
+        GameCanvas::loadMap->mapW = 20;
+        GameCanvas::loadMap->mapH = 20;
+        GameCanvas::loadMap->tileTypes.assign(400, 0);
+        LoadMap::mapDataReady = true;
+        CRes::loadSinCos();
+        CRes::seed(45);
+        cacheSheets();
+        ObjectData::tableOf(FrameImage::kEffectImages)["1"] = std::make_shared<MainImage>(solid(64, 64));
+        GameScreen::vecObject.removeAllElements();
+        for (int i = 0; i < kCount; ++i) {
+            const int32_t x = 10 + (i * 37) % (kWidth - 40);
+            const int32_t y = 40 + (i * 53) % (kHeight - 60);
+            attackers.push_back(body(static_cast<int16_t>(2 * i + 1), x, y));
+            body(static_cast<int16_t>(2 * i + 2), x + 30, y);
+            alive.push_back(fresh(i));
+        }
+        for (int t = 0; t < 40; ++t) update();
+    }
+    ~SkillStage() { UnityEngine::GUI::canvas = nullptr; }
+
+    // Hit points no hit of the bench brings down.
+    static std::shared_ptr<MainObject> body(int16_t id, int32_t x, int32_t y) {
+        auto o = std::make_shared<MainObject>();
+        o->id = id;
+        o->category = MainObject::kMonster;
+        o->x = x;
+        o->y = y;
+        o->hone = 40;
+        o->hp = o->maxHp = 1 << 30;
+        GameScreen::vecObject.addElement(o);
+        return o;
+    }
+
+    std::shared_ptr<Effect_Skill> fresh(int i) const {
+        Effect_Skill::Results results;
+        auto hit = std::make_shared<Object_Effect_Skill>(static_cast<int16_t>(2 * i + 2), MainObject::kMonster);
+        hit->damage = 1;
+        hit->hpNew = 1 << 30;
+        results.addElement(hit);
+        const int32_t type = types[static_cast<size_t>(i) % types.size()];
+        return std::make_shared<Effect_Skill>(type, 1, attackers[static_cast<size_t>(i)], results);
+    }
+
+    void update() {
+        GameCanvas::canvasFrameCounter = (GameCanvas::canvasFrameCounter + 1) % 12000;
+        if (GameCanvas::canvasFrameCounter % 5 == 0) GameCanvas::clockMs += 165;
+        for (size_t i = 0; i < alive.size(); ++i) {
+            alive[i]->update();
+            if (alive[i]->wantDestroy) alive[i] = fresh(int(i));
+        }
+        GameScreen::vecEffect.clear();
+        GameScreen::vecEffectNum.clear();
+    }
+
+    void paint(mGraphics& g) {
+        canvas.clear(0xFF000000u);
+        for (const auto& e : alive) e->paint(g);
+        canvas.flush();
+    }
+};
+
+// Times each frame by itself so that the median and the 95th percentile
+// show the slow frames a mean hides.
+class FrameTimes {
+public:
+    void start() { begun = Clock::now(); }
+    void stop() { micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begun).count()); }
+    void report(benchmark::State& state) {
+        if (micros.empty()) return;
+        std::sort(micros.begin(), micros.end());
+        state.counters["median_us"] = micros[micros.size() / 2];
+        state.counters["p95_us"] = micros[std::min(micros.size() - 1, micros.size() * 95 / 100)];
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point begun;
+    std::vector<double> micros;
+};
+
+void BM_SkillEffectsUpdate(benchmark::State& state) {
+    SkillStage stage;
+    FrameTimes times;
+    for (auto _ : state) {
+        times.start();
+        stage.update();
+        times.stop();
+    }
+    times.report(state);
+    state.counters["types"] = double(stage.types.size());
+}
+BENCHMARK(BM_SkillEffectsUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_SkillEffectsPaint(benchmark::State& state) {
+    SkillStage stage;
+    FrameTimes times;
+    mGraphics g;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.update();
+        state.ResumeTiming();
+        times.start();
+        stage.paint(g);
+        times.stop();
+    }
+    times.report(state);
+}
+BENCHMARK(BM_SkillEffectsPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
