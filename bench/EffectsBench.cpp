@@ -86,31 +86,56 @@ std::shared_ptr<Effect_End> fresh(int32_t kind, int i) {
     return e;
 }
 
+// A free 20 × 20 tile map under the canvas, the sheets cached, no objects.
+void openStage(gfx::Canvas& canvas) {
+    UnityEngine::GUI::canvas = &canvas;
+    GameCanvas::canvasWidth = kWidth;
+    GameCanvas::canvasHeight = kHeight;
+    GameCanvas::lowGraphics = false;
+    GameCanvas::loadMap = std::make_shared<LoadMap>();
+    GameCanvas::loadMap->mapW = 20;
+    GameCanvas::loadMap->mapH = 20;
+    GameCanvas::loadMap->tileTypes.assign(400, 0);
+    CRes::loadSinCos();
+    CRes::seed(45);
+    cacheSheets();
+    GameScreen::vecObject.removeAllElements();
+}
+
+// A monster in the world whose hit points no hit of the bench brings down.
+std::shared_ptr<MainObject> standing(int16_t id, int32_t x, int32_t y) {
+    auto o = std::make_shared<MainObject>();
+    o->id = id;
+    o->category = MainObject::kMonster;
+    o->x = x;
+    o->y = y;
+    o->hone = 40;
+    o->hp = o->maxHp = 1 << 30;
+    GameScreen::vecObject.addElement(o);
+    return o;
+}
+
+// The game's counter, and its clock every fifth frame.
+void nextFrame() {
+    GameCanvas::canvasFrameCounter = (GameCanvas::canvasFrameCounter + 1) % 12000;
+    if (GameCanvas::canvasFrameCounter % 5 == 0) GameCanvas::clockMs += 165;
+}
+
+template <class E>
+void paintAll(gfx::Canvas& canvas, const std::vector<std::shared_ptr<E>>& effects, mGraphics& g) {
+    canvas.clear(0xFF000000u);
+    for (const auto& e : effects) e->paint(g);
+    canvas.flush();
+}
+
 struct Stage {
     gfx::Bitmap pixels{kWidth, kHeight};
     gfx::Canvas canvas{pixels};
     std::vector<std::shared_ptr<Effect_End>> alive;
 
     explicit Stage(int count) {
-        UnityEngine::GUI::canvas = &canvas;
-        GameCanvas::canvasWidth = kWidth;
-        GameCanvas::canvasHeight = kHeight;
-        GameCanvas::lowGraphics = false;
-        GameCanvas::loadMap = std::make_shared<LoadMap>();
-        GameCanvas::loadMap->mapW = 20;
-        GameCanvas::loadMap->mapH = 20;
-        GameCanvas::loadMap->tileTypes.assign(400, 0);
-        CRes::loadSinCos();
-        CRes::seed(45);
-        cacheSheets();
-        auto bound = std::make_shared<MainObject>();
-        bound->id = 7;
-        bound->category = MainObject::kMonster;
-        bound->x = 100;
-        bound->y = 150;
-        bound->hone = 40;
-        GameScreen::vecObject.removeAllElements();
-        GameScreen::vecObject.addElement(bound);
+        openStage(canvas);
+        standing(7, 100, 150);
         for (int i = 0; i < count; ++i) alive.push_back(fresh(kKinds[i % std::size(kKinds)], i));
         // Into their stride: particles alive.
         for (int t = 0; t < 40; ++t) update();
@@ -118,8 +143,7 @@ struct Stage {
     ~Stage() { UnityEngine::GUI::canvas = nullptr; }
 
     void update() {
-        GameCanvas::canvasFrameCounter = (GameCanvas::canvasFrameCounter + 1) % 12000;
-        if (GameCanvas::canvasFrameCounter % 5 == 0) GameCanvas::clockMs += 165;
+        nextFrame();
         for (size_t i = 0; i < alive.size(); ++i) {
             alive[i]->update();
             if (alive[i]->wantDestroy) alive[i] = fresh(alive[i]->typeEffect, int(i));
@@ -128,11 +152,7 @@ struct Stage {
         GameScreen::vecEffect.clear();
     }
 
-    void paint(mGraphics& g) {
-        canvas.clear(0xFF000000u);
-        for (const auto& e : alive) e->paint(g);
-        canvas.flush();
-    }
+    void paint(mGraphics& g) { paintAll(canvas, alive, g); }
 
     size_t particles() const {
         size_t n = 0;
@@ -245,43 +265,19 @@ struct SkillStage {
     std::vector<int32_t> types = skillfx::skillTable().types();
 
     SkillStage() {
-        UnityEngine::GUI::canvas = &canvas;
-        GameCanvas::canvasWidth = kWidth;
-        GameCanvas::canvasHeight = kHeight;
-        GameCanvas::lowGraphics = false;
-        GameCanvas::loadMap = std::make_shared<LoadMap>();
-        GameCanvas::loadMap->mapW = 20;
-        GameCanvas::loadMap->mapH = 20;
-        GameCanvas::loadMap->tileTypes.assign(400, 0);
+        openStage(canvas);
         LoadMap::mapDataReady = true;
-        CRes::loadSinCos();
-        CRes::seed(45);
-        cacheSheets();
         ObjectData::tableOf(FrameImage::kEffectImages)["1"] = std::make_shared<MainImage>(solid(64, 64));
-        GameScreen::vecObject.removeAllElements();
         for (int i = 0; i < kCount; ++i) {
             const int32_t x = 10 + (i * 37) % (kWidth - 40);
             const int32_t y = 40 + (i * 53) % (kHeight - 60);
-            attackers.push_back(body(static_cast<int16_t>(2 * i + 1), x, y));
-            body(static_cast<int16_t>(2 * i + 2), x + 30, y);
+            attackers.push_back(standing(static_cast<int16_t>(2 * i + 1), x, y));
+            standing(static_cast<int16_t>(2 * i + 2), x + 30, y);
             alive.push_back(fresh(i));
         }
         for (int t = 0; t < 40; ++t) update();
     }
     ~SkillStage() { UnityEngine::GUI::canvas = nullptr; }
-
-    // Hit points no hit of the bench brings down.
-    static std::shared_ptr<MainObject> body(int16_t id, int32_t x, int32_t y) {
-        auto o = std::make_shared<MainObject>();
-        o->id = id;
-        o->category = MainObject::kMonster;
-        o->x = x;
-        o->y = y;
-        o->hone = 40;
-        o->hp = o->maxHp = 1 << 30;
-        GameScreen::vecObject.addElement(o);
-        return o;
-    }
 
     std::shared_ptr<Effect_Skill> fresh(int i) const {
         Effect_Skill::Results results;
@@ -294,8 +290,7 @@ struct SkillStage {
     }
 
     void update() {
-        GameCanvas::canvasFrameCounter = (GameCanvas::canvasFrameCounter + 1) % 12000;
-        if (GameCanvas::canvasFrameCounter % 5 == 0) GameCanvas::clockMs += 165;
+        nextFrame();
         for (size_t i = 0; i < alive.size(); ++i) {
             alive[i]->update();
             if (alive[i]->wantDestroy) alive[i] = fresh(int(i));
@@ -304,11 +299,7 @@ struct SkillStage {
         GameScreen::vecEffectNum.clear();
     }
 
-    void paint(mGraphics& g) {
-        canvas.clear(0xFF000000u);
-        for (const auto& e : alive) e->paint(g);
-        canvas.flush();
-    }
+    void paint(mGraphics& g) { paintAll(canvas, alive, g); }
 };
 
 // Times each frame by itself so that the median and the 95th percentile

@@ -65,25 +65,19 @@ def main():
     program = scene_program(args, "EFFECTS_SCENE", "effects_scene")
     checks = Checks("effects scene")
 
-    def inspect(label):
-        def check(client, shot):
-            check_points(checks, client, shot, label, POINTS, tolerance=3)
-        return check
+    def show(scene, points, ready_point, shot_name):
+        x, y, colour = ready_point
 
-    on_both_present_paths(lambda label, env: run_scene(
-        args, checks, program, ["end"], "EffectsScene", label,
-        ready=lambda client, shot: near(client.pixel(shot, 40, 60), FRAMES[1], 3),
-        inspect=inspect(label), env=env, shot_name="effects"))
+        def inspect(label):
+            return lambda client, shot: check_points(checks, client, shot, label, points, tolerance=3)
 
-    def inspect_generic(label):
-        def check(client, shot):
-            check_points(checks, client, shot, label, GENERIC_POINTS, tolerance=3)
-        return check
+        on_both_present_paths(lambda label, env: run_scene(
+            args, checks, program, [scene], "EffectsScene", label,
+            ready=lambda client, shot: near(client.pixel(shot, x, y), colour, 3),
+            inspect=inspect(label), env=env, shot_name=shot_name))
 
-    on_both_present_paths(lambda label, env: run_scene(
-        args, checks, program, ["generic"], "EffectsScene", label,
-        ready=lambda client, shot: near(client.pixel(shot, 180, 130), FRAMES[0], 3),
-        inspect=inspect_generic(label), env=env, shot_name="effects-generic"))
+    show("end", POINTS, (40, 60, FRAMES[1]), "effects")
+    show("generic", GENERIC_POINTS, (180, 130, FRAMES[0]), "effects-generic")
     checks.finish()
 
 
