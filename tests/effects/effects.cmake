@@ -4,6 +4,8 @@
 file(GLOB effects_scene_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/scene/*.cc")
 add_executable(effects_scene ${effects_scene_sources})
 target_link_libraries(effects_scene PRIVATE game::wired test_support)
+# The generic scene stands its objects up with the world fixtures.
+target_compile_definitions(effects_scene PRIVATE TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
 foreach(scene_test IN ITEMS e2e_test_effects_scene e2e_test_effects_looks_scene e2e_test_effects_bursts_scene
                            e2e_test_statuses_scene)
   if(TEST ${scene_test})

@@ -9,6 +9,7 @@
 #include "maps/LoadMap.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
+#include "world/WorldSupport.h"
 
 namespace {
 
@@ -16,13 +17,9 @@ using effectscene::at;
 using effectscene::putSheet;
 
 std::shared_ptr<MainObject> standing(int16_t id, int32_t x, int32_t y) {
-    auto o = std::make_shared<MainObject>();
-    o->id = id;
-    o->category = MainObject::kMonster;
-    o->x = x;
-    o->y = y;
+    auto o = worldtest::object(id, MainObject::kMonster, x, y);
     o->hone = 40;
-    o->hp = o->maxHp = 1000;
+    o->hp = 1000;
     GameScreen::vecObject.addElement(o);
     return o;
 }
