@@ -29,6 +29,26 @@ protected:
         }
         return out;
     }
+
+    // The frame seen at (px, py) after each update, until it ends.
+    std::vector<int32_t> frames(Effect_Skill& e, int32_t px, int32_t py) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < 100; ++i) {
+            frame();
+            e.update();
+            if (e.wantDestroy) break;
+            reset();
+            e.paint(g);
+            out.push_back(frameAt(px, py));
+        }
+        return out;
+    }
+
+    // The two strips every generic kind draws with, numbered.
+    static void numberedStrips() {
+        effecttest::putStrip(0, 40, 40, 8);
+        effecttest::putStrip(1, 20, 20, 4);
+    }
 };
 
 enum class Break { None, TargetGone, AttackerDead, NoResults, LowGraphics };
@@ -288,6 +308,46 @@ TEST_F(GenericKinds, AChargeRunToItsEndLeavesTheCasterStill) {
     EXPECT_EQ(stopped, 60 + 12 * 15);
     attacker->updatevXEffAva();
     EXPECT_EQ(attacker->x, stopped);
+}
+
+TEST_F(GenericKinds, TargetMarksOpenOverTheirFirstFramesThenBlinkTheLast) {
+    numberedStrips();
+    auto opening = make(59);
+    EXPECT_EQ(frames(*opening, 140, 130), (std::vector<int32_t>{0, 0, 1, 1, 2, 2, -1, -1, 3, 3, -1, -1}));
+    auto slower = make(60);
+    EXPECT_EQ(frames(*slower, 140, 130), (std::vector<int32_t>{4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, -1}));
+    auto lost = make(59);
+    target->removed = true;
+    lost->update();
+    reset();
+    lost->paint(g);
+    EXPECT_TRUE(blank());
+}
+
+TEST_F(GenericKinds, ATwinBurstRisesInTwoPlacesForEightTicks) {
+    numberedStrips();
+    const std::vector<int32_t> cycle{0, 1, 2, 3, 0, 1, 2, 3, -1};
+    auto lower = make(99);
+    EXPECT_EQ(frames(*lower, 60, 145), cycle);
+    auto upper = make(99);
+    EXPECT_EQ(frames(*upper, 60, 100), cycle);
+}
+
+TEST_F(GenericKinds, ABlowShowsTheCastersSpotForItsFirstTwoTicks) {
+    numberedStrips();
+    auto spot = make(75);
+    EXPECT_EQ(frames(*spot, 60, 155), (std::vector<int32_t>{0, 0, -1, -1, -1, -1, -1, -1}));
+    auto blow = make(75);
+    EXPECT_EQ(frames(*blow, 60, 120), std::vector<int32_t>(8, 0));
+}
+
+TEST_F(GenericKinds, TheQuakeMarksTheTargetAndTheSlamItsOwnPoint) {
+    auto quake = make(65);
+    EXPECT_EQ(trace(*quake, 100), (std::vector<std::pair<int32_t, int32_t>>{{8, 35}, {8, 21}, {8, 107}}));
+    SetUp();
+    auto slam = make(107);
+    EXPECT_EQ(trace(*slam, 100), (std::vector<std::pair<int32_t, int32_t>>{{8, 35}}));
+    EXPECT_EQ(GameScreen::vecEffect.elementAt(0)->x, slam->x);
 }
 
 }  // namespace

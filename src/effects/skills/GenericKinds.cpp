@@ -301,6 +301,37 @@ void paintLanding(Effect_Skill& e, mGraphics& g) {
     paintCycle(e, g);
 }
 void paintHalfDir(Effect_Skill& e, mGraphics& g) { draw(e, 1, e.tick / 2, e.x, e.y, e.dir, 3, g); }
+// A mark on the target that opens over its first frames, then blinks its
+// last one.
+struct Blink {
+    int32_t until;
+    int32_t divisor;
+    int32_t first;
+    int32_t held;
+    int32_t shownOf4;
+};
+template <Blink B>
+void paintBlink(Effect_Skill& e, mGraphics& g) {
+    if (e.checkNullObject(Effect_Skill::kTargetGone)) return;
+    const int32_t cy = endfx::centreY(*e.targetObject);
+    if (e.tick < B.until) {
+        draw(e, 1, e.tick / B.divisor + B.first, e.targetObject->x, cy, 0, 3, g);
+        return;
+    }
+    if (e.tick % 4 < B.shownOf4) draw(e, 1, B.held, e.targetObject->x, cy, 0, 3, g);
+}
+// The caster's spot shows for two ticks under the blow's frame.
+void paintBlowFromSpot(Effect_Skill& e, mGraphics& g) {
+    if (e.tick < 2) draw(e, 2, 0, e.xBegin, e.yBegin, e.dir, 3, g);
+    draw(e, 1, e.frame, e.x, e.y, e.dir, 3, g);
+}
+// Two bursts rising together, the upper one turned.
+void paintTwinBurst(Effect_Skill& e, mGraphics& g) {
+    if (e.tick >= 8) return;
+    const int32_t f = e.tick % 4;
+    draw(e, 1, f, e.x, e.y - 2 * f + 5, e.dir, 3, g);
+    draw(e, 1, f, e.x, e.y - 2 * f - 15, e.dir == MainObject::kFaceRight ? 3 : 1, 3, g);
+}
 void paintThrown(Effect_Skill& e, mGraphics& g) {
     if (e.tick < 4) {
         draw(e, 1, e.tick / 2, e.x, e.y, e.dir, 33, g);
@@ -383,15 +414,21 @@ void registerGenericKinds(SkillTable& t) {
     }());
     t.add({36}, row(atEnd<knockBack>, paintCycle, 10));
     t.add({46, 10027}, row(atEnd<nothing>, nullptr, 10));
-    t.add({59, 60}, row(atEnd<nothing>, paintCycle, 12));
+    t.add({59}, row(atEnd<nothing>, paintBlink<Blink{6, 2, 0, 3, 2}>, 12));
+    t.add({60}, row(atEnd<nothing>, paintBlink<Blink{9, 3, 4, 7, 3}>, 12));
     t.add({62}, row(atEnd<nothing>, paintAtTarget, 10));
     t.add({61}, row(atEnd<ringAtTarget>, paintCycle, 10));
-    t.add({65, 107}, row(atEnd<quake>, paintStrike, 8));
+    t.add({65}, row(atEnd<quake>, paintStrike, 8));
+    t.add({107}, row(atEnd<slam>, paintStrike, 8));
     t.add({105}, row(atEnd<slam>, nullptr, 8));
     t.add({71, 145, 146, 148}, row(atEnd<blowMark>, paintCycle, 8));
     t.add({76}, row(atEnd<smallAtTarget>, paintCycle, 8));
     t.add({72, 92}, row(atEnd<blowMark>, paintFrame<3>, 8));
-    t.add({75}, row(atEnd<blowMark>, paintCycle, 8));
+    t.add({75}, [] {
+        Row r = row(atEnd<blowMark>, paintBlowFromSpot, 8);
+        r.values.saveCasterPoint = true;
+        return r;
+    }());
     t.add({147}, row(atEnd<blowMark>, paintFrame<5>, 8));
     t.add({73}, row(marksThenEnd<std::array{0, 5}, blowMark, nothing>, paintOpening, 10));
     t.add({78}, row(marksThenEnd<std::array{0, 5}, blowMark, nothing>, nullptr, 10));
@@ -402,7 +439,7 @@ void registerGenericKinds(SkillTable& t) {
                         if (e.tick == 2 || e.tick == 8) burstAtTarget(e);
                         afterEnd<knockPlain>(e);
                     },
-                    paintHalfDir, 8));
+                    paintTwinBurst, 8));
     t.add({128}, row(marksThenEnd<std::array{0, 8}, smallNearTarget, nothing>, nullptr, 12));
     t.add({129, 130}, row(marksThenEnd<std::array{0, 8, 14}, smallNearTarget, nothing>, nullptr, 16));
     t.add({10025}, row(atEnd<glowAtTarget>, paintHalfDir, 12));
