@@ -171,13 +171,14 @@ void blow(Effect_Skill& e) {
     const int32_t sub = t == 6 || t == 15 ? 1 : 0;
     if (sub == 1) e.addSound(14);
     const MainObject& target = *e.targetObject;
-    const auto at = [&] { return std::pair{target.x - e.dirX * 5, endfx::centreY(target) + endfx::pm(10)}; };
-    auto [x1, y1] = at();
+    // Each mark lands at its own height on the target's near side.
+    const auto onTarget = [&] { return std::pair{target.x - e.dirX * 5, endfx::centreY(target) + endfx::pm(10)}; };
+    auto [x1, y1] = onTarget();
     endAt(e, 108, 7, x1, y1);
     e.addVir(5, 5, 10, true);
-    auto [x2, y2] = at();
+    auto [x2, y2] = onTarget();
     endAt(e, 36, sub, x2, y2);
-    auto [x3, y3] = at();
+    auto [x3, y3] = onTarget();
     endAt(e, 25, 4, x3, y3);
     knock(e, 1);
 }
