@@ -183,9 +183,10 @@ void RoomWantedScreen::paintPoster(mGraphics& g) {
 
 void RoomWantedScreen::paintStatus(mGraphics& g) {
     AvMain::paintRect(g, x + 22, y + kHeight - 27, kWidth - 44, 20, kBarType, kBarColours);
-    if (mFont::fontWhite) {
-        mFont::fontWhite->setTypePaint(g, shownMessage(GameCanvas::canvasFrameCounter), x + kWidth / 2,
-                                       y + kHeight - 23, 2, 0);
+    // The small font: the longest state text fits the bar.
+    if (mFont::smallWhite) {
+        mFont::smallWhite->setTypePaint(g, shownMessage(GameCanvas::canvasFrameCounter), x + kWidth / 2,
+                                        y + kHeight - 23, 2, 0);
     }
 }
 
