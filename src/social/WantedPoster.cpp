@@ -10,6 +10,7 @@
 #include "social/InfoMemList.h"
 #include "social/WantedList.h"
 #include "ui/AvMain.h"
+#include "ui/CommandFocus.h"
 #include "ui/GameCanvas.h"
 #include "ui/LoadImageStatic.h"
 #include "ui/PaintPieces.h"
@@ -24,7 +25,6 @@ constexpr int8_t kDeleteRequest = 5;
 constexpr int8_t kCancelOption = 1;
 constexpr int8_t kRewardOption = 2;
 constexpr int8_t kDeleteOption = 3;
-constexpr int32_t kFireKey = 5;
 constexpr int32_t kCentreX = 65;
 constexpr int32_t kFacing = 1;
 constexpr int32_t kBigHead = 52;
@@ -142,17 +142,7 @@ void WantedPoster::update() {
 }
 
 void WantedPoster::updatekey() {
-    const int32_t count = commands.size();
-    if (!GameCanvas::touchMode && count > 0) {
-        if (GameCanvas::takeKeyMove(0)) focused = std::max(0, focused - 1);
-        if (GameCanvas::takeKeyMove(2)) focused = std::min(count - 1, focused + 1);
-        for (int32_t i = 0; i < count; ++i) commands.elementAt(i)->pressedLook = i == focused;
-    }
-    if (GameCanvas::holdKeys[kFireKey]) {
-        GameCanvas::clearKeyHold(kFireKey);
-        GameCanvas::clearKeyPressed(kFireKey);
-        if (const auto chosen = commands.elementAt(focused)) return chosen->perform();
-    }
+    if (commandfocus::updatekey(commands, focused)) return;
     AvMain::updatekeyPC();
 }
 

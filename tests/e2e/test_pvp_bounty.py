@@ -27,8 +27,8 @@ import os
 import sys
 import time
 
-from harness import (Checks, Client, near, parse_args, press_key, rgb, scenario_file, shade, tap, wait_for,
-                     world_folder, xdotool)
+from harness import (Checks, Client, Screen, frames_of, parse_args, press_key, rgb, scenario_file, shade, tap,
+                     wait_for, world_folder, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -57,27 +57,8 @@ ROOM_CHEST = (190, 63)
 ROOM_CLOSE = (227, 16)
 
 
-def frames_of(server, command):
-    return [f["payload"] for f in server.frames() if f["command"] == command]
-
-
 def lobby_frames(server):
     return frames_of(server, -63)
-
-
-class Screen:
-    def __init__(self, client, path, artifacts):
-        self.client = client
-        self.path = path
-        self.artifacts = artifacts
-
-    def shows(self, points, colour):
-        shot = self.client.screenshot(self.path)
-        return all(near(self.client.pixel(shot, x, y), colour, 2) for x, y in points)
-
-    def keep(self, name):
-        if self.artifacts:
-            self.client.screenshot(os.path.join(self.artifacts, name))
 
 
 def tap_until(window, point, condition, tries=10):

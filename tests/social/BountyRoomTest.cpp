@@ -17,16 +17,10 @@
 
 using msgtest::Sent;
 using msgtest::sent;
+using socialtest::tap;
 using socialtest::Social;
 
 namespace {
-
-void tap(int32_t x, int32_t y) {
-    GameCanvas::pointerX = x;
-    GameCanvas::pointerY = y;
-    GameCanvas::pointerReleased = true;
-    GameCanvas::pointerTap = true;
-}
 
 std::shared_ptr<Item> chest(int16_t id, int32_t seconds) {
     auto item = std::make_shared<Item>();

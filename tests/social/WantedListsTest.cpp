@@ -21,16 +21,10 @@
 
 using msgtest::Sent;
 using msgtest::sent;
+using socialtest::tap;
 using socialtest::Social;
 
 namespace {
-
-void tap(int32_t x, int32_t y) {
-    GameCanvas::pointerX = x;
-    GameCanvas::pointerY = y;
-    GameCanvas::pointerReleased = true;
-    GameCanvas::pointerTap = true;
-}
 
 std::shared_ptr<InfoMemList> order(int32_t id) {
     auto row = std::make_shared<InfoMemList>(id);
@@ -261,46 +255,48 @@ INSTANTIATE_TEST_SUITE_P(WantedLists, PlayerScreenSides,
                                            VariantCase{"LastOfThree", 3, 2, WantedScreen::kSideLast}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A move key held for one frame of the screen's key handling.
+void press(WantedScreen& screen, int32_t key) {
+    GameCanvas::holdKeys[size_t(key)] = true;
+    screen.updatekey();
+    GameCanvas::holdKeys[size_t(key)] = false;
+}
+
+void tapHalf(WantedScreen& screen, bool right) {
+    tap(right ? 200 : 20, 60);
+    screen.updatePointer();
+}
+
+constexpr int32_t kLeftKey = 4;
+constexpr int32_t kRightKey = 6;
+
 TEST_F(WantedLists, ThePlayerScreenStepsByKeysAndHalfScreenTaps) {
     WantedScreen screen(orders(3));
-    GameCanvas::holdKeys[6] = true;
-    screen.updatekey();
-    GameCanvas::holdKeys[6] = false;
+    press(screen, kRightKey);
     EXPECT_EQ(screen.current, 1);
-    tap(200, 60);
-    screen.updatePointer();
+    tapHalf(screen, true);
     EXPECT_EQ(screen.current, 2);
     EXPECT_FALSE(GameCanvas::pointerTap) << "the tap is taken";
-    tap(200, 60);
-    screen.updatePointer();
+    tapHalf(screen, true);
     EXPECT_EQ(screen.current, 2) << "no step past the last";
-    tap(20, 60);
-    screen.updatePointer();
+    tapHalf(screen, false);
     EXPECT_EQ(screen.current, 1);
-    GameCanvas::holdKeys[4] = true;
-    screen.updatekey();
-    screen.updatekey();
-    GameCanvas::holdKeys[4] = false;
-    EXPECT_EQ(screen.current, 0);
+    press(screen, kLeftKey);
+    press(screen, kLeftKey);
+    EXPECT_EQ(screen.current, 0) << "no step before the first";
 }
 
 TEST_F(WantedLists, OneEntryIgnoresLeftAndRight) {
     WantedScreen screen(orders(1));
-    GameCanvas::holdKeys[6] = true;
-    screen.updatekey();
-    GameCanvas::holdKeys[6] = false;
-    tap(200, 60);
-    screen.updatePointer();
+    press(screen, kRightKey);
+    tapHalf(screen, true);
     EXPECT_EQ(screen.current, 0);
 }
 
 TEST_F(WantedLists, WithoutEntriesNoPosterIsDrawnAndKeysDoNothing) {
     WantedScreen screen(orders(0));
-    GameCanvas::holdKeys[6] = true;
-    screen.updatekey();
-    GameCanvas::holdKeys[6] = false;
-    tap(200, 60);
-    screen.updatePointer();
+    press(screen, kRightKey);
+    tapHalf(screen, true);
     EXPECT_EQ(screen.current, 0);
     msgtest::PaintedScreen painted(240, 220);
     mGraphics g;
