@@ -189,4 +189,22 @@ TEST_F(BountyRoom, TheOwnPosterHoldsNoPlayer) {
     room->paint(g);
     EXPECT_GT(screen.ink(room->x + 22, room->y + 30, 130, 154), 0);
 }
+TEST_F(BountyRoom, ASmallScreenLeavesOutTheRoomFrameOnly) {
+    room->setAction(0);
+    msgtest::PaintedScreen screen(240, 220);
+    mGraphics g;
+    // Without its pieces the frame is a plain box (0x706354 as drawn) from
+    // 16 px inside the room.
+    constexpr uint32_t kFrameBox = 0xFF6F6253u;
+    const int32_t frameX = room->x + 18;
+    const int32_t frameY = room->y + 100;
+    room->paint(g);
+    EXPECT_EQ(screen.ink(frameX, frameY, 2, 2, kFrameBox), 4);
+    screen.clear();
+    GameCanvas::smallScreen = true;
+    room->paint(g);
+    GameCanvas::smallScreen = false;
+    EXPECT_EQ(screen.ink(frameX, frameY, 2, 2, kFrameBox), 0);
+    EXPECT_GT(screen.ink(room->x + 26, room->y + RoomWantedScreen::kHeight - 10, 4, 4), 0) << "the bar stays";
+}
 }  // namespace
