@@ -11,6 +11,8 @@
 #include "platform/mGraphics.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
+#include "ui/PaintPieces.h"
 #include "world/GameScreen.h"
 
 namespace {
@@ -26,6 +28,19 @@ constexpr int32_t kFullSetTagBase = 90;
 constexpr int8_t kLocked = 2;
 constexpr int32_t kChestRoomImages = 23000;
 constexpr int32_t kCentred = mGraphics::VCENTER | mGraphics::HCENTER;
+
+// The bounty room's pictures behind a chest's time: the timer plate and
+// the hourglass strip (four 11 x 11 frames).
+constexpr size_t kTimerBackground = 2;
+constexpr size_t kHourglass = 3;
+constexpr int32_t kHourglassSize = 11;
+constexpr int32_t kHourglassFrames = 4;
+
+void paintHourglass(mGraphics& g, int32_t x, int32_t y) {
+    const int32_t frame = (GameCanvas::canvasFrameCounter / 12) % kHourglassFrames;
+    pieces::region(g, pieces::at(AvMainImages::roomw, kHourglass), 0, frame * kHourglassSize, kHourglassSize,
+                   kHourglassSize, 0, x, y, kCentred);
+}
 
 int32_t playerLevel() { return GameScreen::player ? GameScreen::player->level : 0; }
 }  // namespace
@@ -123,9 +138,9 @@ void Item::paintRuong(mGraphics& g, int32_t x, int32_t y, int32_t size) {
     } else {
         paintLoading(g, x, y);
     }
-    // Seam: the timer background and the hourglass are pictures of the
-    // bounty room; the time itself is drawn here.
     const int32_t top = y - size / 2;
+    const bool pictures = !GameCanvas::lowGraphics;
+    if (pictures) pieces::image(g, pieces::at(AvMainImages::roomw, kTimerBackground), x, top, kCentred);
     mFont* font = AvMain::setTextColor(0);
     if (!font) return;
     if (timeRemain == 0) {
@@ -133,6 +148,7 @@ void Item::paintRuong(mGraphics& g, int32_t x, int32_t y, int32_t size) {
     } else if (timeRemain < 0) {
         font->setTypePaint(g, durationText(durationMinutes), x, top - 5, 2, 0);
     } else {
+        if (pictures) paintHourglass(g, x - 22, top);
         countdown.paintCountDownTicketHour(g, *font, x - 6, top - 5, 0);
     }
 }

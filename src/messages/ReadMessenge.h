@@ -273,6 +273,14 @@ public:
     static std::shared_ptr<InfoMemList> ReadInfoMemList(myReader& r);
     static std::shared_ptr<InfoMemList> ReadInfoMemListWanted(myReader& r);
     static std::shared_ptr<InfoMemList> ReadInfoClanList(myReader& r);
+    // Bounty messages: the bounty and the duel room (-85), the bounty chests
+    // (-86), the order lists and posters (-89); an order row and a poster
+    // as the server writes them (a poster without six part ids is refused).
+    virtual void Wanted(Message& m);
+    virtual void ChestWanted(Message& m);
+    virtual void ListWantedServer(Message& m);
+    static std::shared_ptr<InfoMemList> ReadInfoMemWantedWarrant(myReader& r);
+    static std::shared_ptr<InfoMemList> ListWantedServerTypeViewInfo(myReader& r, int8_t action);
 
 protected:
     // Runs a handler body over the message's reader; an error ends the body
@@ -294,7 +302,6 @@ public:
 
     virtual void Buy_Item_Shop(Message& m);
     virtual void Buy_Potion_Ok(Message& m);
-    virtual void ChestWanted(Message&) {}
     // The upgrade-level transfer (-77).
     virtual void ChuyenHoa(Message& m);
     virtual void Clan(Message& m);
@@ -316,7 +323,6 @@ public:
     virtual void ListTichCongDon(Message&) {}
     virtual void ListTichNapThe(Message&) {}
     virtual void ListTichTieu(Message&) {}
-    virtual void ListWantedServer(Message&) {}
     virtual void Main_char_Info(Message& m);
     virtual void Market(Message&) {}
     virtual void Max_Level(Message& m);
@@ -381,5 +387,4 @@ public:
     virtual void upgradeMystic(Message&) {}
     virtual void UpgradeSuper_Item(Message& m);
     virtual void use_Potion(Message& m);
-    virtual void Wanted(Message&) {}
 };

@@ -11,6 +11,7 @@
 #include "automation/MsgAutoFire.h"
 #include "hud/HudWorld.h"
 #include "hud/Interface_Game.h"
+#include "items/Item.h"
 #include "items/Main_Attribute.h"
 #include "items/MaxLevelAttribute.h"
 #include "items/ScreenMaxLevel.h"
@@ -332,10 +333,11 @@ void ReadMessenge::resetPlayer() {
     MainClan::resetOwnState();
     resetCharacterScreen();
     Interface_Game::notices.clear();
-    // Seam: the map's cached item templates (and their counter) and the
-    // bounty room's slots are reset by their owners' parts once they exist.
+    // Seam: the map's cached item templates (and their counter) are reset
+    // by their owner's part once it exists.
     Player::pkTargetIds.clear();
     Player::pkTargetIdsNew.reset();
+    Player::wantedChests.fill(nullptr);
     Player::shownXu = 0;
     for (size_t i = 0; i < 4 && i < MainTab::countDownTickets.size(); ++i) MainTab::countDownTickets[i].start(0);
     GameScreen::player->clan.reset();

@@ -14,6 +14,7 @@
 
 #include "messages/MessageLimits.h"
 #include "messages/ReadMessenge.h"
+#include "messages/ScreenSlot.h"
 #include "net/Message.h"
 #include "net/myReader.h"
 #include "platform/PlainText.h"
@@ -302,26 +303,15 @@ ServerList readServerList(myReader& r) {
     return l;
 }
 
-// A list replaced while a menu shows: the menu's entries may point at the
-// old list, so the menu closes, and the old list lives on until the next
-// replacement for commands still held elsewhere.
-template <class Screen>
-Screen& replaceList(std::shared_ptr<Screen>& slot, std::shared_ptr<Screen> next) {
-    static std::shared_ptr<Screen> retired;
-    if (slot && GameCanvas::menu) GameCanvas::menu->showing = false;
-    retired = std::exchange(slot, std::move(next));
-    return *slot;
-}
-
 void applyServerList(const ServerList& l) {
     if (l.type == kBlackListType) {
         return showOverGameScreen(
-            replaceList(BlackList::instance, std::make_shared<BlackList>(l.type, l.rows, l.title, l.page)));
+            replaceScreen(BlackList::instance, std::make_shared<BlackList>(l.type, l.rows, l.title, l.page)));
     }
     if (l.type == WantedScreen::kListType) {
-        return showOverGameScreen(replaceList(WantedScreen::instance, std::make_shared<WantedScreen>(l.rows)));
+        return showOverGameScreen(replaceScreen(WantedScreen::instance, std::make_shared<WantedScreen>(l.rows)));
     }
-    showOverGameScreen(replaceList(PlayerListServer::instance,
+    showOverGameScreen(replaceScreen(PlayerListServer::instance,
                                    std::make_shared<PlayerListServer>(l.type, l.rows, l.title, l.page)));
 }
 

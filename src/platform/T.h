@@ -420,6 +420,18 @@ public:
     static inline std::string pvpJoiningText;
     static inline std::string pvpPointsLabel;
     static inline std::string pvpRecordLabel;
+    // The bounty room and the wanted lists and posters.
+    static inline std::string wantedRoomReadyText;
+    static inline std::string wantedRoomSearchingText;
+    static inline std::string wantedRoomInMatchText;
+    static inline std::string wantedListTitle;
+    static inline std::string wantedSentTitle;
+    static inline std::string wantedEmptyText;
+    static inline std::string wantedSentTab;
+    static inline std::string wantedByLabel;
+    static inline std::string wantedRewardCaption;
+    static inline std::string lastPageText;
+    static inline std::string firstPageText;
     static inline std::string touchModeNotice;
     static inline std::string keysModeNotice;
     static inline std::string quitGameText;

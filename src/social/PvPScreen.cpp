@@ -8,6 +8,7 @@
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
+#include "ui/CommandFocus.h"
 #include "ui/GameCanvas.h"
 #include "ui/LoadImageStatic.h"
 #include "ui/PaintPieces.h"
@@ -21,7 +22,6 @@ constexpr int8_t kSearchRequest = 1;
 constexpr int8_t kStopRequest = 2;
 constexpr int8_t kReadyRequest = 4;
 constexpr int8_t kLeaveRequest = 5;
-constexpr int32_t kFireKey = 5;
 constexpr int32_t kMoneyStripWidth = 145;
 constexpr int32_t kLineStep = 15;
 constexpr int32_t kNameLift = 60;
@@ -217,17 +217,7 @@ void PvPScreen::update() {
 }
 
 void PvPScreen::updatekey() {
-    const int32_t count = commands.size();
-    if (!GameCanvas::touchMode && count > 0) {
-        if (GameCanvas::takeKeyMove(0)) focused = std::max(0, focused - 1);
-        if (GameCanvas::takeKeyMove(2)) focused = std::min(count - 1, focused + 1);
-        for (int32_t i = 0; i < count; ++i) commands.elementAt(i)->pressedLook = i == focused;
-    }
-    if (GameCanvas::holdKeys[kFireKey]) {
-        GameCanvas::clearKeyHold(kFireKey);
-        GameCanvas::clearKeyPressed(kFireKey);
-        if (const auto chosen = commands.elementAt(focused)) return chosen->perform();
-    }
+    if (commandfocus::updatekey(commands, focused)) return;
     AvMain::updatekeyPC();
 }
 

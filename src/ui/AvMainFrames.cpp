@@ -107,6 +107,60 @@ void paintSquareFrame(mGraphics& g, Pictures& set, void (*load)(), int32_t piece
     paintBorder(g, set, border, x, y, w, h);
 }
 
+// The poster frame of device type 0 from its pieces: corners 0 (top
+// left), 2 (top right), 4 (bottom left) and 6 (bottom right), 15 px
+// square; top tile 1 and bottom tile 7 (38 px steps); left tile 3 and
+// right tile 5 (40 px steps).
+namespace wanted {
+constexpr size_t kTopLeftPiece = 0, kTopPiece = 1, kTopRightPiece = 2, kLeftPiece = 3, kBottomLeftPiece = 4,
+                 kRightPiece = 5, kBottomRightPiece = 6, kBottomPiece = 7;
+constexpr int32_t kCorner = 15;
+constexpr int32_t kRowStep = 38;
+constexpr int32_t kSideStep = 40;
+// Where a side frame's column pieces stand below its top; the last closes
+// the column just above the bottom corner.
+constexpr int32_t kColumnRows[] = {15, 55, 95, 99};
+constexpr int32_t kBottomRow = 139;
+const Border kFrame{kTopLeftPiece,    kTopPiece,         kTopRightPiece, kLeftPiece, kRightPiece,
+                    kBottomLeftPiece, kBottomRightPiece, kBottomPiece,   kRowStep,   kSideStep,
+                    kRowStep};
+}  // namespace wanted
+
+bool wantedPiecesShown() {
+    return GameMidlet::deviceType == 0 && !GameCanvas::lowGraphics && pieces::loaded(AvMainImages::wantedPieces);
+}
+
+void paintWantedPieces(mGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h) {
+    fill(g, 0xDBC49F, x + 10, y + 10, w - 20, h - 20);
+    paintBorder(g, AvMainImages::wantedPieces, wanted::kFrame, x, y, w, h);
+    fill(g, 0xC6AA7C, x + 15, y + 22, w - 30, 66);
+    fill(g, 0xC6AA7C, x + 15, y + 100, w - 32, 16);
+    fill(g, 0xA48266, x + 16, y + 23, w - 30, 64);
+    fill(g, 0xA48266, x + 16, y + 101, w - 32, 14);
+}
+
+// The edge of a poster lying behind: side 0 its top row and left column
+// from x, side 1 its right column and bottom row leftward from x.
+void paintWantedSide(mGraphics& g, int32_t x, int32_t y, int32_t w, int32_t side) {
+    using namespace wanted;
+    const Pictures& set = AvMainImages::wantedPieces;
+    const int32_t bottom = y + kBottomRow;
+    if (side == 0) {
+        pieces::image(g, at(set, kTopLeftPiece), x, y, 0);
+        tileRow(g, at(set, kTopPiece), x + kCorner, x + w - kCorner, y, kRowStep);
+        pieces::image(g, at(set, kTopRightPiece), x + w - kCorner, y, 0);
+        for (int32_t row : kColumnRows) pieces::image(g, at(set, kLeftPiece), x, y + row, 0);
+        pieces::image(g, at(set, kBottomLeftPiece), x, bottom, 0);
+        return;
+    }
+    const int32_t left = x - kCorner;
+    pieces::image(g, at(set, kTopRightPiece), left, y, 0);
+    for (int32_t row : kColumnRows) pieces::image(g, at(set, kRightPiece), left, y + row, 0);
+    pieces::image(g, at(set, kBottomRightPiece), left, bottom, 0);
+    tileRow(g, at(set, kBottomPiece), x - w + kCorner, left, bottom, kRowStep);
+    pieces::image(g, at(set, kBottomLeftPiece), x - w, bottom, 0);
+}
+
 // Paper edge tiles laid from the centre outward, with partial tiles at both
 // ends for what is left.
 void paperEdge(mGraphics& g, const Picture& tile, int32_t x, int32_t w, int32_t y) {
@@ -265,6 +319,7 @@ void AvMain::paintBG_Wanted(mGraphics& g, int32_t x, int32_t y, int32_t w, int32
         if (side == 1) paintBG_Left_Right_Wanted(g, x + w + 14, y + 6, w, h, 1);
         paintBG_Left_Right_Wanted(g, x + w + 8, y + 3, w, h, 1);
     }
+    if (wantedPiecesShown()) return paintWantedPieces(g, x, y, w, h);
     if (!GameCanvas::lowGraphics && GameMidlet::deviceType != 0 && pieces::usable(AvMainImages::wanted)) {
         pieces::image(g, AvMainImages::wanted, x, y, 0);
         return;
@@ -276,6 +331,7 @@ void AvMain::paintBG_Wanted(mGraphics& g, int32_t x, int32_t y, int32_t w, int32
 }
 
 void AvMain::paintBG_Left_Right_Wanted(mGraphics& g, int32_t x, int32_t y, int32_t w, int32_t, int32_t side) {
+    if (wantedPiecesShown()) return paintWantedSide(g, x, y, w, side);
     if (GameCanvas::lowGraphics || !pieces::usable(AvMainImages::wanted)) {
         paintRectLowGraphic(g, side == 1 ? x - w : x, y, w, wantedPosterHeight, 5);
         return;

@@ -3,6 +3,7 @@
 #include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
 #include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 
 namespace {
 Picture load(const std::string& path) { return mImage::createImage(path); }
@@ -26,6 +27,8 @@ Pictures named(std::initializer_list<const char*> paths) {
     for (const char* path : paths) pictures.push_back(load(path));
     return pictures;
 }
+
+constexpr int kWantedPieces = 18;
 
 bool englishWorld() { return GameCanvas::worldIndex == 1; }
 }  // namespace
@@ -155,8 +158,12 @@ void LoadImageStatic::LoadLowGraphic() {
     using A = AvMainImages;
     A::paper_ = numbered("/interface/paper_", 8);
     A::bga = numbered("/interface/bga", 26);
-    // This client's device type is not 0: one wanted picture, not the set.
-    A::wanted = load("/interface/wanted.png");
+    // This client's device type is 2: one wanted picture, not the set.
+    if (GameMidlet::deviceType == 0) {
+        A::wantedPieces = numbered("/interface/wanted", kWantedPieces);
+    } else {
+        A::wanted = load("/interface/wanted.png");
+    }
     A::eff_inmap0 = strip(LoadNewInterface("/eff_inmap0.png"), 12, 12);
     A::paper = numbered("/interface/paper", 8);
     BoatImages::boateff = load("/bg/boateff.png");

@@ -31,6 +31,9 @@ struct AvMainImages {
         typecay, match;
     static inline Pictures button, thanhtich, paper_, bga, paper, roomw, pictureSlots, duoi, giua, phai, trai,
         tren, paperCorners, khung, tt, bgb, bgc;
+    // The poster frame pieces, loaded only for device type 0 (see
+    // AvMain::paintBG_Wanted); otherwise `wanted` is the whole frame.
+    static inline Pictures wantedPieces;
 };
 
 struct Interface_GameImages {

@@ -19,6 +19,7 @@
 class Boat;
 class Hotkey;
 class InfoMemList;
+class Item;
 class MainBuff;
 class MainSkill;
 class Start_Skill;
@@ -227,6 +228,9 @@ public:
     static constexpr int32_t kReconnectLines = 20;
     // Players the server's next PK list names; copied at the next frame.
     static inline std::optional<std::vector<int16_t>> pkTargetIdsNew;
+    // The bounty chests won in the bounty room, one per slot (message -86).
+    static constexpr size_t kWantedChestSlots = 2;
+    static inline std::array<std::shared_ptr<Item>, kWantedChestSlots> wantedChests;
     // The row of support skills offered in touch mode.
     static inline std::vector<std::shared_ptr<Hotkey>> hotKeyBuff;
     static inline int8_t hotKeyRow = 0;

@@ -533,6 +533,30 @@ def run_scene(args, checks, program, program_args, title, label, ready, inspect,
         folder.remove()
 
 
+def frames_of(server, command):
+    """The payloads (hex) the server received with that command, oldest first."""
+    return [f["payload"] for f in server.frames() if f["command"] == command]
+
+
+class Screen:
+    """Screenshots of a client's window into one file: whether chosen points
+    all show a colour, and copies kept in the artifacts folder."""
+
+    def __init__(self, client, path, artifacts):
+        self.client = client
+        self.path = path
+        self.artifacts = artifacts
+
+    def shows(self, points, colour):
+        shot = self.client.screenshot(self.path)
+        return all(near(self.client.pixel(shot, x, y), colour, 2) for x, y in points)
+
+    def keep(self, name):
+        if self.artifacts:
+            time.sleep(0.6)  # the next painting frame
+            self.client.screenshot(os.path.join(self.artifacts, name))
+
+
 def on_both_present_paths(run):
     """run(label, env) on the OpenGL path and on the window-surface path."""
     run("opengl", None)

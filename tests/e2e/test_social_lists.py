@@ -27,8 +27,9 @@ import struct
 import sys
 import time
 
-from harness import (QUICK_MENU_BUTTON, Checks, Client, chat_button_painted, chat_button_picture, near, parse_args,
-                     press_key, quick_menu_picture, rgb, scenario_file, shade, tap, wait_for, world_folder, xdotool)
+from harness import (QUICK_MENU_BUTTON, Checks, Client, Screen, chat_button_painted, chat_button_picture, frames_of,
+                     parse_args, press_key, quick_menu_picture, rgb, scenario_file, shade, tap, wait_for,
+                     world_folder, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -62,26 +63,6 @@ def row_y(row):
 def utf(text):
     data = text.encode("utf-8")
     return struct.pack(">H", len(data)) + data
-
-
-def frames_of(server, command):
-    return [f["payload"] for f in server.frames() if f["command"] == command]
-
-
-class Screen:
-    def __init__(self, client, path, artifacts):
-        self.client = client
-        self.path = path
-        self.artifacts = artifacts
-
-    def shows(self, points, colour):
-        shot = self.client.screenshot(self.path)
-        return all(near(self.client.pixel(shot, x, y), colour, 2) for x, y in points)
-
-    def keep(self, name):
-        if self.artifacts:
-            time.sleep(0.6)  # the next painting frame
-            self.client.screenshot(os.path.join(self.artifacts, name))
 
 
 def open_quick_menu(window):

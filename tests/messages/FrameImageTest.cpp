@@ -10,6 +10,7 @@
 #include "platform/PngWriter.h"
 #include "support/TempDir.h"
 #include "ui/GameCanvas.h"
+#include "ui/GameMidlet.h"
 #include "ui/LoadImageStatic.h"
 
 namespace {
@@ -170,6 +171,25 @@ TEST_F(LoadImageStaticTest, TheNumberedWantedPiecesLoadTheirOwnFiles) {
     EXPECT_EQ(widthOf(AvMainImages::tt[10]), 10);
     ASSERT_EQ(AvMainImages::phai.size(), 5u);
     EXPECT_EQ(widthOf(AvMainImages::phai[4]), 5);
+}
+
+TEST_F(LoadImageStaticTest, DeviceTypeZeroTakesTheEighteenWantedPieces) {
+    picture("/interface/wanted0.png", 15);
+    picture("/interface/wanted17.png", 17);
+    picture("/interface/wanted.png", 130);
+    AvMainImages::wanted.reset();
+    GameMidlet::deviceType = 0;
+    LoadImageStatic::LoadLowGraphic();
+    ASSERT_EQ(AvMainImages::wantedPieces.size(), 18u);
+    EXPECT_EQ(widthOf(AvMainImages::wantedPieces[0]), 15);
+    EXPECT_EQ(widthOf(AvMainImages::wantedPieces[17]), 17);
+    EXPECT_FALSE(AvMainImages::wanted);
+    // This client plays as device type 2: the one picture.
+    AvMainImages::wantedPieces.clear();
+    GameMidlet::deviceType = 2;
+    LoadImageStatic::LoadLowGraphic();
+    EXPECT_EQ(widthOf(AvMainImages::wanted), 130);
+    EXPECT_TRUE(AvMainImages::wantedPieces.empty());
 }
 
 TEST_F(LoadImageStaticTest, LowGraphicsUsesItsFolderAndSkipsTheFullSet) {

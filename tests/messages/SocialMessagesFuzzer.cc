@@ -2,7 +2,8 @@
 // the chat window, friends, the server's lists, duels, the dungeon ready
 // list, another player's sheet, PK modes and lists, the PvP lobby, the
 // arena table and points, the crew, master-disciple and crew-war
-// messages, the crew damage ranking and the island crew) through the
+// messages, the crew damage ranking, the island crew, the bounty room, its
+// chests and the bounty order lists and posters) through the
 // dispatcher, and now and then
 // opens the first row of the invitation inbox and takes its first answer,
 // or works the list or sheet on show (its row menus, commands, keys and
@@ -24,6 +25,10 @@
 #include "social/MainEvent.h"
 #include "social/MsgOtherCharInfo.h"
 #include "social/PvPScreen.h"
+#include "social/RoomWantedScreen.h"
+#include "social/WantedList.h"
+#include "social/WantedPoster.h"
+#include "social/WantedScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/MsgDialog.h"
@@ -33,8 +38,8 @@
 #include "world/Player.h"
 
 namespace {
-constexpr std::array<int8_t, 24> kCommands{-25, 17, 18, 52, 50, -29, -30, -35, -74, -42, 14,  15,
-                                           -45, -66, 36, -63, 38, 39,  53,  -52, -108, 101, 62,  63};
+constexpr std::array<int8_t, 27> kCommands{-25, 17,  18, 52, 50, -29, -30, -35, -74, -42, 14,  15, -45, -66,
+                                           36,  -63, 38, 39, 53, -52, -108, 101, 62, 63, -85, -86, -89};
 
 void setUp() {
     static bool done = false;
@@ -88,6 +93,27 @@ void workWhatShows() {
         for (int32_t cell = -1; cell <= MsgOtherCharInfo::kCells; ++cell) sheet->select(cell);
         for (int32_t i = 0; i < 10; ++i) sheet->update();
         sheet->keyTarget(sheet->selectedCell, MsgOtherCharInfo::kDown);
+    }
+    if (auto* list = dynamic_cast<WantedList*>(GameCanvas::currentScreen)) {
+        list->commandPointer(WantedList::kOrderInfo, 0);
+    }
+    if (auto* room = dynamic_cast<RoomWantedScreen*>(GameCanvas::currentScreen)) {
+        for (int32_t i = 0; i < 40; ++i) room->update();
+        room->selectedSlot = 1;
+        room->openCommand->perform();
+        const auto shown = room->commands.list;
+        for (const auto& command : shown) command->perform();
+    }
+    if (auto* poster = dynamic_cast<WantedPoster*>(GameCanvas::currentScreen)) {
+        // The first command may leave the poster; it stays alive in its slot.
+        if (const auto first = poster->commands.elementAt(0)) first->perform();
+    }
+    if (auto* bounties = dynamic_cast<WantedScreen*>(GameCanvas::currentScreen)) {
+        for (int32_t i = 0; i < 3; ++i) {
+            GameCanvas::holdKeys[6] = true;
+            bounties->updatekey();
+        }
+        GameCanvas::holdKeys[6] = false;
     }
     if (auto* lobby = dynamic_cast<PvPScreen*>(GameCanvas::currentScreen)) {
         for (int32_t i = 0; i < 40; ++i) lobby->update();

@@ -268,7 +268,7 @@ TEST_F(SocialMessages, ServerListsReadTheRowsOfTheirType) {
     wanted.b(9).utf("").b(0).b(1).i(7).utf("Lan").s(1).s(2).s(3).s(4).s(5).s(6).i(2).i(5000);
     handle(-30, wanted);
     ASSERT_TRUE(WantedScreen::instance);
-    const auto bounty = WantedScreen::instance->listRows().elementAt(0);
+    const auto bounty = WantedScreen::instance->entries.elementAt(0);
     ASSERT_TRUE(bounty->preview);
     EXPECT_EQ(bounty->preview->weapon, 6);
     EXPECT_EQ(bounty->preview->wantedIcon, 2);

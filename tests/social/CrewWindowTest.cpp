@@ -19,15 +19,9 @@ using crewtest::Crew;
 using msgtest::Payload;
 using msgtest::Sent;
 using msgtest::sent;
+using socialtest::tap;
 
 namespace {
-
-void tap(int32_t x, int32_t y) {
-    GameCanvas::pointerX = x;
-    GameCanvas::pointerY = y;
-    GameCanvas::pointerReleased = true;
-    GameCanvas::pointerTap = true;
-}
 
 // The first lines of the chat's messages, oldest first.
 std::vector<const MainTextChat*> firstLines() {

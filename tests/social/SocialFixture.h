@@ -35,6 +35,14 @@ namespace socialtest {
 constexpr int64_t kFixedClockMs = 1704067200000LL + (6 * 60 + 5) * 60 * 1000LL;
 inline int64_t fixedClock() { return kFixedClockMs; }
 
+// A tap at (x, y): pressed and released there this frame.
+inline void tap(int32_t x, int32_t y) {
+    GameCanvas::pointerX = x;
+    GameCanvas::pointerY = y;
+    GameCanvas::pointerReleased = true;
+    GameCanvas::pointerTap = true;
+}
+
 class Social : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -200,3 +200,71 @@ TEST_F(FlatBoxes, TexturedPaperFillsItsBodyBetweenItsEdgePieces) {
 }
 
 }  // namespace
+
+// The wanted frame of device type 0 from 18 plain pieces (piece i in
+// colour kPieceColour + i): corners 15 x 15, top and bottom tiles 38 x 15,
+// side tiles 15 x 40. The poster stands at (50, 30), 130 x 154.
+class WantedFrame : public DrawingTest {
+protected:
+    static constexpr uint32_t kPieceColour = 0xFF204000u;
+    static constexpr int32_t kX = 50;
+    static constexpr int32_t kY = 30;
+    WantedFrame() : DrawingTest(240, 220) {
+        GameCanvas::canvasWidth = 240;
+        GameCanvas::canvasHeight = 220;
+        g.setClip(0, 0, 240, 220);
+        GameCanvas::lowGraphics = false;
+        GameMidlet::deviceType = 0;
+        AvMainImages::wantedPieces.clear();
+        for (uint32_t i = 0; i < 18; ++i) {
+            const int w = i == 1 || i == 7 ? 38 : i < 8 ? 15 : 2;
+            const int h = i == 3 || i == 5 ? 40 : i < 8 ? 15 : 2;
+            AvMainImages::wantedPieces.push_back(picture(w, h, std::vector<uint32_t>(size_t(w * h), kPieceColour + i)));
+        }
+    }
+    ~WantedFrame() override {
+        AvMainImages::wantedPieces.clear();
+        GameMidlet::deviceType = 2;
+    }
+    void paint(int32_t side) {
+        AvMain::paintBG_Wanted(g, kX, kY, AvMain::wantedPosterWidth, AvMain::wantedPosterHeight, side);
+    }
+    mGraphics g;
+};
+
+TEST_F(WantedFrame, PiecesMakeTheBorderAroundThePaperAndItsBands) {
+    paint(3);
+    EXPECT_EQ(at(kX + 2, kY + 2), kPieceColour + 0);
+    EXPECT_EQ(at(kX + 40, kY + 2), kPieceColour + 1);
+    EXPECT_EQ(at(kX + 128, kY + 2), kPieceColour + 2);
+    EXPECT_EQ(at(kX + 2, kY + 80), kPieceColour + 3);
+    EXPECT_EQ(at(kX + 128, kY + 80), kPieceColour + 5);
+    EXPECT_EQ(at(kX + 2, kY + 152), kPieceColour + 4);
+    EXPECT_EQ(at(kX + 128, kY + 152), kPieceColour + 6);
+    EXPECT_EQ(at(kX + 60, kY + 152), kPieceColour + 7);
+    EXPECT_EQ(at(kX + 20, kY + 95), shade(0xDBC49F));
+    EXPECT_EQ(at(kX + 40, kY + 60), shade(0xA48266));
+}
+
+struct SideCase {
+    int32_t side;
+    bool left;
+    bool right;
+};
+
+TEST_F(WantedFrame, SideVariantsShowThePostersBehind) {
+    const SideCase cases[] = {{0, true, false}, {1, false, true}, {2, true, true}, {3, false, false}};
+    for (const SideCase& c : cases) {
+        reset();
+        paint(c.side);
+        EXPECT_EQ(at(kX - 4, kY + 80) != kBackground, c.left) << "side " << c.side;
+        EXPECT_EQ(at(kX + 130 + 4, kY + 80) != kBackground, c.right) << "side " << c.side;
+    }
+}
+
+TEST_F(WantedFrame, LowGraphicsDrawsThePlainBox) {
+    GameCanvas::lowGraphics = true;
+    paint(3);
+    EXPECT_EQ(at(kX + 2, kY + 80), shade(0xC8AD84));
+    GameCanvas::lowGraphics = false;
+}
