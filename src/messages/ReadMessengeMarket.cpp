@@ -209,8 +209,11 @@ void openAuction(myReader& r) {
     const std::vector<Lot> lots = readLots(r);
     AuctionScreen::Rows rows;
     for (const Lot& lot : lots) rows.addElement(makeLot(lot));
-    AuctionScreen::instance = std::make_shared<AuctionScreen>(std::move(rows));
-    AuctionScreen::instance->Show(GameCanvas::gameScreen.get());
+    // Shown before it takes the slot: the auction it replaces may be the
+    // current screen until then.
+    auto auction = std::make_shared<AuctionScreen>(std::move(rows));
+    auction->Show(GameCanvas::gameScreen.get());
+    AuctionScreen::instance = std::move(auction);
 }
 
 void updateLot(myReader& r) {

@@ -159,8 +159,15 @@ TEST_F(Auction, ANarrowScreenKeepsTheListOnIt) {
 TEST_F(Auction, ThePopupShowsQuantityAndNameAndReturnsToTheAuction) {
     const std::string longName = "Thanh kiếm huyền thoại của vua hải tặc vùng biển phía nam";
     AuctionScreen& s = open({{1, 10, 0, false, "Rìu", 5}, {2, 10, 0, false, longName, 1}});
-    s.selectedRow = 0;
-    s.commandPointer(AuctionScreen::kItemInfo, -1);
+    // A first tap selects the row, a second opens its menu, whose one entry
+    // is the popup.
+    const int32_t rowX = s.x + 30, rowY = s.rowTop(0) + 10;
+    liststest::tap(rowX, rowY);
+    EXPECT_EQ(s.selectedRow, 0);
+    liststest::tap(rowX, rowY);
+    ASSERT_TRUE(GameCanvas::menu->showing);
+    EXPECT_EQ(GameCanvas::menu->title, "Thông tin");
+    GameCanvas::menu->rowAt(0)->perform();
     ASSERT_TRUE(ItemInfo::instance);
     EXPECT_EQ(GameCanvas::currentScreen, ItemInfo::instance.get());
     EXPECT_EQ(itemOf(s, 0).descriptionLines, std::vector<std::string>{"5 Rìu"});

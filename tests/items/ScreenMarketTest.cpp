@@ -30,9 +30,11 @@ protected:
         itemtest::attributeTable();
         GameCanvas::clockMs = 100000;
         window = std::make_unique<TabScreen>(0, 0);
+        GameCanvas::marketTabScreen = window.get();
     }
     void TearDown() override {
         GameCanvas::currentScreen = nullptr;
+        GameCanvas::marketTabScreen = nullptr;
         tab.reset();
         window.reset();
         Window::TearDown();
@@ -134,6 +136,21 @@ TEST_F(Market, ATapBelowTheLastRowSelectsTheLastListing) {
     EXPECT_EQ(tab->cursor, 2);
     EXPECT_EQ(tab->infoItem, third);
     liststest::tap(tab->contentX + 20, tab->contentY + ScreenMarket::kRowHeight + 10);
+    EXPECT_EQ(tab->cursor, 1);
+}
+
+TEST_F(Market, UpAndDownMoveWithinTheListingsAndASideKeyGoesToTheTabs) {
+    open(0);
+    const auto third = sword(3, 1);
+    page({sword(1, 1), sword(2, 1), third});
+    ASSERT_EQ(window->tabFocus, 1);
+    for (int i = 0; i < 3; ++i) liststest::key(liststest::kDown);
+    EXPECT_EQ(tab->cursor, 2);
+    EXPECT_EQ(tab->infoItem, third);
+    liststest::key(liststest::kUp);
+    EXPECT_EQ(tab->cursor, 1);
+    liststest::key(liststest::kLeft);
+    EXPECT_EQ(window->tabFocus, 0);
     EXPECT_EQ(tab->cursor, 1);
 }
 
