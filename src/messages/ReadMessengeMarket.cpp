@@ -3,7 +3,9 @@
 // touched, so a message cut short, or one naming an unknown kind, template
 // or attribute, changes nothing. Pages reach only a market window that
 // exists, and only its tab of the page's type.
+#include <algorithm>
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>

@@ -26,7 +26,9 @@
 
 namespace {
 constexpr int8_t kCommands[] = {-12, -32, -13, -10, -78, -75, 49, -42, 48, -105, -23, 25, -48, 66, -94, 81,
-                                 -49, -50, -67, -77, -19, -60, -64, 72, -95, 44, -91};
+                                 -49, -50, -67, -77, -19, -60, -64, 72, -95,
+                                 // the market and the auction list
+                                 44, -91};
 
 void setUpOnce() {
     static bool done = false;
