@@ -167,12 +167,18 @@ TEST_F(Auction, ThePopupShowsQuantityAndNameAndReturnsToTheAuction) {
     liststest::tap(rowX, rowY);
     ASSERT_TRUE(GameCanvas::menu->showing);
     EXPECT_EQ(GameCanvas::menu->title, "Thông tin");
-    GameCanvas::menu->rowAt(0)->perform();
+    GameCanvas::menu->selected = 0;
+    GameCanvas::menu->commandPointer(Menu::kChooseSelected, -1);
+    EXPECT_FALSE(GameCanvas::menu->showing);
     ASSERT_TRUE(ItemInfo::instance);
     EXPECT_EQ(GameCanvas::currentScreen, ItemInfo::instance.get());
     EXPECT_EQ(itemOf(s, 0).descriptionLines, std::vector<std::string>{"5 Rìu"});
 
-    ItemInfo::instance->closeCommand->perform();
+    // The auction runs on behind the popup; a tap on Close returns to it.
+    GameCanvas::clockMs += 1000;
+    liststest::frames(1);
+    EXPECT_EQ(itemOf(s, 0).secondsLeft, 9);
+    tapButton(*ItemInfo::instance->closeCommand);
     EXPECT_EQ(GameCanvas::currentScreen, &s);
 
     s.selectedRow = 1;
