@@ -162,7 +162,8 @@ void AuctionScreen::commandPointer(int32_t id, int32_t subId) {
     } else if (id == kItemInfo) {
         openInfo();
     } else if (const ButtonRow* button = buttonOf(id)) {
-        if (const auto lot = lotAt(subId)) GlobalService::gI().Send_Type_ID(kAuctionCommand, button->action, int8_t(lot->id));
+        if (const auto lot = lotAt(subId))
+            GlobalService::gI().Send_Type_ID(kAuctionCommand, button->action, int8_t(lot->id));
     }
     PaintListScreen::commandPointer(id, subId);
 }

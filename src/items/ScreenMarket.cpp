@@ -215,7 +215,8 @@ void ScreenMarket::commandPointer(int32_t id, int32_t subId) {
 
 void ScreenMarket::sell() {
     if (!infoItem) return;
-    if (infoItem->typeObject != MainItem::kEquipment) return GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::marketSellHint);
+    if (infoItem->typeObject != MainItem::kEquipment)
+        return GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::marketSellHint);
     GlobalService::gI().Market(kSellAction, int8_t(type), infoItem->sourceId, infoItem->typeObject, 1);
 }
 
@@ -360,5 +361,6 @@ void ScreenMarket::paintRow(mGraphics& g, MainItem& listing, int32_t rowY, bool 
         return;
     }
     const auto state = size_t(uint8_t(listing.marketState));
-    if (state < T::marketStates.size()) small->setTypePaint(g, T::marketStates[state], contentWidth - 4, rowY + s, 1, 0);
+    if (state < T::marketStates.size())
+        small->setTypePaint(g, T::marketStates[state], contentWidth - 4, rowY + s, 1, 0);
 }

@@ -86,8 +86,10 @@ TEST_F(Market, OwnTabOffersWhatTheSelectedListingsStateAllowsAndSendsIt) {
     } cases[] = {
         {"selling: stop", sword(5, 1), {"Dừng bán"}, {"44:0603000503" "0001"}},
         {"sold: get the money", sword(6, 2), {"Nhận về"}, {"44:0503000603" "0001"}},
-        {"expired equipment: get or sell", sword(7, 3), {"Nhận về", "Bán"}, {"44:0503000703" "0001", "44:0b03000703" "0001"}},
-        {"bought equipment: get or sell", sword(8, 4), {"Nhận về", "Bán"}, {"44:0503000803" "0001", "44:0b03000803" "0001"}},
+        {"expired equipment: get or sell", sword(7, 3), {"Nhận về", "Bán"},
+         {"44:0503000703" "0001", "44:0b03000703" "0001"}},
+        {"bought equipment: get or sell", sword(8, 4), {"Nhận về", "Bán"},
+         {"44:0503000803" "0001", "44:0b03000803" "0001"}},
         {"waiting potion: get only", listing(potion(3, 9), 40, 0), {"Nhận về"}, {"44:0503002804" "0001"}},
     };
     open(ScreenMarket::kOwnListings);
@@ -174,12 +176,16 @@ TEST_F(Market, PlusTwiceGoesBackToThePlainComparison) {
     EXPECT_EQ(TabInventory::compareLevel, 2);
     EXPECT_EQ(plus.caption, "  +5");
     EXPECT_EQ(plus.subId, 1);
+    ASSERT_GT(plain->size(), 0);
+    ASSERT_EQ(tab->compareLines.size(), plain->size());
+    EXPECT_NE(tab->compareLines.elementAt(0).text, plain->elementAt(0).text);
     plus.perform();
     EXPECT_EQ(TabInventory::compareLevel, 0);
     EXPECT_EQ(plus.caption, "  +2");
     EXPECT_EQ(plus.subId, 0);
     ASSERT_EQ(tab->compareLines.size(), plain->size());
-    for (int32_t i = 0; i < plain->size(); ++i) EXPECT_EQ(tab->compareLines.elementAt(i).text, plain->elementAt(i).text);
+    for (int32_t i = 0; i < plain->size(); ++i)
+        EXPECT_EQ(tab->compareLines.elementAt(i).text, plain->elementAt(i).text) << i;
 }
 
 TEST_F(Market, AListingAsStrongAsTheWornPieceHasNoPlus) {
