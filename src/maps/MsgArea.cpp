@@ -15,7 +15,6 @@ namespace {
 constexpr int32_t kTitleColour = 0xF3B74E;
 constexpr int8_t kMarketList = 1;
 constexpr int32_t kActionKey = 5;
-
 }  // namespace
 
 int32_t MsgArea::stateColour(int8_t state) {

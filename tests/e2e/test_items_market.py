@@ -1,20 +1,24 @@
-"""The player market against the running client, with the scenario
-items_market.json: the world of world_server_dialogs.json (no NPC); the map
-confirmation (request 0) is answered with the market message 44 action 2,
-which opens the market window on its first tab ("Vũ khí - Nón"), and
-action 3, a page of three swords on sale for that tab (listing ids 0101,
-0102 and 0103).
+"""The player market and the auction against the running client, with the
+scenario items_market.json: the world of world_server_dialogs.json (no
+NPC); the map confirmation (request 0) is answered with the market message
+44 action 2, which opens the market window on its first tab ("Vũ khí -
+Nón"), and action 3, a page of three swords on sale for that tab (listing
+ids 0101, 0102 and 0103). The purchase is answered with the auction list
+(-91 action 0): one open lot, id 05, without a buy-out.
 
 A person plays it with taps: a tap on the second row selects the second
-sword, a tap on "Mua" at the bottom centre buys it. What the person sees is
-checked on screenshots (the frames of the listing rows in the list box),
+sword, a tap on "Mua" at the bottom centre buys it; on the auction a tap on
+the lot's "Đấu giá" bids. What the person sees is checked on screenshots
+(the frames of the listing rows in the list box, the auction's title band),
 what the server sees in its log, byte for byte:
 
 - 44 00 00 0102 03 0001: buy (action 0) on tab 0 the listing 0102, an
   equipment piece (kind 3), count 1;
-- nothing else goes out on 44.
+- nothing else goes out on 44;
+- -91 01 05: a bid on lot 05.
 
-A screenshot of the market is kept in the artifacts folder for a look."""
+Screenshots of the market and the auction are kept in the artifacts folder
+for a look."""
 
 import os
 import sys
@@ -39,6 +43,12 @@ SECOND_ROW_FRAME = (132, 139)
 SECOND_ROW = (100, 150)
 BUY_BUTTON = (120, 207)
 ROW_FRAME_COLOUR = shade(rgb(0xD6C7B8))
+# The auction fills the canvas's width from (0, 13); the first lot's row box
+# spans (10, 48) to (230, 86), its "Đấu giá" stands at (114, 74).
+LOT_BOX_POINTS = [(60, 80), (200, 80)]
+LOT_BOX_COLOUR = shade(rgb(0xD8BA89))
+BID_BUTTON = (114, 74)
+BID_LOT = "0105"
 
 
 def requests(server, command):
@@ -56,6 +66,10 @@ def main():
     def frame_line_in(rows):
         top, bottom = rows
         return any(near(client.pixel(shot, ROW_FRAME_COLUMN, y), ROW_FRAME_COLOUR, 3) for y in range(top, bottom + 1))
+
+    def pixel_is(point, colour):
+        client.screenshot(shot)
+        return near(client.pixel(shot, *point), colour, 3)
 
     def rows_shown():
         client.screenshot(shot)
@@ -84,7 +98,16 @@ def main():
                       % requests(server, 44))
         if args.artifacts:
             client.screenshot(os.path.join(args.artifacts, "items-market-bought.png"))
-        time.sleep(1.0)
+        auction = wait_for(lambda: all(pixel_is(point, LOT_BOX_COLOUR) for point in LOT_BOX_POINTS), timeout=10)
+        checks.expect(auction, "-91 action 0 opens the auction over the market")
+        if not auction:
+            return
+        time.sleep(0.5)
+        tap(window, *BID_BUTTON)
+        bid = wait_for(lambda: requests(server, -91), timeout=10)
+        checks.expect(bid == [BID_LOT], "\"Đấu giá\" on the lot: -91 01 05 (got %s)" % requests(server, -91))
+        if args.artifacts:
+            client.screenshot(os.path.join(args.artifacts, "items-market-auction.png"))
         checks.expect(requests(server, 44) == [BUY_SECOND], "nothing else goes out on 44 (got %s)"
                       % requests(server, 44))
         checks.expect(client.process.poll() is None, "the client runs on")
