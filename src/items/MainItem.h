@@ -108,6 +108,17 @@ public:
     int32_t timeRemain = 0;
     CountDownTicket countdown;
 
+    // --- market listings and auction lots ---
+    // The asking price in Xu.
+    int32_t marketPrice = 0;
+    // 0 waiting for trade, 1 selling, 2 sold, 3 expired, 4 bought.
+    int8_t marketState = 0;
+    // The highest bid; the seconds until the lot closes (-1 not open yet,
+    // 0 or less closed); the buy-out price (0 or less none).
+    int32_t bidPrice = 0;
+    int32_t secondsLeft = 0;
+    int32_t buyoutPrice = 0;
+
     // --- prices and consumables ---
     int32_t priceXu = 0;
     int16_t priceRuby = 0;

@@ -427,20 +427,35 @@ void TabInventory::marketSend(int32_t ofItem) {
 
 // --- comparing with the worn piece ---
 
-void TabInventory::addButtonPlus() {
+std::shared_ptr<MainItem> TabInventory::wornToCompare(const MainItem& item) {
+    if (item.typeObject != MainItem::kEquipment || !classMayWear(item)) return nullptr;
+    return TabEquip::wornAt(item.equipSlot);
+}
+
+void TabInventory::placePlus(std::shared_ptr<iCommand>& plus, const MainItem* item, int32_t boxX, int32_t boxY,
+                             int32_t id, AvMain* owner) {
     compareLevel = 0;
-    const auto item = selectedItem();
-    const auto worn = item && item->typeObject == MainItem::kEquipment && classMayWear(*item) ? TabEquip::wornAt(item->equipSlot)
-                                                                                             : nullptr;
+    const auto worn = item ? wornToCompare(*item) : nullptr;
     if (!worn || worn->upgradeLevel == item->upgradeLevel) {
-        if (plusCommand) plusCommand->setPos(kHidden, kHidden, nullptr, "");
+        if (plus) plus->setPos(kHidden, kHidden, nullptr, "");
         return;
     }
-    plusCommand = std::make_shared<iCommand>(T::plusCaption, 31, 0, this);
-    plusCommand->setPos(infoX + item->infoWidth - kPlusInset,
-                        infoY + item->infoHeight - item->infoOverflow - kPlusInset, AvMainImages::iconplus,
-                        "  +" + std::to_string(worn->upgradeLevel));
-    infoButton = plusCommand;
+    plus = std::make_shared<iCommand>(T::plusCaption, id, 0, owner);
+    plus->setPos(boxX + item->infoWidth - kPlusInset, boxY + item->infoHeight - item->infoOverflow - kPlusInset,
+                 AvMainImages::iconplus, "  +" + std::to_string(worn->upgradeLevel));
+}
+
+void TabInventory::flipPlus(iCommand& plus, int32_t subId, const MainItem& item, const MainItem& worn) {
+    const bool toWorn = subId == 0;
+    compareLevel = toWorn ? worn.upgradeLevel : 0;
+    plus.caption = "  +" + std::to_string(toWorn ? item.upgradeLevel : worn.upgradeLevel);
+    plus.subId = toWorn ? 1 : 0;
+}
+
+void TabInventory::addButtonPlus() {
+    const auto item = selectedItem();
+    placePlus(plusCommand, item.get(), infoX, infoY, 31, this);
+    if (item && plusCommand && plusCommand->isPosCmd()) infoButton = plusCommand;
 }
 
 void TabInventory::compare(int32_t toWorn) {
@@ -456,15 +471,7 @@ void TabInventory::compare(int32_t toWorn) {
         }
         GameCanvas::itemShowSetting = 1;
     }
-    if (toWorn == 0) {
-        compareLevel = worn->upgradeLevel;
-        plusCommand->caption = "  +" + std::to_string(item->upgradeLevel);
-        plusCommand->subId = 1;
-    } else {
-        compareLevel = 0;
-        plusCommand->caption = "  +" + std::to_string(worn->upgradeLevel);
-        plusCommand->subId = 0;
-    }
+    flipPlus(*plusCommand, toWorn, *item, *worn);
     compareLines = MainItem::getInfoSS(*item, compareLevel).value_or(mVector<infoShow>{});
 }
 

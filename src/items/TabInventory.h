@@ -77,6 +77,20 @@ public:
     void beginFocus() override;
     std::shared_ptr<Commands> getMenuActionItem() override;
     void addButtonPlus() override;
+
+    // --- the plus button, shared with the market tab ---
+    // The piece worn in the slot of an equipment item the player's class
+    // may wear; none otherwise or for a free slot.
+    static std::shared_ptr<MainItem> wornToCompare(const MainItem& item);
+    // A new plus button (id, sub-id 0, owner) on the corner of the item's
+    // info box at (boxX, boxY), captioned with the worn piece's level; the
+    // old one goes off screen instead when nothing is worn to compare or
+    // both levels are equal. Resets the comparison level.
+    static void placePlus(std::shared_ptr<iCommand>& plus, const MainItem* item, int32_t boxX, int32_t boxY,
+                          int32_t id, AvMain* owner);
+    // Sub-id 0 compares at the worn piece's level, 1 goes back to the
+    // item's own; the button's caption and sub-id then offer the other.
+    static void flipPlus(iCommand& plus, int32_t subId, const MainItem& item, const MainItem& worn);
     int32_t infoLevel() const override { return compareLevel; }
 
     // Marks the badge or pet whose key is `id` as in use.

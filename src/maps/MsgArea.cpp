@@ -2,27 +2,19 @@
 
 #include <algorithm>
 
+#include "items/ScreenMarket.h"
 #include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
 #include "ui/LoadImageStatic.h"
-#include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 
 namespace {
 constexpr int32_t kTitleColour = 0xF3B74E;
-constexpr int32_t kNoMarketTab = -1;
 constexpr int8_t kMarketList = 1;
 constexpr int32_t kActionKey = 5;
-
-// The market's tab byte while the market screen is current, else -1.
-int8_t marketTab() {
-    const TabScreen* market = GameCanvas::marketTabScreen;
-    if (!market || GameCanvas::currentScreen != market) return kNoMarketTab;
-    return market->tabFocus;
-}
 }  // namespace
 
 int32_t MsgArea::stateColour(int8_t state) {
@@ -72,7 +64,7 @@ void MsgArea::commandPointer(int32_t id, int32_t subId) {
         if (mode == kZones) {
             GlobalService::gI().Select_Area(0, int8_t(selected));
         } else {
-            GlobalService::gI().Market(kMarketList, marketTab(), int16_t(selected), 0, 1);
+            GlobalService::gI().Market(kMarketList, ScreenMarket::currentTabType(), int16_t(selected), 0, 1);
         }
     }
     if (id == kSelect || id == kClose) GameCanvas::end_Dialog();

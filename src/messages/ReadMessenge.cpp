@@ -7,6 +7,7 @@
 #include "account/FristLoginScreen.h"
 #include "account/ListChar_Screen.h"
 #include "account/LoginScreen.h"
+#include "items/ScreenMarket.h"
 #include "messages/GlobalService.h"
 #include "messages/MainClan.h"
 #include "messages/MessageLimits.h"
@@ -20,7 +21,6 @@
 #include "ui/Menu.h"
 #include "ui/SaveRms.h"
 #include "ui/TField.h"
-#include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/MainObject.h"
 #include "world/Other_Player.h"
@@ -39,7 +39,6 @@ constexpr int32_t kConfirmInsuredUpgrade = 18;
 
 constexpr int8_t kConfirm = 2;
 constexpr int8_t kMarketList = 1;
-constexpr int8_t kNoMarketTab = -1;
 constexpr int8_t kChuyenHoaPay = 3;
 constexpr int8_t kCrewWarChoice = 5;
 constexpr int8_t kSkillsKind = 3;
@@ -114,13 +113,6 @@ std::shared_ptr<InputDialog> serverInputDialog(const InputForm& form) {
     return dialog;
 }
 
-// The tab byte of the market screen while it is current, else -1.
-int8_t marketTab() {
-    const TabScreen* market = GameCanvas::marketTabScreen;
-    if (!market || GameCanvas::currentScreen != market) return kNoMarketTab;
-    return market->tabFocus;
-}
-
 void showHelpPage(int16_t npcId) {
     auto& pages = MainObject::helpPages;
     const int32_t count = static_cast<int32_t>(pages.size());
@@ -163,7 +155,7 @@ void ReadMessenge::commandPointer(int32_t id, int32_t subId) {
             service.ChuyenHoa(kChuyenHoaPay, transferFirstItemId, transferSecondItemId);
             break;
         case kMarketPage:
-            service.Market(kMarketList, marketTab(), static_cast<int16_t>(subId), 0, 1);
+            service.Market(kMarketList, ScreenMarket::currentTabType(), static_cast<int16_t>(subId), 0, 1);
             return;
         case kCrewWarTarget:
             service.Clan_Fight(kCrewWarChoice, static_cast<int16_t>(subId), 0);

@@ -319,12 +319,15 @@ public:
     static std::shared_ptr<MainQuest> QuestAdd(myReader& r);
     static std::shared_ptr<MainQuest> QuestCurrent(myReader& r);
     static std::shared_ptr<MainQuest> QuestFinish(myReader& r);
-    virtual void ListDauGia(Message&) {}
+    // The auction list (-91): action 0 opens it, action 1 updates a lot.
+    virtual void ListDauGia(Message& m);
     virtual void ListTichCongDon(Message&) {}
     virtual void ListTichNapThe(Message&) {}
     virtual void ListTichTieu(Message&) {}
     virtual void Main_char_Info(Message& m);
-    virtual void Market(Message&) {}
+    // The player market (44): action 2 opens it, 3 and 9 fill a tab with
+    // listings, 8 offers the page chooser.
+    virtual void Market(Message& m);
     virtual void Max_Level(Message& m);
     // --- map changes (begin) ---
     // 0: a map change with its map data; 35: from the per-map cache; 21: a

@@ -11,6 +11,7 @@
 
 #include "hud/Hotkey.h"
 #include "hud/Interface_Game.h"
+#include "items/AuctionScreen.h"
 #include "items/MainItem.h"
 #include "items/MainTabShop.h"
 #include "items/Potion.h"
@@ -202,9 +203,14 @@ void floatOverHead(const std::string& text, int32_t frame) {
 void applyBalances(const std::array<int32_t, 3>& balances) {
     std::array<int32_t*, 3> stored{&Player::thirdCurrency, &Player::fourthAmount, &Player::fifthAmount};
     const bool marketShown = GameCanvas::marketTabScreen && GameCanvas::currentScreen == GameCanvas::marketTabScreen;
-    // Seam: balances 2 and 3 also float over the auction screen once it exists.
+    const bool auctionShown = AuctionScreen::instance && GameCanvas::currentScreen == AuctionScreen::instance.get();
     if (marketShown && balances[0] != *stored[0])
         floatOverTabs(changeText(*stored[0], balances[0]), 36, kBalanceFrames[0]);
+    if (auctionShown && balances[1] != *stored[1])
+        AuctionScreen::addEffectNumImage(changeText(*stored[1], balances[1]), MainTab::tabAreaX - 10,
+                                         MainTab::tabAreaY + 36, kFloatSize, AvMainImages::money, kBalanceFrames[1]);
+    if (auctionShown && balances[2] != *stored[2])
+        floatOverTabs(changeText(*stored[2], balances[2]), 36, kBalanceFrames[2]);
     for (size_t i = 0; i < stored.size(); ++i) *stored[i] = balances[i];
 }
 

@@ -70,6 +70,10 @@ public:
     static inline List registerSamples;
     // states of a market listing
     static inline List marketStates;
+    // titles of the market tabs of types 0, 1, 2, 5, 6 and 3, in that order
+    static inline List marketTabTitles;
+    // column titles of the auction list
+    static inline List auctionColumnTitles;
     // the two equipment presets
     static inline List uniformNames;
     // quick-chat orders of the tower arena
@@ -519,6 +523,14 @@ public:
     static inline std::string compareHelpText;
     static inline std::string sellXuText;
     static inline std::string marketAmountTooLargeText;
+    // The market tabs and the auction list
+    static inline std::string marketNoDataText;
+    static inline std::string pageCaption;
+    static inline std::string getBackCaption;
+    static inline std::string stopSellingCaption;
+    static inline std::string marketSellHint;
+    static inline std::string auctionNotOpenText;
+    static inline std::string auctionEmptyText;
     static inline std::string changeCaption;
     static inline std::string quickSetCaption;
     static inline std::string clearPresetsCaption;

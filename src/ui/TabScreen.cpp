@@ -53,15 +53,20 @@ void TabScreen::updateVecDataMarket(uint8_t type, const std::any& data) {
     }
 }
 
-void TabScreen::addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
-                                  std::shared_ptr<FrameImage> icon, int32_t frame) {
+std::shared_ptr<EffectNum> TabScreen::numberEffect(const std::string& text, int32_t x, int32_t y, int8_t kind,
+                                                   std::shared_ptr<FrameImage> icon, int32_t frame) {
     auto effect = std::make_shared<EffectNum>();
     if (icon) {
         effect->frameImage = std::move(icon);
         effect->frame = frame;
     }
     effect->createEffNum(text, x, y, kind);
-    effects.place(std::move(effect));
+    return effect;
+}
+
+void TabScreen::addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
+                                  std::shared_ptr<FrameImage> icon, int32_t frame) {
+    effects.place(numberEffect(text, x, y, kind, std::move(icon), frame));
 }
 
 void TabScreen::resetSoftKeys() {

@@ -55,6 +55,9 @@ public:
     // of the strip `icon`).
     static void addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
                                   std::shared_ptr<FrameImage> icon, int32_t frame);
+    // The floating text itself, for screens that keep their own list.
+    static std::shared_ptr<EffectNum> numberEffect(const std::string& text, int32_t x, int32_t y, int8_t kind,
+                                                   std::shared_ptr<FrameImage> icon, int32_t frame);
 
     void Show(MainScreen* previous) override;
     void commandPointer(int32_t id, int32_t subId) override;

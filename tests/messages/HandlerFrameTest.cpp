@@ -58,15 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Away from the market the page request names no tab; on the market screen
-// it names the market's current tab.
+// it names the type of the market's current tab, whichever part has the keys.
 TEST(HandlerMarketPage, NamesTheMarketsTabWhileTheMarketIsCurrent) {
     ReadMessenge handler;
     TabScreen market;
-    market.tabFocus = 2;
+    auto tab = std::make_shared<MainTab>();
+    tab->type = 5;
+    market.currentTab = tab;
+    market.tabFocus = 1;
     GameCanvas::marketTabScreen = &market;
     GameCanvas::currentScreen = &market;
     handler.commandPointer(6, 0x0105);
-    EXPECT_EQ(sent(), (std::vector<Sent>{{44, "0102010500" "0001"}}));
+    EXPECT_EQ(sent(), (std::vector<Sent>{{44, "0105010500" "0001"}}));
     GameCanvas::currentScreen = nullptr;
     GameCanvas::marketTabScreen = nullptr;
 }

@@ -3,8 +3,8 @@
 // messages through their handlers, with a small attribute table, a few
 // templates and one upgrade level, so that item records, counts, pending
 // lists, the slots, the quest list and the mastery, upgrade, trade, split
-// and join screens, and the shop and chest windows meet every kind of
-// damaged payload.
+// and join screens, the shop and chest windows, and the market window and
+// the auction list meet every kind of damaged payload.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +26,9 @@
 
 namespace {
 constexpr int8_t kCommands[] = {-12, -32, -13, -10, -78, -75, 49, -42, 48, -105, -23, 25, -48, 66, -94, 81,
-                                 -49, -50, -67, -77, -19, -60, -64, 72, -95};
+                                 -49, -50, -67, -77, -19, -60, -64, 72, -95,
+                                 // the market and the auction list
+                                 44, -91};
 
 void setUpOnce() {
     static bool done = false;

@@ -69,6 +69,8 @@ const ListCount kListCounts[] = {
     {"topUpCardLabels", &T::topUpCardLabels, 2, 2},
     {"registerSamples", &T::registerSamples, 7, 7},
     {"marketStates", &T::marketStates, 5, 5},
+    {"marketTabTitles", &T::marketTabTitles, 6, 6},
+    {"auctionColumnTitles", &T::auctionColumnTitles, 4, 4},
     {"uniformNames", &T::uniformNames, 2, 2},
     {"autoPutChoices", &T::autoPutChoices, 4, 4},
     {"arenaQuickChat", &T::arenaQuickChat, 9, 9},
@@ -154,6 +156,8 @@ const SampleEntry kSampleEntries[] = {
     {"splitRateLevels", &T::splitRateLevels, 6, " ", " "},
     {"itemSetEffectLines", &T::itemSetEffectLines, 5, "    Sát thương chuẩn 10%", "    Sát thương chuẩn 10%"},
     {"marketStates", &T::marketStates, 3, "Hết hạn", "Expired "},
+    {"marketTabTitles", &T::marketTabTitles, 2, "Trang sức", "Jewelry "},
+    {"auctionColumnTitles", &T::auctionColumnTitles, 2, "Giá chót", "Highest bid"},
     {"tutorialTexts", &T::tutorialTexts, 12, "Muốn trò chuyện với những người xung quanh thì bạn hãy nhấn dấu *",
      "Press * for chatting"},
     {"tutorialTexts", &T::tutorialTexts, 13, "Muốn trò chuyện với những người xung quanh thì bạn hãy chạm vào đây",
@@ -200,7 +204,7 @@ TEST(TextTables, EnglishListCounts) {
 TEST(TextTables, BothSetsFillTheSameListsAndEachTextOnce) {
     const TextTable& vi = TextTable::vietnamese();
     const TextTable& en = TextTable::english();
-    EXPECT_EQ(vi.lists.size() + vi.nestedLists.size(), 35u);
+    EXPECT_EQ(vi.lists.size() + vi.nestedLists.size(), 37u);
     EXPECT_EQ(vi.lists.size(), std::size(kListCounts));
     ASSERT_EQ(en.lists.size(), vi.lists.size());
     ASSERT_EQ(en.nestedLists.size(), vi.nestedLists.size());
