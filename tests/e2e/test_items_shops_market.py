@@ -3,8 +3,9 @@ scenario items_shops_market.json: the login road and the map change of
 world_server_dialogs.json; after the map confirmation (request 0) the
 server opens a potion shop (-19, shop kind 7) of one potion, template 60.
 Each purchase (-18) is answered with the owned mark (-60); the second also
-with a close-only notice (-53 result 2), a chest of 20 potions of template
-60 (-32) and the chest window (-19, shop kind 99).
+with a close-only notice (-53 result 2) and, three seconds later, a chest
+of 20 potions of template 60 (-32) and the chest window (-19, shop kind
+99).
 
 A person plays it with taps (xdotool) on the 240 x 220 window:
 
@@ -13,8 +14,9 @@ A person plays it with taps (xdotool) on the 240 x 220 window:
 - "x5" tapped twice in quick succession buys once: -18 07 003c 0005; the
   dialog stays, and once the cooldown of five frames is over a further tap
   buys again;
-- the owned mark of -60 is kept in a screenshot;
-- Return closes the notice; in the chest the centre button "Lấy ra" opens
+- Return closes the notice; the shop with the owned mark of -60 in the
+  picked entry's info box is kept in a screenshot;
+- in the chest the centre button "Lấy ra" opens
   the take-out dialog, whose "Tất cả" takes the whole stack:
   -32 02 003c 04 00000014.
 
@@ -58,13 +60,15 @@ def keep(client, args, name):
 
 
 def double_tap(window, x, y):
-    """Two quick taps, as a person taps twice in a hurry: each held for a
-    frame or two, close enough together to fall inside one cooldown."""
+    """Two quick taps, as a person taps twice in a hurry: about three frames
+    from one release to the next, so that the client sees two taps inside
+    one cooldown of five frames."""
     xdotool("mousemove", "--window", window, x, y)
-    for _ in range(2):
+    for gap in (0.05, 0):
         xdotool("mousedown", "--window", window, 1)
-        time.sleep(0.05)
+        time.sleep(0.04)
         xdotool("mouseup", "--window", window, 1)
+        time.sleep(gap)
 
 
 def shop(args, checks, server, client, window):
@@ -82,18 +86,24 @@ def shop(args, checks, server, client, window):
     checks.expect(first == [BUY_FIVE], "x5 sends -18 with the shop kind, the id and 5 (got %s)" % first)
     time.sleep(1.0)
     checks.expect(sent(server, -18) == [BUY_FIVE], "two quick taps on x5 buy once (got %s)" % sent(server, -18))
-    keep(client, args, "shop-owned.png")
     tap(window, *DIALOG_MIDDLE)
     second = wait_for(lambda: len(sent(server, -18)) >= 2 and sent(server, -18), timeout=10)
     checks.expect(second == [BUY_FIVE, BUY_FIVE],
                   "after the cooldown the still open dialog buys again (got %s)" % second)
-    return bool(second)
+    if not second:
+        return False
+    # The notice replaced the amount dialog; closed, the shop shows its
+    # picked entry with the owned mark in its info box.
+    time.sleep(0.5)
+    press_key(window, "Return")
+    time.sleep(1.5)
+    keep(client, args, "shop-owned.png")
+    return True
 
 
 def chest(args, checks, server, client, window):
-    time.sleep(1.5)
-    press_key(window, "Return")
-    time.sleep(1.0)
+    # The chest comes three seconds after the second purchase.
+    time.sleep(2.0)
     tap(window, *BOTTOM_CENTRE)
     time.sleep(1.0)
     keep(client, args, "chest-take-out-dialog.png")
