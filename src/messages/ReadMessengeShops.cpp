@@ -389,25 +389,25 @@ void openStore(const std::string& title, MainTabShop::Items items, int32_t tabTy
     showWindow(std::make_unique<TabScreen>(MainTab::tabAreaX, frame), tabs, 0, 1);
 }
 
-void openBadgeStore(const std::vector<BadgeEntry>& badges) {
+// The entries as items of the store's class.
+template <class Entry>
+MainTabShop::Items storeItems(const std::vector<BadgeEntry>& entries) {
     MainTabShop::Items items;
-    for (const BadgeEntry& e : badges) {
-        auto item = std::make_shared<ItemHuyHieu>();
+    for (const BadgeEntry& e : entries) {
+        auto item = std::make_shared<Entry>();
         fillStoreItem(*item, e);
         items.addElement(std::move(item));
     }
+    return items;
+}
+
+void openBadgeStore(const std::vector<BadgeEntry>& badges) {
     // Seam: the crew screen is the previous screen once it lands.
-    openStore(T::badgeStoreTitle, std::move(items), ItemCommands::kCrewIconBag, kOrnateFrame);
+    openStore(T::badgeStoreTitle, storeItems<ItemHuyHieu>(badges), ItemCommands::kCrewIconBag, kOrnateFrame);
 }
 
 void openPetCollection(const std::vector<BadgeEntry>& pets) {
-    MainTabShop::Items items;
-    for (const BadgeEntry& e : pets) {
-        auto item = std::make_shared<MainItem>();
-        fillStoreItem(*item, e);
-        items.addElement(std::move(item));
-    }
-    openStore(T::petCollectionTitle, std::move(items), ItemCommands::kPetBag, kPlainFrame);
+    openStore(T::petCollectionTitle, storeItems<MainItem>(pets), ItemCommands::kPetBag, kPlainFrame);
 }
 
 void useInStore(int16_t id) {
