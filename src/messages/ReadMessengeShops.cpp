@@ -24,6 +24,7 @@
 #include "net/Message.h"
 #include "platform/T.h"
 #include "platform/mSound.h"
+#include "social/Clan_Screen.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
@@ -258,11 +259,12 @@ std::shared_ptr<TabInventory> shopBag() {
     return TabInventory::characterBag();
 }
 
+// Shown over `previous`, the game screen unless given.
 void showWindow(std::unique_ptr<TabScreen> screen, const mVector<std::shared_ptr<MainTab>>& tabs, int32_t selected,
-                int8_t focus) {
+                int8_t focus, MainScreen* previous = nullptr) {
     screen->addVecTab(tabs);
     screen->tabIndex = selected;
-    screen->Show(GameCanvas::gameScreen.get());
+    screen->Show(previous ? previous : GameCanvas::gameScreen.get());
     screen->tabFocus = focus;
     screen->setTabSelect();
     GameCanvas::shopTabScreen = screen.get();
@@ -377,7 +379,8 @@ void fillStoreItem(MainItem& item, const BadgeEntry& e) {
 
 // The badge store and the pet collection: one bag-type tab over the
 // entries, the window's only tab.
-void openStore(const std::string& title, MainTabShop::Items items, int32_t tabType, int8_t frame) {
+void openStore(const std::string& title, MainTabShop::Items items, int32_t tabType, int8_t frame,
+               MainScreen* previous = nullptr) {
     auto store = std::make_shared<TabInventory>(title, nullptr, Player::bagCapacity, int8_t(tabType));
     store->items() = std::move(items);
     store->icon = kBagTabIcon;
@@ -386,7 +389,7 @@ void openStore(const std::string& title, MainTabShop::Items items, int32_t tabTy
     TabShop::secondBag = store;
     mVector<std::shared_ptr<MainTab>> tabs;
     tabs.addElement(store);
-    showWindow(std::make_unique<TabScreen>(MainTab::tabAreaX, frame), tabs, 0, 1);
+    showWindow(std::make_unique<TabScreen>(MainTab::tabAreaX, frame), tabs, 0, 1, previous);
 }
 
 // The entries as items of the store's class.
@@ -402,8 +405,9 @@ MainTabShop::Items storeItems(const std::vector<BadgeEntry>& entries) {
 }
 
 void openBadgeStore(const std::vector<BadgeEntry>& badges) {
-    // Seam: the crew screen is the previous screen once it lands.
-    openStore(T::badgeStoreTitle, storeItems<ItemHuyHieu>(badges), ItemCommands::kCrewIconBag, kOrnateFrame);
+    // The store is opened from the crew window and goes back to it.
+    openStore(T::badgeStoreTitle, storeItems<ItemHuyHieu>(badges), ItemCommands::kCrewIconBag, kOrnateFrame,
+              Clan_Screen::instance.get());
 }
 
 void openPetCollection(const std::vector<BadgeEntry>& pets) {

@@ -20,7 +20,9 @@
 #include "messages/BadgeWheelSeam.h"
 #include "messages/GlobalMessageHandler.h"
 #include "messages/ObjectData.h"
+#include "messages/MainClan.h"
 #include "messages/ReadMessenge.h"
+#include "social/Clan_Screen.h"
 #include "ui/MsgDialog.h"
 #include "world/MainObject.h"
 #include "world/Pet.h"
@@ -224,6 +226,12 @@ TEST_F(ShopMessages, BadgeShopOffersNothingAndTheStoreMarksTheBadgeInUse) {
     EXPECT_EQ(store->tabType, ItemCommands::kCrewIconBag);
     EXPECT_EQ(store->itemAt(0)->infoLines.elementAt(0).text, "Đã trang bị");
     EXPECT_EQ(store->itemAt(0)->color, 1);
+    EXPECT_EQ(w->backScreen, GameCanvas::gameScreen.get()) << "no crew window";
+
+    Clan_Screen::instance = std::make_shared<Clan_Screen>(std::make_shared<MainClan>());
+    send(-95, Payload().b(1).s(0));
+    EXPECT_EQ(GameCanvas::shopTabScreen->backScreen, Clan_Screen::instance.get()) << "back to the crew window";
+    Clan_Screen::instance.reset();
 }
 
 TEST_F(ShopMessages, BadgeWithAnUnknownAttributeOpensNothing) {
