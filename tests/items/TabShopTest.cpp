@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
+#include "../platform/DrawingFixture.h"
 #include "CharacterWindowSupport.h"
 #include "items/ItemBoat.h"
 #include "items/ItemFashion.h"
@@ -15,6 +17,7 @@
 #include "items/TabShop.h"
 #include "messages/ObjectData.h"
 #include "platform/mGraphics.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 
@@ -320,6 +323,46 @@ TEST_F(Shop, TheBoatPreviewDrawsThePickedPartInPlaceOfTheOwn) {
     tab->cursor = 5;
     tab->getMenuActionItem();
     EXPECT_EQ(pictures(), (std::vector<std::string>{"11", "12", "13", "14"})) << "an empty cell: the own boat";
+}
+
+TEST_F(Shop, TheTransportShopMarksTheCurrentShipOnly) {
+    constexpr uint32_t kGreen = 0xFF00FF00u;
+    const auto marker = AvMainImages::iconcheck;
+    AvMainImages::iconcheck = DrawingTest::picture(4, 4, std::vector<uint32_t>(16, kGreen));
+    GameCanvas::focusItem = std::make_shared<MainItem>(MainItem::kPotionKind, int16_t(-1), int16_t(21));
+    auto other = priced(20, 0, 0);
+    auto current = priced(21, 0, 0);
+    const auto marked = [&](int8_t kind, const std::shared_ptr<MainItem>& item) {
+        msgtest::PaintedScreen screen(40, 40);
+        auto tab = open(kind, {other, current});
+        mGraphics g;
+        tab->paintItemCur(g, *item, 20, 20);
+        return screen.at(20, 20) == kGreen;
+    };
+    EXPECT_TRUE(marked(TabShop::kShipShop, current));
+    EXPECT_FALSE(marked(TabShop::kShipShop, other));
+    EXPECT_FALSE(marked(7, current)) << "only the transport shop";
+    AvMainImages::iconcheck = marker;
+    GameCanvas::focusItem.reset();
+}
+
+TEST_F(Shop, TheFigureStandsOnItsShadowFurtherLeftForClassTwo) {
+    constexpr uint32_t kGreen = 0xFF00FF00u;
+    const auto shadow = MainObjectImages::shadow;
+    MainObjectImages::shadow = DrawingTest::picture(2, 2, std::vector<uint32_t>(4, kGreen));
+    const auto shadowX = [&](int8_t classId) {
+        GameScreen::player->classId = classId;
+        msgtest::PaintedScreen screen(60, 60);
+        auto tab = open(TabShop::kHairShop, {});
+        mGraphics g;
+        tab->paintShowBoat(g, 30, 30);
+        for (int x = 20; x < 40; ++x)
+            if (screen.at(x, 34) == kGreen) return x;
+        return -1;
+    };
+    EXPECT_EQ(shadowX(0), 31) << "centred 2 px right of the figure";
+    EXPECT_EQ(shadowX(2), 27) << "4 px further left";
+    MainObjectImages::shadow = shadow;
 }
 
 }  // namespace
