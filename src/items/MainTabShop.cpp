@@ -138,7 +138,6 @@ void MainTabShop::updateInfo() {
 }
 
 void MainTabShop::updateItemShip() {
-    GameCanvas::focusItemPending = false;
     const auto& focus = GameCanvas::focusItem;
     if (!infoItem || !focus) return;
     for (int32_t i = 0; i < itemCount(); ++i) {
@@ -171,7 +170,6 @@ void MainTabShop::update() {
         infoItem.reset();
         getItemCurNew();
     }
-    if (GameCanvas::focusItemPending) updateItemShip();
     updateInshop();
     if (frameCountdown > 0) frameCountdown -= 1;
 }

@@ -87,6 +87,8 @@ public:
     std::string journeyText;
     int16_t journeyImageId = -1;
     int8_t rateValue = 0;
+    // The option byte the server sets (45 action 19).
+    int8_t optionValue = 0;
     // The level the transfer answer carried, given to slot 1 at the end.
     int8_t transferResultLevel = 0;
     int16_t transferFee = 0;

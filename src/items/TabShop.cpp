@@ -4,11 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "items/ItemBoat.h"
 #include "items/MainItem.h"
 #include "items/ScreenUpgrade.h"
 #include "messages/GlobalService.h"
 #include "platform/T.h"
+#include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
@@ -27,6 +30,13 @@ constexpr int32_t kTryHead = 6;
 constexpr int32_t kTryHair = 7;
 constexpr int32_t kPlayerLook = -1;
 constexpr int32_t kShadowDy = 4;
+constexpr int32_t kShadowDx = 2;
+// Figures of class 2 stand their shadow further left.
+constexpr int8_t kShadowClass = 2;
+constexpr int32_t kShadowClassShift = 4;
+constexpr int8_t kOwnedColour = 1;
+constexpr int8_t kWornColour = 4;
+constexpr int32_t kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr size_t kWearingEntries = 8;
 constexpr int16_t kKeepPart = -1;
 
@@ -232,18 +242,66 @@ std::shared_ptr<iCommand> TabShop::getCmdLeft() {
     return nullptr;
 }
 
+namespace {
+// The entry's info restarts with the mark (and its description); its cell
+// takes the mark's colour.
+void markOwned(MainItem& item, bool worn) {
+    const int8_t colour = worn ? kWornColour : kOwnedColour;
+    item.infoLines.removeAllElements();
+    item.addInfo(worn ? T::equippedText : T::ownedText, colour);
+    if (!item.infoText.empty()) item.setInfoPotion(item.infoText);
+    item.updateHInfo();
+    item.color = colour;
+}
+}  // namespace
+
 void TabShop::updateBuyItem(int16_t itemId, int8_t kind) {
     for (const auto& item : items().list) {
         if (!item || item->typeObject != kind || item->itemId != itemId) continue;
         item->priceXu = 0;
         item->priceRuby = 0;
-        item->infoLines.removeAllElements();
-        item->addInfo(T::ownedText, 1);
-        if (!item->infoText.empty()) item->setInfoPotion(item->infoText);
-        item->updateHInfo();
-        item->color = 1;
+        markOwned(*item, false);
         return;
     }
+}
+
+bool TabShop::wornByPlayer(const MainItem& item) const {
+    const auto& player = GameScreen::player;
+    switch (shopKind) {
+        case kBoatShop:
+            return player && item.boatPartSlot >= 0 && size_t(item.boatPartSlot) < player->boatParts.size() &&
+                   player->boatParts[size_t(item.boatPartSlot)] == item.itemId;
+        case kHairShop: return player && item.iconId == player->hair;
+        case kHeadShop: return player && item.iconId == player->head;
+        default: return item.itemId == Player::wornSkinId;
+    }
+}
+
+void TabShop::updateTrangBi() {
+    const bool marks = shopKind == kBoatShop || shopKind == kHairShop || shopKind == kHeadShop ||
+                       shopKind == kFashionShop || shopKind == kFashionShopB;
+    if (marks) {
+        for (const auto& item : items().list)
+            if (item && item->priceXu == 0 && item->priceRuby == 0) markOwned(*item, wornByPlayer(*item));
+    }
+    setPosCmd(getMenuActionItem());
+}
+
+void TabShop::updateInshop() {
+    if (!lookShop() || !previewFigure) return;
+    hairStep += 1;
+    MainObject& figure = *previewFigure;
+    if (hairStep % kTurnFrames == 0) figure.dir = figure.dir == MainObject::kLeft ? MainObject::kRight : MainObject::kLeft;
+    if (shopKind != kHairShop || previewHair != kAnimatedHair || hairStep % kHairFrames != 0) return;
+    const int16_t hair = figure.hair;
+    const bool stepping = hair >= kAnimatedHair && hair < kAnimatedHair + kAnimatedHairFrames - 1;
+    figure.sethair(stepping ? int16_t(hair + 1) : kAnimatedHair);
+}
+
+void TabShop::paintItemCur(mGraphics& g, const MainItem& item, int32_t x, int32_t y) {
+    const auto& ship = GameCanvas::focusItem;
+    if (shopKind != kShipShop || !ship || item.typeObject != ship->typeObject || item.itemId != ship->itemId) return;
+    if (AvMainImages::iconcheck) g.drawImage(AvMainImages::iconcheck, x, y, kCentre);
 }
 
 // --- the preview figure ---
@@ -281,6 +339,30 @@ void TabShop::addWearingFashion(int32_t type, const std::vector<int16_t>& parts)
 }
 
 void TabShop::paintShowBoat(mGraphics& g, int32_t x, int32_t y) {
-    if (!lookShop() || !previewFigure) return;
+    if (shopKind == kBoatShop) return paintBoat(g, x, y);
+    if (lookShop()) paintFigure(g, x, y);
+}
+
+// The player's boat, the picked part in place of the player's own.
+void TabShop::paintBoat(mGraphics& g, int32_t x, int32_t y) {
+    const auto& player = GameScreen::player;
+    if (!player) return;
+    const MainItem* picked = selected_ && selected_->typeObject == MainItem::kBoatPart ? selected_.get() : nullptr;
+    for (int32_t slot = ItemBoat::kHull; slot <= ItemBoat::kFront; ++slot) {
+        int32_t part = -1;
+        if (picked && picked->boatPartSlot == slot) {
+            part = picked->itemId;
+        } else if (size_t(slot) < player->boatParts.size()) {
+            part = player->boatParts[size_t(slot)];
+        }
+        ItemBoat::paintPartBoat(g, part, slot, x, y, 0, 0);
+    }
+    ItemBoat::paintPartBoat(g, -1, ItemBoat::kSailStateBase, x, y, 0, 0);
+}
+
+void TabShop::paintFigure(mGraphics& g, int32_t x, int32_t y) {
+    if (!previewFigure) return;
+    const int32_t shadowX = x + kShadowDx - (previewFigure->classId == kShadowClass ? kShadowClassShift : 0);
+    if (MainObjectImages::shadow) g.drawImage(MainObjectImages::shadow, shadowX, y + kShadowDy, kCentre);
     previewFigure->paintCharShow(g, x, y + kShadowDy, 0, true);
 }

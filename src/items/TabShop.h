@@ -45,8 +45,15 @@ public:
     static inline std::unique_ptr<TabScreen> shopWindow;
     static inline std::shared_ptr<MainTabShop> secondBag;
 
+    static constexpr int32_t kTurnFrames = 100;
+    static constexpr int32_t kHairFrames = 60;
+    static constexpr int16_t kAnimatedHair = 772;
+    static constexpr int16_t kAnimatedHairFrames = 3;
+
     int16_t previewHair = -1;
     int8_t actionsEnabled = 1;
+    // Frames the look shop has run, for the turn and the hair animation.
+    int32_t hairStep = 0;
 
     TabShop(std::string title, Items items, int8_t shopKind, int32_t x);
 
@@ -59,6 +66,13 @@ public:
     std::shared_ptr<Commands> getMenuActionItem() override;
     std::shared_ptr<iCommand> getCmdLeft() override;
     void paintShowBoat(mGraphics& g, int32_t x, int32_t y) override;
+    // Shop 101: the current ship's entry carries the marker.
+    void paintItemCur(mGraphics& g, const MainItem& item, int32_t x, int32_t y) override;
+    // The look shops turn the figure now and then; the animated hair steps.
+    void updateInshop() override;
+    // The owned entries are marked worn or owned again, and the commands
+    // placed again (the player's look or boat changed).
+    void updateTrangBi() override;
 
     // The server confirmed a purchase: the first entry of that kind and id
     // is owned from now on.
@@ -82,6 +96,10 @@ private:
     void make(const std::string& caption, int32_t id, int32_t subId = kNoSub);
     std::shared_ptr<iCommand> command(int32_t id, int32_t subId = kNoSub) const;
     void tryOn(const MainItem* item);
+    // An unpriced entry's mark for the player's current look or boat.
+    bool wornByPlayer(const MainItem& item) const;
+    void paintBoat(mGraphics& g, int32_t x, int32_t y);
+    void paintFigure(mGraphics& g, int32_t x, int32_t y);
     void sendBuy(int16_t quantity);
 
     void confirm(int32_t choice);

@@ -353,9 +353,11 @@ public:
     virtual void title_Map_Fight(Message& m);
     // --- map changes (end) ---
     virtual void NumItemQuest(Message& m);
-    virtual void Open_Box(Message&) {}
-    virtual void Pet(Message&) {}
-    virtual void Potion_Choice(Message&) {}
+    // An opened box (-34), the pets and the pet collection (-80), a choice
+    // box (69).
+    virtual void Open_Box(Message& m);
+    virtual void Pet(Message& m);
+    virtual void Potion_Choice(Message& m);
     virtual void PvP(Message& m);
     virtual void PvP_Thong_Bao(Message& m);
     virtual void Quay_Goal(Message&) {}
@@ -387,7 +389,10 @@ public:
     virtual void Upgrade_Item(Message& m);
     virtual void Upgrade_Rune(Message& m);
     virtual void Upgrade_Skin(Message& m);
-    virtual void upgradeMystic(Message&) {}
+    // The skill-upgrade, mystic-upgrade and combine screens (45).
+    virtual void upgradeMystic(Message& m);
+    // The combine screen of action 20, read whole before it opens.
+    static void openGhepnhieu(myReader& r);
     virtual void UpgradeSuper_Item(Message& m);
     virtual void use_Potion(Message& m);
 };

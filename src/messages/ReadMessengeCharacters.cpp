@@ -12,6 +12,7 @@
 #include "hud/InfoShowNotify.h"
 #include "hud/Interface_Game.h"
 #include "items/MainItem.h"
+#include "items/MainTabShop.h"
 #include "items/Uniform.h"
 #include "maps/LoadMap.h"
 #include "messages/GlobalService.h"
@@ -550,6 +551,13 @@ void readShips(myReader& r) {
     if (own != list.end()) GameScreen::removeBoatVec_And_mItem(std::shared_ptr<Boat>(*own));
 }
 
+// The shop window's item tabs pick the ship just bought.
+void pickBoughtShip() {
+    if (!shopTabsCurrent()) return;
+    for (const auto& tab : GameCanvas::shopTabScreen->tabs.list)
+        if (auto* grid = dynamic_cast<MainTabShop*>(tab.get())) grid->updateItemShip();
+}
+
 enum ShipResult : int8_t { kShipBought = 0, kShipLeaveShop = 1, kShipNotice = 2 };
 
 void readShip(myReader& r) {
@@ -560,7 +568,7 @@ void readShip(myReader& r) {
             const int16_t itemId = r.readShort();
             GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
             GameCanvas::focusItem = std::make_shared<MainItem>(kShipItemKind, int16_t{-1}, itemId);
-            if (shopTabsCurrent()) GameCanvas::focusItemPending = true;
+            pickBoughtShip();
             return;
         }
         case kShipLeaveShop:

@@ -1,5 +1,6 @@
-// The NPC shop (-19), the badge shop and store (-95), the purchase notices (-60, -64) and the id lists of
-// the fashion-info message (72). The shop's entries are read whole and made
+// The NPC shop (-19), the badge shop, store and wheel (-95), the pets and
+// the pet collection (-80), the purchase notices (-60, -64) and the id lists
+// of the fashion-info message (72). The shop's entries are read whole and made
 // into items before any screen is touched, so a message cut short, or one
 // naming an unknown attribute or template, opens nothing.
 #include <memory>
@@ -14,6 +15,7 @@
 #include "items/TabChest.h"
 #include "items/TabInventory.h"
 #include "items/TabShop.h"
+#include "messages/BadgeWheelSeam.h"
 #include "messages/GlobalService.h"
 #include "messages/ItemRecords.h"
 #include "messages/MessageLimits.h"
@@ -21,6 +23,8 @@
 #include "messages/ReadMessenge.h"
 #include "net/Message.h"
 #include "platform/T.h"
+#include "platform/mSound.h"
+#include "social/Clan_Screen.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/MsgDialog.h"
@@ -28,6 +32,7 @@
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
+#include "world/Pet.h"
 #include "world/Player.h"
 
 namespace {
@@ -254,31 +259,44 @@ std::shared_ptr<TabInventory> shopBag() {
     return TabInventory::characterBag();
 }
 
+// Shown over `previous`, the game screen unless given.
 void showWindow(std::unique_ptr<TabScreen> screen, const mVector<std::shared_ptr<MainTab>>& tabs, int32_t selected,
-                int8_t focus) {
+                int8_t focus, MainScreen* previous = nullptr) {
     screen->addVecTab(tabs);
     screen->tabIndex = selected;
-    screen->Show(GameCanvas::gameScreen.get());
+    screen->Show(previous ? previous : GameCanvas::gameScreen.get());
     screen->tabFocus = focus;
     screen->setTabSelect();
     GameCanvas::shopTabScreen = screen.get();
     TabShop::shopWindow = std::move(screen);
 }
 
-// --- badges (-95) ---
+// --- badges (-95) and pets (-80) ---
 
 constexpr int8_t kBadgeShop = 0;
 constexpr int8_t kBadgeStore = 1;
 constexpr int8_t kBadgeUse = 2;
+constexpr int8_t kBadgeWheel = 3;
+constexpr int8_t kWheelOpen = 0;
+constexpr int8_t kWheelSpin = 1;
+constexpr int16_t kNoPrize = -1;
+constexpr int32_t kSpinSound = 48;
+constexpr float kSpinVolume = 0.7F;
+constexpr int8_t kPlainFrame = 0;
 // The smallest badge entry: id, two empty texts, icon, a flag or an empty
 // note, no attributes.
 constexpr int32_t kBadgeBytes = 9;
+
+// The three entry layouts: the badge shop has a note, the badge store an
+// in-use flag, the pet collection a kind and an in-use flag.
+enum class Layout { BadgeShop, BadgeStore, Pets };
 
 struct BadgeEntry {
     int16_t id = 0;
     std::string name;
     std::string description;
     int16_t icon = 0;
+    int8_t kind = MainItem::kBadge;
     std::string note;
     bool inUse = false;
     std::vector<std::pair<int8_t, int16_t>> attributes;
@@ -297,7 +315,7 @@ std::vector<std::pair<int8_t, int16_t>> readBadgeAttributes(myReader& r) {
     return out;
 }
 
-std::vector<BadgeEntry> readBadges(myReader& r, bool store) {
+std::vector<BadgeEntry> readBadges(myReader& r, Layout layout) {
     const int32_t count = MessageLimits::readShortCount(r, kBadgeBytes);
     std::vector<BadgeEntry> out;
     out.reserve(size_t(count));
@@ -307,10 +325,11 @@ std::vector<BadgeEntry> readBadges(myReader& r, bool store) {
         e.name = r.readStringUTF();
         e.description = r.readStringUTF();
         e.icon = r.readShort();
-        if (store) {
-            e.inUse = r.readSByte() == 1;
-        } else {
+        if (layout == Layout::Pets) e.kind = r.readSByte();
+        if (layout == Layout::BadgeShop) {
             e.note = r.readStringUTF();
+        } else {
+            e.inUse = r.readSByte() == 1;
         }
         e.attributes = readBadgeAttributes(r);
         out.push_back(std::move(e));
@@ -343,31 +362,141 @@ void openBadgeShop(const std::string& title, const std::vector<BadgeEntry>& badg
     showWindow(std::move(screen), tabs, 0, 1);
 }
 
-void openBadgeStore(const std::vector<BadgeEntry>& badges) {
-    auto store = std::make_shared<TabInventory>(T::badgeStoreTitle, nullptr, Player::bagCapacity,
-                                                ItemCommands::kCrewIconBag);
-    for (const BadgeEntry& e : badges) {
-        auto item = std::make_shared<ItemHuyHieu>();
-        item->itemId = e.id;
-        item->iconId = e.icon;
-        item->name = e.name;
-        item->displayName = e.name;
-        item->infoText = e.description;
-        if (e.inUse) {
-            statusLine(*item, T::equippedText, kOwnedColour);
-            item->color = kOwnedColour;
-        }
-        addBadgeLines(*item, e);
-        store->items().addElement(std::move(item));
+// A store entry: the in-use one is marked as worn.
+void fillStoreItem(MainItem& item, const BadgeEntry& e) {
+    item.typeObject = e.kind;
+    item.itemId = e.id;
+    item.iconId = e.icon;
+    item.name = e.name;
+    item.displayName = e.name;
+    item.infoText = e.description;
+    if (e.inUse) {
+        statusLine(item, T::equippedText, kOwnedColour);
+        item.color = kOwnedColour;
     }
+    addBadgeLines(item, e);
+}
+
+// The badge store and the pet collection: one bag-type tab over the
+// entries, the window's only tab.
+void openStore(const std::string& title, MainTabShop::Items items, int32_t tabType, int8_t frame,
+               MainScreen* previous = nullptr) {
+    auto store = std::make_shared<TabInventory>(title, nullptr, Player::bagCapacity, int8_t(tabType));
+    store->items() = std::move(items);
     store->icon = kBagTabIcon;
     store->initCmd();
     store->registerBag();
     TabShop::secondBag = store;
     mVector<std::shared_ptr<MainTab>> tabs;
     tabs.addElement(store);
-    // Seam: the crew screen is the previous screen once it lands.
-    showWindow(std::make_unique<TabScreen>(MainTab::tabAreaX, kOrnateFrame), tabs, 0, 1);
+    showWindow(std::make_unique<TabScreen>(MainTab::tabAreaX, frame), tabs, 0, 1, previous);
+}
+
+// The entries as items of the store's class.
+template <class Entry>
+MainTabShop::Items storeItems(const std::vector<BadgeEntry>& entries) {
+    MainTabShop::Items items;
+    for (const BadgeEntry& e : entries) {
+        auto item = std::make_shared<Entry>();
+        fillStoreItem(*item, e);
+        items.addElement(std::move(item));
+    }
+    return items;
+}
+
+void openBadgeStore(const std::vector<BadgeEntry>& badges) {
+    // The store is opened from the crew window and goes back to it.
+    openStore(T::badgeStoreTitle, storeItems<ItemHuyHieu>(badges), ItemCommands::kCrewIconBag, kOrnateFrame,
+              Clan_Screen::instance.get());
+}
+
+void openPetCollection(const std::vector<BadgeEntry>& pets) {
+    openStore(T::petCollectionTitle, storeItems<MainItem>(pets), ItemCommands::kPetBag, kPlainFrame);
+}
+
+void useInStore(int16_t id) {
+    if (auto* store = dynamic_cast<TabInventory*>(TabShop::secondBag.get())) store->Use(id);
+}
+
+// The badge wheel: step 0 opens it with its badge potion, step 1 is a
+// spin's result (no kind byte when nothing was won).
+void readBadgeWheel(myReader& r) {
+    const int8_t step = r.readSByte();
+    if (step == kWheelOpen) {
+        const int16_t id = r.readShort();
+        const int16_t quantity = r.readShort();
+        const int8_t kind = r.readSByte();
+        auto badge = std::make_shared<Potion>(kind, id, quantity, false);
+        badge->iconId = r.readShort();
+        BadgeWheelSeam::badgeItem = std::move(badge);
+        BadgeWheelSeam::hasPrize = false;
+        BadgeWheelSeam::state = 0;
+        return;
+    }
+    if (step != kWheelSpin) return;
+    const int16_t coinsLeft = r.readShort();
+    const int16_t icon = r.readShort();
+    const int8_t prizeKind = icon == kNoPrize ? 0 : r.readSByte();
+    if (!BadgeWheelSeam::badgeItem) return;
+    BadgeWheelSeam::badgeItem->quantity = coinsLeft;
+    if (icon == kNoPrize) {
+        BadgeWheelSeam::hasPrize = false;
+    } else {
+        BadgeWheelSeam::prizeBadge = std::make_shared<MainItem>(prizeKind, int16_t(-1), icon, std::string(), int8_t(0));
+        BadgeWheelSeam::hasPrize = true;
+    }
+    mSound::playSound(kSpinSound, kSpinVolume);
+    BadgeWheelSeam::state = 1;
+    BadgeWheelSeam::tick = 0;
+}
+
+void readBadgeMessage(myReader& r) {
+    switch (r.readSByte()) {
+        case kBadgeShop: {
+            const std::string title = r.readStringUTF();
+            return openBadgeShop(title, readBadges(r, Layout::BadgeShop));
+        }
+        case kBadgeStore: return openBadgeStore(readBadges(r, Layout::BadgeStore));
+        case kBadgeUse: return useInStore(r.readShort());
+        case kBadgeWheel: return readBadgeWheel(r);
+        default: return;
+    }
+}
+
+// --- pets (-80) ---
+
+constexpr int8_t kPetShows = 0;
+constexpr int8_t kPetLeaves = 1;
+constexpr int8_t kPetCollection = 3;
+constexpr int8_t kPetInUse = 4;
+
+void showPet(myReader& r) {
+    const int16_t petId = r.readShort();
+    const int16_t ownerId = r.readShort();
+    const int16_t templateId = r.readShort();
+    const int8_t kind = r.readSByte();
+    if (const auto pet = MainObject::getPet(ownerId)) {
+        pet->setDataPet(petId, templateId, kind);
+        return;
+    }
+    auto pet = std::make_shared<Pet>();
+    pet->ownerId = ownerId;
+    pet->setDataPet(petId, templateId, kind);
+    GameScreen::addObject(std::move(pet));
+}
+
+void readPetMessage(myReader& r) {
+    switch (r.readSByte()) {
+        case kPetShows: return showPet(r);
+        case kPetLeaves: {
+            r.readShort();
+            if (const auto pet = MainObject::getPet(r.readShort())) pet->removed = true;
+            return;
+        }
+        case kPetCollection: return openPetCollection(readBadges(r, Layout::Pets));
+        case kPetInUse: return useInStore(r.readShort());
+        default: return;
+    }
 }
 
 // --- id lists (72) ---
@@ -446,20 +575,9 @@ void ReadMessenge::Shop_NPC(Message& m) {
     }
 }
 
-void ReadMessenge::Shop_IconClanVip(Message& m) {
-    myReader& r = *m.reader;
-    const int8_t action = r.readSByte();
-    if (action == kBadgeShop) {
-        const std::string title = r.readStringUTF();
-        return openBadgeShop(title, readBadges(r, false));
-    }
-    if (action == kBadgeStore) return openBadgeStore(readBadges(r, true));
-    if (action == kBadgeUse) {
-        const int16_t icon = r.readShort();
-        if (auto* store = dynamic_cast<TabInventory*>(TabShop::secondBag.get())) store->Use(icon);
-    }
-    // Seam: the badge wheel (action 3) lands with its screen.
-}
+void ReadMessenge::Shop_IconClanVip(Message& m) { guarded(m, readBadgeMessage); }
+
+void ReadMessenge::Pet(Message& m) { guarded(m, readPetMessage); }
 
 void ReadMessenge::Buy_Item_Shop(Message& m) {
     myReader& r = *m.reader;

@@ -337,6 +337,8 @@ public:
     static inline std::string giftLabel;
     static inline std::string notForSaleText;
     static inline std::string superHairBonusText;
+    // The gift chest an opened box places in the world.
+    static inline std::string giftChestName;
     static inline std::string decorateCaption;
     static inline std::string receivedLabel;
     static inline std::string openNextCaption;

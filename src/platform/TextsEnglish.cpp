@@ -199,6 +199,8 @@ const TextTable& TextTable::english() {
                 {&T::giftLabel, "Gift"},
                 {&T::notForSaleText, "Not for sale"},
                 {&T::superHairBonusText, "Increase 1 of 3:\n +5% HP\n +3% Evade\n +20 Heal HP\n(chat 'super' to change hair)"},
+                // The gift chest an opened box places in the world.
+                {&T::giftChestName, "Gift Chest"},
                 {&T::loginCaption, "Login"},
                 {&T::newGameCaption, "New Game"},
                 {&T::continueCaption, "Continue"},

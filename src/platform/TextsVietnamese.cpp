@@ -197,6 +197,8 @@ const TextTable& TextTable::vietnamese() {
                 {&T::giftLabel, "Quà tặng"},
                 {&T::notForSaleText, "Chưa bán"},
                 {&T::superHairBonusText, "Tăng 1 trong 3 chỉ số\n +5% máu\n +3% né đòn\n +20 máu hồi\n(chat 'super' để thay đổi tóc)"},
+                // The gift chest an opened box places in the world.
+                {&T::giftChestName, "Rương quà"},
                 {&T::loginCaption, "Đăng nhập"},
                 {&T::newGameCaption, "Chơi mới"},
                 {&T::continueCaption, "Chơi tiếp"},

@@ -258,10 +258,8 @@ public:
     // window and the market window (the last two are filled by their owners).
     static std::unique_ptr<TabScreen> tabScreen;
     static inline TabScreen* shopTabScreen = nullptr;
-    // The item a tabbed shop screen focuses once it is pending (a ship just
-    // bought); the item tab selects it and clears the flag.
+    // The ship bought last: the transport shop marks its entry and picks it.
     static inline std::shared_ptr<MainItem> focusItem;
-    static inline bool focusItemPending = false;
     static inline TabScreen* marketTabScreen = nullptr;
 
     // Key state by game key index, and the pointer.

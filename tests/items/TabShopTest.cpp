@@ -3,14 +3,21 @@
 // and the owned mark a confirmed purchase leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
+#include "../platform/DrawingFixture.h"
 #include "CharacterWindowSupport.h"
+#include "items/ItemBoat.h"
 #include "items/ItemFashion.h"
 #include "items/ScreenUpgrade.h"
 #include "items/TabShop.h"
+#include "messages/ObjectData.h"
+#include "platform/mGraphics.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/Menu.h"
 #include "ui/iCommand.h"
 
@@ -197,6 +204,165 @@ TEST_F(Shop, EmptyingTheHeadShopsPickPutsTheOwnHeadBack) {
     tab->cursor = 5;
     tab->getMenuActionItem();
     EXPECT_EQ(TabShop::previewFigure->head, 40);
+}
+
+TEST_F(Shop, OwnedEntriesAreMarkedForThePlayersLookAndBoat) {
+    GameScreen::player->hair = 50;
+    GameScreen::player->head = 40;
+    GameScreen::player->boatParts = {0, 4, 0, 0};
+    Player::wornSkinId = 9;
+    const auto boat = [](int8_t id) { return std::make_shared<ItemBoat>(id, int16_t(1), int16_t(0), "Buồm", 1); };
+    const auto look = [](int16_t icon) {
+        return std::make_shared<MainItem>(MainItem::kHair, int16_t(1), icon, "Tóc", int8_t(0));
+    };
+    const auto fashion = [](int8_t id) {
+        return std::make_shared<ItemFashion>(id, "Áo", "Áo đẹp", int16_t(1), std::vector<int16_t>{});
+    };
+    const struct {
+        const char* what;
+        int8_t shop;
+        std::shared_ptr<MainItem> entry;
+        const char* mark;  // "" for none
+        int8_t colour;
+    } cases[] = {
+        {"the boat's own sail", TabShop::kBoatShop, boat(4), "Đã trang bị", 4},
+        {"another sail", TabShop::kBoatShop, boat(5), "Đã sở hữu", 1},
+        {"the worn hair", TabShop::kHairShop, look(50), "Đã trang bị", 4},
+        {"another hair", TabShop::kHairShop, look(51), "Đã sở hữu", 1},
+        {"the worn head", TabShop::kHeadShop, look(40), "Đã trang bị", 4},
+        {"the worn fashion", TabShop::kFashionShop, fashion(9), "Đã trang bị", 4},
+        {"the worn fashion in shop 113", TabShop::kFashionShopB, fashion(9), "Đã trang bị", 4},
+        {"another fashion", TabShop::kFashionShop, fashion(8), "Đã sở hữu", 1},
+        {"shop 114 marks nothing", TabShop::kFashionShopC, fashion(9), "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tab = open(c.shop, {c.entry});
+        const int32_t linesBefore = c.entry->infoLines.size();
+        tab->updateTrangBi();
+        if (*c.mark == 0) {
+            EXPECT_EQ(c.entry->infoLines.size(), linesBefore);
+            continue;
+        }
+        ASSERT_GE(c.entry->infoLines.size(), 1);
+        EXPECT_EQ(c.entry->infoLines.elementAt(0).text, c.mark);
+        EXPECT_EQ(c.entry->infoLines.elementAt(0).color, c.colour);
+        EXPECT_EQ(c.entry->color, c.colour);
+    }
+    auto worn = fashion(9);
+    open(TabShop::kFashionShop, {worn})->updateTrangBi();
+    ASSERT_EQ(worn->infoLines.size(), 2) << "the description follows the mark";
+    EXPECT_EQ(worn->infoLines.elementAt(1).text, "Áo đẹp");
+    auto priced = look(50);
+    priced->priceRuby = 3;
+    open(TabShop::kHairShop, {priced})->updateTrangBi();
+    EXPECT_EQ(priced->infoLines.size(), 0) << "an entry for sale is not the player's";
+    Player::wornSkinId = -1;
+}
+
+TEST_F(Shop, MarksFollowAChangedLookAndTheCommandsAreRebuilt) {
+    GameScreen::player->hair = 50;
+    auto hair = std::make_shared<MainItem>(MainItem::kHair, int16_t(1), int16_t(51), "Tóc", int8_t(0));
+    auto tab = open(TabShop::kHairShop, {hair});
+    pick(*tab, 0);
+    tab->updateTrangBi();
+    EXPECT_EQ(hair->color, 1);
+    GameScreen::player->hair = 51;
+    tab->commandButtons.removeAllElements();
+    tab->updateTrangBi();
+    EXPECT_EQ(hair->infoLines.elementAt(0).text, "Đã trang bị");
+    EXPECT_EQ(hair->color, 4);
+    EXPECT_GT(tab->commandButtons.size(), 0) << "the command row is placed again";
+}
+
+TEST_F(Shop, TheHairShopTurnsTheFigureAndStepsTheAnimatedHair) {
+    auto hair = std::make_shared<MainItem>(MainItem::kHair, int16_t(1), TabShop::kAnimatedHair, "Tóc", int8_t(0));
+    auto tab = open(TabShop::kHairShop, {hair});
+    pick(*tab, 0);
+    ASSERT_TRUE(TabShop::previewFigure);
+    MainObject& figure = *TabShop::previewFigure;
+    figure.dir = MainObject::kLeft;
+    std::vector<int16_t> hairs;
+    for (int frame = 1; frame <= 180; ++frame) {
+        tab->updateInshop();
+        if (frame % 60 == 0) hairs.push_back(figure.hair);
+        if (frame == 99) {
+            EXPECT_EQ(figure.dir, MainObject::kLeft);
+        }
+        if (frame == 100) {
+            EXPECT_EQ(figure.dir, MainObject::kRight) << "turned after 100 frames";
+        }
+    }
+    EXPECT_EQ(hairs, (std::vector<int16_t>{773, 774, 772}));
+    EXPECT_EQ(tab->previewHair, TabShop::kAnimatedHair);
+
+    auto plain = std::make_shared<MainItem>(MainItem::kHair, int16_t(1), int16_t(60), "Tóc", int8_t(0));
+    auto other = open(TabShop::kHairShop, {plain});
+    pick(*other, 0);
+    for (int frame = 0; frame < 60; ++frame) other->updateInshop();
+    EXPECT_EQ(TabShop::previewFigure->hair, 60) << "only hair 772 animates";
+}
+
+TEST_F(Shop, TheBoatPreviewDrawsThePickedPartInPlaceOfTheOwn) {
+    GameScreen::player->boatParts = {11, 12, 13, 14};
+    auto sail = std::make_shared<ItemBoat>(int8_t(19), int16_t(1), int16_t(0), "Buồm", ItemBoat::kSail);
+    auto tab = open(TabShop::kBoatShop, {sail});
+    const auto pictures = [&] {
+        auto& table = ObjectData::tableOf(ItemBoat::kBoatImages);
+        table.clear();
+        mGraphics g;
+        tab->paintShowBoat(g, 40, 200);
+        std::vector<std::string> keys;
+        for (const auto& [key, entry] : table) keys.push_back(key);
+        std::sort(keys.begin(), keys.end());
+        table.clear();
+        return keys;
+    };
+    pick(*tab, 0);
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"11", "13", "14", "19"})) << "the picked sail";
+    tab->cursor = 5;
+    tab->getMenuActionItem();
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"11", "12", "13", "14"})) << "an empty cell: the own boat";
+}
+
+TEST_F(Shop, TheTransportShopMarksTheCurrentShipOnly) {
+    constexpr uint32_t kGreen = 0xFF00FF00u;
+    const auto marker = AvMainImages::iconcheck;
+    AvMainImages::iconcheck = DrawingTest::picture(4, 4, std::vector<uint32_t>(16, kGreen));
+    GameCanvas::focusItem = std::make_shared<MainItem>(MainItem::kPotionKind, int16_t(-1), int16_t(21));
+    auto other = priced(20, 0, 0);
+    auto current = priced(21, 0, 0);
+    const auto marked = [&](int8_t kind, const std::shared_ptr<MainItem>& item) {
+        msgtest::PaintedScreen screen(40, 40);
+        auto tab = open(kind, {other, current});
+        mGraphics g;
+        tab->paintItemCur(g, *item, 20, 20);
+        return screen.at(20, 20) == kGreen;
+    };
+    EXPECT_TRUE(marked(TabShop::kShipShop, current));
+    EXPECT_FALSE(marked(TabShop::kShipShop, other));
+    EXPECT_FALSE(marked(7, current)) << "only the transport shop";
+    AvMainImages::iconcheck = marker;
+    GameCanvas::focusItem.reset();
+}
+
+TEST_F(Shop, TheFigureStandsOnItsShadowFurtherLeftForClassTwo) {
+    constexpr uint32_t kGreen = 0xFF00FF00u;
+    const auto shadow = MainObjectImages::shadow;
+    MainObjectImages::shadow = DrawingTest::picture(2, 2, std::vector<uint32_t>(4, kGreen));
+    const auto shadowX = [&](int8_t classId) {
+        GameScreen::player->classId = classId;
+        msgtest::PaintedScreen screen(60, 60);
+        auto tab = open(TabShop::kHairShop, {});
+        mGraphics g;
+        tab->paintShowBoat(g, 30, 30);
+        for (int x = 20; x < 40; ++x)
+            if (screen.at(x, 34) == kGreen) return x;
+        return -1;
+    };
+    EXPECT_EQ(shadowX(0), 31) << "centred 2 px right of the figure";
+    EXPECT_EQ(shadowX(2), 27) << "4 px further left";
+    MainObjectImages::shadow = shadow;
 }
 
 }  // namespace

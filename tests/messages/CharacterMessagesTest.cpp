@@ -519,7 +519,6 @@ TEST_F(CharacterMessages, ABoughtShipBecomesTheShopsFocusItem) {
     ASSERT_TRUE(GameCanvas::focusItem);
     EXPECT_EQ(GameCanvas::focusItem->itemId, 17);
     EXPECT_EQ(GameCanvas::focusItem->typeObject, 4);
-    EXPECT_FALSE(GameCanvas::focusItemPending) << "no shop screen open";
 }
 
 // --- -55: ghost ---

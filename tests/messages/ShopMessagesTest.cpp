@@ -1,6 +1,8 @@
-// The NPC shop message (-19) and the purchase notice (-60): the price and
-// status lines of each item kind, the window each shop kind opens, and
-// messages that must open or change nothing.
+// The NPC shop message (-19), the purchase notice (-60), the badges (-95)
+// and the pets (-80): the price and status lines of each item kind, the
+// window each shop kind opens, the badge wheel's hand-over, the pets in the
+// world and their collection, and messages that must open or change
+// nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,11 +17,15 @@
 #include "items/MainItem.h"
 #include "items/TabChest.h"
 #include "items/TabShop.h"
+#include "messages/BadgeWheelSeam.h"
 #include "messages/GlobalMessageHandler.h"
 #include "messages/ObjectData.h"
+#include "messages/MainClan.h"
 #include "messages/ReadMessenge.h"
+#include "social/Clan_Screen.h"
 #include "ui/MsgDialog.h"
 #include "world/MainObject.h"
+#include "world/Pet.h"
 
 using msgtest::Payload;
 
@@ -220,6 +226,12 @@ TEST_F(ShopMessages, BadgeShopOffersNothingAndTheStoreMarksTheBadgeInUse) {
     EXPECT_EQ(store->tabType, ItemCommands::kCrewIconBag);
     EXPECT_EQ(store->itemAt(0)->infoLines.elementAt(0).text, "Đã trang bị");
     EXPECT_EQ(store->itemAt(0)->color, 1);
+    EXPECT_EQ(w->backScreen, GameCanvas::gameScreen.get()) << "no crew window";
+
+    Clan_Screen::instance = std::make_shared<Clan_Screen>(std::make_shared<MainClan>());
+    send(-95, Payload().b(1).s(0));
+    EXPECT_EQ(GameCanvas::shopTabScreen->backScreen, Clan_Screen::instance.get()) << "back to the crew window";
+    Clan_Screen::instance.reset();
 }
 
 TEST_F(ShopMessages, BadgeWithAnUnknownAttributeOpensNothing) {
@@ -250,6 +262,100 @@ TEST_F(ShopMessages, IdListsReplaceTheirListsAsTheActionSays) {
     MainObject::bigBodies = bigBodies;
     MainItem::sellablePotionIds = potions;
     MainItem::sellableMaterialIds = materials;
+}
+
+TEST_F(ShopMessages, TheBadgeWheelTakesItsBadgeAndASpinWithoutAPrizeReadsNoKind) {
+    BadgeWheelSeam::badgeItem.reset();
+    send(-95, Payload().b(3).b(1).s(4).s(-1));
+    EXPECT_FALSE(BadgeWheelSeam::badgeItem) << "no wheel open: nothing changes";
+    send(-95, Payload().b(3).b(0).s(15).s(6).b(4).s(88));
+    ASSERT_TRUE(BadgeWheelSeam::badgeItem);
+    EXPECT_EQ(BadgeWheelSeam::badgeItem->itemId, 15);
+    EXPECT_EQ(BadgeWheelSeam::badgeItem->quantity, 6);
+    EXPECT_EQ(BadgeWheelSeam::badgeItem->iconId, 88);
+    EXPECT_FALSE(BadgeWheelSeam::badgeItem->shopItem);
+
+    send(-95, Payload().b(3).b(1).s(5).s(30).b(107));
+    EXPECT_TRUE(BadgeWheelSeam::hasPrize);
+    ASSERT_TRUE(BadgeWheelSeam::prizeBadge);
+    EXPECT_EQ(BadgeWheelSeam::prizeBadge->iconId, 30);
+    EXPECT_EQ(BadgeWheelSeam::prizeBadge->typeObject, 107);
+    BadgeWheelSeam::state = 0;
+    BadgeWheelSeam::tick = 9;
+    send(-95, Payload().b(3).b(1).s(4).s(-1));
+    EXPECT_EQ(BadgeWheelSeam::badgeItem->quantity, 4);
+    EXPECT_FALSE(BadgeWheelSeam::hasPrize) << "icon -1: nothing won, no kind byte";
+    EXPECT_EQ(BadgeWheelSeam::state, 1);
+    EXPECT_EQ(BadgeWheelSeam::tick, 0);
+    send(-95, Payload().b(3).b(1).s(2).s(31));
+    EXPECT_EQ(BadgeWheelSeam::badgeItem->quantity, 4) << "a prize without its kind is cut short";
+    BadgeWheelSeam::badgeItem.reset();
+    BadgeWheelSeam::prizeBadge.reset();
+    BadgeWheelSeam::hasPrize = false;
+}
+
+TEST_F(ShopMessages, APetJoinsItsOwnerOnceAndLeavesWithIt) {
+    GameScreen::vecObject.removeAllElements();
+    send(-80, Payload().b(0).s(70).s(5).s(50).b(0));
+    ASSERT_EQ(GameScreen::vecObject.size(), 1);
+    auto* pet = dynamic_cast<Pet*>(GameScreen::vecObject.elementAt(0).get());
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->ownerId, 5);
+    EXPECT_EQ(pet->id, 70);
+    EXPECT_EQ(pet->category, MainObject::kPet);
+    send(-80, Payload().b(0).s(71).s(5).s(51).b(0));
+    EXPECT_EQ(GameScreen::vecObject.size(), 1) << "the owner's pet is updated, not doubled";
+    EXPECT_EQ(pet->id, 71);
+    EXPECT_EQ(pet->templateId, 51);
+    send(-80, Payload().b(1).s(0).s(6));
+    EXPECT_FALSE(pet->removed) << "another owner";
+    send(-80, Payload().b(1).s(0).s(5));
+    EXPECT_TRUE(pet->removed);
+    send(-80, Payload().b(0).s(72).s(9).s(50).cut(1));
+    EXPECT_EQ(GameScreen::vecObject.size(), 1) << "cut short";
+    GameScreen::vecObject.removeAllElements();
+}
+
+TEST_F(ShopMessages, ThePetCollectionMarksThePetInUse) {
+    const auto pet = [](Payload& p, int16_t id, int8_t inUse) {
+        p.s(id).utf("Mèo").utf("Một con mèo").s(9).b(40).b(inUse).b(1).b(0).s(12);
+    };
+    Payload p;
+    p.b(3).s(2);
+    pet(p, 3, 0);
+    pet(p, 4, 1);
+    send(-80, p);
+    TabScreen* w = GameCanvas::shopTabScreen;
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->tabs.size(), 1);
+    auto* store = dynamic_cast<TabInventory*>(w->tabs.elementAt(0).get());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->tabType, ItemCommands::kPetBag);
+    EXPECT_EQ(store->title, "Bộ Sưu Tập Thú Cưng");
+    EXPECT_EQ(w->backgroundStyle, 0);
+    EXPECT_EQ(w->tabFocus, 1);
+    EXPECT_EQ(GameCanvas::currentScreen, w);
+    ASSERT_EQ(store->itemCount(), 2);
+    EXPECT_EQ(store->itemAt(0)->typeObject, 40);
+    EXPECT_EQ(store->itemAt(1)->infoLines.elementAt(0).text, "Đã trang bị");
+    EXPECT_EQ(store->itemAt(1)->color, 1);
+
+    Payload unknown;
+    unknown.b(3).s(1).s(3).utf("Mèo").utf("").s(9).b(40).b(0).b(1).b(60).s(12);
+    GameCanvas::shopTabScreen = nullptr;
+    send(-80, unknown);
+    EXPECT_FALSE(GameCanvas::shopTabScreen) << "an unknown attribute opens nothing";
+}
+
+TEST_F(ShopMessages, TheTransportShopPicksTheShipJustBought) {
+    send(-19, shop(TabShop::kShipShop, 4, 2).s(1).s(1).s(3).s(1));
+    MainTabShop* tab = lastTab();
+    ASSERT_TRUE(tab);
+    tab->infoItem = tab->itemAt(0);
+    send(-53, Payload().b(0).utf("Đã mua").s(3));
+    EXPECT_EQ(tab->cursor, 1) << "the bought ship's entry";
+    ASSERT_TRUE(GameCanvas::focusItem);
+    EXPECT_EQ(GameCanvas::focusItem->itemId, 3);
 }
 
 }  // namespace
