@@ -159,9 +159,11 @@ void MsgOtherCharInfo::commandPointer(int32_t id, int32_t subId) {
             pendingDuel.reset();
             return MsgDialog::commandPointer(id, subId);
         case kClose:
-            GameCanvas::end_Dialog();
+            // Ending the dialog may free this sheet: nothing of it is touched after.
             pendingDuel.reset();
-            return MsgDialog::commandPointer(id, subId);
+            GameCanvas::clearAll();
+            GameCanvas::end_Dialog();
+            return;
         case kAccept: {
             const auto duel = pendingDuel;
             if (!duel) return;
