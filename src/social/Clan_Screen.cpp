@@ -48,7 +48,7 @@ Clan_Screen::Layout Clan_Screen::layout(int32_t screenWidth, int32_t screenHeigh
     return l;
 }
 
-Clan_Screen::Clan_Screen(std::shared_ptr<MainClan> crew) : clan(std::move(crew)) {
+Clan_Screen::Clan_Screen(NoTabs) {
     box = layout(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
     boxX = box.x;
     boxY = box.y;
@@ -63,26 +63,28 @@ Clan_Screen::Clan_Screen(std::shared_ptr<MainClan> crew) : clan(std::move(crew))
     visibleLines = box.visibleLines;
     currentIndex = 0;
     vecTabChat.list.clear();
+    cmdClose = std::make_shared<iCommand>(T::closeCaption, int8_t(kCloseId), this);
+    cmdClose->setPos(boxX + boxWidth - kCloseOffset, boxY + kCloseOffset, MainTabImages::closetab, "");
+    vecCmd.addElement(cmdClose);
+    keyboardRightCommand = cmdClose;
+}
+
+Clan_Screen::Clan_Screen(std::shared_ptr<MainClan> crew) : Clan_Screen(NoTabs{}) {
+    clan = std::move(crew);
     tabChat = std::make_shared<Clan_Chat>(T::chatCaption, clan);
     tabMem = std::make_shared<Clan_Mem>(T::crewMembersTab, clan);
     tabInfo = std::make_shared<Clan_Info>(T::infoCaption, clan);
     tabCup = std::make_shared<Clan_Cup>(T::infoCaption, clan);
-    for (const std::shared_ptr<ChatDetail>& tab : {std::shared_ptr<ChatDetail>(tabChat),
-                                                   std::shared_ptr<ChatDetail>(tabMem),
-                                                   std::shared_ptr<ChatDetail>(tabInfo),
-                                                   std::shared_ptr<ChatDetail>(tabCup)}) {
-        vecTabChat.addElement(tab);
-    }
-    const int32_t rows = box.visibleLines;
-    tabChat->setPos(contentX, contentY, contentWidth, contentHeight, margin, rows);
-    tabMem->setPos(contentX, contentY, contentWidth, contentHeight, margin, rows);
-    tabInfo->setPos(contentX, contentY, contentWidth, contentHeight, margin, rows);
-    tabCup->setPos(contentX, contentY, contentWidth, contentHeight, margin, rows);
-    cmdClose = std::make_shared<iCommand>(T::closeCaption, int8_t(kCloseId), this);
-    cmdClose->setPos(boxX + boxWidth - kCloseOffset, boxY + kCloseOffset, MainTabImages::closetab, "");
-    vecCmd.addElement(cmdClose);
+    tabChat->setPos(contentX, contentY, contentWidth, contentHeight, margin, visibleLines);
+    tabMem->setPos(contentX, contentY, contentWidth, contentHeight, margin, visibleLines);
+    tabInfo->setPos(contentX, contentY, contentWidth, contentHeight, margin, visibleLines);
+    tabCup->setPos(contentX, contentY, contentWidth, contentHeight, margin, visibleLines);
+    listTabs({tabChat, tabMem, tabInfo, tabCup});
     setData();
-    keyboardRightCommand = cmdClose;
+}
+
+void Clan_Screen::listTabs(std::initializer_list<std::shared_ptr<ChatDetail>> tabs) {
+    for (const std::shared_ptr<ChatDetail>& tab : tabs) vecTabChat.addElement(tab);
 }
 
 Clan_Screen* Clan_Screen::ensure() {
@@ -96,6 +98,8 @@ void Clan_Screen::showOverGame() {
 
 void Clan_Screen::dropWhenShown() {
     if (!instance || GameCanvas::currentScreen != instance.get()) return;
+    // Its dialogs answer to its tabs, which go with it.
+    GameCanvas::end_Dialog();
     if (GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
     instance.reset();
     MainClan::dataLoaded = MainClan::kNotLoaded;

@@ -6,8 +6,9 @@
 // dispatcher, and now and then
 // opens the first row of the invitation inbox and takes its first answer,
 // or works the list or sheet on show (its row menus, commands, keys and
-// frames), so that every kind of damaged payload meets the inbox, the chat
-// window, the lists, the sheet and their bounds.
+// frames) and the crew and master-disciple member cards, so that every
+// kind of damaged payload meets the inbox, the chat window, the lists, the
+// sheet, the cards and their bounds.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -21,9 +22,14 @@
 #include "net/Message.h"
 #include "platform/T.h"
 #include "social/ChatTabScreen.h"
+#include "social/Clan_Mem.h"
+#include "social/Clan_Screen.h"
 #include "social/MainEvent.h"
+#include "social/MsgInfoMemClan.h"
 #include "social/MsgOtherCharInfo.h"
 #include "social/PvPScreen.h"
+#include "social/Sudo_Mem.h"
+#include "social/Sudo_Screen.h"
 #include "ui/GameCanvas.h"
 #include "ui/Menu.h"
 #include "ui/MsgDialog.h"
@@ -51,6 +57,8 @@ void setUp() {
     GameCanvas::gameScreen = std::make_unique<GameScreen>();
     GameCanvas::chatTabScreen = std::make_shared<ChatTabScreen>();
     GameCanvas::inbox = std::make_shared<MainEvent>(MainEvent::kListType);
+    // The master-disciple window exists only once its command ran.
+    Sudo_Screen::open();
 }
 
 // Opens the inbox's first row and takes the first answer of its dialog.
@@ -71,6 +79,23 @@ void takeMenuEntry() {
     if (entry) entry->perform();
 }
 
+// The first two member cards of a crew or master-disciple member tab, and
+// every command of each with the first entry of any menu it opens.
+void workCards(Clan_Mem& tab) {
+    for (int32_t index = 0; index < 2; ++index) {
+        tab.selected = index;
+        tab.doMenuTouchPlayer();
+        const auto card = std::dynamic_pointer_cast<MsgInfoMemClan>(GameCanvas::overlayDialog);
+        if (!card) continue;
+        for (int32_t id = MsgInfoMemClan::kClose + 1; id <= MsgInfoMemClan::kBadgeStore; ++id) {
+            card->commandPointer(id, 1);
+            takeMenuEntry();
+        }
+        card->commandPointer(MsgInfoMemClan::kClose, 0);
+        GameCanvas::end_Dialog();
+    }
+}
+
 // The list on show: its first row's menu and first entry, its key menu
 // and first entry, each of its own commands, a frame; the sheet on show:
 // ten frames and a key step over its cells.
@@ -89,6 +114,8 @@ void workWhatShows() {
         for (int32_t i = 0; i < 10; ++i) sheet->update();
         sheet->keyTarget(sheet->selectedCell, MsgOtherCharInfo::kDown);
     }
+    if (Clan_Screen* crew = Clan_Screen::instance.get()) workCards(*crew->tabMem);
+    if (Sudo_Screen* group = Sudo_Screen::instance.get()) workCards(*group->sudoMem);
     if (auto* lobby = dynamic_cast<PvPScreen*>(GameCanvas::currentScreen)) {
         for (int32_t i = 0; i < 40; ++i) lobby->update();
         const auto shown = lobby->commands.list;

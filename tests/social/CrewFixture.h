@@ -7,7 +7,9 @@
 #include "messages/GlobalMessageHandler.h"
 #include "messages/MainClan.h"
 #include "messages/ReadMessenge.h"
+#include "messages/MainSudo.h"
 #include "social/Clan_Screen.h"
+#include "social/Sudo_Screen.h"
 #include "social/SocialFixture.h"
 
 namespace crewtest {
@@ -22,8 +24,14 @@ protected:
         GameCanvas::readMessenge = &handler;
     }
     void TearDown() override {
+        GameCanvas::end_Dialog();
         Clan_Screen::instance.reset();
+        Sudo_Screen::instance.reset();
         Player::myClan.reset();
+        MainClan::resetOwnState();
+        MainSudo::myPosition = 0;
+        MainSudo::groupMembers.list.clear();
+        MainSudo::infoRows.clear();
         GameCanvas::readMessenge = nullptr;
         Social::TearDown();
     }
@@ -46,6 +54,17 @@ protected:
     // quests, 40 points, head 5, hair 6, part 7, online.
     static Payload& member(Payload& p, int id, const std::string& name, int position) {
         return p.s(id).utf(name).s(30).b(position).s(1).s(2).s(3).i(40).s(5).s(6).s(7).b(1);
+    }
+    // The own crew, its window and the members "Ta" (the player) and
+    // "Bo", with the player at that rank.
+    static Clan_Screen& windowWithMembers(int rank) {
+        Clan_Screen& w = window();
+        Payload p;
+        p.b(3).b(2);
+        member(p, 1, "Ta", rank);
+        member(p, 2, "Bo", 3);
+        handle(-52, p);
+        return w;
     }
     // A chat or log line of that type.
     static Payload& line(Payload& p, int type, int messageId, int senderId, const std::string& name,
