@@ -39,6 +39,7 @@
 #include "world/Player.h"
 
 namespace {
+constexpr int32_t kCrewCommand = 40;
 constexpr std::array<int8_t, 24> kCommands{-25, 17, 18, 52, 50, -29, -30, -35, -74, -42, 14,  15,
                                            -45, -66, 36, -63, 38, 39,  53,  -52, -108, 101, 62,  63};
 
@@ -131,6 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUp();
     fuzzworld::readyWorld();
     GameCanvas::currentScreen = GameCanvas::gameScreen.get();
+    // The crew command, so that the crew information builds the window.
+    GameCanvas::gameScreen->commandPointer(kCrewCommand, 0);
     size_t offset = 0;
     while (offset + 2 <= size) {
         const uint8_t control = data[offset];
