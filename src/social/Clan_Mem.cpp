@@ -11,6 +11,7 @@
 #include "social/MsgInfoMemClan.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/iCommand.h"
 #include "world/MainObject.h"
 
@@ -103,13 +104,24 @@ void Clan_Mem::updatePointer() {
     }
 }
 
+bool Clan_Mem::paintLoading(mGraphics& g) {
+    if (reloadFrames() <= 0) return false;
+    const auto& spinner = MsgDialogImages::waiting2;
+    if (spinner && spinner->frameCount > 0) {
+        spinner->drawFrame((GameCanvas::canvasFrameCounter / 6) % spinner->frameCount, float(areaX + areaWidth / 2),
+                           float(areaY + areaHeight / 2), 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
+    }
+    return true;
+}
+
 void Clan_Mem::paint(mGraphics& g) {
     g.setClip(areaX - cornerInset, areaY - 2, areaWidth + 2 * cornerInset, areaHeight + 2);
     const int32_t shown = lineScroller ? lineScroller->shownOffset : 0;
     g.translate(0, -shown);
     const auto& list = members().list;
     const int32_t m = cornerInset;
-    for (size_t i = 0; reloadCount <= 0 && i < list.size(); ++i) {
+    const bool loading = paintLoading(g);
+    for (size_t i = 0; !loading && i < list.size(); ++i) {
         const InfoMemList& member = *list[i];
         const int32_t top = areaY + rowH * int32_t(i);
         const int32_t kindColour = member.isMe ? kOwnCard : kOtherCard;

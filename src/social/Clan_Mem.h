@@ -48,6 +48,9 @@ public:
     void paint(mGraphics& g) override;
 
 protected:
+    // The loading animation that stands in for the cards while a refresh
+    // runs; false when the cards show.
+    bool paintLoading(mGraphics& g);
     // The master-disciple member tab keeps its own list, counter, request
     // and dialog.
     virtual int32_t& reloadFrames() { return reloadCount; }

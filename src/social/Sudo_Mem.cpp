@@ -33,7 +33,8 @@ void Sudo_Mem::paint(mGraphics& g) {
     g.translate(0, -(lineScroller ? lineScroller->shownOffset : 0));
     const auto& list = members().list;
     const int32_t a = areaX - 2, c = areaWidth + 4, c2 = c - 52;
-    for (size_t i = 0; reloadCount <= 0 && i < list.size(); ++i) {
+    const bool loading = paintLoading(g);
+    for (size_t i = 0; !loading && i < list.size(); ++i) {
         const InfoMemList& member = *list[i];
         const int32_t r = areaY + kCardRow * int32_t(i);
         AvMain::paintRect(g, a, r, c - 1, kCardHeight, 1, kCardColours);

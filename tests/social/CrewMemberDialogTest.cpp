@@ -230,3 +230,30 @@ TEST_F(Crew, TheOwnRankDecidesNotTheMembers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Crew, PullingPastOneCardRefreshesAndAnArrivingListShortensTheWait) {
+    struct Case {
+        int pulled;
+        bool asks;
+    };
+    const Case cases[] = {{-30, false}, {-31, true}};
+    for (const Case& c : cases) {
+        Clan_Screen& w = windowWithMembers(3);
+        w.getCurTab(Clan_Screen::kMembersTab);
+        Clan_Mem& tab = *w.tabMem;
+        const size_t before = sent().size();
+        tab.lineScroller->shownOffset = c.pulled;
+        GameCanvas::pointerReleased = true;
+        tab.updatePointer();
+        EXPECT_EQ(sent().size() - before, c.asks ? 1u : 0u) << "pulled " << c.pulled;
+        EXPECT_EQ(Clan_Mem::reloadCount, c.asks ? Clan_Mem::kReloadFrames : 0) << "pulled " << c.pulled;
+        Clan_Screen::instance.reset();
+    }
+    EXPECT_EQ(sent().back(), (Sent{-52, "11"}));
+    handle(-52, Payload().b(3).b(0));
+    EXPECT_EQ(Clan_Mem::reloadCount, 10);
+}
+
+}  // namespace
