@@ -279,7 +279,8 @@ void Clan_Chat::updatePointer() {
 void Clan_Chat::paintViewButton(mGraphics& g, int32_t lineY) const {
     const int32_t m = cornerInset;
     AvMain::paintRect(g, areaX + m + 2, lineY - 2, 30, 10, 3, 1);
-    if (mFont::smallBlack) mFont::smallBlack->setTypePaint(g, T::viewCaption, areaX + m + 17, lineY - 2, kAlignCentre, 0);
+    if (!mFont::smallBlack) return;
+    mFont::smallBlack->setTypePaint(g, T::viewCaption, areaX + m + 17, lineY - 2, kAlignCentre, 0);
 }
 
 void Clan_Chat::paint(mGraphics& g) {

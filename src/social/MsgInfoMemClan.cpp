@@ -87,7 +87,7 @@ const std::string& captionOf(int32_t id, int32_t subId) {
     return kNone;
 }
 
-using Routine = void (*)(MsgInfoMemClan& card, const InfoMemList& mem, int32_t subId);
+using Routine = void (*)(const InfoMemList& mem, int32_t subId);
 
 void sendAndClose(int8_t action, const std::string& name, int8_t value = 0) {
     service().Clan_CMD(action, name, 0, value);
@@ -101,19 +101,17 @@ const struct {
     int32_t id;
     Routine run;
 } kRequests[] = {
-    {Id::kClose, [](MsgInfoMemClan&, const InfoMemList&, int32_t) { GameCanvas::end_Dialog(); }},
-    {Id::kKick, [](MsgInfoMemClan&, const InfoMemList& m, int32_t) { sendAndClose(kKickAction, m.name); }},
-    {Id::kGift, [](MsgInfoMemClan&, const InfoMemList& m, int32_t) { service().Clan_CMD(kGiftAction, m.name, 0, 0); }},
-    {Id::kPersonal, [](MsgInfoMemClan&, const InfoMemList& m, int32_t) { service().Show_Player_Info(m.name); }},
-    {Id::kChatWith, [](MsgInfoMemClan&, const InfoMemList& m, int32_t) { GameScreen::ShowChatTab(m.name); }},
-    {Id::kAddFriend, [](MsgInfoMemClan&, const InfoMemList& m, int32_t) { service().Friend(0, m.id); }},
-    {Id::kLeave, [](MsgInfoMemClan&, const InfoMemList&, int32_t) { sendAndClose(kLeaveAction, ""); }},
-    {Id::kDonate, [](MsgInfoMemClan&, const InfoMemList&, int32_t) { sendAndClose(kDonateAction, ""); }},
+    {Id::kClose, [](const InfoMemList&, int32_t) { GameCanvas::end_Dialog(); }},
+    {Id::kKick, [](const InfoMemList& m, int32_t) { sendAndClose(kKickAction, m.name); }},
+    {Id::kGift, [](const InfoMemList& m, int32_t) { service().Clan_CMD(kGiftAction, m.name, 0, 0); }},
+    {Id::kPersonal, [](const InfoMemList& m, int32_t) { service().Show_Player_Info(m.name); }},
+    {Id::kChatWith, [](const InfoMemList& m, int32_t) { GameScreen::ShowChatTab(m.name); }},
+    {Id::kAddFriend, [](const InfoMemList& m, int32_t) { service().Friend(0, m.id); }},
+    {Id::kLeave, [](const InfoMemList&, int32_t) { sendAndClose(kLeaveAction, ""); }},
+    {Id::kDonate, [](const InfoMemList&, int32_t) { sendAndClose(kDonateAction, ""); }},
     {Id::kPromoteTo,
-     [](MsgInfoMemClan&, const InfoMemList& m, int32_t rank) {
-         service().Clan_CMD(kPromoteAction, m.name, 0, int8_t(rank));
-     }},
-    {Id::kBadgeStore, [](MsgInfoMemClan&, const InfoMemList&, int32_t) { service().Send_Type(kBadgeCommand, kBadgeStoreType); }},
+     [](const InfoMemList& m, int32_t rank) { service().Clan_CMD(kPromoteAction, m.name, 0, int8_t(rank)); }},
+    {Id::kBadgeStore, [](const InfoMemList&, int32_t) { service().Send_Type(kBadgeCommand, kBadgeStoreType); }},
 };
 
 }  // namespace
@@ -216,7 +214,7 @@ void MsgInfoMemClan::commandPointer(int32_t id, int32_t subId) {
     }
     for (const auto& row : kRequests) {
         if (row.id != id) continue;
-        row.run(*this, *member, subId);
+        row.run(*member, subId);
         return;
     }
 }

@@ -153,8 +153,8 @@ def crew_window(checks, server, window, screen):
     accepted = expect_frame(checks, server, -52, crew.accepted_join(crew.ASKER_NAME, crew.REQUEST_ID),
                             "accepting the join request")
     sent = frames_of(server, -52)
-    checks.expect(sent[:3] == ["09", "00" + utf(LINE).hex() + "00", crew.accepted_join(crew.ASKER_NAME, crew.REQUEST_ID)],
-                  "the crew requests go out in order, once each (got %s)" % sent)
+    expected = ["09", "00" + utf(LINE).hex() + "00", crew.accepted_join(crew.ASKER_NAME, crew.REQUEST_ID)]
+    checks.expect(sent[:3] == expected, "the crew requests go out in order, once each (got %s)" % sent)
     time.sleep(0.5)
     tap(window, *WINDOW_CLOSE)
     closed = wait_for(lambda: not screen.window_shown())
