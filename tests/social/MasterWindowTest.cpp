@@ -85,11 +85,16 @@ TEST_F(Master, EachOpeningMakesANewWindowAndDropsTheOneShown) {
     EXPECT_EQ(sent().size(), 4u);
 }
 
-TEST_F(Master, LeavingTheGroupWhileTheWindowShowsClosesIt) {
+TEST_F(Master, LeavingTheGroupWhileTheWindowShowsClosesItAndItsCards) {
     Sudo_Screen::open();
+    members("Thầy");
     handle(-108, groupInfo(1));
+    Sudo_Screen::instance->sudoMem->selected = 1;
+    Sudo_Screen::instance->sudoMem->doMenuTouchPlayer();
+    ASSERT_TRUE(GameCanvas::overlayDialog);
     handle(-108, Payload().b(10).s(int(GameScreen::player->id)));
     EXPECT_FALSE(Sudo_Screen::instance);
+    EXPECT_FALSE(GameCanvas::overlayDialog);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScreen.get());
 }
 
