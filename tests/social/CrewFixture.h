@@ -3,14 +3,17 @@
 // the crew's wire records and the own crew "Song" with its window.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "messages/GlobalMessageHandler.h"
 #include "messages/MainClan.h"
 #include "messages/ReadMessenge.h"
 #include "messages/MainSudo.h"
 #include "social/Clan_Screen.h"
+#include "social/MsgInfoMemClan.h"
 #include "social/Sudo_Screen.h"
 #include "social/SocialFixture.h"
+#include "ui/iCommand.h"
 
 namespace crewtest {
 
@@ -65,6 +68,20 @@ protected:
         member(p, 2, "Bo", 3);
         handle(-52, p);
         return w;
+    }
+    // The captions of a member card's buttons; "Đóng" is the picture
+    // button last.
+    static std::vector<std::string> captions(const MsgInfoMemClan& card) {
+        std::vector<std::string> out;
+        for (const auto& c : card.commands.list) out.push_back(c == card.cmdClose ? "Đóng" : c->caption);
+        return out;
+    }
+    // The rows of the menu on show; none while it is hidden.
+    static std::vector<std::string> menuCaptions() {
+        std::vector<std::string> out;
+        if (!GameCanvas::menu->showing || !GameCanvas::menu->items) return out;
+        for (const auto& c : GameCanvas::menu->items->list) out.push_back(c->caption);
+        return out;
     }
     // A chat or log line of that type.
     static Payload& line(Payload& p, int type, int messageId, int senderId, const std::string& name,

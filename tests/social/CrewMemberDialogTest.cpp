@@ -28,20 +28,6 @@ std::shared_ptr<MsgInfoMemClan> shownCard() {
     return std::dynamic_pointer_cast<MsgInfoMemClan>(GameCanvas::overlayDialog);
 }
 
-// The captions of a card's buttons; "Đóng" is the picture button last.
-std::vector<std::string> captions(const MsgInfoMemClan& card) {
-    std::vector<std::string> out;
-    for (const auto& c : card.commands.list) out.push_back(c == card.cmdClose ? "Đóng" : c->caption);
-    return out;
-}
-
-std::vector<std::string> menuCaptions() {
-    if (!GameCanvas::menu->showing || !GameCanvas::menu->items) return {};
-    std::vector<std::string> out;
-    for (const auto& c : GameCanvas::menu->items->list) out.push_back(c->caption);
-    return out;
-}
-
 // The card of the member at that index, as a tap on the member tab opens it.
 std::shared_ptr<MsgInfoMemClan> openCard(Clan_Screen& w, int index) {
     w.getCurTab(Clan_Screen::kMembersTab);

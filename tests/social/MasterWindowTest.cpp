@@ -47,19 +47,6 @@ protected:
         }
         return nullptr;
     }
-    // "Đóng" is the picture button last.
-    static std::vector<std::string> captions(const MsgInfoMemSudo& card) {
-        std::vector<std::string> out;
-        for (const auto& c : card.commands.list) out.push_back(c == card.cmdClose ? "Đóng" : c->caption);
-        return out;
-    }
-    static std::vector<std::string> menuCaptions() {
-        std::vector<std::string> out;
-        if (GameCanvas::menu->showing) {
-            for (const auto& c : GameCanvas::menu->items->list) out.push_back(c->caption);
-        }
-        return out;
-    }
 };
 
 TEST_F(Master, TheCommandAsksForMembersThenGroupInfoAndShowsOnlyForAGroup) {
