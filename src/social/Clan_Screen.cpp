@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "messages/FrameImage.h"
 #include "messages/MainClan.h"
 #include "platform/T.h"
 #include "social/Clan_Chat.h"
@@ -12,6 +13,7 @@
 #include "social/InfoMemList.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
+#include "ui/PaintPieces.h"
 #include "ui/iCommand.h"
 #include "platform/mGraphics.h"
 #include "ui/LoadImageStatic.h"
@@ -28,6 +30,11 @@ constexpr int32_t kSoftKeyBar = 25;
 constexpr int32_t kScreenRoom = 10;
 constexpr int32_t kCloseOffset = 13;
 constexpr int32_t kCurrentColours = 4;
+constexpr int32_t kMirrored = 2;
+// The resting piece of a tab's background above the chosen one.
+constexpr struct {
+    int32_t w, h;
+} kTabPiece{25, 19};
 
 MainClan::Members* ownMembers() { return Player::myClan ? &Player::myClan->members : nullptr; }
 
@@ -197,11 +204,22 @@ void Clan_Screen::getRemoveMemInCLan(const std::string& name) {
     if (found != list.end()) list.erase(found);
 }
 
+int32_t Clan_Screen::iconFrame(int32_t tab) const { return 2 * tab; }
+
 void Clan_Screen::paintStrip(mGraphics& g) {
     g.setClip(boxX + 12, boxY, boxWidth - 24, 34);
     for (int32_t i = 0; i < vecTabChat.size(); ++i) {
-        const int32_t tabX = contentX + i * tabWidth - kMargin;
-        AvMain::paintRect(g, tabX, boxY + 6, tabWidth, 19, 0, i == currentIndex ? kCurrentColours : 1);
+        const int32_t chosen = i == currentIndex ? 1 : 0;
+        const int32_t left = contentX + i * tabWidth - kMargin;
+        const int32_t pieceY = kTabPiece.h * chosen;
+        pieces::region(g, AvMainImages::tabclan, 0, pieceY, kTabPiece.w, kTabPiece.h, 0, left, boxY + 6, 0);
+        pieces::region(g, AvMainImages::tabclan, 0, pieceY, kTabPiece.w, kTabPiece.h, kMirrored,
+                       left + tabWidth - kTabPiece.w, boxY + 6, 0);
+        if (const auto& icons = AvMainImages::iconclan) {
+            const int32_t centreX = contentX + i * tabWidth + tabWidth / 2 - kMargin;
+            icons->drawFrame(iconFrame(i) + chosen, float(centreX), float(boxY + 15), 0,
+                             mGraphics::HCENTER | mGraphics::VCENTER, g);
+        }
         if (vecTabChat.elementAt(i)->unread && MainEventImages::newMark) {
             g.drawImage(MainEventImages::newMark, contentX + i * tabWidth, boxY + 7, mGraphics::LEFT | mGraphics::TOP);
         }

@@ -98,6 +98,9 @@ protected:
     explicit Clan_Screen(NoTabs);
     // Puts the tabs in the strip, in this order.
     void listTabs(std::initializer_list<std::shared_ptr<ChatDetail>> tabs);
+    // The resting icon of a tab in "/interface/iconclan.png"; the next
+    // frame is its chosen look.
+    virtual int32_t iconFrame(int32_t tab) const;
 
 private:
     void paintStrip(mGraphics& g);

@@ -1,5 +1,7 @@
 #include "social/Sudo_Screen.h"
 
+#include <iterator>
+
 #include "messages/GlobalService.h"
 #include "messages/MainSudo.h"
 #include "platform/T.h"
@@ -37,4 +39,10 @@ void Sudo_Screen::dropWhenShown() {
     GameCanvas::end_Dialog();
     if (GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
     instance.reset();
+}
+
+int32_t Sudo_Screen::iconFrame(int32_t tab) const {
+    // Members, then the information tab's own icon.
+    static constexpr int32_t kFrames[] = {2, 8};
+    return tab >= 0 && tab < int32_t(std::size(kFrames)) ? kFrames[tab] : 0;
 }

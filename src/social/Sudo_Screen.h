@@ -37,4 +37,7 @@ public:
     // The player left the group: off the screen and out of the slot when it
     // shows.
     static void dropWhenShown();
+
+protected:
+    int32_t iconFrame(int32_t tab) const override;
 };

@@ -49,6 +49,8 @@ TAB_PAPER = shade(rgb(0xF9E5AE))    # the window's paper
 PANEL = shade(rgb(0x866C4E))        # colour set 4: the tabs' area
 TITLE_BAND = shade(rgb(0xF3B74E))   # the inbox's title
 CREW_BUTTON_RESTING = (200, 120, 40)
+# The stand-in background of a resting tab (the chosen one below it).
+TAB_PIECE = (180, 40, 40)
 # The HUD's crew button beside the player panel (x, y, w, h).
 CREW_BUTTON = (66, 45, 26, 22)
 # The crew window on the 240 x 220 canvas: 240 x 185 at (0, 18); its tab
@@ -58,8 +60,8 @@ WINDOW_PAPER = (10, 120)
 WINDOW_PANEL = (150, 150)
 JOIN_REQUEST = (80, 52)
 WINDOW_CLOSE = (227, 31)
-# Where the crew window's third tab lies: paper in the master-disciple
-# window, which has two.
+# Where the crew window's third tab lies (its right half): paper in the
+# master-disciple window, which has two.
 BEYOND_TWO_TABS = (150, 30)
 # The message icon of the HUD, under the player panel.
 MESSAGE_ICON = (49, 58)
@@ -93,13 +95,20 @@ def frames_of(server, command):
     return [f["payload"] for f in server.frames() if f["command"] == command]
 
 
-def crew_button_picture(folder):
-    """A stand-in picture of the HUD's crew button: resting above pressed."""
-    w, h = CREW_BUTTON[2:]
-    path = folder.file("res/x1/point/other_5.png")
+def stand_in(folder, relative, picture):
+    path = folder.file(relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as out:
-        out.write(png(w, 2 * h, lambda x, y: CREW_BUTTON_RESTING if y < h else (40, 120, 200)))
+        out.write(picture)
+
+
+def crew_pictures(folder):
+    """Stand-ins of the HUD's crew button (resting above pressed) and of
+    the windows' tab backgrounds (resting above chosen)."""
+    w, h = CREW_BUTTON[2:]
+    stand_in(folder, "res/x1/point/other_5.png",
+             png(w, 2 * h, lambda x, y: CREW_BUTTON_RESTING if y < h else (40, 120, 200)))
+    stand_in(folder, "res/x1/interface/tabclan.png", png(25, 38, lambda x, y: TAB_PIECE if y < 19 else (40, 40, 180)))
 
 
 class Screen:
@@ -136,8 +145,8 @@ def crew_window(checks, server, window, screen):
     tap(window, x + w // 2, y + h // 2)
     if not expect_frame(checks, server, -52, "09", "a tap on the crew button"):
         return False
-    opened = wait_for(screen.window_shown)
-    checks.expect(opened, "the crew information opens the crew window")
+    opened = wait_for(lambda: screen.window_shown() and screen.shows([BEYOND_TWO_TABS], TAB_PIECE))
+    checks.expect(opened, "the crew information opens the crew window (four tabs)")
     screen.keep("crew-window.png")
     if not opened:
         return False
@@ -251,7 +260,7 @@ def main():
     server = GameServer(scenario_file("crew_master"))
     folder = world_folder(server.start(), "240|220")
     chat_button_picture(folder)
-    crew_button_picture(folder)
+    crew_pictures(folder)
     quick_menu_picture(folder)
     client = Client(args.client, folder, ["7|Bot"])
     try:
