@@ -1,6 +1,7 @@
 #include "social/Clan_Info.h"
 
 #include <algorithm>
+#include <array>
 
 #include "hud/Interface_Game.h"
 #include "messages/GlobalService.h"
@@ -9,6 +10,8 @@
 #include "platform/mGraphics.h"
 #include "social/CrewTabs.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
+#include "ui/PaintPieces.h"
 #include "ui/InputDialog.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -22,6 +25,14 @@ constexpr int32_t kTitleRoom = 21;
 constexpr int8_t kCaptain = 0, kViceCaptain = 1;
 constexpr int8_t kAnnounceAction = 5, kAddPointAction = 6, kUpgradeAction = 13;
 constexpr int8_t kFramedBar = 103;
+constexpr int32_t kMirrored = 2;
+constexpr struct {
+    int32_t w, h;
+} kBanner{51, 20};
+// The banner row of each section.
+constexpr std::array<int32_t, Clan_Info::kSections> kBannerRow = {0, 1, 1, 2};
+// The plus button's side: the upper piece rests, the lower one is lit.
+constexpr int32_t kPlus = 12;
 // Section frames by colour kind.
 constexpr int32_t kIdentityKind = 3, kFiguresKind = 0, kAnnouncementKind = 1;
 // Rows of the tap areas, counted from the tab's top.
@@ -168,7 +179,21 @@ void Clan_Info::updatePointer() {
 void Clan_Info::paintSection(mGraphics& g, int32_t index, int32_t top, int32_t rows, int32_t colourKind,
                              const std::string& title) const {
     paintBorder(g, colourKind, -1, 0, top, rows * kRowHeight, section == index);
+    // The banner behind the title: one row of the picture per section kind.
+    const int32_t bannerY = kBannerRow[size_t(index)] * kBanner.h;
+    pieces::region(g, AvMainImages::bannerclan, 0, bannerY, kBanner.w, kBanner.h, 0, areaX + areaWidth / 2 - kBanner.w,
+                   top + 1, 0);
+    pieces::region(g, AvMainImages::bannerclan, 0, bannerY, kBanner.w, kBanner.h, kMirrored, areaX + areaWidth / 2,
+                   top + 1, 0);
     text(g, mFont::fontBlack, title, areaX + 2 + areaWidth / 2, top + 3, kAlignCentre);
+}
+
+void Clan_Info::paintPlus(mGraphics& g, int32_t attribute, int32_t rowY) const {
+    if (!isCaptain()) return;
+    const bool lit = clan->potentialPoints >= 1 &&
+                     !(section == kPotential && attribute == attrSelect && GameCanvas::canvasFrameCounter % 10 > 6);
+    pieces::region(g, AvMainImages::plusclan, 0, lit ? kPlus : 0, kPlus, kPlus, 0, areaX + areaWidth - 8, rowY + 6,
+                   mGraphics::HCENTER | mGraphics::VCENTER);
 }
 
 int32_t Clan_Info::paintIdentity(mGraphics& g, int32_t top) const {
@@ -220,6 +245,7 @@ int32_t Clan_Info::paintPotential(mGraphics& g, int32_t top) const {
         text(g, mFont::smallBlack, attributeName(size_t(k)), areaX + 57, v, kAlignRight);
         Interface_Game::PaintHPMP(g, kFramedBar, clan->attributes[size_t(k)], clan->attributeMaximum, areaX + 61,
                                   v + 1, 0, 10, areaWidth - 80, 0, false, 0, false, 0);
+        paintPlus(g, k, v);
         v += kRowHeight;
     }
     return v;

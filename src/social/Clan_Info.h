@@ -57,6 +57,9 @@ private:
     void openAnnouncement();
     void paintSection(mGraphics& g, int32_t index, int32_t top, int32_t rows, int32_t colourKind,
                       const std::string& title) const;
+    // The captain's plus button beside an attribute, lit while points
+    // remain.
+    void paintPlus(mGraphics& g, int32_t attribute, int32_t rowY) const;
     int32_t paintIdentity(mGraphics& g, int32_t top) const;
     int32_t paintFigures(mGraphics& g, int32_t top) const;
     int32_t paintPotential(mGraphics& g, int32_t top) const;

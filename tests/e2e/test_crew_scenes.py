@@ -5,11 +5,11 @@ screenshots.
 Stand-in pictures give the tab backgrounds (resting above chosen) and
 the ten tab icons one plain colour each: the chosen tab shows its chosen
 background and the chosen frame of its icon, the others their resting
-ones. The chat tab shows the player's own message (its frame in the own colour),
+ones; the section banners are plain colours by row. The chat tab shows the player's own message (its frame in the own colour),
 a crew notice and a join request (both in the notice colour); the player
 is the captain, so the request carries its "Xem" button; below them the
 gift box and the input field. The information tab shows the crew's
-identity section and, below it, its figures."""
+identity section and, below it, its figures, each under its banner."""
 
 from harness import (Checks, check_points, near, on_both_present_paths, parse_args, png, rgb, run_scene, scene_program,
                      shade)
@@ -25,6 +25,7 @@ FIGURES_FRAME = shade(rgb(0x6397CE))  # frame kind 0: the figures
 
 TAB_RESTING_PIECE, TAB_CHOSEN_PIECE = (180, 40, 40), (40, 40, 180)
 ICONS = [(20 * k + 30, 250 - 20 * k, 90 + 15 * k) for k in range(10)]
+BANNERS = [(250, 250, 0), (0, 250, 250), (250, 0, 250)]
 
 # The 240 x 220 canvas: the window is 240 x 185 at (0, 18); its tab strip of
 # four 48-wide tabs from x 24 at y 24, each a 25 x 19 piece at its left
@@ -54,6 +55,9 @@ INFO_POINTS = FRAME + [
     (123, 41, TAB_CHOSEN_PIECE, "chosen information tab's background"),
     (139, 33, ICONS[5], "chosen information tab's icon"),
     (205, 60, NOTICE_FRAME, "identity section"),
+    (72, 64, BANNERS[0], "identity section's banner, left half"),
+    (168, 64, BANNERS[0], "identity section's banner, mirrored half"),
+    (72, 142, BANNERS[1], "figures section's banner"),
     (205, 160, FIGURES_FRAME, "figures section"),
 ]
 
@@ -63,6 +67,7 @@ def pictures():
         "Resources/res/x1/interface/tabclan.png":
             png(25, 38, lambda x, y: TAB_RESTING_PIECE if y < 19 else TAB_CHOSEN_PIECE),
         "Resources/res/x1/interface/iconclan.png": png(23, 16 * len(ICONS), lambda x, y: ICONS[y // 16]),
+        "Resources/res/x1/interface/bannerclan.png": png(51, 20 * len(BANNERS), lambda x, y: BANNERS[y // 20]),
     }
 
 
