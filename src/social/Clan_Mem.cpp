@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "messages/FrameImage.h"
 #include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
@@ -12,6 +13,7 @@
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/LoadImageStatic.h"
+#include "ui/PaintPieces.h"
 #include "ui/iCommand.h"
 #include "world/MainObject.h"
 
@@ -126,8 +128,14 @@ void Clan_Mem::paint(mGraphics& g) {
         const int32_t top = areaY + rowH * int32_t(i);
         const int32_t kindColour = member.isMe ? kOwnCard : kOtherCard;
         paintBorder(g, kindColour, -1, 0, top, kCardHeight, int32_t(i) == selected);
+        pieces::image(g, AvMainImages::donateclan, areaX + areaWidth - 45, top + 1, 0);
         g.setColor(getColorBorderNumber(kindColour));
         g.fillRect(areaX + areaWidth - 49, top + 16, 22, 9);
+        pieces::image(g, AvMainImages::lvclan, areaX + areaWidth - 26, top, 0);
+        if (const auto& dots = AvMainImages::statusonline) {
+            dots->drawFrame(member.status, float(areaX + 2 * m + 17), float(top + m + 15), 0,
+                            mGraphics::HCENTER | mGraphics::VCENTER, g);
+        }
         MainObject::paintHeadEveryWhere(g, member.head, member.hair, member.extraPart, areaX + 2 * m + 2,
                                         top + m + 45, kMirrored);
         AvMain::FontBorderColor(g, member.name, areaX + 2 * m + 16, top + m / 2, kAlignLeft, 0, 7);
