@@ -47,6 +47,13 @@ protected:
         handle(-52, Payload().b(0).s(7).utf("Song"));
         return *Player::myClan;
     }
+    // The window off the screen and out of its slot, so that the next
+    // case builds a new one.
+    static void dropWindow() {
+        GameCanvas::end_Dialog();
+        GameCanvas::gameScreen->Show();
+        Clan_Screen::instance.reset();
+    }
     // The own crew and its window, shown on the chat tab.
     static Clan_Screen& window() {
         ownCrew();

@@ -71,7 +71,7 @@ TEST_F(CrewInfo, TheCentreKeyOfEachSectionFollowsTheRank) {
             seen.push_back(info.centerCommand ? info.centerCommand->caption : "");
         }
         EXPECT_EQ(seen, c.centre) << "rank " << c.rank;
-        Clan_Screen::instance.reset();
+        dropWindow();
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(CrewInfo, TheAnnouncementIsSentUnlessEmptyAndTheDialogClosesEither) {
         const std::vector<Sent> all = sent();
         EXPECT_EQ(std::vector<Sent>(all.begin() + long(before), all.end()), c.sent) << c.typed;
         EXPECT_FALSE(GameCanvas::currentDialog);
-        Clan_Screen::instance.reset();
+        dropWindow();
     }
 }
 

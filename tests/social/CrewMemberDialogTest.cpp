@@ -99,8 +99,7 @@ TEST_F(Crew, TheCardOffersWhatTheOwnRankAllows) {
         EXPECT_EQ(captions(*card), c.commands) << "rank " << c.rank << " member " << c.member;
         EXPECT_EQ(card->height, c.height) << "rank " << c.rank;
         EXPECT_EQ(card->keyboardRightCommand, card->cmdClose);
-        GameCanvas::end_Dialog();
-        Clan_Screen::instance.reset();
+        dropWindow();
     }
 }
 
@@ -119,8 +118,7 @@ TEST_F(Crew, TheTalkMenuOffersPromotionAndKickToTheCaptainAndViceCaptainOnly) {
         EXPECT_EQ(menuCaptions(), c.rows) << "rank " << c.rank;
         EXPECT_EQ(GameCanvas::menu->title, "Bo");
         GameCanvas::menu->showing = false;
-        GameCanvas::end_Dialog();
-        Clan_Screen::instance.reset();
+        dropWindow();
     }
 }
 
@@ -144,8 +142,7 @@ TEST_F(Crew, TheViceCaptainCannotMakeAViceCaptain) {
         EXPECT_EQ(sentAfter(before),
                   (std::vector<Sent>{{-52, "03" + name("Bo") + msgtest::hex(Payload().b(c.newRank))}}));
         EXPECT_TRUE(shownCard()) << "a promotion leaves the card open";
-        GameCanvas::end_Dialog();
-        Clan_Screen::instance.reset();
+        dropWindow();
     }
 }
 
@@ -184,8 +181,7 @@ TEST_F(Crew, EachCommandSendsItsRequest) {
         openCard(w, c.member)->command(c.id)->perform();
         EXPECT_EQ(sentAfter(before), c.sent) << "command " << c.id;
         EXPECT_EQ(!GameCanvas::overlayDialog, c.closes) << "command " << c.id;
-        GameCanvas::end_Dialog();
-        Clan_Screen::instance.reset();
+        dropWindow();
     }
 }
 
@@ -235,7 +231,7 @@ TEST_F(Crew, PullingPastOneCardRefreshesAndAnArrivingListShortensTheWait) {
         tab.updatePointer();
         EXPECT_EQ(sent().size() - before, c.asks ? 1u : 0u) << "pulled " << c.pulled;
         EXPECT_EQ(Clan_Mem::reloadCount, c.asks ? Clan_Mem::kReloadFrames : 0) << "pulled " << c.pulled;
-        Clan_Screen::instance.reset();
+        dropWindow();
     }
     EXPECT_EQ(sent().back(), (Sent{-52, "11"}));
     handle(-52, Payload().b(3).b(0));
