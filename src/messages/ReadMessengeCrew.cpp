@@ -27,6 +27,8 @@
 #include "social/Clan_Screen.h"
 #include "social/InfoMemList.h"
 #include "social/PlayerListServer.h"
+#include "social/Sudo_Info.h"
+#include "social/Sudo_Screen.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
@@ -416,6 +418,9 @@ void groupInfo(myReader& r) {
     for (const std::string& text : readEntries(r, count, readLine)) rows.push_back({text, 0});
     MainSudo::infoRows = std::move(rows);
     MainSudo::experience = experience;
+    if (!Sudo_Screen::instance) return;
+    Sudo_Screen::instance->sudoInfo->setHplus();
+    Sudo_Screen::showOverGame();
 }
 
 void discipleRequest(myReader& r) {
@@ -427,6 +432,7 @@ void discipleRequest(myReader& r) {
 void groupLeft(myReader& r) {
     const int16_t playerId = r.readShort();
     if (const auto object = worldPlayer(playerId)) object->sudo.reset();
+    if (isOwn(playerId)) Sudo_Screen::dropWhenShown();
 }
 
 void playerGroup(myReader& r) {

@@ -491,6 +491,31 @@ public:
     static inline std::string crewOfficerTitle;
     static inline std::string crewNavigatorTitle;
     static inline std::string crewMemberTitle;
+    // The crew member dialog, the crew info tab's commands and the
+    // master-disciple window
+    static inline std::string personalInfoCaption;
+    static inline std::string kickCaption;
+    static inline std::string promoteCaption;
+    static inline std::string leaveCrewCaption;
+    static inline std::string leaveCrewQuestion;
+    static inline std::string doYouWantText;
+    static inline std::string donateCaption;
+    static inline std::string crewStoreCaption;
+    static inline std::string levelWord;
+    static inline std::string contributionWord;
+    static inline std::string pointWord;
+    static inline std::string crewAddPointCaption;
+    static inline std::string announcePrompt;
+    static inline std::string activityLabel;
+    static inline std::string resetTimesLabel;
+    static inline std::string resetWord;
+    static inline std::string xpLabel;
+    static inline std::string xuWord;
+    static inline std::string indexTitle;
+    static inline std::string playerTitle;
+    static inline std::string leaveMasterCaption;
+    static inline std::string leaveMasterQuestion;
+    static inline std::string mdPointWord;
     static inline std::string guideCaption;
     static inline std::string skipCaption;
     static inline std::string goodLuckText;

@@ -276,6 +276,13 @@ void Clan_Chat::updatePointer() {
     if (line >= 0 && line < int32_t(list.size())) setEvent(line);
 }
 
+void Clan_Chat::paintViewButton(mGraphics& g, int32_t lineY) const {
+    const int32_t m = cornerInset;
+    AvMain::paintRect(g, areaX + m + 2, lineY - 2, 30, 10, 3, 1);
+    if (!mFont::smallBlack) return;
+    mFont::smallBlack->setTypePaint(g, T::viewCaption, areaX + m + 17, lineY - 2, kAlignCentre, 0);
+}
+
 void Clan_Chat::paint(mGraphics& g) {
     if (inputField) inputField->paint(g);
     const int32_t m = cornerInset;
@@ -298,6 +305,7 @@ void Clan_Chat::paint(mGraphics& g) {
         const int32_t lineY = areaY + lineH() * i;
         if (line.lineCount > 0) {
             paintBorder(g, line.entryType, line.mark, m, lineY, line.lineCount * lineH() - 2, i == selected);
+            if (line.extra >= 0 && MainClan::isPhongChuc()) paintViewButton(g, lineY + lineH() * (line.lineCount - 1));
         }
         const std::shared_ptr<mFont>& font = line.colour == kOwnColour ? mFont::smallBlue : mFont::smallBlack;
         if (!font) continue;

@@ -67,4 +67,6 @@ private:
     void takeJoinRequest(int32_t first);
     void openJoinRequest();
     void setLimit();
+    // The officers' "Xem" on a join request's last line.
+    void paintViewButton(mGraphics& g, int32_t lineY) const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "messages/FrameImage.h"
 #include "messages/MainClan.h"
 #include "platform/T.h"
 #include "social/Clan_Chat.h"
@@ -12,6 +13,7 @@
 #include "social/InfoMemList.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
+#include "ui/PaintPieces.h"
 #include "ui/iCommand.h"
 #include "platform/mGraphics.h"
 #include "ui/LoadImageStatic.h"
@@ -28,6 +30,11 @@ constexpr int32_t kSoftKeyBar = 25;
 constexpr int32_t kScreenRoom = 10;
 constexpr int32_t kCloseOffset = 13;
 constexpr int32_t kCurrentColours = 4;
+constexpr int32_t kMirrored = 2;
+// The resting piece of a tab's background above the chosen one.
+constexpr struct {
+    int32_t w, h;
+} kTabPiece{25, 19};
 
 MainClan::Members* ownMembers() { return Player::myClan ? &Player::myClan->members : nullptr; }
 
@@ -48,7 +55,7 @@ Clan_Screen::Layout Clan_Screen::layout(int32_t screenWidth, int32_t screenHeigh
     return l;
 }
 
-Clan_Screen::Clan_Screen(std::shared_ptr<MainClan> crew) : clan(std::move(crew)) {
+Clan_Screen::Clan_Screen(NoTabs) {
     box = layout(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
     boxX = box.x;
     boxY = box.y;
@@ -63,26 +70,28 @@ Clan_Screen::Clan_Screen(std::shared_ptr<MainClan> crew) : clan(std::move(crew))
     visibleLines = box.visibleLines;
     currentIndex = 0;
     vecTabChat.list.clear();
+    cmdClose = std::make_shared<iCommand>(T::closeCaption, int8_t(kCloseId), this);
+    cmdClose->setPos(boxX + boxWidth - kCloseOffset, boxY + kCloseOffset, MainTabImages::closetab, "");
+    vecCmd.addElement(cmdClose);
+    keyboardRightCommand = cmdClose;
+}
+
+Clan_Screen::Clan_Screen(std::shared_ptr<MainClan> crew) : Clan_Screen(NoTabs{}) {
+    clan = std::move(crew);
     tabChat = std::make_shared<Clan_Chat>(T::chatCaption, clan);
     tabMem = std::make_shared<Clan_Mem>(T::crewMembersTab, clan);
     tabInfo = std::make_shared<Clan_Info>(T::infoCaption, clan);
     tabCup = std::make_shared<Clan_Cup>(T::infoCaption, clan);
-    for (const std::shared_ptr<ChatDetail>& tab : {std::shared_ptr<ChatDetail>(tabChat),
-                                                   std::shared_ptr<ChatDetail>(tabMem),
-                                                   std::shared_ptr<ChatDetail>(tabInfo),
-                                                   std::shared_ptr<ChatDetail>(tabCup)}) {
-        vecTabChat.addElement(tab);
-    }
-    const int32_t rows = box.visibleLines;
-    tabChat->setPos(contentX, contentY, contentWidth, contentHeight, margin, rows);
-    tabMem->setPos(contentX, contentY, contentWidth, contentHeight, margin, rows);
-    tabInfo->setPos(contentX, contentY, contentWidth, contentHeight, margin, rows);
-    tabCup->setPos(contentX, contentY, contentWidth, contentHeight, margin, rows);
-    cmdClose = std::make_shared<iCommand>(T::closeCaption, int8_t(kCloseId), this);
-    cmdClose->setPos(boxX + boxWidth - kCloseOffset, boxY + kCloseOffset, MainTabImages::closetab, "");
-    vecCmd.addElement(cmdClose);
+    tabChat->setPos(contentX, contentY, contentWidth, contentHeight, margin, visibleLines);
+    tabMem->setPos(contentX, contentY, contentWidth, contentHeight, margin, visibleLines);
+    tabInfo->setPos(contentX, contentY, contentWidth, contentHeight, margin, visibleLines);
+    tabCup->setPos(contentX, contentY, contentWidth, contentHeight, margin, visibleLines);
+    listTabs({tabChat, tabMem, tabInfo, tabCup});
     setData();
-    keyboardRightCommand = cmdClose;
+}
+
+void Clan_Screen::listTabs(std::initializer_list<std::shared_ptr<ChatDetail>> tabs) {
+    for (const std::shared_ptr<ChatDetail>& tab : tabs) vecTabChat.addElement(tab);
 }
 
 Clan_Screen* Clan_Screen::ensure() {
@@ -96,6 +105,8 @@ void Clan_Screen::showOverGame() {
 
 void Clan_Screen::dropWhenShown() {
     if (!instance || GameCanvas::currentScreen != instance.get()) return;
+    // Its dialogs answer to its tabs, which go with it.
+    GameCanvas::end_Dialog();
     if (GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
     instance.reset();
     MainClan::dataLoaded = MainClan::kNotLoaded;
@@ -193,11 +204,22 @@ void Clan_Screen::getRemoveMemInCLan(const std::string& name) {
     if (found != list.end()) list.erase(found);
 }
 
+int32_t Clan_Screen::iconFrame(int32_t tab) const { return 2 * tab; }
+
 void Clan_Screen::paintStrip(mGraphics& g) {
     g.setClip(boxX + 12, boxY, boxWidth - 24, 34);
     for (int32_t i = 0; i < vecTabChat.size(); ++i) {
-        const int32_t tabX = contentX + i * tabWidth - kMargin;
-        AvMain::paintRect(g, tabX, boxY + 6, tabWidth, 19, 0, i == currentIndex ? kCurrentColours : 1);
+        const int32_t chosen = i == currentIndex ? 1 : 0;
+        const int32_t left = contentX + i * tabWidth - kMargin;
+        const int32_t pieceY = kTabPiece.h * chosen;
+        pieces::region(g, AvMainImages::tabclan, 0, pieceY, kTabPiece.w, kTabPiece.h, 0, left, boxY + 6, 0);
+        pieces::region(g, AvMainImages::tabclan, 0, pieceY, kTabPiece.w, kTabPiece.h, kMirrored,
+                       left + tabWidth - kTabPiece.w, boxY + 6, 0);
+        if (const auto& icons = AvMainImages::iconclan) {
+            const int32_t centreX = contentX + i * tabWidth + tabWidth / 2 - kMargin;
+            icons->drawFrame(iconFrame(i) + chosen, float(centreX), float(boxY + 15), 0,
+                             mGraphics::HCENTER | mGraphics::VCENTER, g);
+        }
         if (vecTabChat.elementAt(i)->unread && MainEventImages::newMark) {
             g.drawImage(MainEventImages::newMark, contentX + i * tabWidth, boxY + 7, mGraphics::LEFT | mGraphics::TOP);
         }

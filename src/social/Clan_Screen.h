@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -55,7 +56,9 @@ public:
     std::shared_ptr<Clan_Info> tabInfo;
     std::shared_ptr<Clan_Cup> tabCup;
     mVector<std::shared_ptr<iCommand>> vecCmd;
-    static inline std::shared_ptr<iCommand> cmdClose;
+    // Each window's own: the master-disciple window is made anew each time,
+    // and a shared button would keep pointing at a window gone.
+    std::shared_ptr<iCommand> cmdClose;
     Layout box;
 
     explicit Clan_Screen(std::shared_ptr<MainClan> clan);
@@ -87,6 +90,17 @@ public:
     static std::shared_ptr<InfoMemList> getMemInCLan(int16_t id);
     static std::shared_ptr<InfoMemList> getMemInCLan(const std::string& name);
     static void getRemoveMemInCLan(const std::string& name);
+
+protected:
+    // The window's geometry and close button, with no tabs yet (the
+    // master-disciple window lists its own).
+    struct NoTabs {};
+    explicit Clan_Screen(NoTabs);
+    // Puts the tabs in the strip, in this order.
+    void listTabs(std::initializer_list<std::shared_ptr<ChatDetail>> tabs);
+    // The resting icon of a tab in "/interface/iconclan.png"; the next
+    // frame is its chosen look.
+    virtual int32_t iconFrame(int32_t tab) const;
 
 private:
     void paintStrip(mGraphics& g);

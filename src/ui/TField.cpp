@@ -8,6 +8,7 @@
 #include "platform/mGraphics.h"
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
+#include "social/Clan_Screen.h"
 #include "ui/AvMain.h"
 #include "ui/ChatTextField.h"
 #include "ui/GameCanvas.h"
@@ -401,7 +402,12 @@ int32_t TField::closeInput() {
         GameCanvas::swallowNextKey = true;
         return 1;
     }
-    // Seam: the crew window takes the line once it is a screen with input
-    // tabs.
+    Clan_Screen* crew = Clan_Screen::instance.get();
+    const std::shared_ptr<ChatDetail> crewTab = crew ? crew->currentTab : nullptr;
+    if (crew && GameCanvas::currentScreen == crew && crewTab && crewTab->inputField.get() == this) {
+        crewTab->sendChat();
+        GameCanvas::swallowNextKey = true;
+        return 1;
+    }
     return 0;
 }

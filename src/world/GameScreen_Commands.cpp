@@ -29,6 +29,7 @@
 #include "platform/Utf8Text.h"
 #include "social/ChatTabScreen.h"
 #include "social/Clan_Screen.h"
+#include "social/Sudo_Screen.h"
 #include "social/FriendList.h"
 #include "social/InfoMemList.h"
 #include "social/MainEvent.h"
@@ -484,7 +485,7 @@ const CommandRow kCommands[] = {
     {59, N::kNothing, [](S&, int32_t) { service().Send_Type(kAuctionListRequest, 0); }},
     {61, N::kNothing, [](S&, int32_t) { GameScreen::showAvatars = !GameScreen::showAvatars; }},
     {62, N::kNothing, catchCake},
-    {63, N::kNothing, [](S&, int32_t) { Seams::openMasterWindow(); }},
+    {63, N::kNothing, [](S&, int32_t) { Sudo_Screen::open(); }},
     {64, N::kSelected, [](S&, int32_t) { service().Sudo_CMD(19, "", selected()->id, 0); }},
     {65, N::kNothing, [](S&, int32_t) { service().Send_Pet(3); }},
 };

@@ -2,12 +2,11 @@
 #include <cstdint>
 #include <string>
 
-#include "messages/GlobalService.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
 
-// What the game screen's commands need of the own player and of the social
-// windows that do not exist yet. Values are plain fields; operations do the
+// What the game screen's commands need of the own player that does not
+// exist yet. Values are plain fields; operations do the
 // least that keeps a command's requests on the wire. Each goes when its
 // owner lands.
 struct CommandSeams {
@@ -26,13 +25,4 @@ struct CommandSeams {
     static void setMaterialToChest(int32_t kind) { Player::SetMaterialToChest(int8_t(kind)); }
     static void setDiamondToChest() { Player::SetDiamondToChest(); }
     // --- the own player (end) ---
-
-    // --- the social windows (begin) ---
-    // The master-disciple window asks for its members and group info as it
-    // is made and shows itself when the group info arrives.
-    static void openMasterWindow() {
-        GlobalService::gI().Send_Sudo(2);
-        GlobalService::gI().Send_Sudo(3);
-    }
-    // --- the social windows (end) ---
 };

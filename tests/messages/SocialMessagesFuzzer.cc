@@ -7,8 +7,9 @@
 // dispatcher, and now and then
 // opens the first row of the invitation inbox and takes its first answer,
 // or works the list or sheet on show (its row menus, commands, keys and
-// frames), so that every kind of damaged payload meets the inbox, the chat
-// window, the lists, the sheet and their bounds.
+// frames) and the crew and master-disciple member cards, so that every
+// kind of damaged payload meets the inbox, the chat window, the lists, the
+// sheet, the cards and their bounds.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -22,10 +23,15 @@
 #include "net/Message.h"
 #include "platform/T.h"
 #include "social/ChatTabScreen.h"
+#include "social/Clan_Mem.h"
+#include "social/Clan_Screen.h"
 #include "social/MainEvent.h"
+#include "social/MsgInfoMemClan.h"
 #include "social/MsgOtherCharInfo.h"
 #include "social/PvPScreen.h"
 #include "social/RoomWantedScreen.h"
+#include "social/Sudo_Mem.h"
+#include "social/Sudo_Screen.h"
 #include "social/WantedList.h"
 #include "social/WantedPoster.h"
 #include "social/WantedScreen.h"
@@ -38,6 +44,7 @@
 #include "world/Player.h"
 
 namespace {
+constexpr int32_t kCrewCommand = 40;
 constexpr std::array<int8_t, 27> kCommands{-25, 17,  18, 52, 50, -29, -30, -35, -74, -42, 14,  15, -45, -66,
                                            36,  -63, 38, 39, 53, -52, -108, 101, 62, 63, -85, -86, -89};
 
@@ -56,6 +63,8 @@ void setUp() {
     GameCanvas::gameScreen = std::make_unique<GameScreen>();
     GameCanvas::chatTabScreen = std::make_shared<ChatTabScreen>();
     GameCanvas::inbox = std::make_shared<MainEvent>(MainEvent::kListType);
+    // The master-disciple window exists only once its command ran.
+    Sudo_Screen::open();
 }
 
 // Opens the inbox's first row and takes the first answer of its dialog.
@@ -74,6 +83,23 @@ void takeMenuEntry() {
     const auto entry = menu.items->elementAt(0);
     menu.showing = false;
     if (entry) entry->perform();
+}
+
+// The first two member cards of a crew or master-disciple member tab, and
+// every command of each with the first entry of any menu it opens.
+void workCards(Clan_Mem& tab) {
+    for (int32_t index = 0; index < 2; ++index) {
+        tab.selected = index;
+        tab.doMenuTouchPlayer();
+        const auto card = std::dynamic_pointer_cast<MsgInfoMemClan>(GameCanvas::overlayDialog);
+        if (!card) continue;
+        for (int32_t id = MsgInfoMemClan::kClose + 1; id <= MsgInfoMemClan::kBadgeStore; ++id) {
+            card->commandPointer(id, 1);
+            takeMenuEntry();
+        }
+        card->commandPointer(MsgInfoMemClan::kClose, 0);
+        GameCanvas::end_Dialog();
+    }
 }
 
 // The list on show: its first row's menu and first entry, its key menu
@@ -115,6 +141,8 @@ void workWhatShows() {
         }
         GameCanvas::holdKeys[6] = false;
     }
+    if (Clan_Screen* crew = Clan_Screen::instance.get()) workCards(*crew->tabMem);
+    if (Sudo_Screen* group = Sudo_Screen::instance.get()) workCards(*group->sudoMem);
     if (auto* lobby = dynamic_cast<PvPScreen*>(GameCanvas::currentScreen)) {
         for (int32_t i = 0; i < 40; ++i) lobby->update();
         const auto shown = lobby->commands.list;
@@ -130,6 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUp();
     fuzzworld::readyWorld();
     GameCanvas::currentScreen = GameCanvas::gameScreen.get();
+    // The crew command, so that the crew information builds the window.
+    GameCanvas::gameScreen->commandPointer(kCrewCommand, 0);
     size_t offset = 0;
     while (offset + 2 <= size) {
         const uint8_t control = data[offset];

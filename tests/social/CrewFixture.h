@@ -3,12 +3,17 @@
 // the crew's wire records and the own crew "Song" with its window.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "messages/GlobalMessageHandler.h"
 #include "messages/MainClan.h"
 #include "messages/ReadMessenge.h"
+#include "messages/MainSudo.h"
 #include "social/Clan_Screen.h"
+#include "social/MsgInfoMemClan.h"
+#include "social/Sudo_Screen.h"
 #include "social/SocialFixture.h"
+#include "ui/iCommand.h"
 
 namespace crewtest {
 
@@ -22,8 +27,14 @@ protected:
         GameCanvas::readMessenge = &handler;
     }
     void TearDown() override {
+        GameCanvas::end_Dialog();
         Clan_Screen::instance.reset();
+        Sudo_Screen::instance.reset();
         Player::myClan.reset();
+        MainClan::resetOwnState();
+        MainSudo::myPosition = 0;
+        MainSudo::groupMembers.list.clear();
+        MainSudo::infoRows.clear();
         GameCanvas::readMessenge = nullptr;
         Social::TearDown();
     }
@@ -36,6 +47,13 @@ protected:
         handle(-52, Payload().b(0).s(7).utf("Song"));
         return *Player::myClan;
     }
+    // The window off the screen and out of its slot, so that the next
+    // case builds a new one.
+    static void dropWindow() {
+        GameCanvas::end_Dialog();
+        GameCanvas::gameScreen->Show();
+        Clan_Screen::instance.reset();
+    }
     // The own crew and its window, shown on the chat tab.
     static Clan_Screen& window() {
         ownCrew();
@@ -46,6 +64,31 @@ protected:
     // quests, 40 points, head 5, hair 6, part 7, online.
     static Payload& member(Payload& p, int id, const std::string& name, int position) {
         return p.s(id).utf(name).s(30).b(position).s(1).s(2).s(3).i(40).s(5).s(6).s(7).b(1);
+    }
+    // The own crew, its window and the members "Ta" (the player) and
+    // "Bo", with the player at that rank.
+    static Clan_Screen& windowWithMembers(int rank) {
+        Clan_Screen& w = window();
+        Payload p;
+        p.b(3).b(2);
+        member(p, 1, "Ta", rank);
+        member(p, 2, "Bo", 3);
+        handle(-52, p);
+        return w;
+    }
+    // The captions of a member card's buttons; "Đóng" is the picture
+    // button last.
+    static std::vector<std::string> captions(const MsgInfoMemClan& card) {
+        std::vector<std::string> out;
+        for (const auto& c : card.commands.list) out.push_back(c == card.cmdClose ? "Đóng" : c->caption);
+        return out;
+    }
+    // The rows of the menu on show; none while it is hidden.
+    static std::vector<std::string> menuCaptions() {
+        std::vector<std::string> out;
+        if (!GameCanvas::menu->showing || !GameCanvas::menu->items) return out;
+        for (const auto& c : GameCanvas::menu->items->list) out.push_back(c->caption);
+        return out;
     }
     // A chat or log line of that type.
     static Payload& line(Payload& p, int type, int messageId, int senderId, const std::string& name,
