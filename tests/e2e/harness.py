@@ -144,6 +144,24 @@ def chat_button_painted(client, shot):
     return near(client.pixel(taken, x + w // 2, y + h // 2), shade(CHAT_BUTTON_RESTING), 2)
 
 
+def enter_world_hud(checks, client, server, shot):
+    """Waits for the window, the map confirmation (request 0) and the HUD
+    taking taps, then focuses the window. Returns the window, or None when
+    one of these did not come."""
+    window = client.wait_window("Bot7")
+    checks.expect(window is not None, "window appears")
+    if window is None:
+        return None
+    confirmed = wait_for(lambda: any(f["command"] == 0 for f in server.frames()), timeout=40)
+    checks.expect(confirmed, "the client enters the world and confirms its map")
+    painted = confirmed and wait_for(lambda: chat_button_painted(client, shot), timeout=20)
+    checks.expect(painted, "the HUD is painted")
+    if not painted:
+        return None
+    xdotool("windowfocus", "--sync", window)
+    return window
+
+
 # The HUD's quick-menu button at the left edge of a 240 x 220 canvas, half
 # way down (less 20) (x, y, w, h), and the stand-in picture holding its
 # resting look above the pressed one.

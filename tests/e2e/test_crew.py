@@ -35,7 +35,7 @@ import struct
 import sys
 import time
 
-from harness import (QUICK_MENU_BUTTON, Checks, Client, chat_button_painted, chat_button_picture, near, parse_args,
+from harness import (QUICK_MENU_BUTTON, Checks, Client, Screen, chat_button_picture, enter_world_hud, near, parse_args,
                      png, press_key, quick_menu_picture, rgb, scenario_file, shade, tap, wait_for, world_folder,
                      xdotool)
 
@@ -111,25 +111,11 @@ def crew_pictures(folder):
     stand_in(folder, "res/x1/interface/tabclan.png", png(25, 38, lambda x, y: TAB_PIECE if y < 19 else (40, 40, 180)))
 
 
-class Screen:
-    def __init__(self, client, path, artifacts):
-        self.client = client
-        self.path = path
-        self.artifacts = artifacts
-
-    def shows(self, points, colour):
-        shot = self.client.screenshot(self.path)
-        return all(near(self.client.pixel(shot, x, y), colour, 2) for x, y in points)
-
+class CrewScreen(Screen):
     def window_shown(self):
         shot = self.client.screenshot(self.path)
         return (near(self.client.pixel(shot, *WINDOW_PAPER), TAB_PAPER, 2)
                 and near(self.client.pixel(shot, *WINDOW_PANEL), PANEL, 2))
-
-    def keep(self, name):
-        if self.artifacts:
-            time.sleep(0.6)  # the next painting frame
-            self.client.screenshot(os.path.join(self.artifacts, name))
 
 
 def expect_frame(checks, server, command, expected, what):
@@ -234,19 +220,11 @@ def master_window(checks, server, window, screen):
 
 
 def play(args, checks, server, client, folder):
-    window = client.wait_window("Bot7")
-    checks.expect(window is not None, "window appears")
+    shot = os.path.join(folder.path, "crew.png")
+    window = enter_world_hud(checks, client, server, shot)
     if window is None:
         return
-    shot = os.path.join(folder.path, "crew.png")
-    confirmed = wait_for(lambda: any(f["command"] == 0 for f in server.frames()), timeout=40)
-    checks.expect(confirmed, "the client enters the world and confirms its map")
-    painted = confirmed and wait_for(lambda: chat_button_painted(client, shot), timeout=20)
-    checks.expect(painted, "the HUD is painted")
-    if not painted:
-        return
-    xdotool("windowfocus", "--sync", window)
-    screen = Screen(client, shot, args.artifacts)
+    screen = CrewScreen(client, shot, args.artifacts)
     if crew_window(checks, server, window, screen) and inbox(checks, server, window, screen):
         line_up(checks, server, window, screen)
     master_window(checks, server, window, screen)

@@ -27,9 +27,9 @@ import struct
 import sys
 import time
 
-from harness import (QUICK_MENU_BUTTON, Checks, Client, Screen, chat_button_painted, chat_button_picture, frames_of,
+from harness import (QUICK_MENU_BUTTON, Checks, Client, Screen, chat_button_picture, enter_world_hud, frames_of,
                      parse_args, press_key, quick_menu_picture, rgb, scenario_file, shade, tap, wait_for,
-                     world_folder, xdotool)
+                     world_folder)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -153,18 +153,10 @@ def party_and_lists(checks, server, window, screen):
 
 
 def play(args, checks, server, client, folder):
-    window = client.wait_window("Bot7")
-    checks.expect(window is not None, "window appears")
+    shot = os.path.join(folder.path, "lists.png")
+    window = enter_world_hud(checks, client, server, shot)
     if window is None:
         return
-    shot = os.path.join(folder.path, "lists.png")
-    confirmed = wait_for(lambda: any(f["command"] == 0 for f in server.frames()), timeout=40)
-    checks.expect(confirmed, "the client enters the world and confirms its map")
-    painted = confirmed and wait_for(lambda: chat_button_painted(client, shot), timeout=20)
-    checks.expect(painted, "the HUD is painted")
-    if not painted:
-        return
-    xdotool("windowfocus", "--sync", window)
     screen = Screen(client, shot, args.artifacts)
     if friend_list(checks, server, window, screen) and sheet(checks, server, window, screen):
         party_and_lists(checks, server, window, screen)
