@@ -24,6 +24,7 @@ const SkillTable& skillTable() {
         registerVoskRisingBlades(t);
         registerVoskJuggling(t);
         registerVoskStorms(t);
+        registerVoskSea(t);
         return t;
     }();
     return table;

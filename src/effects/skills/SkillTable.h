@@ -91,5 +91,6 @@ void registerVoskSlashes(SkillTable& t);
 void registerVoskRisingBlades(SkillTable& t);
 void registerVoskJuggling(SkillTable& t);
 void registerVoskStorms(SkillTable& t);
+void registerVoskSea(SkillTable& t);
 
 }  // namespace skillfx
