@@ -71,6 +71,15 @@ protected:
         return ticks;
     }
 
+    // Updates (and paints) until the call of `tick` has run or it finished.
+    void runTo(Effect_Skill& e, int32_t tick) {
+        while (e.tick < tick && !e.wantDestroy) {
+            frame();
+            e.update();
+            e.paint(g);
+        }
+    }
+
     // "tick:type/sub" for every end effect made while it runs (painted),
     // then "end:tick" on the call that finished it.
     std::vector<std::string> traceEnds(Effect_Skill& e, int32_t limit = 200) {

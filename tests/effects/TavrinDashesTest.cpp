@@ -20,12 +20,6 @@ protected:
         attacker->speed = 5;
         return make(type);
     }
-    void runTo(Effect_Skill& e, int32_t tick) {
-        while (e.tick < tick && !e.wantDestroy) {
-            frame();
-            e.update();
-        }
-    }
 };
 
 TEST_F(TavrinDashes, EachTypeHitsOnItsTicksAndEnds) {

@@ -14,16 +14,7 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-class VoskJuggling : public SkillHarness {
-protected:
-    void runTo(Effect_Skill& e, int32_t tick) {
-        while (e.tick < tick && !e.wantDestroy) {
-            frame();
-            e.update();
-            e.paint(g);
-        }
-    }
-};
+class VoskJuggling : public SkillHarness {};
 
 TEST_F(VoskJuggling, EachTypeStrikesOnItsTicksAndEndsOnItsBlow) {
     const struct {

@@ -14,16 +14,7 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-class VoskRisingBlades : public SkillHarness {
-protected:
-    void runTo(Effect_Skill& e, int32_t tick) {
-        while (e.tick < tick && !e.wantDestroy) {
-            frame();
-            e.update();
-            e.paint(g);
-        }
-    }
-};
+class VoskRisingBlades : public SkillHarness {};
 
 TEST_F(VoskRisingBlades, EachTypeSlashesOnItsTicksAndEndsWithTheCasterGrounded) {
     auto shortForm = [](const std::string& side) {
