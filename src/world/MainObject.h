@@ -122,9 +122,10 @@ public:
     int32_t dySpeed = 0;
     // Knock-back still to go along x, halved every frame.
     int32_t pushX = 0;
-    // A skill's forced step along x for this frame only: the object's
+    // A skill's forced step along x (and y) for this frame only: the object's
     // update takes it and clears it, so a step no effect renews stops.
     int32_t forcedVx = 0;
+    int32_t forcedVy = 0;
     bool xFirst = false;
     // Walks to a point set from outside (the move queue, offline maps).
     bool isMoveToPoint = false;

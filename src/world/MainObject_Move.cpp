@@ -140,13 +140,21 @@ void MainObject::updateDy() {
 }
 
 void MainObject::updateForcedMove() {
-    const int32_t step = std::exchange(forcedVx, 0);
-    if (step == 0 || returnAction(this) || action == kDead) return;
+    const int32_t stepX = std::exchange(forcedVx, 0);
+    const int32_t stepY = std::exchange(forcedVy, 0);
+    if ((stepX == 0 && stepY == 0) || returnAction(this) || action == kDead) return;
     const auto& map = GameCanvas::loadMap;
-    const int64_t next = int64_t{x} + step;
-    if (!map || next <= 0 || next >= map->pixelWidth()) return;
-    x = static_cast<int32_t>(next);
-    toX = x;
+    if (!map) return;
+    const int64_t nextX = int64_t{x} + stepX;
+    if (stepX != 0 && nextX > 0 && nextX < map->pixelWidth()) {
+        x = static_cast<int32_t>(nextX);
+        toX = x;
+    }
+    const int64_t nextY = int64_t{y} + stepY;
+    if (stepY != 0 && nextY > 0 && nextY < map->pixelHeight()) {
+        y = static_cast<int32_t>(nextY);
+        toY = y;
+    }
 }
 
 void MainObject::updatevXEffAva() {

@@ -43,6 +43,9 @@ public:
     // there (the user's next key or tap ends it: 4), 6 the server forbade
     // automatic reconnection. Nothing walks back before the first login.
     static inline int8_t autoReconnectStep = 3;
+    // Cleared while a skill moves the own player itself (a dash, a jump):
+    // the arrow keys walk nobody meanwhile.
+    static inline bool canMoveByKey = true;
 
     // --- what the character drawing reads of the own player (begin) ---
     // Ghost mode: the own player's eyes stay shut.

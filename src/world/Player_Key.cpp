@@ -78,7 +78,7 @@ void Player::updateKey() {
         const bool free = action != kFire && action != kSpecial && action != kDead;
         // On the offline maps the arrows answer the prompts and the scene
         // steers the ship by its own velocities: the keys walk nobody.
-        if (free && canControl && !autoMove && hp > 0 && LoadMap::tiledMap) {
+        if (free && canControl && canMoveByKey && !autoMove && hp > 0 && LoadMap::tiledMap) {
             vx = vy = 0;
             setKeyMoveNew();
             if (vx != 0 || vy != 0) {

@@ -22,7 +22,10 @@ strips 40 x 40 (strip 1) and 20 x 20 (strip 2):
   standing on the caster's centre (40, 50);
 - the dropping bolt (280) at tick 3: strip 2 frame 3 on its start
   (40, 130) and strip 1 frame 0 on the target's centre (180, 130);
-- sparks (164) thrown right from (60, 180), looked at only."""
+- sparks (164) thrown right from (60, 180), looked at only.
+
+Scene "tavrin-vosk": a sword storm (283) at tick 27, its caster back home,
+and a sea-shot pair (133) mid-flight; looked at only."""
 
 from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
 
@@ -73,11 +76,14 @@ def main():
 
         on_both_present_paths(lambda label, env: run_scene(
             args, checks, program, [scene], "EffectsScene", label,
-            ready=lambda client, shot: near(client.pixel(shot, x, y), colour, 3),
+            ready=lambda client, shot: (not near(client.pixel(shot, x, y), BACKDROP, 3)) if colour is None
+            else near(client.pixel(shot, x, y), colour, 3),
             inspect=inspect(label), env=env, shot_name=shot_name))
 
     show("end", POINTS, (40, 60, FRAMES[1]), "effects")
     show("generic", GENERIC_POINTS, (180, 130, FRAMES[0]), "effects-generic")
+    # A sword storm and sea shots mid-flight: looked at only.
+    show("tavrin-vosk", [], (40, 95, None), "effects-tavrin-vosk")
     checks.finish()
 
 

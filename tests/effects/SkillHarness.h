@@ -3,7 +3,9 @@
 // target on it, fire results to carry, and a run of any type to its end
 // that counts what it made.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "effects/EffectHarness.h"
@@ -67,6 +69,45 @@ protected:
             ticks += 1;
         }
         return ticks;
+    }
+
+    // Updates (and paints) until the call of `tick` has run or it finished.
+    void runTo(Effect_Skill& e, int32_t tick) {
+        while (e.tick < tick && !e.wantDestroy) {
+            frame();
+            e.update();
+            e.paint(g);
+        }
+    }
+
+    // "tick:type/sub" for every end effect made while it runs (painted),
+    // then "end:tick" on the call that finished it.
+    std::vector<std::string> traceEnds(Effect_Skill& e, int32_t limit = 200) {
+        std::vector<std::string> out;
+        size_t seen = 0;
+        for (int32_t i = 0; i < limit; ++i) {
+            frame();
+            e.update();
+            e.paint(g);
+            const auto& list = GameScreen::vecEffect.list;
+            for (; seen < list.size(); ++seen) {
+                if (!list[seen]) continue;
+                out.push_back(std::to_string(i) + ":" + std::to_string(list[seen]->typeEffect) + "/" +
+                              std::to_string(list[seen]->subType));
+            }
+            if (e.wantDestroy) {
+                out.push_back("end:" + std::to_string(i));
+                break;
+            }
+        }
+        return out;
+    }
+
+    // Results on the given objects (monsters), in order.
+    static Effect_Skill::Results resultsOn(std::initializer_list<int16_t> ids) {
+        Effect_Skill::Results results;
+        for (int16_t id : ids) results.addElement(std::make_shared<Object_Effect_Skill>(id, MainObject::kMonster));
+        return results;
     }
 
     // Nothing drawn since the last reset().

@@ -15,6 +15,7 @@
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 #include "world/MainSkill.h"
+#include "world/Player.h"
 
 namespace worldtest {
 
@@ -36,6 +37,7 @@ inline void resetWorld() {
     GameScreen::vecEffectNum.removeAllElements();
     GameScreen::player.reset();
     GameScreen::focusObject.reset();
+    Player::canMoveByKey = true;
     for (auto& layer : LoadMap::itemLayers) layer.removeAllElements();
     GameCanvas::canvasWidth = 240;
     GameCanvas::canvasHeight = 220;

@@ -105,11 +105,18 @@ void Effect_Skill::takeTypeValues() {
     frameSequence = v.frameSequence;
     rowTable = v.rowTable;
     offsetTable3 = v.offsetTable3;
-    if (v.strips[0].id >= 0) frameImage = std::make_shared<FrameImage>(v.strips[0].id, v.strips[0].w, v.strips[0].h);
-    if (v.strips[1].id >= 0) frameImage2 = std::make_shared<FrameImage>(v.strips[1].id, v.strips[1].w, v.strips[1].h);
+    std::shared_ptr<FrameImage>* const slots[] = {&frameImage, &frameImage2, &frameImage3, &frameImage4, &frameImage5};
+    for (size_t i = 0; i < v.strips.size(); ++i) {
+        const auto& s = v.strips[i];
+        if (s.id >= 0) *slots[i] = std::make_shared<FrameImage>(s.id, s.w, s.h);
+    }
     if (v.saveCasterPoint && attacker) {
         xBegin = attacker->x;
         yBegin = attacker->y;
+    }
+    if (v.saveCasterHome && attacker) {
+        homeX = attacker->x;
+        homeY = attacker->y;
     }
 }
 
@@ -122,6 +129,11 @@ void Effect_Skill::update() {
     if (!skillfx::SkillTable::updates(typeEffect)) return;
     const auto* row = skillfx::skillTable().find(typeEffect);
     if (row && row->update) row->update(*this);
+}
+
+void Effect_Skill::releaseCaster() {
+    const auto* row = skillfx::skillTable().find(typeEffect);
+    if (row && row->release) row->release(*this);
 }
 
 void Effect_Skill::paint(mGraphics& g) {

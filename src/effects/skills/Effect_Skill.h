@@ -55,6 +55,8 @@ public:
     int32_t countRing = 0;
     int32_t frameSide1 = 0;
     int32_t frameSide2 = 0;
+    // How far a lifting combo raises its first target each tick.
+    int32_t liftStep = 0;
 
     // Splash form: a splash's skill at its target point, with its points;
     // it carries no fire results.
@@ -70,11 +72,22 @@ public:
     void paint(mGraphics& g) override;
     void replaceHP(Results newResults) override;
     void stopUpdateNormal() override { removeEff(); }
+    // Dropped from its list unfinished: the caster gets back what it lent.
+    void abandon() override { releaseCaster(); }
 
     // The end of every skill effect: applies what it still carries.
     void removeEff();
+    // What the type's routine set on the caster (dash, hiding, key lock,
+    // height), undone.
+    void releaseCaster();
     void AddNumAndEffPlus(Results& results);
     bool checkNullObject(int32_t kind) const;
+    // Puts the caster at (x1, y1); the own player reports the path from
+    // (x0, y0) there in steps of about 20 pixels.
+    void sendMove(int32_t x0, int32_t x1, int32_t y0, int32_t y1);
+    // n blade particles at (px, py): mode 0 a rising row ahead, mode 1 a
+    // column drifting left.
+    void createSkillVosk2(int32_t mode, int32_t px, int32_t py, int32_t n);
     int32_t changeDir();
     // Screen shake with one chance in n, for `ownOnly` only the own player's.
     void addVir(int32_t n, int32_t a, int32_t b, bool ownOnly) const;

@@ -181,6 +181,7 @@ void Effect_Skill::AddNumAndEffPlus(Results& results) {
 }
 
 void Effect_Skill::removeEff() {
+    releaseCaster();
     if (isOwnPlayer(attacker) && GameScreen::specialPaint) GameScreen::isPaintNormal();
     if (!resultApplied) AddNumAndEffPlus(targetList);
     vecPoint.removeAllElements();

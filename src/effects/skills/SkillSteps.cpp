@@ -5,6 +5,7 @@
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 #include "world/Point.h"
+#include "world/Point_Focus.h"
 
 namespace skillfx {
 
@@ -33,9 +34,40 @@ std::shared_ptr<Point> addParticle(mVector<std::shared_ptr<Point>>& list, int32_
 
 namespace {
 FrameImage* stripOf(const Effect_Skill& e, int32_t strip) {
-    return (strip == 2 ? e.frameImage2 : e.frameImage).get();
+    switch (strip) {
+        case 2: return e.frameImage2.get();
+        case 3: return e.frameImage3.get();
+        case 4: return e.frameImage4.get();
+        case 5: return e.frameImage5.get();
+        default: return e.frameImage.get();
+    }
 }
 }  // namespace
+
+void hurtIfMonster(MainObject& o) {
+    if (o.category == MainObject::kMonster && o.action != MainObject::kDead) o.action = MainObject::kSpecial;
+}
+
+void endFor(const Effect_Skill& e, int32_t type, int32_t sub, int32_t time, int32_t x, int32_t y) {
+    GameScreen::addEffectEnd(type, sub, x, y, time, e.dir, e.attachObject.get());
+}
+
+void endAimedAt(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, const MainObject& o) {
+    const int32_t towards = e.attacker && e.attacker->x < o.x ? MainObject::kFaceRight : MainObject::kFaceLeft;
+    GameScreen::addEffectEnd_ObjTo(type, sub, x, y, o.id, o.category, towards, e.attachObject.get());
+}
+
+std::shared_ptr<MainObject> nextSwept(Effect_Skill& e) {
+    if (e.resultIndex >= e.targetList.size()) return nullptr;
+    const auto result = e.targetList.elementAt(e.resultIndex);
+    e.resultIndex += 1;
+    if (!result) return nullptr;
+    return MainObject::get_Object(result->objId, result->objCategory);
+}
+
+void paintSharedSparks(Effect_Skill& e, mGraphics& g) {
+    for (const auto& p : e.vecPoint2.list) draw(e, 1, p->frame, p->x, p->y, 0, 3, g);
+}
 
 int32_t frameCount(const Effect_Skill& e, int32_t strip) {
     const FrameImage* s = stripOf(e, strip);
@@ -47,6 +79,24 @@ void draw(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y,
     FrameImage* s = stripOf(e, strip);
     if (!s || n < 0) return;
     s->drawFrame(n % frameCount(e, strip), static_cast<float>(x), static_cast<float>(y), transform, anchor, g);
+}
+
+void drawGrid(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
+              int32_t anchor, mGraphics& g) {
+    FrameImage* s = stripOf(e, strip);
+    if (!s || n < 0) return;
+    s->drawFrameNew(n % frameCount(e, strip), static_cast<float>(x), static_cast<float>(y), transform, anchor, g);
+}
+
+std::shared_ptr<Point> launch(Effect_Skill& e, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+    auto shot = addParticle(e.vecPoint, fromX, fromY);
+    if (!shot) return nullptr;
+    Point_Focus flight;
+    e.create_Speed(toX - fromX, toY - fromY, &flight, fromX, fromY, toX, toY);
+    shot->vx = flight.vx;
+    shot->vy = flight.vy;
+    shot->life = flight.steps;
+    return shot;
 }
 
 }  // namespace skillfx

@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "effects/skills/Effect_Skill.h"
+#include "world/MainObject.h"
 
 class mGraphics;
 class Point;
 
 // Steps the skill-effect routines share: end effects at a point, the
-// knock-back, shake, points on the target, the end rules and the capped
-// particle add.
+// knock-back, shake, points on the target, the end rules, the capped
+// particle add and the class routines' notation.
 namespace skillfx {
 
 // Bound of each particle list, whatever a type adds per tick.
@@ -25,10 +26,41 @@ void knock(const Effect_Skill& e, int32_t kind);
 bool atEndTick(const Effect_Skill& e);
 // Nothing once the list is at its bound.
 std::shared_ptr<Point> addParticle(mVector<std::shared_ptr<Point>>& list, int32_t x, int32_t y);
-// Frame n of strip 1 or 2, wrapped into the strip; nothing for a missing
+// Frame n of strip 1 to 5, wrapped into the strip; nothing for a missing
 // strip.
 void draw(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform, int32_t anchor,
           mGraphics& g);
 int32_t frameCount(const Effect_Skill& e, int32_t strip);
+// The same from a grid strip.
+void drawGrid(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
+              int32_t anchor, mGraphics& g);
+// A straight shot from one point to another at the effect's speed, as a
+// particle: velocity, its flight's ticks in `life`, flown ticks in `frame`.
+std::shared_ptr<Point> launch(Effect_Skill& e, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+
+// --- the notation the class routines share (Tavrin, Vosk) ---
+
+// n ahead of the effect's facing, or of an object's; behind is the opposite.
+inline int32_t ahead(const Effect_Skill& e, int32_t n) { return e.dir == 2 ? n : -n; }
+inline int32_t behind(const Effect_Skill& e, int32_t n) { return -ahead(e, n); }
+inline int32_t aheadOf(const MainObject& o, int32_t n) { return o.face == 2 ? n : -n; }
+// Where a caster's fist is, whatever it stands on.
+inline int32_t handY(const MainObject& a) { return a.y - a.dy - a.hone / 3 * 2 + 10; }
+inline int32_t centreY(const MainObject& o) { return o.y - o.hone / 2; }
+// The centre of a body lifted off the ground.
+inline int32_t raisedCentreY(const MainObject& o) { return o.y - o.dy - o.hone / 2; }
+inline bool present(const std::shared_ptr<MainObject>& o) { return o && !MainObject::returnAction(o.get()); }
+void hurtIfMonster(MainObject& o);
+// End effect n/s lasting `time`.
+void endFor(const Effect_Skill& e, int32_t type, int32_t sub, int32_t time, int32_t x, int32_t y);
+// End effect n/s from a point aimed at an object.
+void endAimedAt(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, const MainObject& o);
+// The screen shake of the own player's casts.
+inline void shake(const Effect_Skill& e, int32_t chance, int32_t lo, int32_t hi) { e.addVir(chance, lo, hi, true); }
+// The hit sweep: the next fire result's object, one result a call in list
+// order; a result whose object is gone still uses up its call.
+std::shared_ptr<MainObject> nextSwept(Effect_Skill& e);
+// Sparks of `vecPoint2`, strip 1 by age, unmirrored.
+void paintSharedSparks(Effect_Skill& e, mGraphics& g);
 
 }  // namespace skillfx

@@ -16,6 +16,15 @@ const SkillTable& skillTable() {
     static const SkillTable table = [] {
         SkillTable t;
         registerGenericKinds(t);
+        registerTavrinVolleys(t);
+        registerTavrinDashes(t);
+        registerTavrinBarrage(t);
+        registerTavrinSea(t);
+        registerVoskSlashes(t);
+        registerVoskRisingBlades(t);
+        registerVoskJuggling(t);
+        registerVoskStorms(t);
+        registerVoskSea(t);
         return t;
     }();
     return table;

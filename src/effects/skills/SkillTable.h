@@ -23,7 +23,7 @@ struct Strip {
 // What an effect of a type starts with beyond what its creator gives: no
 // creator knows a type's strips, life, speed, hit tick or frame tables.
 struct Values {
-    std::array<Strip, 2> strips{};
+    std::array<Strip, 5> strips{};
     int32_t timeLive = 0;
     int32_t speed = 1;
     int32_t timeHit = 0;
@@ -34,12 +34,16 @@ struct Values {
     std::vector<std::array<int32_t, 2>> offsetTable3{};
     // The caster's feet become `xBegin`, `yBegin` (the point it returns to).
     bool saveCasterPoint = false;
+    // The caster's feet become `homeX`, `homeY` (where a storm puts it back).
+    bool saveCasterHome = false;
 };
 
 struct Row {
     Step update = nullptr;
     Paint paint = nullptr;
     Values values{};
+    // Undoes what `update` set on the caster, at any end of the effect.
+    Step release = nullptr;
 };
 
 // Skill-effect types by id: what each type does per tick, how it draws and
@@ -79,5 +83,14 @@ const SkillTable& skillTable();
 
 // One call per family file.
 void registerGenericKinds(SkillTable& t);
+void registerTavrinVolleys(SkillTable& t);
+void registerTavrinDashes(SkillTable& t);
+void registerTavrinBarrage(SkillTable& t);
+void registerTavrinSea(SkillTable& t);
+void registerVoskSlashes(SkillTable& t);
+void registerVoskRisingBlades(SkillTable& t);
+void registerVoskJuggling(SkillTable& t);
+void registerVoskStorms(SkillTable& t);
+void registerVoskSea(SkillTable& t);
 
 }  // namespace skillfx

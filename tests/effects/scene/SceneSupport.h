@@ -7,6 +7,7 @@
 #include <string>
 
 #include "effects/Effect_End.h"
+#include "effects/skills/Effect_Skill.h"
 #include "messages/FrameImage.h"
 #include "messages/ObjectData.h"
 #include "platform/Image.h"
@@ -15,6 +16,9 @@
 #include "platform/gfx/Color.h"
 #include "platform/mImage.h"
 #include "platform/unity/Texture2D.h"
+#include "world/GameScreen.h"
+#include "world/MainObject.h"
+#include "world/WorldSupport.h"
 
 namespace effectscene {
 
@@ -45,6 +49,24 @@ inline void putSheet(int32_t id, int w, int h, int frames, int rows, int border 
     auto handle = std::make_shared<mImage>();
     handle->image = image;
     ObjectData::tableOf(FrameImage::kEffectImages)[std::to_string(id)] = std::make_shared<MainImage>(handle);
+}
+
+// A monster standing in the world at (x, y).
+inline std::shared_ptr<MainObject> standing(int16_t id, int32_t x, int32_t y) {
+    auto o = worldtest::object(id, MainObject::kMonster, x, y);
+    o->hone = 40;
+    o->hp = 1000;
+    GameScreen::vecObject.addElement(o);
+    return o;
+}
+
+// A skill effect of `type` from a new attacker to a new target.
+inline std::shared_ptr<Effect_Skill> fromTo(int32_t type, int16_t id, int32_t x, int32_t y, int32_t toX) {
+    auto attacker = standing(id, x, y);
+    standing(static_cast<int16_t>(id + 1), toX, y);
+    Effect_Skill::Results results;
+    results.addElement(std::make_shared<Object_Effect_Skill>(static_cast<int16_t>(id + 1), MainObject::kMonster));
+    return std::make_shared<Effect_Skill>(type, 1, attacker, results);
 }
 
 // Any effect run `ticks` updates on.
