@@ -16,6 +16,10 @@ const SkillTable& skillTable() {
     static const SkillTable table = [] {
         SkillTable t;
         registerGenericKinds(t);
+        registerPlainStrikes(t);
+        registerLeapStrikes(t);
+        registerSpecialSkills(t);
+        registerSpecialBursts(t);
         return t;
     }();
     return table;

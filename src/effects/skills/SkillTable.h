@@ -34,6 +34,11 @@ struct Values {
     std::vector<std::array<int32_t, 2>> offsetTable3{};
     // The caster's feet become `xBegin`, `yBegin` (the point it returns to).
     bool saveCasterPoint = false;
+    // Otherwise they start as this offset (a pose drawn beside the caster).
+    int32_t xBegin = 0;
+    int32_t yBegin = 0;
+    // Particles a type's routine moves but never makes.
+    Step prepare = nullptr;
 };
 
 struct Row {
@@ -79,5 +84,9 @@ const SkillTable& skillTable();
 
 // One call per family file.
 void registerGenericKinds(SkillTable& t);
+void registerPlainStrikes(SkillTable& t);
+void registerLeapStrikes(SkillTable& t);
+void registerSpecialSkills(SkillTable& t);
+void registerSpecialBursts(SkillTable& t);
 
 }  // namespace skillfx
