@@ -16,17 +16,6 @@ namespace {
 
 class SpecialBursts : public SkillHarness {
 protected:
-    std::shared_ptr<Effect_Skill> special(int32_t type, int32_t duration, int32_t points = 1) {
-        auto skill = std::make_shared<MainSkill>(5, static_cast<int16_t>(type));
-        skill->kind = 2;
-        skill->dir = MainObject::kFaceRight;
-        skill->duration = duration;
-        skill->startTime = GameCanvas::clockMs;
-        mVector<std::shared_ptr<Point>> list;
-        for (int32_t i = 0; i < points; ++i) list.addElement(std::make_shared<Point>(100 + 30 * i, 140));
-        return std::make_shared<Effect_Skill>(skill, attacker, attacker->x, attacker->y, list);
-    }
-
     // The x of every end effect of a type, in order.
     static std::vector<int32_t> xsOf(int32_t type) {
         std::vector<int32_t> out;
@@ -91,7 +80,9 @@ TEST_F(SpecialBursts, EachSteppingParticleLeavesFiveMarksFortyPixelsApart) {
     std::vector<int32_t> firstRow;
     for (int32_t t = 0; t <= 33; ++t) {
         e->update();
-        if (t == 20) EXPECT_EQ(e->vecPoint.size(), 4);
+        if (t == 20) {
+            EXPECT_EQ(e->vecPoint.size(), 4);
+        }
         for (const auto& p : e->vecPoint2.list) {
             if (p->frame == 0 && p->y == attacker->y - 30) firstRow.push_back(p->x);
         }

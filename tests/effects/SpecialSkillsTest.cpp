@@ -19,16 +19,8 @@ protected:
     static constexpr int32_t kAimX = 120;
     static constexpr int32_t kAimY = 140;
 
-    // The record of a special skill read now, aimed at one point.
     std::shared_ptr<Effect_Skill> special(int32_t type, int32_t duration) {
-        auto skill = std::make_shared<MainSkill>(5, static_cast<int16_t>(type));
-        skill->kind = 2;
-        skill->dir = MainObject::kFaceRight;
-        skill->duration = duration;
-        skill->startTime = GameCanvas::clockMs;
-        mVector<std::shared_ptr<Point>> points;
-        points.addElement(std::make_shared<Point>(kAimX, kAimY));
-        return std::make_shared<Effect_Skill>(skill, attacker, attacker->x, attacker->y, points);
+        return SkillHarness::special(type, duration, 1, {kAimX, kAimY});
     }
 
     // One update with the clock held, then `ms` more on it.

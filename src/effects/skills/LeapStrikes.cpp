@@ -445,16 +445,6 @@ void paintWendrel_2(Effect_Skill& e, mGraphics& g) {
     if (between(e, 25, 30)) draw(e, 1, (e.tick - 25) / 3, a.x + e.xBegin, a.y + e.yBegin + 10, e.dir, 3, g);
 }
 
-constexpr Strip kPose{0, 40, 40};
-constexpr Strip kSpark{1, 20, 20};
-
-Row row(Step update, Paint paint, int32_t timeLive) {
-    Row r{update, paint, {}};
-    r.values.strips = {kPose, kSpark};
-    r.values.timeLive = timeLive;
-    return r;
-}
-
 template <typename F>
 Row with(Row r, F&& change) {
     change(r.values);
@@ -464,16 +454,16 @@ Row with(Row r, F&& change) {
 }  // namespace
 
 void registerLeapStrikes(SkillTable& t) {
-    t.add({93}, row(updateFennick_1, paintFennick_1, 34));
-    t.add({94}, row(updateFennick_2, paintFennick_2, 10));
-    t.add({22, 98}, row(updateTiblon_2, paintTiblon_2, 16));
-    t.add({100}, row(updateSholvak_2, paintSholvak_2, 12));
-    t.add({101}, row(updateSholvak_3, paintSholvak_3, 27));
-    t.add({103}, row(updateGast_1, paintGast_1, 14));
-    t.add({104}, with(row(updateGast_2, paintGast_2, 36), [](Values& v) { v.saveCasterPoint = true; }));
-    t.add({116}, row(updateWendrel_1, paintWendrel_1, 32));
-    t.add({117}, with(row(updateWendrel_2, paintWendrel_2, 32), [](Values& v) { v.yBegin = -20; }));
-    t.add({108}, with(row(updateYurn_2, paintYurn_2, 24), [](Values& v) { v.prepare = prepareYurn; }));
+    t.add({93}, stripRow(updateFennick_1, paintFennick_1, 34));
+    t.add({94}, stripRow(updateFennick_2, paintFennick_2, 10));
+    t.add({22, 98}, stripRow(updateTiblon_2, paintTiblon_2, 16));
+    t.add({100}, stripRow(updateSholvak_2, paintSholvak_2, 12));
+    t.add({101}, stripRow(updateSholvak_3, paintSholvak_3, 27));
+    t.add({103}, stripRow(updateGast_1, paintGast_1, 14));
+    t.add({104}, with(stripRow(updateGast_2, paintGast_2, 36), [](Values& v) { v.saveCasterPoint = true; }));
+    t.add({116}, stripRow(updateWendrel_1, paintWendrel_1, 32));
+    t.add({117}, with(stripRow(updateWendrel_2, paintWendrel_2, 32), [](Values& v) { v.yBegin = -20; }));
+    t.add({108}, stripRow(updateYurn_2, paintYurn_2, 24, prepareYurn));
 }
 
 }  // namespace skillfx

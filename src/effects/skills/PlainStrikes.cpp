@@ -123,28 +123,18 @@ void paintFall(Effect_Skill& e, mGraphics& g) {
     draw(e, 2, 0, e.x, e.y + 15, e.dir, 3, g);
 }
 
-constexpr Strip kBlow{0, 40, 40};
-constexpr Strip kDust{1, 20, 20};
-
-Row row(Step update, Paint paint, int32_t timeLive) {
-    Row r{update, paint, {}};
-    r.values.strips = {kBlow, kDust};
-    r.values.timeLive = timeLive;
-    return r;
-}
-
 }  // namespace
 
 void registerPlainStrikes(SkillTable& t) {
-    t.add({81}, row(updateMon10<0>, paintCycle, 6));
-    t.add({143}, row(updateMon10<11>, paintCycle, 6));
-    t.add({149}, row(updateMon10<8>, paintLunge, 6));
-    t.add({82}, row(updateMon11<0>, paintCycleToEnd, 6));
-    t.add({144}, row(updateMon11<11>, paintCycleToEnd, 6));
-    t.add({88}, row(updateGarrox<kRake88>, nullptr, 6));
-    t.add({89}, row(updateGarrox<kRake89>, nullptr, 6));
-    t.add({77}, row(updateOrsalie2, paintFall, 12));
-    t.add({131, 132}, row(updateTavrinMon16_17, nullptr, 12));
+    t.add({81}, stripRow(updateMon10<0>, paintCycle, 6));
+    t.add({143}, stripRow(updateMon10<11>, paintCycle, 6));
+    t.add({149}, stripRow(updateMon10<8>, paintLunge, 6));
+    t.add({82}, stripRow(updateMon11<0>, paintCycleToEnd, 6));
+    t.add({144}, stripRow(updateMon11<11>, paintCycleToEnd, 6));
+    t.add({88}, stripRow(updateGarrox<kRake88>, nullptr, 6));
+    t.add({89}, stripRow(updateGarrox<kRake89>, nullptr, 6));
+    t.add({77}, stripRow(updateOrsalie2, paintFall, 12));
+    t.add({131, 132}, stripRow(updateTavrinMon16_17, nullptr, 12));
 }
 
 }  // namespace skillfx

@@ -12,6 +12,14 @@
 
 namespace skillfx {
 
+Row stripRow(Step update, Paint paint, int32_t timeLive, Step prepare) {
+    Row r{update, paint, {}};
+    r.values.strips = {Strip{0, 40, 40}, Strip{1, 20, 20}};
+    r.values.timeLive = timeLive;
+    r.values.prepare = prepare;
+    return r;
+}
+
 void endAt(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y) {
     GameScreen::addEffectEnd(type, sub, x, y, e.dir, e.attachObject.get());
 }

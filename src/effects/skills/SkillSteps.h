@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "effects/skills/Effect_Skill.h"
+#include "effects/skills/SkillTable.h"
 
 class mGraphics;
 class MainObject;
@@ -12,6 +13,10 @@ class Point;
 // knock-back, shake, points on the target, the end rules and the capped
 // particle add.
 namespace skillfx {
+
+// A row on the two effect strips every boss and special type draws from
+// (a 40-pixel look and a 20-pixel part).
+Row stripRow(Step update, Paint paint, int32_t timeLive, Step prepare = nullptr);
 
 // Bound of each particle list, whatever a type adds per tick.
 constexpr int32_t kMaxParticles = 600;

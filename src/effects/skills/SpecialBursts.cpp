@@ -178,26 +178,16 @@ void updateMonster_DanhTron(Effect_Skill& e) {
     if (atEndTick(e)) endGivingBack(e);
 }
 
-constexpr Strip kLook{0, 40, 40};
-constexpr Strip kPart{1, 20, 20};
-
-Row row(Step update, Paint paint, int32_t timeLive) {
-    Row r{update, paint, {}};
-    r.values.strips = {kLook, kPart};
-    r.values.timeLive = timeLive;
-    return r;
-}
-
 }  // namespace
 
 void registerSpecialBursts(SkillTable& t) {
-    t.add({10005}, row(updateNoNangLuong1, nullptr, 0));
-    t.add({10006}, row(updateNoNangLuong2, paintPoints, 0));
-    t.add({10007}, row(updateNoNangLuong3, paintNoNangLuong3, 7));
-    t.add({10008}, row(updateNoTheoHuong_1, paintLeftBehind, 0));
-    t.add({10009}, row(updateNoTheoHuong_2, nullptr, 30));
-    t.add({10018}, row(updateMonster_Chay_Thang, paintRunners, 0));
-    t.add({10023}, row(updateMonster_DanhTron, nullptr, 4));
+    t.add({10005}, stripRow(updateNoNangLuong1, nullptr, 0));
+    t.add({10006}, stripRow(updateNoNangLuong2, paintPoints, 0));
+    t.add({10007}, stripRow(updateNoNangLuong3, paintNoNangLuong3, 7));
+    t.add({10008}, stripRow(updateNoTheoHuong_1, paintLeftBehind, 0));
+    t.add({10009}, stripRow(updateNoTheoHuong_2, nullptr, 30));
+    t.add({10018}, stripRow(updateMonster_Chay_Thang, paintRunners, 0));
+    t.add({10023}, stripRow(updateMonster_DanhTron, nullptr, 4));
 }
 
 }  // namespace skillfx

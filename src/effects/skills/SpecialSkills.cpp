@@ -230,29 +230,18 @@ void paintHook3(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.vecPoint.list) draw(e, 1, p->value, e.attacker->x, e.attacker->y + p->y, e.dir, 33, g);
 }
 
-constexpr Strip kLook{0, 40, 40};
-constexpr Strip kPart{1, 20, 20};
-
-Row row(Step update, Paint paint, int32_t timeLive, Step prepare = nullptr) {
-    Row r{update, paint, {}};
-    r.values.strips = {kLook, kPart};
-    r.values.timeLive = timeLive;
-    r.values.prepare = prepare;
-    return r;
-}
-
 }  // namespace
 
 void registerSpecialSkills(SkillTable& t) {
-    t.add({10001}, row(update_Vault1, paintVault_1, 0));
-    t.add({10002}, row(updateVault2, paintVault2, 22));
-    t.add({10003}, row(endByDuration, paintAegis_1, 0));
-    t.add({10004}, row(updateAegis2, paintAegis2, 24));
-    t.add({10010, 10013}, row(updateArcane1, paintOnCaster, 0));
-    t.add({10011}, row(updateArcane2, paintPoints, 0));
-    t.add({10024}, row(updateArcane2, paintArcane24, 0));
-    t.add({10012}, row(updatearcane3, paintarcane3, 16, launchArcane3));
-    t.add({10015}, row(updateHook3, paintHook3, 36, prepareHook3));
+    t.add({10001}, stripRow(update_Vault1, paintVault_1, 0));
+    t.add({10002}, stripRow(updateVault2, paintVault2, 22));
+    t.add({10003}, stripRow(endByDuration, paintAegis_1, 0));
+    t.add({10004}, stripRow(updateAegis2, paintAegis2, 24));
+    t.add({10010, 10013}, stripRow(updateArcane1, paintOnCaster, 0));
+    t.add({10011}, stripRow(updateArcane2, paintPoints, 0));
+    t.add({10024}, stripRow(updateArcane2, paintArcane24, 0));
+    t.add({10012}, stripRow(updatearcane3, paintarcane3, 16, launchArcane3));
+    t.add({10015}, stripRow(updateHook3, paintHook3, 36, prepareHook3));
 }
 
 }  // namespace skillfx
