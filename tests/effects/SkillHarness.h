@@ -2,6 +2,7 @@
 // A stage for skill effects: the end-effect stage with an attacker and a
 // target on it, fire results to carry, and a run of any type to its end
 // that counts what it made.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -11,7 +12,9 @@
 #include "effects/EffectHarness.h"
 #include "effects/EffectNum.h"
 #include "effects/skills/Effect_Skill.h"
+#include "world/MainSkill.h"
 #include "world/Player.h"
+#include "world/Point.h"
 
 namespace effecttest {
 
@@ -48,6 +51,21 @@ protected:
     }
 
     std::shared_ptr<Effect_Skill> make(int32_t type) { return std::make_shared<Effect_Skill>(type, 1, attacker, hitOnTarget()); }
+
+    // A special skill of the attacker as the server's special-skill message
+    // records it, read now and aimed at `points` points 30 pixels apart
+    // from `aim`.
+    std::shared_ptr<Effect_Skill> special(int32_t type, int32_t duration, int32_t points = 1,
+                                          std::array<int32_t, 2> aim = {100, 140}) {
+        auto skill = std::make_shared<MainSkill>(5, static_cast<int16_t>(type));
+        skill->kind = 2;
+        skill->dir = MainObject::kFaceRight;
+        skill->duration = duration;
+        skill->startTime = GameCanvas::clockMs;
+        mVector<std::shared_ptr<Point>> list;
+        for (int32_t i = 0; i < points; ++i) list.addElement(std::make_shared<Point>(aim[0] + 30 * i, aim[1]));
+        return std::make_shared<Effect_Skill>(skill, attacker, attacker->x, attacker->y, list);
+    }
 
     // The own player on stage in the attacker's place.
     void ownPlayerAttacks() {

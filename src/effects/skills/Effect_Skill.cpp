@@ -48,12 +48,14 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> splashSkill, std::shared_p
     attacker = std::move(from);
     resultApplied = true;
     takeTypeValues();
+    prepareType();
 }
 
 Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<MainObject> from, Results results) {
     level = skillLevel;
     if (!startFromResults(type, from, std::move(results)) || !targetObject || !attacker) return;
     aimAtTarget(attacker->x, endfx::centreY(*attacker));
+    prepareType();
 }
 
 Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<MainObject> from, Results results,
@@ -61,6 +63,7 @@ Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<Mai
     level = skillLevel;
     if (!startFromResults(type, from, std::move(results)) || !targetObject || !attacker) return;
     aimAtTarget(px, py);
+    prepareType();
 }
 
 bool Effect_Skill::startFromResults(int32_t type, const std::shared_ptr<MainObject>& from, Results results) {
@@ -110,6 +113,8 @@ void Effect_Skill::takeTypeValues() {
         const auto& s = v.strips[i];
         if (s.id >= 0) *slots[i] = std::make_shared<FrameImage>(s.id, s.w, s.h);
     }
+    xBegin = v.xBegin;
+    yBegin = v.yBegin;
     if (v.saveCasterPoint && attacker) {
         xBegin = attacker->x;
         yBegin = attacker->y;
@@ -118,6 +123,12 @@ void Effect_Skill::takeTypeValues() {
         homeX = attacker->x;
         homeY = attacker->y;
     }
+}
+
+// After the position and aim are known: a type's own particles or launch.
+void Effect_Skill::prepareType() {
+    const auto* row = skillfx::skillTable().find(typeEffect);
+    if (row && row->values.prepare) row->values.prepare(*this);
 }
 
 void Effect_Skill::update() {

@@ -112,4 +112,5 @@ private:
     bool startFromResults(int32_t type, const std::shared_ptr<MainObject>& from, Results results);
     void aimAtTarget(int32_t fromX, int32_t fromY);
     void takeTypeValues();
+    void prepareType();
 };

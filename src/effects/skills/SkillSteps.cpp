@@ -1,7 +1,11 @@
 #include "effects/skills/SkillSteps.h"
 
+#include <algorithm>
+#include <array>
+
 #include "effects/end/EndSteps.h"
 #include "messages/FrameImage.h"
+#include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 #include "world/Point.h"
@@ -9,8 +13,20 @@
 
 namespace skillfx {
 
+Row stripRow(Step update, Paint paint, int32_t timeLive, Step prepare) {
+    Row r{update, paint, {}};
+    r.values.strips = {Strip{0, 40, 40}, Strip{1, 20, 20}};
+    r.values.timeLive = timeLive;
+    r.values.prepare = prepare;
+    return r;
+}
+
 void endAt(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y) {
     GameScreen::addEffectEnd(type, sub, x, y, e.dir, e.attachObject.get());
+}
+
+void endAtFor(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, int32_t time) {
+    GameScreen::addEffectEnd(type, sub, x, y, time, e.dir, e.attachObject.get());
 }
 
 void endNearTarget(const Effect_Skill& e, int32_t type, int32_t sub) {
@@ -24,6 +40,7 @@ void knock(const Effect_Skill& e, int32_t kind) {
 }
 
 bool atEndTick(const Effect_Skill& e) { return e.tick >= e.timeLive; }
+bool pastDuration(const Effect_Skill& e) { return GameCanvas::clockMs - e.timeBegin >= e.timeDuration; }
 
 std::shared_ptr<Point> addParticle(mVector<std::shared_ptr<Point>>& list, int32_t x, int32_t y) {
     if (list.size() >= kMaxParticles) return nullptr;
@@ -46,10 +63,6 @@ FrameImage* stripOf(const Effect_Skill& e, int32_t strip) {
 
 void hurtIfMonster(MainObject& o) {
     if (o.category == MainObject::kMonster && o.action != MainObject::kDead) o.action = MainObject::kSpecial;
-}
-
-void endFor(const Effect_Skill& e, int32_t type, int32_t sub, int32_t time, int32_t x, int32_t y) {
-    GameScreen::addEffectEnd(type, sub, x, y, time, e.dir, e.attachObject.get());
 }
 
 void endAimedAt(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, const MainObject& o) {
@@ -97,6 +110,66 @@ std::shared_ptr<Point> launch(Effect_Skill& e, int32_t fromX, int32_t fromY, int
     shot->vy = flight.vy;
     shot->life = flight.steps;
     return shot;
+}
+
+bool casterPresent(const Effect_Skill& e) { return !e.checkNullObject(Effect_Skill::kAttackerGone); }
+bool targetPresent(const Effect_Skill& e) { return !e.checkNullObject(Effect_Skill::kTargetGone); }
+
+void giveCasterBack(Effect_Skill& e) {
+    if (!e.attacker) return;
+    e.attacker->hidden = false;
+    e.attacker->dy = 0;
+    e.attacker->forcedVx = 0;
+    e.attacker->forcedVy = 0;
+}
+
+void endGivingBack(Effect_Skill& e) {
+    giveCasterBack(e);
+    e.removeEff();
+}
+
+void endByDuration(Effect_Skill& e) {
+    if (pastDuration(e)) endGivingBack(e);
+}
+
+// What is left of the skill's time less 200 ms, kept within what an end
+// effect's 16-bit time holds rather than wrapping to a negative one.
+int32_t auraLength(const Effect_Skill& e) {
+    const int64_t left = e.timeBegin + e.timeDuration - GameCanvas::clockMs - 200;
+    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, 32767));
+}
+
+void auraOnCaster(Effect_Skill& e) {
+    if (e.tick != 5 || !casterPresent(e)) return;
+    endAtFor(e, 30, 2, e.attacker->x, endfx::centreY(*e.attacker), auraLength(e));
+}
+
+void stepPointsFrom(Effect_Skill& e, int32_t fromTick) {
+    if (e.tick >= fromTick) {
+        for (const auto& p : e.vecPos.list) {
+            if (p) p->frame += 1;
+        }
+    }
+    endByDuration(e);
+}
+
+void paintQuad(const Effect_Skill& e, int32_t strip, int32_t f, int32_t px, int32_t py, mGraphics& g) {
+    constexpr std::array<std::array<int32_t, 2>, 4> kCorners{{{0, 40}, {2, 36}, {1, 24}, {3, 0}}};
+    for (const auto& [transform, anchor] : kCorners) draw(e, strip, f, px, py, transform, anchor, g);
+}
+
+void paintPoints(Effect_Skill& e, mGraphics& g) {
+    for (const auto& p : e.vecPos.list) {
+        if (p) paintQuad(e, 2, p->value + (p->frame / 3) % 2, p->x, p->y, g);
+    }
+}
+
+std::shared_ptr<MainObject> resultObject(const Effect_Skill& e, int32_t index) {
+    const auto r = e.targetList.elementAt(index);
+    if (!r) return nullptr;
+    auto o = MainObject::get_Object(r->objId, r->objCategory);
+    if (!o || MainObject::returnAction(o.get())) return nullptr;
+    return o;
 }
 
 }  // namespace skillfx

@@ -4,8 +4,10 @@
 
 #include "effects/skills/Effect_Skill.h"
 #include "world/MainObject.h"
+#include "effects/skills/SkillTable.h"
 
 class mGraphics;
+class MainObject;
 class Point;
 
 // Steps the skill-effect routines share: end effects at a point, the
@@ -13,17 +15,25 @@ class Point;
 // particle add and the class routines' notation.
 namespace skillfx {
 
+// A row on the two effect strips every boss and special type draws from
+// (a 40-pixel look and a 20-pixel part).
+Row stripRow(Step update, Paint paint, int32_t timeLive, Step prepare = nullptr);
+
 // Bound of each particle list, whatever a type adds per tick.
 constexpr int32_t kMaxParticles = 600;
 
 // End effect n/s at a point, with the effect's direction and owner.
 void endAt(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y);
 // The same a little off the target point (±15 each way).
+// The seven-argument form: end effect n/s at a point lasting `time`.
+void endAtFor(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, int32_t time);
 void endNearTarget(const Effect_Skill& e, int32_t type, int32_t sub);
 void endAtTargetPoint(const Effect_Skill& e, int32_t type, int32_t sub);
 void knock(const Effect_Skill& e, int32_t kind);
 // The end tick of most kinds: the first update with tick >= timeLive.
 bool atEndTick(const Effect_Skill& e);
+// The end of the special skills: their duration has run out on the clock.
+bool pastDuration(const Effect_Skill& e);
 // Nothing once the list is at its bound.
 std::shared_ptr<Point> addParticle(mVector<std::shared_ptr<Point>>& list, int32_t x, int32_t y);
 // Frame n of strip 1 to 5, wrapped into the strip; nothing for a missing
@@ -51,8 +61,6 @@ inline int32_t centreY(const MainObject& o) { return o.y - o.hone / 2; }
 inline int32_t raisedCentreY(const MainObject& o) { return o.y - o.dy - o.hone / 2; }
 inline bool present(const std::shared_ptr<MainObject>& o) { return o && !MainObject::returnAction(o.get()); }
 void hurtIfMonster(MainObject& o);
-// End effect n/s lasting `time`.
-void endFor(const Effect_Skill& e, int32_t type, int32_t sub, int32_t time, int32_t x, int32_t y);
 // End effect n/s from a point aimed at an object.
 void endAimedAt(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, const MainObject& o);
 // The screen shake of the own player's casts.
@@ -62,5 +70,34 @@ inline void shake(const Effect_Skill& e, int32_t chance, int32_t lo, int32_t hi)
 std::shared_ptr<MainObject> nextSwept(Effect_Skill& e);
 // Sparks of `vecPoint2`, strip 1 by age, unmirrored.
 void paintSharedSparks(Effect_Skill& e, mGraphics& g);
+
+// The boss and special routines: presence tests, the caster given back at
+// any end, and the objects of the fire results still on the map.
+bool casterPresent(const Effect_Skill& e);
+bool targetPresent(const Effect_Skill& e);
+// Whatever a routine did to its caster's pose, an end leaves it standing
+// visible on the ground with no forced move.
+void giveCasterBack(Effect_Skill& e);
+void endGivingBack(Effect_Skill& e);
+template <typename F>
+void forEachResult(const Effect_Skill& e, F&& f);
+
+// The special skills' shared steps: the end by duration, the aura end
+// effect on the caster on tick 5, the skill points' tick counts stepped
+// from a tick on, and the figure mirrored into four corners of a point.
+void endByDuration(Effect_Skill& e);
+int32_t auraLength(const Effect_Skill& e);
+void auraOnCaster(Effect_Skill& e);
+void stepPointsFrom(Effect_Skill& e, int32_t fromTick);
+void paintQuad(const Effect_Skill& e, int32_t strip, int32_t f, int32_t px, int32_t py, mGraphics& g);
+void paintPoints(Effect_Skill& e, mGraphics& g);
+std::shared_ptr<MainObject> resultObject(const Effect_Skill& e, int32_t index);
+
+template <typename F>
+void forEachResult(const Effect_Skill& e, F&& f) {
+    for (int32_t i = 0; i < e.targetList.size(); ++i) {
+        if (const auto o = resultObject(e, i)) f(*o);
+    }
+}
 
 }  // namespace skillfx

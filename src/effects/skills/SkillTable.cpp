@@ -25,6 +25,10 @@ const SkillTable& skillTable() {
         registerVoskJuggling(t);
         registerVoskStorms(t);
         registerVoskSea(t);
+        registerPlainStrikes(t);
+        registerLeapStrikes(t);
+        registerSpecialSkills(t);
+        registerSpecialBursts(t);
         return t;
     }();
     return table;

@@ -36,6 +36,11 @@ struct Values {
     bool saveCasterPoint = false;
     // The caster's feet become `homeX`, `homeY` (where a storm puts it back).
     bool saveCasterHome = false;
+    // Otherwise they start as this offset (a pose drawn beside the caster).
+    int32_t xBegin = 0;
+    int32_t yBegin = 0;
+    // Particles a type's routine moves but never makes.
+    Step prepare = nullptr;
 };
 
 struct Row {
@@ -92,5 +97,9 @@ void registerVoskRisingBlades(SkillTable& t);
 void registerVoskJuggling(SkillTable& t);
 void registerVoskStorms(SkillTable& t);
 void registerVoskSea(SkillTable& t);
+void registerPlainStrikes(SkillTable& t);
+void registerLeapStrikes(SkillTable& t);
+void registerSpecialSkills(SkillTable& t);
+void registerSpecialBursts(SkillTable& t);
 
 }  // namespace skillfx

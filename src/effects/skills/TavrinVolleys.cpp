@@ -50,7 +50,7 @@ void jab(Effect_Skill& e) {
 // The glow behind the caster as it winds up.
 void windUp(Effect_Skill& e, int32_t type, int32_t time) {
     e.addSound(6);
-    endFor(e, type, 0, time, e.x + behind(e, 15), e.y);
+    endAtFor(e, type, 0, e.x + behind(e, 15), e.y, time);
 }
 
 // Sparks rise from the caster's feet while it lives (none in low graphics).

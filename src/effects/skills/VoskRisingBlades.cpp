@@ -117,7 +117,7 @@ void risingNew(Effect_Skill& e) {
         onTarget(e, 19);
         besideCaster(e, 16, 1, 20, -5);
     }
-    if (t == 12) endFor(e, 30, 0, 300, e.attacker->x, centreY(*e.attacker));
+    if (t == 12) endAtFor(e, 30, 0, e.attacker->x, centreY(*e.attacker), 300);
     if (t == 22) {
         e.addSound(8);
         slash(e);

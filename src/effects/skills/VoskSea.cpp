@@ -61,7 +61,7 @@ void seaSlash(Effect_Skill& e) {
     for (const Aura& a : s.auras) {
         if (a.tick != e.tick || !caster) continue;
         const MainObject& c = *e.attacker;
-        endFor(e, 30, 0, a.time, c.x, a.atHead ? c.y - c.hone : centreY(c));
+        endAtFor(e, 30, 0, c.x, a.atHead ? c.y - c.hone : centreY(c), a.time);
     }
     if (s.lifts && caster) lift(e);
     if (on(s.sparkTicks, e.tick)) {
