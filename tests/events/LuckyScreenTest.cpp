@@ -71,6 +71,37 @@ TEST_F(LuckyWheel, PrizesStandOnTheOuterThenTheInnerRing) {
     }
 }
 
+// Lit steps: the hub blinks 9 times, the rim 68 and the glow 93; steps
+// outside a table show the unlit frame.
+TEST_F(LuckyWheel, TheLightTablesLightTheirStepsAndStayInsideThemselves) {
+    const struct {
+        int32_t (*frame)(int32_t);
+        int size;
+        int lit;
+        std::vector<int> firstLit;
+    } tables[] = {
+        {&LuckyScreen::hubFrame, LuckyScreen::kHubFrames, 9, {5, 6, 12, 13}},
+        {&LuckyScreen::rimFrame, LuckyScreen::kRimFrames, 68, {3, 4, 5, 8}},
+        {&LuckyScreen::glowFrame, LuckyScreen::kGlowFrames, 93, {3, 4, 5, 8}},
+    };
+    for (const auto& t : tables) {
+        int lit = 0;
+        std::vector<int> first;
+        for (int i = 0; i < t.size; ++i) {
+            lit += t.frame(i);
+            if (t.frame(i) && first.size() < 4) first.push_back(i);
+        }
+        EXPECT_EQ(lit, t.lit) << t.size;
+        EXPECT_EQ(first, t.firstLit) << t.size;
+        EXPECT_EQ(t.frame(-1), 0) << t.size;
+        EXPECT_EQ(t.frame(t.size), 0) << t.size;
+    }
+    EXPECT_EQ(LuckyScreen::rimFrame(137), 1);
+    EXPECT_EQ(LuckyScreen::rimFrame(136), 0);
+    EXPECT_EQ(LuckyScreen::glowFrame(185), 1);
+    EXPECT_EQ(LuckyScreen::glowFrame(186 - 3), 0);
+}
+
 TEST_F(LuckyWheel, ASpinRunsItsFourStatesIn183FramesAndRevealsTheResults) {
     setPrizes(14);
     wheel->setPosPotion();
