@@ -306,10 +306,12 @@ public:
     virtual void ChuyenHoa(Message& m);
     virtual void Clan(Message& m);
     virtual void Clan_Fight(Message& m);
-    virtual void Event(Message&) {}
+    // The event games (80): event 0 the dice game, by action.
+    virtual void Event(Message& m);
     virtual void getDamList(Message& m);
     virtual void getInfoClanDao(Message& m);
-    virtual void Hanh_Trinh(Message&) {}
+    // The journey (79): action 4 opens the journey board.
+    virtual void Hanh_Trinh(Message& m);
     virtual void infoFashion(Message& m);
     // The quest list and its changes (-23), and the progress of one
     // requirement (25).
@@ -321,9 +323,11 @@ public:
     static std::shared_ptr<MainQuest> QuestFinish(myReader& r);
     // The auction list (-91): action 0 opens it, action 1 updates a lot.
     virtual void ListDauGia(Message& m);
-    virtual void ListTichCongDon(Message&) {}
-    virtual void ListTichNapThe(Message&) {}
-    virtual void ListTichTieu(Message&) {}
+    // The milestone reward lists (-97 stacking, -90 top-up, -96 spending):
+    // action 0 opens one, action 2 marks a claim or sets a row's amount.
+    virtual void ListTichCongDon(Message& m);
+    virtual void ListTichNapThe(Message& m);
+    virtual void ListTichTieu(Message& m);
     virtual void Main_char_Info(Message& m);
     // The player market (44): action 2 opens it, 3 and 9 fill a tab with
     // listings, 8 offers the page chooser.
@@ -362,7 +366,9 @@ public:
     virtual void PvP_Thong_Bao(Message& m);
     virtual void Quay_Goal(Message&) {}
     virtual void Quay_oc_sen(Message&) {}
-    virtual void Quay_So(Message&) {}
+    // The lucky wheel (54): action 0 opens it, 1 and 2 spin it with the
+    // prizes won, 3 sets out its prizes.
+    virtual void Quay_So(Message& m);
     virtual void Read_Sudo(Message& m);
     virtual void readAttribute(Message& m);
     // The split screen's rebuild modes (-67).

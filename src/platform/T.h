@@ -352,6 +352,18 @@ public:
     static inline std::string claimedCaption;
     static inline std::string spendingTitle;
     static inline std::string stackingTitle;
+    // The lucky wheel's prize reveal.
+    static inline std::string treasureTitle;
+    // The dice game.
+    static inline std::string betCaption;
+    static inline std::string allInCaption;
+    static inline std::string overSide;
+    static inline std::string underSide;
+    static inline std::string diceAmountPrompt;
+    static inline std::string diceAmountRefused;
+    static inline std::string betStakeLabel;
+    static inline std::string betSideLabel;
+    static inline std::string betHistoryTitle;
     // After an experience gain; a skill raised; the ghost's wake-up notice.
     static inline std::string xpSuffix;
     static inline std::string skillLevelUpText;

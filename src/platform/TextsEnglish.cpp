@@ -247,6 +247,18 @@ const TextTable& TextTable::english() {
                 {&T::claimedCaption, "Received"},
                 {&T::spendingTitle, "RUBIES Milestones"},
                 {&T::stackingTitle, "Accumulation"},
+                // The lucky wheel's prize reveal.
+                {&T::treasureTitle, "Treasure"},
+                // The dice game.
+                {&T::betCaption, "Bet"},
+                {&T::allInCaption, "All in"},
+                {&T::overSide, "Over"},
+                {&T::underSide, "Under"},
+                {&T::diceAmountPrompt, "Amount (1000 - 500.000)"},
+                {&T::diceAmountRefused, "Please enter an amount divisible by 1000 and less than 500,000. E.g 1000, 5000, 25000, ..."},
+                {&T::betStakeLabel, "Bet:"},
+                {&T::betSideLabel, "Prediction:"},
+                {&T::betHistoryTitle, "Bet History"},
                 {&T::xpSuffix, "xp"},
                 {&T::skillLevelUpText, " Level Up"},
                 {&T::ghostWakeNotice, "Complete the series of Skill to wake up the character"},

@@ -245,6 +245,18 @@ const TextTable& TextTable::vietnamese() {
                 {&T::claimedCaption, "Đã Nhận"},
                 {&T::spendingTitle, "Tích tiêu Ruby"},
                 {&T::stackingTitle, "Tích Luỹ Cộng Dồn"},
+                // The lucky wheel's prize reveal.
+                {&T::treasureTitle, "Kho Báu"},
+                // The dice game.
+                {&T::betCaption, "Đặt cược"},
+                {&T::allInCaption, "Tất tay"},
+                {&T::overSide, "Tài"},
+                {&T::underSide, "Xỉu"},
+                {&T::diceAmountPrompt, "Nhập số tiền (1000 - 500.000)"},
+                {&T::diceAmountRefused, "Vui lòng nhập số tiền chia hết cho 1000 và nhỏ hơn 500.000. Ví dụ 1000, 5000, 25000, ..."},
+                {&T::betStakeLabel, "Đã cược:"},
+                {&T::betSideLabel, "Cửa:"},
+                {&T::betHistoryTitle, "Lịch Sử Đặt Cược"},
                 {&T::xpSuffix, "xp"},
                 {&T::skillLevelUpText, " Lên cấp"},
                 {&T::ghostWakeNotice, "Thực hiện đúng dãy kỹ năng để đánh thức nhân vật"},

@@ -1,9 +1,11 @@
 // Feeds arbitrary event, timer and daily messages (countdowns, timers,
 // giant bosses, achievements, the exchange and decoration events, trees,
-// the team battle, the login gift, marks, item bubbles, the payment notice
-// and the life-and-death area) through their handlers on a ready map, then
-// runs world frames and the dialogs they opened, so that counts, indexes
-// and part rows meet every kind of damaged payload.
+// the team battle, the login gift, marks, item bubbles, the payment notice,
+// the life-and-death area, the lucky wheel, the dice game, the journey
+// board and the milestone reward lists) through their handlers on a ready
+// map, then runs world frames, the dialogs they opened and the wheels' spin
+// steps, so that counts, indexes and part rows meet every kind of damaged
+// payload.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,14 +14,16 @@
 
 #include "FuzzRecords.h"
 #include "ReadyWorld.h"
+#include "events/LuckyScreen.h"
 #include "events/MsgShowGift.h"
+#include "events/TaiXiuScreen.h"
 #include "messages/ReadMessenge.h"
 #include "messages/GlobalMessageHandler.h"
 #include "net/Message.h"
 #include "platform/T.h"
 
 namespace {
-constexpr int8_t kCommands[] = {-61, -73, -79, 37, 47, 75, 71, 51, 60, 65, 64, 99, 73};
+constexpr int8_t kCommands[] = {-61, -73, -79, 37, 47, 75, 71, 51, 60, 65, 64, 99, 73, 54, 80, 79, -90, -96, -97};
 constexpr int32_t kFrames = 3;
 }  // namespace
 
@@ -41,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GameCanvas::gameScreen->update();
         if (const auto dialog = GameCanvas::currentDialog.dialog()) dialog->update();
         if (const auto overlay = GameCanvas::overlayDialog) overlay->update();
+        if (LuckyScreen::instance) LuckyScreen::instance->UpdateStepQuaySo();
+        if (TaiXiuScreen::instance) TaiXiuScreen::instance->UpdateStepQuaySo();
     }
     GameCanvas::currentDialog.reset();
     GameCanvas::overlayDialog.reset();

@@ -1,0 +1,130 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/EffectList.h"
+#include "effects/MainEffect.h"
+#include "net/mVector.h"
+#include "ui/MainScreen.h"
+#include "world/Item_Drop.h"
+
+class FrameImage;
+class MainItem;
+class iCommand;
+class mGraphics;
+class mImage;
+
+// The lucky wheel: a panel over the world with the prizes on two rings
+// about a hub, the ticket count and three image buttons. The server answers
+// a spin with the prizes won; the screen then plays a fixed animation (a
+// spark flies into the hub, the prizes vanish one by one, a reel rolls in
+// the hub while the rim blinks) and ends in the reward dialog. The other
+// wheels and the dice game are built on it.
+class LuckyScreen : public MainScreen {
+public:
+    using Gifts = Item_Drop::Gifts;
+    using Place = std::array<int32_t, 2>;
+
+    static constexpr int32_t kClose = -1;
+    static constexpr int32_t kTop = 1;
+    static constexpr int32_t kSpin = 2;
+
+    static constexpr int32_t kIdle = 0;
+    static constexpr int32_t kStart = 1;
+    static constexpr int32_t kVanish = 2;
+    static constexpr int32_t kReel = 3;
+    static constexpr int32_t kReveal = 4;
+
+    static constexpr int32_t kWidth = 260;
+    static constexpr int32_t kHeight = 215;
+    static constexpr int32_t kMaxEffects = 50;
+    static constexpr int32_t kOuterSlots = 8;
+    static constexpr int16_t kTicketId = 232;
+    static constexpr int8_t kRevealKind = 20;
+    static constexpr int32_t kHubFrames = 38;
+    static constexpr int32_t kRimFrames = 139;
+    static constexpr int32_t kGlowFrames = 186;
+
+    static inline std::shared_ptr<LuckyScreen> instance;
+    static inline std::vector<std::shared_ptr<mImage>> wheelImages;
+    static inline mVector<std::shared_ptr<MainItem>> prizeList;
+
+    EffectList<MainEffect> effectList{kMaxEffects};
+    std::shared_ptr<iCommand> cmdClose;
+    std::shared_ptr<iCommand> cmdTop;
+    std::shared_ptr<iCommand> cmdSpin1;
+    std::shared_ptr<iCommand> cmdSpin2;
+    std::shared_ptr<FrameImage> imgTop;
+    std::shared_ptr<FrameImage> imgSpin1;
+    std::shared_ptr<FrameImage> imgSpin2;
+    std::shared_ptr<MainItem> ticketItem;
+    std::shared_ptr<Gifts> resultList;
+    // Where each prize of the shared list stands, in list order.
+    std::vector<Place> prizePlaces;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t w = kWidth;
+    int32_t h = kHeight;
+    int32_t focusIndex = -1;
+    int32_t lightIndex = 0;
+    int32_t wheelX = 0;
+    int32_t wheelY = 0;
+    int32_t buttonX = 0;
+    int32_t buttonY = 0;
+    int32_t buttonGap = 0;
+    int32_t reelIndex = 0;
+    int32_t tick = 0;
+    int32_t spinOption = 0;
+    int32_t state = kIdle;
+    int32_t hiddenCount = 0;
+
+    LuckyScreen();
+
+    // The light tables: 1 where the hub, rim or glow shows its lit frame.
+    static int32_t hubFrame(int32_t step);
+    static int32_t rimFrame(int32_t step);
+    static int32_t glowFrame(int32_t step);
+    // A ring place: the centre moved by radius at that angle (cos and sine
+    // at scale 1024, divided by 1000 as the wheel art expects).
+    static Place ringPlace(int32_t cx, int32_t cy, int32_t angle, int32_t radius);
+
+    // The server's spin result: the prizes won, shown once the spin ends.
+    void startSpin(std::shared_ptr<Gifts> results);
+    void dataDialog(std::shared_ptr<Gifts> results) { resultList = std::move(results); }
+    // Floating text on the wheel, in the first finished slot.
+    void addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
+                           std::shared_ptr<FrameImage> strip, int32_t frameValue);
+
+    virtual void setPosPotion();
+    virtual void paintVongQuay(mGraphics& g);
+    virtual void loadImgVongQuay();
+    virtual void UpdateStepQuaySo();
+    virtual int32_t updateNumve();
+
+    void paint(mGraphics& g) override;
+    void paintEff(mGraphics& g, bool topOnly);
+    void update() override;
+    void commandPointer(int32_t id, int32_t subId) override;
+    void updatekey() override;
+    void updatePointer() override;
+
+protected:
+    // The commands in focus order: top, spin 1, spin 2, then close.
+    mVector<std::shared_ptr<iCommand>> buttons;
+    void goBack();
+    void placeButtons();
+    void paintPrizes(mGraphics& g);
+    void paintReel(mGraphics& g);
+    void paintHub(mGraphics& g);
+    void paintPrize(mGraphics& g, int32_t index, int32_t px, int32_t py);
+
+private:
+    void stepStart();
+    void stepVanish();
+    void stepReel();
+    void stepReveal();
+    void moveFocus(int32_t by);
+};
