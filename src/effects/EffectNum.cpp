@@ -156,6 +156,18 @@ void EffectNum::createEffNum(int32_t number, int32_t second, int32_t startX, int
     timeLive += kCountExtraLife;
 }
 
+std::shared_ptr<EffectNum> EffectNum::textWithIcon(const std::string& effectText, int32_t startX, int32_t startY,
+                                                   int32_t kind, std::shared_ptr<FrameImage> strip,
+                                                   int32_t frameValue) {
+    auto number = std::make_shared<EffectNum>();
+    if (strip) {
+        number->frameImage = std::move(strip);
+        number->frame = frameValue;
+    }
+    number->createEffNum(effectText, startX, startY, kind);
+    return number;
+}
+
 void EffectNum::createEffNum(const std::string& effectText, int32_t startX, int32_t startY, int32_t kind) {
     const TextKind& row = textKindOf(kind);
     text = effectText;

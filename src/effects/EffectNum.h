@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "effects/MainEffect.h"
 
+class FrameImage;
 class mFont;
 
 // A number or a short text that rises from a point, slows down, stands and
@@ -34,6 +36,10 @@ public:
 
     void createEffNum(int32_t number, int32_t second, int32_t startX, int32_t startY, int32_t numberStyle);
     void createEffNum(const std::string& effectText, int32_t startX, int32_t startY, int32_t kind);
+    // The text form with an optional icon: frame `frameValue` of `strip`.
+    static std::shared_ptr<EffectNum> textWithIcon(const std::string& effectText, int32_t startX, int32_t startY,
+                                                   int32_t kind, std::shared_ptr<FrameImage> strip,
+                                                   int32_t frameValue);
 
     void update() override;
     using MainEffect::paint;

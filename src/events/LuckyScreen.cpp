@@ -150,13 +150,7 @@ int32_t LuckyScreen::updateNumve() {
 
 void LuckyScreen::addEffectNumImage(const std::string& text, int32_t px, int32_t py, int8_t kind,
                                     std::shared_ptr<FrameImage> frames, int32_t frameValue) {
-    auto number = std::make_shared<EffectNum>();
-    if (frames) {
-        number->frameImage = std::move(frames);
-        number->frame = frameValue;
-    }
-    number->createEffNum(text, px, py, kind);
-    effectList.place(std::move(number));
+    effectList.place(EffectNum::textWithIcon(text, px, py, kind, std::move(frames), frameValue));
 }
 
 // --- the spin ---

@@ -89,13 +89,7 @@ void GameScreen::addEffectNum(const std::string& text, int32_t x, int32_t y, int
 
 void GameScreen::addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
                                    std::shared_ptr<FrameImage> strip, int32_t frameValue) {
-    auto number = std::make_shared<EffectNum>();
-    if (strip) {
-        number->frameImage = std::move(strip);
-        number->frame = frameValue;
-    }
-    number->createEffNum(text, x, y, kind);
-    placeEffectNum(std::move(number));
+    placeEffectNum(EffectNum::textWithIcon(text, x, y, kind, std::move(strip), frameValue));
 }
 
 void GameScreen::addEffectNumBig_NEW_AP(int32_t value, int32_t second, int32_t x, int32_t y, int32_t style) {
