@@ -551,6 +551,13 @@ def run_scene(args, checks, program, program_args, title, label, ready, inspect,
         folder.remove()
 
 
+def keep_screenshot(client, args, name):
+    """A screenshot kept in the artifacts folder, when the run has one."""
+    if args.artifacts:
+        os.makedirs(args.artifacts, exist_ok=True)
+        client.screenshot(os.path.join(args.artifacts, name))
+
+
 def frames_of(server, command):
     """The payloads (hex) the server received with that command, oldest first."""
     return [f["payload"] for f in server.frames() if f["command"] == command]

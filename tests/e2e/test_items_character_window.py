@@ -27,7 +27,8 @@ import os
 import sys
 import time
 
-from harness import Checks, Client, parse_args, press_key, scenario_file, tap, wait_for, world_folder, xdotool
+from harness import (Checks, Client, frames_of, keep_screenshot, parse_args, press_key, scenario_file, tap, wait_for,
+                     world_folder, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -53,22 +54,12 @@ ADD_TWO = "000002"
 WATCHED = {-45, -22, -21, -16}
 
 
-def sent(server, command):
-    return [f["payload"] for f in server.frames() if f["command"] == command]
-
-
 def watched(server):
     return [(f["command"], f["payload"]) for f in server.frames() if f["command"] in WATCHED]
 
 
-def keep(client, args, name):
-    if args.artifacts:
-        os.makedirs(args.artifacts, exist_ok=True)
-        client.screenshot(os.path.join(args.artifacts, name))
-
-
 def play(args, checks, server, client, window):
-    confirmed = wait_for(lambda: sent(server, 0), timeout=40)
+    confirmed = wait_for(lambda: frames_of(server, 0), timeout=40)
     checks.expect(confirmed, "the client enters the world and confirms its map")
     if not confirmed:
         return
@@ -76,13 +67,13 @@ def play(args, checks, server, client, window):
     xdotool("windowfocus", "--sync", window)
 
     tap(window, *PLAYER_PANEL)
-    opened = wait_for(lambda: sent(server, -45))
+    opened = wait_for(lambda: frames_of(server, -45))
     checks.expect(opened == [""], "a tap on the player panel opens the character window: -45 (got %s)" % opened)
     time.sleep(1.0)
-    keep(client, args, "character-window-bag.png")
+    keep_screenshot(client, args, "character-window-bag.png")
 
     tap(window, *BOTTOM_CENTRE)
-    checks.expect(wait_for(lambda: sent(server, -22)) == [WEAR_FIRST], "\"Sử dụng\" wears the first piece")
+    checks.expect(wait_for(lambda: frames_of(server, -22)) == [WEAR_FIRST], "\"Sử dụng\" wears the first piece")
 
     tap(window, *STACK_CELL)
     time.sleep(0.4)
@@ -93,18 +84,18 @@ def play(args, checks, server, client, window):
     press_key(window, "Return")
     time.sleep(0.6)
     press_key(window, "Return")
-    thrown = wait_for(lambda: sent(server, -21))
+    thrown = wait_for(lambda: frames_of(server, -21))
     checks.expect(thrown == [THROW_THREE], "3 of the stack are thrown away (got %s)" % thrown)
 
     tap(window, TAB_COLUMN_X, EQUIPMENT_TAB_Y)
     time.sleep(0.5)
     tap(window, *FIRST_SLOT)
     time.sleep(0.6)
-    keep(client, args, "character-window-pick-list.png")
+    keep_screenshot(client, args, "character-window-pick-list.png")
     tap(window, *LIST_SECOND_ROW)
     time.sleep(0.4)
     tap(window, *LIST_SECOND_ROW)
-    worn = wait_for(lambda: sent(server, -22)[1:])
+    worn = wait_for(lambda: frames_of(server, -22)[1:])
     checks.expect(worn == [WEAR_SECOND], "the pick list's second row is worn (got %s)" % worn)
 
     tap(window, TAB_COLUMN_X, INFO_TAB_Y)
@@ -115,7 +106,7 @@ def play(args, checks, server, client, window):
     time.sleep(0.6)
     press_key(window, "Right")
     press_key(window, "Return")
-    added = wait_for(lambda: sent(server, -16))
+    added = wait_for(lambda: frames_of(server, -16))
     checks.expect(added == [ADD_TWO], "\"+2\" on the first potential row (got %s)" % added)
 
     expected = [(-45, ""), (-22, WEAR_FIRST), (-21, THROW_THREE), (-22, WEAR_SECOND), (-16, ADD_TWO)]

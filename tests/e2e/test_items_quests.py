@@ -19,7 +19,8 @@ cancelled quest gone from the tab."""
 import os
 import sys
 
-from harness import Checks, Client, near, parse_args, rgb, scenario_file, shade, share, tap, wait_for, world_folder
+from harness import (Checks, Client, frames_of, near, parse_args, rgb, scenario_file, shade, share, tap, wait_for,
+                     world_folder)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -55,10 +56,6 @@ NOT_TAB_PAPER = "abs(r - %f) + abs(g - %f) + abs(b - %f) > 0.1" % tuple(c / 255 
 IGNORED = {-51, -70, 1, -33, -82, -7, 48}
 
 
-def sent(server, command):
-    return [f["payload"] for f in server.frames() if f["command"] == command]
-
-
 class Screen:
     def __init__(self, client, path):
         self.client = client
@@ -85,13 +82,13 @@ class Screen:
 
 
 def open_quest_tab(checks, server, window, screen):
-    confirmed = wait_for(lambda: sent(server, 0), timeout=40)
+    confirmed = wait_for(lambda: frames_of(server, 0), timeout=40)
     checks.expect(confirmed, "the client enters the world and confirms its map")
     if not confirmed:
         return False
     tap(window, *MENU_BUTTON)
-    checks.expect(wait_for(lambda: sent(server, -45)) == [""],
-                  "the HUD's player panel sends -45 with no fields (got %s)" % sent(server, -45))
+    checks.expect(wait_for(lambda: frames_of(server, -45)) == [""],
+                  "the HUD's player panel sends -45 with no fields (got %s)" % frames_of(server, -45))
     window_shown = wait_for(lambda: screen.shows([BESIDE_TAB_AREA], TAB_PAPER))
     checks.expect(window_shown, "the character window shows")
     tap(window, *QUEST_TAB)
@@ -112,7 +109,7 @@ def cancel_second_quest(checks, server, window, screen, artifacts):
     if artifacts:
         screen.client.screenshot(os.path.join(artifacts, "quest-dialog.png"))
     tap(window, *CANCEL_BUTTON)
-    cancelled = wait_for(lambda: sent(server, -23))
+    cancelled = wait_for(lambda: frames_of(server, -23))
     checks.expect(cancelled == [CANCEL_SECOND], "\"Hủy Nv\" sends -23 02 0012 (got %s)" % cancelled)
     asked = [(f["command"], f["payload"]) for f in server.frames()[before:] if f["command"] not in IGNORED]
     checks.expect(asked == [(-23, CANCEL_SECOND)], "the taps send nothing else (got %s)" % asked)

@@ -27,7 +27,8 @@ import os
 import sys
 import time
 
-from harness import Checks, Client, parse_args, press_key, scenario_file, tap, wait_for, world_folder, xdotool
+from harness import (Checks, Client, frames_of, keep_screenshot, parse_args, press_key, scenario_file, tap, wait_for,
+                     world_folder, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -45,18 +46,8 @@ TAKE_ALL = "02003c0400000014"
 WATCHED = {-18, -32}
 
 
-def sent(server, command):
-    return [f["payload"] for f in server.frames() if f["command"] == command]
-
-
 def watched(server):
     return [(f["command"], f["payload"]) for f in server.frames() if f["command"] in WATCHED]
-
-
-def keep(client, args, name):
-    if args.artifacts:
-        os.makedirs(args.artifacts, exist_ok=True)
-        client.screenshot(os.path.join(args.artifacts, name))
 
 
 def double_tap(window, x, y):
@@ -72,7 +63,7 @@ def double_tap(window, x, y):
 
 
 def shop(args, checks, server, client, window):
-    confirmed = wait_for(lambda: sent(server, 0), timeout=40)
+    confirmed = wait_for(lambda: frames_of(server, 0), timeout=40)
     checks.expect(confirmed, "the client enters the world and confirms its map")
     if not confirmed:
         return False
@@ -80,14 +71,14 @@ def shop(args, checks, server, client, window):
     xdotool("windowfocus", "--sync", window)
     tap(window, *BOTTOM_CENTRE)
     time.sleep(1.0)
-    keep(client, args, "shop-amount-dialog.png")
+    keep_screenshot(client, args, "shop-amount-dialog.png")
     double_tap(window, *DIALOG_MIDDLE)
-    first = wait_for(lambda: sent(server, -18), timeout=10)
+    first = wait_for(lambda: frames_of(server, -18), timeout=10)
     checks.expect(first == [BUY_FIVE], "x5 sends -18 with the shop kind, the id and 5 (got %s)" % first)
     time.sleep(1.0)
-    checks.expect(sent(server, -18) == [BUY_FIVE], "two quick taps on x5 buy once (got %s)" % sent(server, -18))
+    checks.expect(frames_of(server, -18) == [BUY_FIVE], "two quick taps on x5 buy once (got %s)" % frames_of(server, -18))
     tap(window, *DIALOG_MIDDLE)
-    second = wait_for(lambda: len(sent(server, -18)) >= 2 and sent(server, -18), timeout=10)
+    second = wait_for(lambda: len(frames_of(server, -18)) >= 2 and frames_of(server, -18), timeout=10)
     checks.expect(second == [BUY_FIVE, BUY_FIVE],
                   "after the cooldown the still open dialog buys again (got %s)" % second)
     if not second:
@@ -97,7 +88,7 @@ def shop(args, checks, server, client, window):
     time.sleep(0.5)
     press_key(window, "Return")
     time.sleep(1.5)
-    keep(client, args, "shop-owned.png")
+    keep_screenshot(client, args, "shop-owned.png")
     return True
 
 
@@ -106,9 +97,9 @@ def chest(args, checks, server, client, window):
     time.sleep(2.0)
     tap(window, *BOTTOM_CENTRE)
     time.sleep(1.0)
-    keep(client, args, "chest-take-out-dialog.png")
+    keep_screenshot(client, args, "chest-take-out-dialog.png")
     tap(window, *DIALOG_LEFT_OF_TWO)
-    taken = wait_for(lambda: sent(server, -32), timeout=10)
+    taken = wait_for(lambda: frames_of(server, -32), timeout=10)
     checks.expect(taken == [TAKE_ALL], "\"Tất cả\" takes the whole stack out: -32 %s (got %s)" % (TAKE_ALL, taken))
 
 

@@ -33,8 +33,8 @@ import os
 import sys
 import time
 
-from harness import QUICK_MENU_BUTTON, Checks, Client, near, parse_args, press_key, quick_menu_picture, rgb, \
-    scenario_file, shade, share, tap, wait_for, world_folder, xdotool
+from harness import QUICK_MENU_BUTTON, Checks, Client, frames_of, near, parse_args, press_key, quick_menu_picture, \
+    rgb, scenario_file, shade, share, tap, wait_for, world_folder, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -78,13 +78,9 @@ NOT_MAP = "abs(r - %f) + abs(g - %f) + abs(b - %f) > 0.2" % tuple(c / 255 for c 
 IGNORED = {-51, -70, 1, -33, -82, -7}
 
 
-def sent(server, command):
-    return [f["payload"] for f in server.frames() if f["command"] == command]
-
-
 def sent_after(server, command, before):
     """Payloads of that command beyond the first `before` ones."""
-    return sent(server, command)[before:] or None
+    return frames_of(server, command)[before:] or None
 
 
 class Screen:
@@ -110,7 +106,7 @@ class Screen:
 def dialogs_and_menus(args, checks, server, window, screen):
     # The login screens have paper panels of their own: the dialog comes
     # with the answer to the map's confirmation.
-    confirmed = wait_for(lambda: sent(server, 0), timeout=40)
+    confirmed = wait_for(lambda: frames_of(server, 0), timeout=40)
     checks.expect(confirmed, "the client enters the world and confirms its map")
     if not confirmed:
         return False
@@ -121,7 +117,7 @@ def dialogs_and_menus(args, checks, server, window, screen):
     screen.keep(args.artifacts, "server-dialog.png")
     xdotool("windowfocus", "--sync", window)
     press_key(window, "Return")
-    row = wait_for(lambda: sent(server, -11))
+    row = wait_for(lambda: frames_of(server, -11))
     checks.expect(row == ["%04x%02x" % (DIALOG_ID, FIRST_ROW)],
                   "the dialog's first command sends -11 with the dialog id and its row (got %s)" % row)
 
@@ -130,7 +126,7 @@ def dialogs_and_menus(args, checks, server, window, screen):
     screen.keep(args.artifacts, "server-menu.png")
     press_key(window, "Down")
     press_key(window, "Return")
-    entry = wait_for(lambda: sent(server, -20))
+    entry = wait_for(lambda: frames_of(server, -20))
     checks.expect(entry == ["%04x%02x01" % (NPC_ID, SHOP_MENU)],
                   "the shop menu's second entry sends -20 with the NPC, the menu and entry 1 (got %s)" % entry)
 
@@ -195,10 +191,10 @@ def screen_commands(args, checks, server, window, screen):
     checks.expect(flags, "the quick menu's flag row opens the flag list")
     press_key(window, "Down")
     press_key(window, "Return")
-    pk = wait_for(lambda: sent(server, 14))
+    pk = wait_for(lambda: frames_of(server, 14))
     checks.expect(pk == ["ff00"], "its PK entry turns PK mode off: 14 FF 00 (got %s)" % pk)
 
-    tabs_before = len(sent(server, -45))
+    tabs_before = len(frames_of(server, -45))
     tap(window, *MENU_BUTTON)
     tabs = wait_for(lambda: sent_after(server, -45, tabs_before))
     checks.expect(tabs == [""], "the HUD's menu button sends -45 with no fields (got %s)" % tabs)
