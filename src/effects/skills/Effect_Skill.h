@@ -55,6 +55,7 @@ public:
     int32_t countRing = 0;
     int32_t frameSide1 = 0;
     int32_t frameSide2 = 0;
+    bool givesCasterBack = false;
 
     // Splash form: a splash's skill at its target point, with its points;
     // it carries no fire results.
@@ -81,6 +82,9 @@ public:
     void addSound(int32_t id) const;
     // Sets `dir` and the sign that follows it.
     void setDir(int32_t direction);
+    // One step of the homing orb toward `targetObject`, its trail point
+    // first; arrival or a lost target jumps `tick` to `timeLive`.
+    void updateAngleXP();
 
     // The own player's attack results at once: hit points only fall, a
     // result whose object is gone leaves the list, and with `numbers` the
@@ -98,5 +102,6 @@ private:
     // True once the map is ready and there are results and objects to go on.
     bool startFromResults(int32_t type, const std::shared_ptr<MainObject>& from, Results results);
     void aimAtTarget(int32_t fromX, int32_t fromY);
+    void startByType();
     void takeTypeValues();
 };
