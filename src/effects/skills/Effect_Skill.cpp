@@ -54,6 +54,7 @@ Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<Mai
     level = skillLevel;
     if (!startFromResults(type, from, std::move(results)) || !targetObject || !attacker) return;
     aimAtTarget(attacker->x, endfx::centreY(*attacker));
+    startByType();
 }
 
 Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<MainObject> from, Results results,
@@ -61,6 +62,7 @@ Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<Mai
     level = skillLevel;
     if (!startFromResults(type, from, std::move(results)) || !targetObject || !attacker) return;
     aimAtTarget(px, py);
+    startByType();
 }
 
 bool Effect_Skill::startFromResults(int32_t type, const std::shared_ptr<MainObject>& from, Results results) {
@@ -107,10 +109,22 @@ void Effect_Skill::takeTypeValues() {
     offsetTable3 = v.offsetTable3;
     if (v.strips[0].id >= 0) frameImage = std::make_shared<FrameImage>(v.strips[0].id, v.strips[0].w, v.strips[0].h);
     if (v.strips[1].id >= 0) frameImage2 = std::make_shared<FrameImage>(v.strips[1].id, v.strips[1].w, v.strips[1].h);
+    const std::array<std::shared_ptr<FrameImage>*, 3> more{&frameImage3, &frameImage4, &frameImage5};
+    for (size_t i = 0; i < more.size(); ++i) {
+        const auto& s = v.moreStrips[i];
+        if (s.id >= 0) *more[i] = std::make_shared<FrameImage>(s.id, s.w, s.h);
+    }
+    subTypeBase = v.subTypeBase;
+    givesCasterBack = v.givesCasterBack;
     if (v.saveCasterPoint && attacker) {
         xBegin = attacker->x;
         yBegin = attacker->y;
     }
+}
+
+void Effect_Skill::startByType() {
+    const auto* row = skillfx::skillTable().find(typeEffect);
+    if (row && row->start) row->start(*this);
 }
 
 void Effect_Skill::update() {

@@ -185,6 +185,12 @@ void Effect_Skill::removeEff() {
     if (!resultApplied) AddNumAndEffPlus(targetList);
     vecPoint.removeAllElements();
     vecPoint2.removeAllElements();
+    if (givesCasterBack && attacker) {
+        attacker->hidden = false;
+        attacker->showLeg = true;
+        attacker->dy = 0;
+        attacker->forcedVx = 0;
+    }
     wantDestroy = true;
     tick = -1;
 }

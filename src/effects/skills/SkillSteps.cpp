@@ -33,7 +33,13 @@ std::shared_ptr<Point> addParticle(mVector<std::shared_ptr<Point>>& list, int32_
 
 namespace {
 FrameImage* stripOf(const Effect_Skill& e, int32_t strip) {
-    return (strip == 2 ? e.frameImage2 : e.frameImage).get();
+    switch (strip) {
+        case 2: return e.frameImage2.get();
+        case 3: return e.frameImage3.get();
+        case 4: return e.frameImage4.get();
+        case 5: return e.frameImage5.get();
+        default: return e.frameImage.get();
+    }
 }
 }  // namespace
 
@@ -48,5 +54,22 @@ void draw(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y,
     if (!s || n < 0) return;
     s->drawFrame(n % frameCount(e, strip), static_cast<float>(x), static_cast<float>(y), transform, anchor, g);
 }
+
+void drawShifted(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
+                 int32_t anchor, mGraphics& g) {
+    FrameImage* s = stripOf(e, strip);
+    if (s) s->drawFrameNew_BeginSuper(n, static_cast<float>(x), static_cast<float>(y), transform, anchor, g);
+}
+
+void knockAll(const Effect_Skill& e, int32_t kind) {
+    for (int32_t i = 0; i < e.targetList.size(); ++i) {
+        const auto r = e.targetList.elementAt(i);
+        if (!r) continue;
+        const auto o = MainObject::get_Object(r->objId, r->objCategory);
+        if (o) e.setAva(kind, o);
+    }
+}
+
+bool casterPresent(const Effect_Skill& e) { return !e.checkNullObject(Effect_Skill::kAttackerGone); }
 
 }  // namespace skillfx

@@ -30,5 +30,12 @@ std::shared_ptr<Point> addParticle(mVector<std::shared_ptr<Point>>& list, int32_
 void draw(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform, int32_t anchor,
           mGraphics& g);
 int32_t frameCount(const Effect_Skill& e, int32_t strip);
+// The boss effects' strips 1 to 5 as laid out on their sheets (the shifted
+// grid); an index outside the strip draws nothing.
+void drawShifted(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
+                 int32_t anchor, mGraphics& g);
+// Knock-back on each fire result's object still in the world.
+void knockAll(const Effect_Skill& e, int32_t kind);
+bool casterPresent(const Effect_Skill& e);
 
 }  // namespace skillfx

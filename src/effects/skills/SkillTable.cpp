@@ -16,6 +16,8 @@ const SkillTable& skillTable() {
     static const SkillTable table = [] {
         SkillTable t;
         registerGenericKinds(t);
+        registerFlameSkills(t);
+        registerIceSkills(t);
         return t;
     }();
     return table;

@@ -34,12 +34,19 @@ struct Values {
     std::vector<std::array<int32_t, 2>> offsetTable3{};
     // The caster's feet become `xBegin`, `yBegin` (the point it returns to).
     bool saveCasterPoint = false;
+    // Strips 3 to 5 of the boss effects.
+    std::array<Strip, 3> moreStrips{};
+    int8_t subTypeBase = 0;
+    // Types that hide, lift or push their caster hand it back at any end.
+    bool givesCasterBack = false;
 };
 
 struct Row {
     Step update = nullptr;
     Paint paint = nullptr;
     Values values{};
+    // Run once the effect is aimed, for what needs its start and target.
+    Step start = nullptr;
 };
 
 // Skill-effect types by id: what each type does per tick, how it draws and
@@ -79,5 +86,7 @@ const SkillTable& skillTable();
 
 // One call per family file.
 void registerGenericKinds(SkillTable& t);
+void registerFlameSkills(SkillTable& t);
+void registerIceSkills(SkillTable& t);
 
 }  // namespace skillfx
