@@ -21,22 +21,7 @@ constexpr int32_t kMilli = 1000;
 constexpr int32_t kFlameKindInner = 0;
 constexpr int32_t kFlameKindOuter = 1;
 
-bool chance(int32_t n) { return rnd(n) == 0; }
-
-// Walks a list, removing the points `step` says are done.
-template <typename Step>
-void upkeep(mVector<std::shared_ptr<Point>>& list, Step step) {
-    for (int i = 0; i < list.size();) {
-        if (step(*list.elementAt(i))) {
-            list.removeElementAt(i);
-            continue;
-        }
-        ++i;
-    }
-}
-
 void shakeAnyCast(Effect_Skill& e) { e.addVir(1, 6, 12, false); }
-void shakeOwnCast(Effect_Skill& e) { e.addVir(1, 6, 12, true); }
 
 void showCaster(Effect_Skill& e) {
     if (casterPresent(e)) e.attacker->hidden = false;

@@ -24,20 +24,6 @@ constexpr int32_t kStuck = 1;
 // Spikes close round the caster when the lance's target stands this near.
 constexpr int32_t kCloseRange = 59;
 
-bool chance(int32_t n) { return rnd(n) == 0; }
-
-template <typename Step>
-void upkeep(mVector<std::shared_ptr<Point>>& list, Step step) {
-    for (int i = 0; i < list.size();) {
-        if (step(*list.elementAt(i))) {
-            list.removeElementAt(i);
-            continue;
-        }
-        ++i;
-    }
-}
-
-void shakeOwnCast(Effect_Skill& e) { e.addVir(1, 6, 12, true); }
 
 void spark(Effect_Skill& e, int32_t life) {
     auto p = addParticle(e.vecPoint2, e.x + pm(15), e.y - rnd(20));

@@ -5,6 +5,7 @@
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 #include "world/Point.h"
+#include "world/Point_Focus.h"
 
 namespace skillfx {
 
@@ -71,5 +72,29 @@ void knockAll(const Effect_Skill& e, int32_t kind) {
 }
 
 bool casterPresent(const Effect_Skill& e) { return !e.checkNullObject(Effect_Skill::kAttackerGone); }
+
+bool chance(int32_t n) { return endfx::rnd(n) == 0; }
+
+void shakeOwnCast(const Effect_Skill& e) { e.addVir(1, 6, 12, true); }
+
+void drawExact(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
+               int32_t anchor, mGraphics& g) {
+    FrameImage* s = stripOf(e, strip);
+    if (s) s->drawFrame(n, static_cast<float>(x), static_cast<float>(y), transform, anchor, g);
+}
+
+std::shared_ptr<Point> launch(Effect_Skill& e, mVector<std::shared_ptr<Point>>& list, int32_t fx, int32_t fy,
+                              int32_t tx, int32_t ty) {
+    auto p = addParticle(list, fx, fy);
+    if (!p) return nullptr;
+    Point_Focus f;
+    e.create_Speed(tx - fx, ty - fy, &f, fx, fy, tx, ty);
+    p->vx = f.vx;
+    p->vy = f.vy;
+    p->life = f.steps;
+    p->stage = tx;
+    p->side = ty;
+    return p;
+}
 
 }  // namespace skillfx

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "effects/skills/Effect_Skill.h"
+#include "net/mVector.h"
 
 class mGraphics;
 class Point;
@@ -37,5 +38,29 @@ void drawShifted(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int
 // Knock-back on each fire result's object still in the world.
 void knockAll(const Effect_Skill& e, int32_t kind);
 bool casterPresent(const Effect_Skill& e);
+// One chance in n.
+bool chance(int32_t n);
+// Shake for 6 to 11 ticks, only for the own player's cast.
+void shakeOwnCast(const Effect_Skill& e);
+// Frame n exactly (no wrap): an index outside the strip draws nothing.
+void drawExact(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
+               int32_t anchor, mGraphics& g);
+// A straight shot from (fx, fy) at (tx, ty) as a particle of `list`: its
+// velocity at the effect's speed, its step count in `life`, its end point
+// in `stage`, `side`; null once the list is full.
+std::shared_ptr<Point> launch(Effect_Skill& e, mVector<std::shared_ptr<Point>>& list, int32_t fx, int32_t fy,
+                              int32_t tx, int32_t ty);
+
+// Walks a list, removing the points `done` says are finished.
+template <typename Done>
+void upkeep(mVector<std::shared_ptr<Point>>& list, Done done) {
+    for (int i = 0; i < list.size();) {
+        if (done(*list.elementAt(i))) {
+            list.removeElementAt(i);
+            continue;
+        }
+        ++i;
+    }
+}
 
 }  // namespace skillfx

@@ -18,6 +18,7 @@ const SkillTable& skillTable() {
         registerGenericKinds(t);
         registerFlameSkills(t);
         registerIceSkills(t);
+        registerSmokeSkills(t);
         return t;
     }();
     return table;

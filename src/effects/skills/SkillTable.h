@@ -88,5 +88,6 @@ const SkillTable& skillTable();
 void registerGenericKinds(SkillTable& t);
 void registerFlameSkills(SkillTable& t);
 void registerIceSkills(SkillTable& t);
+void registerSmokeSkills(SkillTable& t);
 
 }  // namespace skillfx
