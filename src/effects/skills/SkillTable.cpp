@@ -19,6 +19,7 @@ const SkillTable& skillTable() {
         registerFlameSkills(t);
         registerIceSkills(t);
         registerSmokeSkills(t);
+        registerCloseStrikes(t);
         return t;
     }();
     return table;

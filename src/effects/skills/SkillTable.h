@@ -89,5 +89,6 @@ void registerGenericKinds(SkillTable& t);
 void registerFlameSkills(SkillTable& t);
 void registerIceSkills(SkillTable& t);
 void registerSmokeSkills(SkillTable& t);
+void registerCloseStrikes(SkillTable& t);
 
 }  // namespace skillfx
