@@ -51,6 +51,7 @@ public:
     int32_t angleXP = 0;
     int32_t maxParticle = 0;
     int32_t radius = 15;
+    std::array<int32_t, 12> angleTable = kAngleTable;
     int32_t countEnd = 0;
     int32_t countRing = 0;
     int32_t frameSide1 = 0;

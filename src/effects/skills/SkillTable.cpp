@@ -20,6 +20,7 @@ const SkillTable& skillTable() {
         registerIceSkills(t);
         registerSmokeSkills(t);
         registerCloseStrikes(t);
+        registerGroundSkills(t);
         return t;
     }();
     return table;

@@ -90,5 +90,6 @@ void registerFlameSkills(SkillTable& t);
 void registerIceSkills(SkillTable& t);
 void registerSmokeSkills(SkillTable& t);
 void registerCloseStrikes(SkillTable& t);
+void registerGroundSkills(SkillTable& t);
 
 }  // namespace skillfx
