@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "effects/SkillHarness.h"
+#include "effects/skills/SkillTable.h"
 #include "platform/CRes.h"
 #include "world/GameScreen.h"
 #include "world/Point.h"
@@ -111,6 +112,45 @@ TEST_F(BossHoming, AnOrbWhoseTargetGoesEndsWithoutSteeringFurther) {
     EXPECT_EQ(e->x, x);
     EXPECT_LE(run(*e, 60), 10);
     EXPECT_TRUE(e->wantDestroy);
+}
+
+}  // namespace
+
+namespace {
+
+// What the boss types start with: each life reaches past its last scripted
+// tick, and the tables the routines read are there.
+TEST(BossRows, EachTypeOutlivesItsLastScriptedTickAndCarriesItsTables) {
+    const struct {
+        std::vector<int32_t> types;
+        int32_t lastTick;
+    } scripts[] = {
+        {{2, 228, 259, 260, 261}, 30}, {{3, 229, 262, 263, 264, 402}, 26}, {{4, 230}, 24},
+        {{5, 231}, 18},                {{6, 232}, 24},                     {{10, 234}, 26},
+        {{13, 258}, 18},               {{18}, 8},                          {{20}, 16},
+        {{25, 235}, 15},               {{26, 236}, 20},                    {{40}, 8},
+        {{74}, 3},                     {{168}, 12},                        {{173}, 2},
+        {{174}, 10},                   {{178}, 34},                        {{172, 240}, 21},
+        {{175}, 2},                    {{211, 244}, 30},
+    };
+    const auto& table = skillfx::skillTable();
+    size_t seen = 0;
+    for (const auto& s : scripts) {
+        for (int32_t type : s.types) {
+            const auto* row = table.find(type);
+            ASSERT_NE(row, nullptr) << type;
+            EXPECT_GT(row->values.timeLive, s.lastTick) << type;
+            seen += 1;
+        }
+    }
+    EXPECT_EQ(seen + 2, 40u);  // with 23 (its hit tick) and 10030 (five calls)
+    EXPECT_GT(table.find(23)->values.timeHit, 0);
+    EXPECT_EQ(table.find(231)->values.offsetTable3.size(), 3u);
+    EXPECT_GT(table.find(4)->values.frameSequence.size(), 0u);
+    EXPECT_EQ(table.find(260)->values.subTypeBase, 1);
+    for (int32_t type : {2, 228, 10, 234, 13, 258, 25, 235, 174}) EXPECT_TRUE(table.find(type)->values.givesCasterBack) << type;
+    EXPECT_NE(table.find(40)->start, nullptr);
+    EXPECT_NE(table.find(402)->start, nullptr);
 }
 
 }  // namespace
