@@ -22,16 +22,6 @@ using endfx::centreY;
 using endfx::pm;
 using endfx::rnd;
 
-// Each fire result's object still in the world.
-template <typename Act>
-void eachResult(Effect_Skill& e, Act act) {
-    for (int32_t i = 0; i < e.targetList.size(); ++i) {
-        const auto r = e.targetList.elementAt(i);
-        const auto o = r ? MainObject::get_Object(r->objId, r->objCategory) : nullptr;
-        if (o) act(o);
-    }
-}
-
 bool targetPresent(const Effect_Skill& e) { return !e.checkNullObject(Effect_Skill::kTargetGone); }
 bool bothPresent(const Effect_Skill& e) { return !e.checkNullObject(Effect_Skill::kEitherGone); }
 bool low() { return GameCanvas::lowGraphics; }

@@ -74,13 +74,10 @@ void update_DF_2(Effect_Skill& e) {
         return p.frame >= p.life;
     });
     if (e.tick == 2) {
-        for (int32_t i = 0; i < e.targetList.size(); ++i) {
-            const auto r = e.targetList.elementAt(i);
-            const auto s = r ? MainObject::get_Object(r->objId, r->objCategory) : nullptr;
-            if (!s) continue;
+        eachResult(e, [&](const std::shared_ptr<MainObject>& s) {
             addSpike(e, s->x, s->y + 4);
             endAt(e, 10, 0, s->x, s->y - s->dy - s->hone / 2);
-        }
+        });
         if (!e.checkNullObject(Effect_Skill::kTargetGone)) {
             const MainObject& t = *e.targetObject;
             for (int32_t k = 0; k < 4; ++k) addSpike(e, t.x + pm(160), t.y + pm(80) + 4);

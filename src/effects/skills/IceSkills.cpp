@@ -56,13 +56,10 @@ void dropIcicle(Effect_Skill& e, int32_t x, int32_t y, int32_t vy, int32_t delay
 int32_t besideCaster(const Effect_Skill& e) { return e.attacker->x + pm(endfx::screenW() / 2); }
 
 void dropOnTargets(Effect_Skill& e) {
-    for (int32_t i = 0; i < e.targetList.size(); ++i) {
-        const auto r = e.targetList.elementAt(i);
-        const auto o = r ? MainObject::get_Object(r->objId, r->objCategory) : nullptr;
-        if (!o) continue;
+    eachResult(e, [&](const std::shared_ptr<MainObject>& o) {
         const int32_t vy = 30 + rnd(10);
         dropIcicle(e, o->x, o->y + rnd(5) - 4 * vy, vy, 0, 4);
-    }
+    });
 }
 
 void dropRoundCaster(Effect_Skill& e) {

@@ -63,12 +63,7 @@ void drawShifted(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int
 }
 
 void knockAll(const Effect_Skill& e, int32_t kind) {
-    for (int32_t i = 0; i < e.targetList.size(); ++i) {
-        const auto r = e.targetList.elementAt(i);
-        if (!r) continue;
-        const auto o = MainObject::get_Object(r->objId, r->objCategory);
-        if (o) e.setAva(kind, o);
-    }
+    eachResult(e, [&](const std::shared_ptr<MainObject>& o) { e.setAva(kind, o); });
 }
 
 bool casterPresent(const Effect_Skill& e) { return !e.checkNullObject(Effect_Skill::kAttackerGone); }

@@ -4,6 +4,7 @@
 
 #include "effects/skills/Effect_Skill.h"
 #include "net/mVector.h"
+#include "world/MainObject.h"
 
 class mGraphics;
 class Point;
@@ -50,6 +51,16 @@ void drawExact(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32
 // in `stage`, `side`; null once the list is full.
 std::shared_ptr<Point> launch(Effect_Skill& e, mVector<std::shared_ptr<Point>>& list, int32_t fx, int32_t fy,
                               int32_t tx, int32_t ty);
+
+// Runs `act` on each fire result's object still in the world.
+template <typename Act>
+void eachResult(const Effect_Skill& e, Act act) {
+    for (int32_t i = 0; i < e.targetList.size(); ++i) {
+        const auto r = e.targetList.elementAt(i);
+        const auto o = r ? MainObject::get_Object(r->objId, r->objCategory) : nullptr;
+        if (o) act(o);
+    }
+}
 
 // Walks a list, removing the points `done` says are finished.
 template <typename Done>

@@ -59,11 +59,7 @@ void endWhenClear(Effect_Skill& e) {
 // One shot per fire result whose object is still in the world.
 template <typename Aim>
 void volley(Effect_Skill& e, Aim aim) {
-    for (int32_t i = 0; i < e.targetList.size(); ++i) {
-        const auto r = e.targetList.elementAt(i);
-        const auto o = r ? MainObject::get_Object(r->objId, r->objCategory) : nullptr;
-        if (o) aim(*o);
-    }
+    eachResult(e, [&](const std::shared_ptr<MainObject>& o) { aim(*o); });
 }
 
 void vanish(Effect_Skill& e, int32_t partTick, int32_t hideTick, int32_t backTick) {
@@ -139,16 +135,21 @@ void update_Cindal_1(Effect_Skill& e) {
     endWhenClear(e);
 }
 
-void paintCindal_1(Effect_Skill& e, mGraphics& g) {
-    if (e.tick >= 20 && e.tick <= 24) drawExact(e, 1, (e.tick - 20) / 2, e.x, e.y, e.dir, 3, g);
+// Glows play frames 3 to 5 of their strip, smoke cycles through its own.
+void paintPuffs(Effect_Skill& e, int32_t glowStrip, int32_t smokeStrip, mGraphics& g) {
     for (int i = 0; i < e.vecPoint2.size(); ++i) {
         const Point& p = *e.vecPoint2.elementAt(i);
         if (p.type == kGlow) {
-            drawExact(e, 4, p.frame % 3 + 3, p.x, p.y, 0, 3, g);
+            drawExact(e, glowStrip, p.frame % 3 + 3, p.x, p.y, 0, 3, g);
         } else {
-            draw(e, 3, p.frame, p.x, p.y, 0, 3, g);
+            draw(e, smokeStrip, p.frame, p.x, p.y, 0, 3, g);
         }
     }
+}
+
+void paintCindal_1(Effect_Skill& e, mGraphics& g) {
+    if (e.tick >= 20 && e.tick <= 24) drawExact(e, 1, (e.tick - 20) / 2, e.x, e.y, e.dir, 3, g);
+    paintPuffs(e, 4, 3, g);
     for (int i = 0; i < e.vecPoint.size(); ++i) {
         const Point& f = *e.vecPoint.elementAt(i);
         drawExact(e, 2, f.value / 2, f.x, f.y, e.dir, 3, g);
@@ -209,14 +210,7 @@ void paintCindal_2(Effect_Skill& e, mGraphics& g) {
         if (t >= 7 && t <= 16) paintCasterSmoke(e, (t - 11) / 2, g);
         if (t >= 24 && t <= 29) paintCasterSmoke(e, (36 - t) / 2, g);
     }
-    for (int i = 0; i < e.vecPoint2.size(); ++i) {
-        const Point& p = *e.vecPoint2.elementAt(i);
-        if (p.type == kGlow) {
-            drawExact(e, 5, p.frame % 3 + 3, p.x, p.y, 0, 3, g);
-        } else {
-            draw(e, 4, p.frame, p.x, p.y, 0, 3, g);
-        }
-    }
+    paintPuffs(e, 5, 4, g);
     for (int i = 0; i < e.vecPoint.size(); ++i) {
         const Point& s = *e.vecPoint.elementAt(i);
         draw(e, 3, s.frame / 2, s.x, s.y, e.dir, 3, g);

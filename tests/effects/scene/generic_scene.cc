@@ -5,6 +5,7 @@
 
 #include "effects/scene/EffectScene.h"
 #include "effects/scene/SceneSupport.h"
+#include "effects/scene/SkillScene.h"
 #include "effects/skills/Effect_Skill.h"
 #include "maps/LoadMap.h"
 #include "world/GameScreen.h"
@@ -14,24 +15,8 @@
 namespace {
 
 using effectscene::at;
+using effectscene::fromTo;
 using effectscene::putSheet;
-
-std::shared_ptr<MainObject> standing(int16_t id, int32_t x, int32_t y) {
-    auto o = worldtest::object(id, MainObject::kMonster, x, y);
-    o->hone = 40;
-    o->hp = 1000;
-    GameScreen::vecObject.addElement(o);
-    return o;
-}
-
-// A skill effect of `type` from a new attacker to a new target.
-std::shared_ptr<Effect_Skill> fromTo(int32_t type, int16_t id, int32_t x, int32_t y, int32_t toX) {
-    auto attacker = standing(id, x, y);
-    standing(static_cast<int16_t>(id + 1), toX, y);
-    Effect_Skill::Results results;
-    results.addElement(std::make_shared<Object_Effect_Skill>(static_cast<int16_t>(id + 1), MainObject::kMonster));
-    return std::make_shared<Effect_Skill>(type, 1, attacker, results);
-}
 
 const effectscene::Register scene("generic", [](effectscene::Shown& shown) {
     putSheet(0, 40, 40, 4, 4);
