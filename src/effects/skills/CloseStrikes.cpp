@@ -353,10 +353,7 @@ constexpr Strip kStrike{50, 50, 50};
 constexpr Strip kTrailStrip{51, 20, 20};
 
 Row strikeRow(Step update, Paint paint, int32_t timeLive) {
-    Row r{update, paint, {}};
-    r.values.strips = {kStrike, kTrailStrip};
-    r.values.timeLive = timeLive;
-    return r;
+    return stripRow(update, paint, {kStrike, kTrailStrip, Strip{}, Strip{}, Strip{}}, timeLive);
 }
 
 Row withSpeed(Row r, int32_t speed) {

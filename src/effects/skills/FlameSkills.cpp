@@ -300,10 +300,7 @@ constexpr Strip kTrail{22, 20, 30};
 constexpr Strip kCasterGlow{23, 50, 50};
 
 Row flameRow(Step update, Paint paint, int32_t timeLive) {
-    Row r{update, paint, {}};
-    r.values.strips = {kFlame, kSpark};
-    r.values.moreStrips = {kTrail, kCasterGlow, Strip{}};
-    r.values.timeLive = timeLive;
+    Row r = stripRow(update, paint, {kFlame, kSpark, kTrail, kCasterGlow, Strip{}}, timeLive);
     r.values.speed = 5;
     return r;
 }

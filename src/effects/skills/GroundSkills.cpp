@@ -175,10 +175,7 @@ constexpr Strip kGround{60, 50, 50};
 constexpr Strip kEruption{61, 50, 50};
 
 Row groundRow(Step update, Paint paint, int32_t timeLive) {
-    Row r{update, paint, {}};
-    r.values.strips = {kGround, kEruption};
-    r.values.timeLive = timeLive;
-    return r;
+    return stripRow(update, paint, {kGround, kEruption, Strip{}, Strip{}, Strip{}}, timeLive);
 }
 
 }  // namespace

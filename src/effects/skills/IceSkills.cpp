@@ -265,11 +265,7 @@ constexpr Strip kCast{32, 50, 50};
 constexpr Strip kFrost{33, 16, 16};
 
 Row iceRow(Step update, Paint paint, int32_t timeLive) {
-    Row r{update, paint, {}};
-    r.values.strips = {kIcicle, kPose};
-    r.values.moreStrips = {kCast, kFrost, Strip{}};
-    r.values.timeLive = timeLive;
-    return r;
+    return stripRow(update, paint, {kIcicle, kPose, kCast, kFrost, Strip{}}, timeLive);
 }
 
 Row fallRow(Step update) {

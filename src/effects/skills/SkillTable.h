@@ -49,6 +49,15 @@ struct Row {
     Step start = nullptr;
 };
 
+// A row drawing from strips 1 to 5 (unused ones left empty) for its life.
+inline Row stripRow(Step update, Paint paint, const std::array<Strip, 5>& s, int32_t timeLive) {
+    Row r{update, paint, {}};
+    r.values.strips = {s[0], s[1]};
+    r.values.moreStrips = {s[2], s[3], s[4]};
+    r.values.timeLive = timeLive;
+    return r;
+}
+
 // Skill-effect types by id: what each type does per tick, how it draws and
 // what it starts with. Types outside the two ranges the server uses, and
 // unregistered ones, take the base step only and draw nothing.

@@ -313,10 +313,7 @@ constexpr Strip kPuff{43, 16, 16};
 constexpr Strip kGlowStrip{44, 16, 16};
 
 Row smokeRow(Step update, Paint paint, int32_t timeLive, bool vanishes) {
-    Row r{update, paint, {}};
-    r.values.strips = {kCast, kShot};
-    r.values.moreStrips = {kSmokeShot, kPuff, kGlowStrip};
-    r.values.timeLive = timeLive;
+    Row r = stripRow(update, paint, {kCast, kShot, kSmokeShot, kPuff, kGlowStrip}, timeLive);
     r.values.speed = 14;
     r.values.givesCasterBack = vanishes;
     return r;
