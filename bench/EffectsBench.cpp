@@ -263,6 +263,8 @@ struct SkillStage {
     std::vector<std::shared_ptr<MainObject>> attackers;
     std::vector<std::shared_ptr<Effect_Skill>> alive;
     std::vector<int32_t> types = skillfx::skillTable().types();
+    // The most particles all effects held after one frame (bursts are the largest).
+    size_t peakParticles = 0;
 
     SkillStage() {
         openStage(canvas);
@@ -291,10 +293,13 @@ struct SkillStage {
 
     void update() {
         nextFrame();
+        size_t particles = 0;
         for (size_t i = 0; i < alive.size(); ++i) {
             alive[i]->update();
+            particles += size_t(alive[i]->vecPoint.size() + alive[i]->vecPoint2.size());
             if (alive[i]->wantDestroy) alive[i] = fresh(int(i));
         }
+        peakParticles = std::max(peakParticles, particles);
         GameScreen::vecEffect.clear();
         GameScreen::vecEffectNum.clear();
     }
@@ -331,6 +336,7 @@ void BM_SkillEffectsUpdate(benchmark::State& state) {
     }
     times.report(state);
     state.counters["types"] = double(stage.types.size());
+    state.counters["peak_particles"] = double(stage.peakParticles);
 }
 BENCHMARK(BM_SkillEffectsUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -25,7 +25,13 @@ strips 40 x 40 (strip 1) and 20 x 20 (strip 2):
 - sparks (164) thrown right from (60, 180), looked at only.
 
 Scene "tavrin-vosk": a sword storm (283) at tick 27, its caster back home,
-and a sea-shot pair (133) mid-flight; looked at only."""
+and a sea-shot pair (133) mid-flight; looked at only.
+
+Scene "boss-a": the beam (40) from (30, 40) grown to x 138, in three bars
+(0xF37A18 six rows from y 37, 0xF3EB0B four from 38, white two from 39);
+and the ring burst (229) round (120, 150) at tick 24 with its three rings
+out and the caster's glow, frame 4 of its 40 x 40 strip standing 3 px
+below the centre."""
 
 from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
 
@@ -62,6 +68,21 @@ GENERIC_POINTS = [
     (140, 130, BACKDROP, "between the bolt and its target"),
 ]
 
+BEAM_OUTER = (0xF3, 0x7A, 0x18)
+BEAM_MIDDLE = (0xF3, 0xEB, 0x0B)
+BEAM_CORE = (255, 255, 255)
+
+BOSS_POINTS = [
+    (80, 37, BEAM_OUTER, "the beam's outer bar"),
+    (80, 38, BEAM_MIDDLE, "the beam's middle bar"),
+    (80, 39, BEAM_CORE, "the beam's white core"),
+    (80, 42, BEAM_OUTER, "the beam's outer bar below"),
+    (80, 43, BACKDROP, "below the beam"),
+    (130, 40, BEAM_CORE, "the beam reaches its head"),
+    (150, 40, BACKDROP, "past the beam's head"),
+    (120, 140, FRAMES[4], "the ring caster's glow, frame 4"),
+]
+
 
 def main():
     args = parse_args()
@@ -84,6 +105,7 @@ def main():
     show("generic", GENERIC_POINTS, (180, 130, FRAMES[0]), "effects-generic")
     # A sword storm and sea shots mid-flight: looked at only.
     show("tavrin-vosk", [], (40, 95, None), "effects-tavrin-vosk")
+    show("boss-a", BOSS_POINTS, (80, 39, BEAM_CORE), "effects-boss-a")
     checks.finish()
 
 

@@ -3,6 +3,8 @@
 // shared steps.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "effects/SkillHarness.h"
 #include "effects/skills/SkillTable.h"
 #include "maps/LoadMap.h"
@@ -195,6 +197,21 @@ TEST_F(SkillEffect, TheTableCoversOnlyTheTwoRangesAndPaintStopsShortOfTheLastTwo
     EXPECT_FALSE(SkillTable::paints(10029));
     EXPECT_TRUE(SkillTable::paints(10028));
     for (int32_t type : skillfx::skillTable().types()) EXPECT_TRUE(SkillTable::updates(type)) << type;
+}
+
+// A type registered by two families would silently take the later row.
+TEST_F(SkillEffect, NoTwoFamiliesRegisterTheSameType) {
+    std::map<int32_t, size_t> owner;
+    const auto& families = skillfx::families();
+    for (size_t f = 0; f < families.size(); ++f) {
+        skillfx::SkillTable own;
+        families[f](own);
+        for (int32_t type : own.types()) {
+            const auto [it, fresh] = owner.emplace(type, f);
+            EXPECT_TRUE(fresh) << "type " << type << " in families " << it->second << " and " << f;
+        }
+    }
+    EXPECT_EQ(owner.size(), skillfx::skillTable().types().size());
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ void Effect_Skill::takeTypeValues() {
     }
     xBegin = v.xBegin;
     yBegin = v.yBegin;
+    subTypeBase = v.subTypeBase;
     if (v.saveCasterPoint && attacker) {
         xBegin = attacker->x;
         yBegin = attacker->y;

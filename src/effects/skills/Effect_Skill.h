@@ -51,6 +51,7 @@ public:
     int32_t angleXP = 0;
     int32_t maxParticle = 0;
     int32_t radius = 15;
+    std::array<int32_t, 12> angleTable = kAngleTable;
     int32_t countEnd = 0;
     int32_t countRing = 0;
     int32_t frameSide1 = 0;
@@ -94,6 +95,9 @@ public:
     void addSound(int32_t id) const;
     // Sets `dir` and the sign that follows it.
     void setDir(int32_t direction);
+    // One step of the homing orb toward `targetObject`, its trail point
+    // first; arrival or a lost target jumps `tick` to `timeLive`.
+    void updateAngleXP();
 
     // The own player's attack results at once: hit points only fall, a
     // result whose object is gone leaves the list, and with `numbers` the

@@ -102,14 +102,30 @@ void slam(Effect_Skill& e) {
     knock(e, 1);
 }
 
-// A homing shot; its homing's end ends it. Type -1's own homing comes with
-// the boss effects: until then its target counts as reached at its life.
+// A homing shot; its homing's end ends it.
 void homing(Effect_Skill& e) { e.updateAngleNormal(e.targetObject, 0); }
 
-void homingTrail(Effect_Skill& e) {
-    if (e.tick != e.timeLive) return;
-    endAt(e, 108, 0, e.x, e.y + 10);
-    e.removeEff();
+// The homing orb: it steers until it arrives, bursts there, and lingers
+// until its trail has faded.
+void homingOrb(Effect_Skill& e) {
+    if (e.tick < e.timeLive) {
+        e.updateAngleXP();
+        e.frame = e.setFrameAngle(e.angleXP);
+    }
+    if (e.vecPoint.size() == 0 && e.tick > e.timeLive) {
+        e.removeEff();
+        return;
+    }
+    for (int i = 0; i < e.vecPoint.size();) {
+        auto p = e.vecPoint.elementAt(i);
+        p->frame += 1;
+        if (p->frame / 2 > 3) {
+            e.vecPoint.removeElementAt(i);
+            continue;
+        }
+        ++i;
+    }
+    if (e.tick == e.timeLive) endAt(e, 108, 0, e.x, e.y + 10);
 }
 
 // A shot that leaves the caster's hand on tick 4 and flies to the target.
@@ -274,6 +290,12 @@ void timed(Effect_Skill& e) {
 int32_t byTick(const Effect_Skill& e) { return e.tick / (e.tickPerFrame > 0 ? e.tickPerFrame : 1); }
 
 void paintCycle(Effect_Skill& e, mGraphics& g) { draw(e, 1, byTick(e), e.x, e.y, e.dir, 3, g); }
+void paintTrail(Effect_Skill& e, mGraphics& g) {
+    for (int i = 0; i < e.vecPoint.size(); ++i) {
+        const auto p = e.vecPoint.elementAt(i);
+        draw(e, 2, p->frame / 2, p->x, p->y, 0, 3, g);
+    }
+}
 void paintHalfCycle(Effect_Skill& e, mGraphics& g) { draw(e, 1, e.tick / 2, e.x, e.y, 0, 3, g); }
 void paintAtTarget(Effect_Skill& e, mGraphics& g) { draw(e, 1, byTick(e), e.toX, e.toY, 0, 33, g); }
 void paintBullet(Effect_Skill& e, mGraphics& g) {
@@ -396,7 +418,7 @@ Row flurry(Step update, Paint paint, int32_t timeLive) {
 }  // namespace
 
 void registerGenericKinds(SkillTable& t) {
-    t.add({-1}, row(homingTrail, nullptr, 12));
+    t.add({-1}, row(homingOrb, paintTrail, 40));
     t.add({0}, [] {
         Row r = row(homing, paintCycle, 40);
         r.values.speed = 8000;
@@ -446,7 +468,6 @@ void registerGenericKinds(SkillTable& t) {
     t.add({10025}, row(atEnd<glowAtTarget>, paintHalfDir, 12));
     t.add({10017}, row(timed, paintOnCaster<4>, 0));
     t.add({10020, 10021, 10022, 10026}, row(timed, paintOnCaster<2>, 0));
-    t.add({10003}, row(timed, nullptr, 0));
     t.add({70}, [] {
         Row r = row(thrown, paintThrown, 10);
         r.values.speed = 12;

@@ -13,12 +13,16 @@
 
 namespace skillfx {
 
-Row stripRow(Step update, Paint paint, int32_t timeLive, Step prepare) {
+Row stripRow(Step update, Paint paint, const std::array<Strip, 5>& strips, int32_t timeLive, Step prepare) {
     Row r{update, paint, {}};
-    r.values.strips = {Strip{0, 40, 40}, Strip{1, 20, 20}};
+    r.values.strips = strips;
     r.values.timeLive = timeLive;
     r.values.prepare = prepare;
     return r;
+}
+
+Row stripRow(Step update, Paint paint, int32_t timeLive, Step prepare) {
+    return stripRow(update, paint, {Strip{0, 40, 40}, Strip{1, 20, 20}}, timeLive, prepare);
 }
 
 void endAt(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y) {
@@ -94,6 +98,24 @@ void draw(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y,
     s->drawFrame(n % frameCount(e, strip), static_cast<float>(x), static_cast<float>(y), transform, anchor, g);
 }
 
+void drawShifted(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
+                 int32_t anchor, mGraphics& g) {
+    FrameImage* s = stripOf(e, strip);
+    if (s) s->drawFrameNew_BeginSuper(n, static_cast<float>(x), static_cast<float>(y), transform, anchor, g);
+}
+
+void drawExact(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
+               int32_t anchor, mGraphics& g) {
+    FrameImage* s = stripOf(e, strip);
+    if (s) s->drawFrame(n, static_cast<float>(x), static_cast<float>(y), transform, anchor, g);
+}
+
+void knockAll(const Effect_Skill& e, int32_t kind) {
+    eachResult(e, [&](const std::shared_ptr<MainObject>& o) { e.setAva(kind, o); });
+}
+
+bool chance(int32_t n) { return endfx::rnd(n) == 0; }
+
 void drawGrid(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
               int32_t anchor, mGraphics& g) {
     FrameImage* s = stripOf(e, strip);
@@ -101,14 +123,17 @@ void drawGrid(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_
     s->drawFrameNew(n % frameCount(e, strip), static_cast<float>(x), static_cast<float>(y), transform, anchor, g);
 }
 
-std::shared_ptr<Point> launch(Effect_Skill& e, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-    auto shot = addParticle(e.vecPoint, fromX, fromY);
+std::shared_ptr<Point> launch(Effect_Skill& e, mVector<std::shared_ptr<Point>>& list, int32_t fromX, int32_t fromY,
+                              int32_t toX, int32_t toY) {
+    auto shot = addParticle(list, fromX, fromY);
     if (!shot) return nullptr;
     Point_Focus flight;
     e.create_Speed(toX - fromX, toY - fromY, &flight, fromX, fromY, toX, toY);
     shot->vx = flight.vx;
     shot->vy = flight.vy;
     shot->life = flight.steps;
+    shot->stage = toX;
+    shot->side = toY;
     return shot;
 }
 
@@ -118,6 +143,7 @@ bool targetPresent(const Effect_Skill& e) { return !e.checkNullObject(Effect_Ski
 void giveCasterBack(Effect_Skill& e) {
     if (!e.attacker) return;
     e.attacker->hidden = false;
+    e.attacker->showLeg = true;
     e.attacker->dy = 0;
     e.attacker->forcedVx = 0;
     e.attacker->forcedVy = 0;

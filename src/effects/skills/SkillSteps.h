@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "effects/skills/Effect_Skill.h"
-#include "world/MainObject.h"
 #include "effects/skills/SkillTable.h"
+#include "net/mVector.h"
+#include "world/MainObject.h"
 
 class mGraphics;
 class MainObject;
@@ -15,7 +17,10 @@ class Point;
 // particle add and the class routines' notation.
 namespace skillfx {
 
-// A row on the two effect strips every boss and special type draws from
+// A row drawing from its strips 1 to 5 (unused ones left empty) for its life.
+Row stripRow(Step update, Paint paint, const std::array<Strip, 5>& strips, int32_t timeLive,
+             Step prepare = nullptr);
+// A row on the two effect strips most boss and special types draw from
 // (a 40-pixel look and a 20-pixel part).
 Row stripRow(Step update, Paint paint, int32_t timeLive, Step prepare = nullptr);
 
@@ -44,9 +49,18 @@ int32_t frameCount(const Effect_Skill& e, int32_t strip);
 // The same from a grid strip.
 void drawGrid(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
               int32_t anchor, mGraphics& g);
+// The boss effects' strips as laid out on their sheets (the shifted grid);
+// an index outside the strip draws nothing.
+void drawShifted(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
+                 int32_t anchor, mGraphics& g);
+// Frame n exactly (no wrap): an index outside the strip draws nothing.
+void drawExact(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_t y, int32_t transform,
+               int32_t anchor, mGraphics& g);
 // A straight shot from one point to another at the effect's speed, as a
-// particle: velocity, its flight's ticks in `life`, flown ticks in `frame`.
-std::shared_ptr<Point> launch(Effect_Skill& e, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+// particle of `list`: velocity, its flight's ticks in `life`, flown ticks in
+// `frame`, its end point in `stage`, `side`; null once the list is full.
+std::shared_ptr<Point> launch(Effect_Skill& e, mVector<std::shared_ptr<Point>>& list, int32_t fromX, int32_t fromY,
+                              int32_t toX, int32_t toY);
 
 // --- the notation the class routines share (Tavrin, Vosk) ---
 
@@ -76,11 +90,16 @@ void paintSharedSparks(Effect_Skill& e, mGraphics& g);
 bool casterPresent(const Effect_Skill& e);
 bool targetPresent(const Effect_Skill& e);
 // Whatever a routine did to its caster's pose, an end leaves it standing
-// visible on the ground with no forced move.
+// visible on the ground, whole, with no forced move.
 void giveCasterBack(Effect_Skill& e);
 void endGivingBack(Effect_Skill& e);
-template <typename F>
-void forEachResult(const Effect_Skill& e, F&& f);
+std::shared_ptr<MainObject> resultObject(const Effect_Skill& e, int32_t index);
+// Knock-back on each fire result's object still on the map.
+void knockAll(const Effect_Skill& e, int32_t kind);
+// One chance in n.
+bool chance(int32_t n);
+// The boss casts' shake: 6 to 11 ticks, only for the own player's cast.
+inline void shakeOwnCast(const Effect_Skill& e) { shake(e, 1, 6, 12); }
 
 // The special skills' shared steps: the end by duration, the aura end
 // effect on the caster on tick 5, the skill points' tick counts stepped
@@ -91,12 +110,29 @@ void auraOnCaster(Effect_Skill& e);
 void stepPointsFrom(Effect_Skill& e, int32_t fromTick);
 void paintQuad(const Effect_Skill& e, int32_t strip, int32_t f, int32_t px, int32_t py, mGraphics& g);
 void paintPoints(Effect_Skill& e, mGraphics& g);
-std::shared_ptr<MainObject> resultObject(const Effect_Skill& e, int32_t index);
 
+// Runs `act` on each fire result's object still on the map, as held by the
+// world.
+template <typename Act>
+void eachResult(const Effect_Skill& e, Act act) {
+    for (int32_t i = 0; i < e.targetList.size(); ++i) {
+        if (auto o = resultObject(e, i)) act(o);
+    }
+}
 template <typename F>
 void forEachResult(const Effect_Skill& e, F&& f) {
-    for (int32_t i = 0; i < e.targetList.size(); ++i) {
-        if (const auto o = resultObject(e, i)) f(*o);
+    eachResult(e, [&](const std::shared_ptr<MainObject>& o) { f(*o); });
+}
+
+// Walks a list, removing the points `done` says are finished.
+template <typename Done>
+void upkeep(mVector<std::shared_ptr<Point>>& list, Done done) {
+    for (int i = 0; i < list.size();) {
+        if (done(*list.elementAt(i))) {
+            list.removeElementAt(i);
+            continue;
+        }
+        ++i;
     }
 }
 

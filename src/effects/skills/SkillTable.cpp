@@ -12,23 +12,35 @@ std::vector<int32_t> SkillTable::types() const {
     return out;
 }
 
+const std::vector<Family>& families() {
+    static const std::vector<Family> all{
+        registerGenericKinds,
+        registerTavrinVolleys,
+        registerTavrinDashes,
+        registerTavrinBarrage,
+        registerTavrinSea,
+        registerVoskSlashes,
+        registerVoskRisingBlades,
+        registerVoskJuggling,
+        registerVoskStorms,
+        registerVoskSea,
+        registerPlainStrikes,
+        registerLeapStrikes,
+        registerSpecialSkills,
+        registerSpecialBursts,
+        registerFlameSkills,
+        registerIceSkills,
+        registerSmokeSkills,
+        registerCloseStrikes,
+        registerGroundSkills,
+    };
+    return all;
+}
+
 const SkillTable& skillTable() {
     static const SkillTable table = [] {
         SkillTable t;
-        registerGenericKinds(t);
-        registerTavrinVolleys(t);
-        registerTavrinDashes(t);
-        registerTavrinBarrage(t);
-        registerTavrinSea(t);
-        registerVoskSlashes(t);
-        registerVoskRisingBlades(t);
-        registerVoskJuggling(t);
-        registerVoskStorms(t);
-        registerVoskSea(t);
-        registerPlainStrikes(t);
-        registerLeapStrikes(t);
-        registerSpecialSkills(t);
-        registerSpecialBursts(t);
+        for (const Family family : families()) family(t);
         return t;
     }();
     return table;

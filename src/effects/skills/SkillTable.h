@@ -39,8 +39,11 @@ struct Values {
     // Otherwise they start as this offset (a pose drawn beside the caster).
     int32_t xBegin = 0;
     int32_t yBegin = 0;
-    // Particles a type's routine moves but never makes.
+    // Particles a type's routine moves but never makes, or what needs the
+    // effect's start and target once it is aimed.
     Step prepare = nullptr;
+    // The first of the sub-types a family's end effects count from.
+    int8_t subTypeBase = 0;
 };
 
 struct Row {
@@ -86,7 +89,10 @@ private:
 // The table every effect reads, built once from the families.
 const SkillTable& skillTable();
 
-// One call per family file.
+// One call per family file, each registering the types it owns; no two
+// families own the same type.
+using Family = void (*)(SkillTable&);
+const std::vector<Family>& families();
 void registerGenericKinds(SkillTable& t);
 void registerTavrinVolleys(SkillTable& t);
 void registerTavrinDashes(SkillTable& t);
@@ -101,5 +107,10 @@ void registerPlainStrikes(SkillTable& t);
 void registerLeapStrikes(SkillTable& t);
 void registerSpecialSkills(SkillTable& t);
 void registerSpecialBursts(SkillTable& t);
+void registerFlameSkills(SkillTable& t);
+void registerIceSkills(SkillTable& t);
+void registerSmokeSkills(SkillTable& t);
+void registerCloseStrikes(SkillTable& t);
+void registerGroundSkills(SkillTable& t);
 
 }  // namespace skillfx

@@ -17,7 +17,7 @@ void firePair(Effect_Skill& e, bool heavy) {
     if (!present(e.targetObject)) return;
     const MainObject& t = *e.targetObject;
     for (int i = 0; i < 2; ++i) {
-        if (auto shot = launch(e, e.x, e.y, t.x, centreY(t))) {
+        if (auto shot = launch(e, e.vecPoint, e.x, e.y, t.x, centreY(t))) {
             shot->value = CRes::random(3);
             shot->flag = heavy ? 1 : 0;
         }
@@ -90,7 +90,7 @@ void seaTwo(Effect_Skill& e) {
     if (e.tick == 12) e.addSound(6);
     if (e.tick == 15 && present(e.attacker) && present(e.targetObject)) {
         const MainObject& t = *e.targetObject;
-        if (auto shot = launch(e, e.x, e.y - e.attacker->dy, t.x, centreY(t))) {
+        if (auto shot = launch(e, e.vecPoint, e.x, e.y - e.attacker->dy, t.x, centreY(t))) {
             shot->value = CRes::random(4);
             shot->flag = 1;
         }

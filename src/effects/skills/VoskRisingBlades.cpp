@@ -84,7 +84,7 @@ void moveBlades(Effect_Skill& e, int32_t rise, int32_t linger, bool toFeet) {
 }
 
 void bladeToTarget(Effect_Skill& e) {
-    launch(e, e.x, e.y, e.targetObject->x, e.targetObject->y);
+    launch(e, e.vecPoint, e.x, e.y, e.targetObject->x, e.targetObject->y);
 }
 
 // --- the new form (type 157) ---
@@ -180,7 +180,7 @@ void risingShort(Effect_Skill& e) {
         bladeToTarget(e);
         return;
     }
-    if (auto b = launch(e, e.x, e.y, e.x, e.targetObject->y)) {
+    if (auto b = launch(e, e.vecPoint, e.x, e.y, e.x, e.targetObject->y)) {
         b->x = e.targetObject->x;
         b->y = e.targetObject->y;
     }

@@ -37,7 +37,7 @@ void markAll(Effect_Skill& e) {
 // target bouncing once it sits on it.
 void launchBlade(Effect_Skill& e, const std::shared_ptr<MainObject>& o) {
     const int32_t sy = present(e.attacker) ? e.attacker->y : e.y;
-    if (auto b = launch(e, e.x, sy, o->x, o->y)) b->attached = o;
+    if (auto b = launch(e, e.vecPoint, e.x, sy, o->x, o->y)) b->attached = o;
 }
 
 void moveBlade(Effect_Skill& e, Point& b) {
