@@ -97,11 +97,29 @@ def dice_open(title, seconds, under, over, stake, side, result_side, dice):
     return action(80, w)
 
 
+def top_up_list(total, rows):
+    """-90 action 0: (row id, milestone, state, rewards) rows, each reward
+    (name, kind, icon, quantity, colour)."""
+    w = Writer().byte(0).int(total).byte(len(rows))
+    for row_id, milestone, state, rewards in rows:
+        w.byte(row_id).int(milestone).byte(state).short(len(rewards))
+        for name, kind, icon, quantity, colour in rewards:
+            w.utf(name).byte(kind).short(icon).short(quantity).byte(colour)
+    return action(-90, w)
+
+
+def top_up_claimed(row):
+    """-90 action 2: that row's reward is claimed."""
+    return action(-90, Writer().byte(2).byte(row))
+
+
 # The wheels and the dice game: eight prizes, eight results, the betting
 # countdown in seconds.
 WHEEL_PRIZES = [(4, 10 + i) for i in range(8)]
 WHEEL_RESULTS = [(4, "Quà %d" % i, 12 + i, 1, 1) for i in range(8)]
 DICE_SECONDS = 8
+# The top-up list's claimable first row.
+TOP_UP_ROW = 5
 
 
 def wheels_dice_scenario():
@@ -110,7 +128,9 @@ def wheels_dice_scenario():
     eight prizes; the first spin button's request (54 01) gets eight
     results, and once the spin has had time to end the shell wheel opens
     (77/0); its prize request (77 01) is followed by the dice game with an
-    8 s countdown."""
+    8 s countdown; its roll request (80 00 02) by the top-up list, whose
+    first row is claimable; that row's claim (-90 01 05) is marked
+    claimed (-90/2)."""
     with open(os.path.join(HERE, "scenarios", "world_walk.json"), encoding="utf-8") as f:
         walk = json.load(f)
     steps = walk["steps"] + [
@@ -123,6 +143,13 @@ def wheels_dice_scenario():
         {"when": 77, "when_payload": "01", "times": 1, "send": [
             {"after_ms": 1000, **dice_open("Tài Xỉu", DICE_SECONDS, 0, 0, 0, -1, -1, [1, 1, 1])},
         ]},
+        {"when": 80, "when_payload": "0002", "times": 1, "send": [
+            {"after_ms": 2000, **top_up_list(12000, [
+                (TOP_UP_ROW, 10000, CLAIMABLE, [("Bình máu", 4, 12, 5, 1)]),
+                (TOP_UP_ROW + 1, 50000, IN_PROGRESS, [("Đá", 7, 3, 2, 0)]),
+            ])},
+        ]},
+        {"when": -90, "when_payload": "01%02x" % TOP_UP_ROW, "times": 1, "send": [top_up_claimed(0)]},
     ]
     return {"key": walk["key"], "steps": steps}
 
