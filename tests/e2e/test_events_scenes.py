@@ -95,33 +95,22 @@ def main():
     args = parse_args()
     program = scene_program(args, "UI_SCENE", "ui_scene")
     checks = Checks("events scenes")
+    # Scene, points, the point that shows it is ready, stand-in pictures.
     scenes = [
-        ("top-up-list", TOP_UP_POINTS, (45, 40, TITLE_BAND)),
-        ("gift-tier-2", TIER_POINTS, (62, 52, TIER_INNER)),
-        ("login-grid", GRID_POINTS, (60, 72, TITLE_BAND)),
+        ("top-up-list", TOP_UP_POINTS, (45, 40, TITLE_BAND), None),
+        ("gift-tier-2", TIER_POINTS, (62, 52, TIER_INNER), None),
+        ("login-grid", GRID_POINTS, (60, 72, TITLE_BAND), None),
+        ("lucky-mid-spin", WHEEL_POINTS, (120, 137, SPIN_HUB), WHEEL_PICTURES),
+        ("dice-rolled", DICE_POINTS, (70, 78, BOX_COLOURS[1]), DICE_PICTURES),
     ]
-    for scene, points, (rx, ry, ready_colour) in scenes:
+    for scene, points, (rx, ry, ready_colour), files in scenes:
         def ready(client, shot, rx=rx, ry=ry, colour=ready_colour):
             return near(client.pixel(shot, rx, ry), colour, 2)
 
         def inspect(label, points=points):
             return lambda client, shot: check_points(checks, client, shot, label, points, tolerance=2)
 
-        on_both_present_paths(lambda label, env, scene=scene, ready=ready, inspect=inspect: run_scene(
-            args, checks, program, [scene], "UiScene", "%s-%s" % (scene, label), ready=ready,
-            inspect=inspect("%s-%s" % (scene, label)), env=env, shot_name="events"))
-    pictured = [
-        ("lucky-mid-spin", WHEEL_POINTS, WHEEL_PICTURES),
-        ("dice-rolled", DICE_POINTS, DICE_PICTURES),
-    ]
-    for scene, points, files in pictured:
-        def shown(client, shot, points=points):
-            return all(near(client.pixel(shot, x, y), c, 2) for x, y, c, _ in points)
-
-        def inspect(label, points=points):
-            return lambda client, shot: check_points(checks, client, shot, label, points, tolerance=2)
-
-        on_both_present_paths(lambda label, env, scene=scene, ready=shown, inspect=inspect, files=files: run_scene(
+        on_both_present_paths(lambda label, env, scene=scene, ready=ready, inspect=inspect, files=files: run_scene(
             args, checks, program, [scene], "UiScene", "%s-%s" % (scene, label), ready=ready,
             inspect=inspect("%s-%s" % (scene, label)), env=env, shot_name="events", files=files))
     checks.finish()
