@@ -126,8 +126,9 @@ void goalTickets(myReader& r) {
 // --- 77: the shell wheel ---
 
 void openShell(myReader& r) {
+    std::string title = PlainText::name(r.readStringUTF());
     auto wheel = std::make_shared<QuayOcSenScreen>();
-    wheel->title = PlainText::name(r.readStringUTF());
+    wheel->title = std::move(title);
     showWheel(std::move(wheel));
     GlobalService::gI().Quay_oc_sen(kAskShellPrizes);
 }
