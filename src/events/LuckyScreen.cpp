@@ -47,19 +47,19 @@ constexpr int32_t kRimLitHead[] = {3, 4, 5, 8, 9, 12, 13, 16, 17, 20, 21, 24, 25
 
 bool inRange(int32_t step, int32_t size) { return step >= 0 && step < size; }
 
-std::shared_ptr<mImage> picture(int32_t role) {
-    const auto& images = LuckyScreen::wheelImages;
-    return size_t(role) < images.size() ? images[size_t(role)] : nullptr;
+std::shared_ptr<mImage> picture(int32_t role) { return LuckyScreen::wheelPicture(role); }
+}  // namespace
+
+std::shared_ptr<mImage> LuckyScreen::wheelPicture(int32_t role) {
+    const auto& images = wheelImages;
+    return role >= 0 && size_t(role) < images.size() ? images[size_t(role)] : nullptr;
 }
 
-// A strip of frames of that size cut from the picture; none from a
-// picture too small to hold one frame.
-std::shared_ptr<FrameImage> strip(const std::string& path, int32_t frameW, int32_t frameH) {
+std::shared_ptr<FrameImage> LuckyScreen::loadStrip(const std::string& path, int32_t frameW, int32_t frameH) {
     auto image = mImage::createImage(path);
     if (!image || !image->image || image->image->width < 1) return nullptr;
     return std::make_shared<FrameImage>(std::move(image), frameW, frameH);
 }
-}  // namespace
 
 LuckyScreen::LuckyScreen() {
     x = GameCanvas::canvasHalfWidth - w / 2;
@@ -82,9 +82,26 @@ void LuckyScreen::placeButtons() {
     cmdTop->setPos(buttonX, buttonY + buttonGap + 5, imgTop, "");
     cmdSpin1->setPos(buttonX, buttonY + 2 * buttonGap, imgSpin1, "");
     cmdSpin2->setPos(buttonX, buttonY + 3 * buttonGap, imgSpin2, "");
-    cmdClose->setPos(std::min(GameCanvas::canvasWidth - 9, x + w - 13), y + 13, MainTabImages::closetab, "");
+    placeClose();
     buttons.removeAllElements();
     for (const auto& button : {cmdTop, cmdSpin1, cmdSpin2, cmdClose}) buttons.addElement(button);
+}
+
+void LuckyScreen::placeClose() {
+    cmdClose->setPos(std::min(GameCanvas::canvasWidth - 9, x + w - 13), y + 13, MainTabImages::closetab, "");
+}
+
+void LuckyScreen::layOutTallPanel() {
+    w = 280;
+    h = std::min(230, GameCanvas::canvasHeight);
+    x = GameCanvas::canvasHalfWidth - w / 2;
+    y = GameCanvas::canvasHalfHeight - h / 2;
+    wheelX = x + 110;
+    wheelY = y + h / 2 + 6;
+    buttonGap = (h - 25) / 5 + 5;
+    buttonX = x + w - 50;
+    buttonY = y + buttonGap + 22;
+    placeClose();
 }
 
 // --- the light tables ---
@@ -113,17 +130,15 @@ LuckyScreen::Place LuckyScreen::ringPlace(int32_t cx, int32_t cy, int32_t angle,
     return {cx + CRes::getcos(a) * radius / 1000, cy + CRes::getsin(a) * radius / 1000};
 }
 
+LuckyScreen::Place LuckyScreen::prizePlace(int32_t index) const {
+    if (index < kOuterSlots) return ringPlace(wheelX, wheelY, index * 360 / kOuterSlots, kOuterRadius);
+    const Place place = ringPlace(wheelX, wheelY, index * 360 / 6 + 30, kInnerRadius);
+    return {place[0] + 1, place[1]};
+}
+
 void LuckyScreen::setPosPotion() {
     prizePlaces.clear();
-    for (int32_t i = 0; i < prizeList.size(); ++i) {
-        if (i < kOuterSlots) {
-            prizePlaces.push_back(ringPlace(wheelX, wheelY, i * 360 / kOuterSlots, kOuterRadius));
-            continue;
-        }
-        Place place = ringPlace(wheelX, wheelY, i * 360 / 6 + 30, kInnerRadius);
-        place[0] += 1;
-        prizePlaces.push_back(place);
-    }
+    for (int32_t i = 0; i < prizeList.size(); ++i) prizePlaces.push_back(prizePlace(i));
 }
 
 void LuckyScreen::startSpin(std::shared_ptr<Gifts> results) {
@@ -138,7 +153,7 @@ void LuckyScreen::startSpin(std::shared_ptr<Gifts> results) {
 int32_t LuckyScreen::updateNumve() {
     if (!ticketItem || Potion::wheelTicketsChanged) {
         for (const auto& item : Player::vecInventory.list) {
-            if (item && item->typeObject == kPotionKind && item->itemId == kTicketId) {
+            if (item && item->typeObject == kPotionKind && item->itemId == ticketId) {
                 ticketItem = item;
                 Potion::wheelTicketsChanged = false;
                 break;
@@ -164,24 +179,35 @@ void LuckyScreen::UpdateStepQuaySo() {
     (this->*kSteps[state])();
 }
 
-void LuckyScreen::stepStart() {
-    if (tick == 5) {
-        const bool second = spinOption == 1;
-        const auto& from = second ? cmdSpin2 : cmdSpin1;
-        effectList.add(std::make_shared<Effect_End>(kSpark, second ? 2 : 1, from->x, from->y, wheelX - 5, wheelY - 5,
-                                                    0, nullptr));
-    }
-    if (tick != 33 && tick < 100) return;
+void LuckyScreen::addEnd(int32_t type, int32_t subType, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+    effectList.add(std::make_shared<Effect_End>(type, subType, fromX, fromY, toX, toY, 0, nullptr));
+}
+
+void LuckyScreen::sparkFrom(const iCommand& button, int32_t subType) {
+    addEnd(kSpark, subType, button.x, button.y, wheelX - 5, wheelY - 5);
+}
+
+void LuckyScreen::burstAt(int32_t px, int32_t py) { addEnd(kBurst, 0, px, py, px, py); }
+
+void LuckyScreen::beginVanish() {
     state = kVanish;
     tick = -10;
     lightIndex = 0;
     hiddenCount = 0;
-    effectList.add(std::make_shared<Effect_End>(kBurst, 0, wheelX, wheelY, wheelX, wheelY, 0, nullptr));
+    burstAt(wheelX, wheelY);
+}
+
+void LuckyScreen::stepStart() {
+    if (tick == 5) {
+        const bool second = spinOption == 1;
+        sparkFrom(second ? *cmdSpin2 : *cmdSpin1, second ? 2 : 1);
+    }
+    if (tick == 33 || tick >= 100) beginVanish();
 }
 
 void LuckyScreen::stepVanish() {
     if (tick >= 0) lightIndex = std::min(lightIndex + 1, kHubFrames - 1);
-    if (tick >= 30) {
+    if (tick >= vanishEnd) {
         state = kReel;
         tick = -5;
         lightIndex = 0;
@@ -270,16 +296,23 @@ void LuckyScreen::updatePointer() {
 
 // --- painting ---
 
-void LuckyScreen::loadImgVongQuay() {
-    if (wheelImages.empty()) {
-        for (int32_t i = 0; i < kWheelPictures; ++i) {
-            wheelImages.push_back(mImage::createImage("/interface/lucky" + std::to_string(i) + ".png"));
-        }
+void LuckyScreen::loadWheelPictures(int32_t count) {
+    if (!wheelImages.empty()) return;
+    for (int32_t i = 0; i < count; ++i) {
+        wheelImages.push_back(mImage::createImage("/interface/lucky" + std::to_string(i) + ".png"));
     }
+}
+
+void LuckyScreen::loadButtonFrames(const std::string& topPath, int32_t topW, int32_t topH) {
     if (imgTop) return;
-    imgTop = strip("/interface/lucky8.png", 37, 27);
-    imgSpin1 = strip("/interface/lucky6.png", 40, 42);
-    imgSpin2 = strip("/interface/lucky7.png", 40, 42);
+    imgTop = loadStrip(topPath, topW, topH);
+    imgSpin1 = loadStrip("/interface/lucky6.png", 40, 42);
+    imgSpin2 = loadStrip("/interface/lucky7.png", 40, 42);
+}
+
+void LuckyScreen::loadImgVongQuay() {
+    loadWheelPictures(kWheelPictures);
+    loadButtonFrames("/interface/lucky8.png", 37, 27);
 }
 
 void LuckyScreen::paint(mGraphics& g) {
@@ -332,6 +365,14 @@ void LuckyScreen::paintPrizes(mGraphics& g) {
     }
 }
 
+void LuckyScreen::paintWheel(mGraphics& g, const WheelArt& art, int32_t rim, int32_t glow) const {
+    const int32_t left = wheelX - (art.halfWidth - 1);
+    const int32_t top = wheelY - (art.halfWidth - 1);
+    g.drawRegion(art.half, art.halfWidth * rim, 0, art.halfWidth, art.height, 0, left, top, 0);
+    g.drawRegion(art.half, art.halfWidth * rim, 0, art.halfWidth, art.height, 2, wheelX, top, 0);
+    g.drawRegion(art.glow, 0, art.glowSize * glow, art.glowSize, art.glowSize, 0, wheelX, wheelY, 3);
+}
+
 void LuckyScreen::paintVongQuay(mGraphics& g) {
     if (wheelImages.empty()) return loadImgVongQuay();
     g.drawImage(picture(kTicket), buttonX, buttonY, 3);
@@ -339,10 +380,7 @@ void LuckyScreen::paintVongQuay(mGraphics& g) {
     if (state == kReel) paintReel(g);
     const int32_t rim = state == kReel ? rimFrame(lightIndex) : 0;
     const int32_t glow = state == kReel ? glowFrame(lightIndex) : 0;
-    const auto half = picture(kLeftHalf);
-    g.drawRegion(half, kHalfWheel * rim, 0, kHalfWheel, kWheelHeight, 0, wheelX - 94, wheelY - 94, 0);
-    g.drawRegion(half, kHalfWheel * rim, 0, kHalfWheel, kWheelHeight, 2, wheelX, wheelY - 94, 0);
-    g.drawRegion(picture(kGlowPicture), 0, kGlow * glow, kGlow, kGlow, 0, wheelX, wheelY, 3);
+    paintWheel(g, {picture(kLeftHalf), picture(kGlowPicture), kHalfWheel, kWheelHeight, kGlow}, rim, glow);
     paintHub(g);
     paintPrizes(g);
 }

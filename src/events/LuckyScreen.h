@@ -90,6 +90,10 @@ public:
     // A ring place: the centre moved by radius at that angle (cos and sine
     // at scale 1024, divided by 1000 as the wheel art expects).
     static Place ringPlace(int32_t cx, int32_t cy, int32_t angle, int32_t radius);
+    // Picture `role` of the shared wheel art; none when it is not loaded.
+    static std::shared_ptr<mImage> wheelPicture(int32_t role);
+    // The first `count` lucky wheel pictures, when none are loaded.
+    static void loadWheelPictures(int32_t count);
 
     // The server's spin result: the prizes won, shown once the spin ends.
     void startSpin(std::shared_ptr<Gifts> results);
@@ -98,6 +102,8 @@ public:
     void addEffectNumImage(const std::string& text, int32_t x, int32_t y, int8_t kind,
                            std::shared_ptr<FrameImage> strip, int32_t frameValue);
 
+    // Where prize i of the shared list stands on this wheel.
+    virtual Place prizePlace(int32_t index) const;
     virtual void setPosPotion();
     virtual void paintVongQuay(mGraphics& g);
     virtual void loadImgVongQuay();
@@ -114,17 +120,50 @@ public:
 protected:
     // The commands in focus order: top, spin 1, spin 2, then close.
     mVector<std::shared_ptr<iCommand>> buttons;
+    // The ticket potion counted under the ticket icon.
+    int16_t ticketId = kTicketId;
+    // The vanish state hands over to the reel at this tick.
+    int32_t vanishEnd = 30;
+
+    // A strip of frames of that size cut from the picture; none from a
+    // picture too small to hold one frame.
+    static std::shared_ptr<FrameImage> loadStrip(const std::string& path, int32_t frameW, int32_t frameH);
+    // The button frames, once: the top button's own, the two spin buttons'.
+    void loadButtonFrames(const std::string& topPath, int32_t topW, int32_t topH);
+    // The panel of the shell and badge wheels, centred, lowered to a low
+    // screen.
+    void layOutTallPanel();
+    void placeClose();
     void goBack();
     void placeButtons();
+    // An end effect travelling from one point to another, in the wheel's
+    // own list.
+    void addEnd(int32_t type, int32_t subType, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+    // The spark that flies from a spin button into the hub.
+    void sparkFrom(const iCommand& button, int32_t subType);
+    void burstAt(int32_t px, int32_t py);
+    // From the start state into the vanish state, with a burst on the hub.
+    void beginVanish();
+    void stepVanish();
+    void stepReel();
     void paintPrizes(mGraphics& g);
     void paintReel(mGraphics& g);
     void paintHub(mGraphics& g);
     void paintPrize(mGraphics& g, int32_t index, int32_t px, int32_t py);
+    // A wheel's art: its left half (two frames side by side, drawn again
+    // mirrored for the right half) and its centre glow (two square frames
+    // stacked).
+    struct WheelArt {
+        std::shared_ptr<mImage> half;
+        std::shared_ptr<mImage> glow;
+        int32_t halfWidth;
+        int32_t height;
+        int32_t glowSize;
+    };
+    void paintWheel(mGraphics& g, const WheelArt& art, int32_t rim, int32_t glow) const;
 
 private:
     void stepStart();
-    void stepVanish();
-    void stepReel();
     void stepReveal();
     void moveFocus(int32_t by);
 };

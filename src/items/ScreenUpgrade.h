@@ -171,6 +171,8 @@ public:
 
     // The bag list the grid shows: the player's bag for a screen of a mode.
     const mVector<std::shared_ptr<MainItem>>& bag() const { return *bagList; }
+    // The grid shows that list instead; it must live as long as the screen.
+    void showList(const mVector<std::shared_ptr<MainItem>>& list) { bagList = &list; }
     // The centre of slot i's cell; (0, 0) for a slot that is not laid out.
     std::array<int32_t, 2> slotCentre(int32_t index) const;
     // The right part of the panel, beside the bag.

@@ -126,6 +126,7 @@ void SplitScreen::setStart(int8_t screenMode, int8_t /*subMode*/) {
     title = *row.title;
     lockFilter = row.lockKind;
     extraReady = mode == kCharmSocket;
+    if (mode == kJourneyInlay) showList(journeyStones);
     commandList.removeAllElements();
     commandList.addElement(closeCommand);
     if (!noMenu(mode)) {

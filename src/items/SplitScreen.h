@@ -83,7 +83,9 @@ public:
     int16_t combinedItemId = -1;
     std::shared_ptr<MainItem> extraItem;
     std::shared_ptr<InputDialog> amountDialog;
+    // Mode 21: the stones the grid lists, and the stones set in the item.
     mVector<std::shared_ptr<MainItem>> journeyStones;
+    mVector<std::shared_ptr<MainItem>> journeyInlaid;
     std::string journeyText;
     int16_t journeyImageId = -1;
     int8_t rateValue = 0;

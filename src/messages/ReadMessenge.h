@@ -306,11 +306,13 @@ public:
     virtual void ChuyenHoa(Message& m);
     virtual void Clan(Message& m);
     virtual void Clan_Fight(Message& m);
-    // The event games (80): event 0 the dice game, by action.
+    // The event games (80): event 0 the dice game, by action; event 1
+    // action 0 starts the cake catch.
     virtual void Event(Message& m);
     virtual void getDamList(Message& m);
     virtual void getInfoClanDao(Message& m);
-    // The journey (79): action 4 opens the journey board.
+    // The journey (79): actions 0 to 3 the journey stones on the split
+    // screen, action 4 opens the journey board.
     virtual void Hanh_Trinh(Message& m);
     virtual void infoFashion(Message& m);
     // The quest list and its changes (-23), and the progress of one
@@ -364,8 +366,11 @@ public:
     virtual void Potion_Choice(Message& m);
     virtual void PvP(Message& m);
     virtual void PvP_Thong_Bao(Message& m);
-    virtual void Quay_Goal(Message&) {}
-    virtual void Quay_oc_sen(Message&) {}
+    // The second wheel (82): as the lucky wheel, and action 4 its ticket
+    // icon, count and spin cost. The shell wheel (77): 0 opens it, 1 sets
+    // out its prizes with their received flags, 2 the slot a spin wins.
+    virtual void Quay_Goal(Message& m);
+    virtual void Quay_oc_sen(Message& m);
     // The lucky wheel (54): action 0 opens it, 1 and 2 spin it with the
     // prizes won, 3 sets out its prizes.
     virtual void Quay_So(Message& m);

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "events/QuayOcSenScreen.h"
 #include "hud/Hotkey.h"
 #include "hud/Interface_Game.h"
 #include "items/AuctionScreen.h"
@@ -150,6 +151,15 @@ bool chestScreenCurrent() {
     }
     return false;
 }
+
+QuayOcSenScreen* shellWheelCurrent() {
+    QuayOcSenScreen* shell = QuayOcSenScreen::instance.get();
+    return shell && GameCanvas::currentScreen == shell ? shell : nullptr;
+}
+
+// The currency box the wheels and tab screens draw at the top right.
+int32_t moneyBoxX() { return GameCanvas::canvasWidth - 77; }
+constexpr int32_t kMoneyBoxY = 4;
 
 bool gameScreenCurrent() { return GameCanvas::gameScreen && GameCanvas::currentScreen == GameCanvas::gameScreen.get(); }
 
@@ -351,7 +361,10 @@ void ReadMessenge::updateMoney(int64_t xu, int32_t ruby, int32_t counterA) {
             floatOverHead(text, kRubyFrame);
             Interface_Game::holdMoneyStrip(kMoneyStrip);
         }
-        // Seam: on the snail wheel the change floats over the wheel screen.
+        if (QuayOcSenScreen* shell = shellWheelCurrent()) {
+            shell->addEffectNumImage(text, moneyBoxX() - 10, kMoneyBoxY + 36, kFloatSize, AvMainImages::money,
+                                     kRubyFrame);
+        }
     }
     if (counterA < Player::counterA.value && world) {
         floatOverHead(changeText(Player::counterA.value, counterA), kCounterFrame);

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "effects/EffectNum.h"
+#include "events/HuyHieuClanScreen.h"
+#include "hud/Interface_Game.h"
 #include "items/ItemHuyHieu.h"
 #include "items/MainItem.h"
 #include "items/Potion.h"
 #include "items/TabChest.h"
 #include "items/TabInventory.h"
 #include "items/TabShop.h"
-#include "messages/BadgeWheelSeam.h"
 #include "messages/GlobalService.h"
 #include "messages/ItemRecords.h"
 #include "messages/MessageLimits.h"
@@ -23,7 +24,6 @@
 #include "messages/ReadMessenge.h"
 #include "net/Message.h"
 #include "platform/T.h"
-#include "platform/mSound.h"
 #include "social/Clan_Screen.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
@@ -280,8 +280,6 @@ constexpr int8_t kBadgeWheel = 3;
 constexpr int8_t kWheelOpen = 0;
 constexpr int8_t kWheelSpin = 1;
 constexpr int16_t kNoPrize = -1;
-constexpr int32_t kSpinSound = 48;
-constexpr float kSpinVolume = 0.7F;
 constexpr int8_t kPlainFrame = 0;
 // The smallest badge entry: id, two empty texts, icon, a flag or an empty
 // note, no attributes.
@@ -420,34 +418,37 @@ void useInStore(int16_t id) {
 
 // The badge wheel: step 0 opens it with its badge potion, step 1 is a
 // spin's result (no kind byte when nothing was won).
-void readBadgeWheel(myReader& r) {
-    const int8_t step = r.readSByte();
-    if (step == kWheelOpen) {
-        const int16_t id = r.readShort();
-        const int16_t quantity = r.readShort();
-        const int8_t kind = r.readSByte();
-        auto badge = std::make_shared<Potion>(kind, id, quantity, false);
-        badge->iconId = r.readShort();
-        BadgeWheelSeam::badgeItem = std::move(badge);
-        BadgeWheelSeam::hasPrize = false;
-        BadgeWheelSeam::state = 0;
-        return;
-    }
-    if (step != kWheelSpin) return;
+void openBadgeWheel(myReader& r) {
+    const int16_t id = r.readShort();
+    const int16_t quantity = r.readShort();
+    const int8_t kind = r.readSByte();
+    auto badge = std::make_shared<Potion>(kind, id, quantity, false);
+    badge->iconId = r.readShort();
+    auto wheel = std::make_shared<HuyHieuClanScreen>(std::move(badge));
+    // Shown before it takes the slot: the wheel it replaces may be the
+    // current screen until then.
+    wheel->Show(GameCanvas::gameScreen.get());
+    HuyHieuClanScreen::instance = std::move(wheel);
+}
+
+void spinBadgeWheel(myReader& r) {
     const int16_t coinsLeft = r.readShort();
     const int16_t icon = r.readShort();
     const int8_t prizeKind = icon == kNoPrize ? 0 : r.readSByte();
-    if (!BadgeWheelSeam::badgeItem) return;
-    BadgeWheelSeam::badgeItem->quantity = coinsLeft;
-    if (icon == kNoPrize) {
-        BadgeWheelSeam::hasPrize = false;
-    } else {
-        BadgeWheelSeam::prizeBadge = std::make_shared<MainItem>(prizeKind, int16_t(-1), icon, std::string(), int8_t(0));
-        BadgeWheelSeam::hasPrize = true;
-    }
-    mSound::playSound(kSpinSound, kSpinVolume);
-    BadgeWheelSeam::state = 1;
-    BadgeWheelSeam::tick = 0;
+    HuyHieuClanScreen* wheel = HuyHieuClanScreen::instance.get();
+    if (!wheel || !wheel->badgeItem) return;
+    // The player notice waits until the wheel shows its result.
+    Interface_Game::thirdLaneOn = false;
+    wheel->badgeItem->quantity = coinsLeft;
+    std::shared_ptr<MainItem> won;
+    if (icon != kNoPrize) won = std::make_shared<MainItem>(prizeKind, int16_t(-1), icon, std::string(), int8_t(0));
+    wheel->startBadgeSpin(std::move(won));
+}
+
+void readBadgeWheel(myReader& r) {
+    const int8_t step = r.readSByte();
+    if (step == kWheelOpen) return openBadgeWheel(r);
+    if (step == kWheelSpin) spinBadgeWheel(r);
 }
 
 void readBadgeMessage(myReader& r) {

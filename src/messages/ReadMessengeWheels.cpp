@@ -1,5 +1,6 @@
-// The prize wheels (the lucky wheel, 54), the dice game (80, event 0) and
-// the journey board (79, action 4).
+// The prize wheels (the lucky wheel 54, the second wheel 82, the shell
+// wheel 77), the dice game and the cake catch (80), the journey stones on
+// the split screen and the journey board (79).
 // Results, prize lists and histories are read whole before a screen
 // changes, so a cut message leaves the screen as it was.
 #include <array>
@@ -9,8 +10,12 @@
 
 #include "events/HanhTrinhScreen.h"
 #include "events/LuckyScreen.h"
+#include "events/QuayGoalScreen.h"
+#include "events/QuayOcSenScreen.h"
 #include "events/TaiXiuScreen.h"
 #include "items/MainItem.h"
+#include "items/Potion.h"
+#include "items/SplitScreen.h"
 #include "messages/GlobalService.h"
 #include "messages/MessageLimits.h"
 #include "messages/ReadMessenge.h"
@@ -23,6 +28,7 @@
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/Item_Drop.h"
+#include "world/Player.h"
 
 namespace {
 // Smallest wire sizes of one entry.
@@ -35,6 +41,10 @@ constexpr int32_t kHistoryLine = 100;
 constexpr int8_t kDiceGame = 0;
 constexpr int8_t kJourneyBoard = 4;
 constexpr int32_t kStationBytes = 4;  // name, item id
+constexpr int8_t kCakeEvent = 1;
+constexpr int8_t kAskShellPrizes = 1;
+constexpr int32_t kShellPrizeBytes = 9;  // id, kind, icon, value, flag
+constexpr int32_t kStoneBytes = 9;       // name, kind, id, icon, description
 
 // The first result on the wire is revealed last.
 std::shared_ptr<LuckyScreen::Gifts> readResults(myReader& r) {
@@ -68,27 +78,85 @@ mVector<std::shared_ptr<MainItem>> readPrizes(myReader& r) {
     return prizes;
 }
 
-void openLucky() {
-    // Shown before it takes the slot: the wheel it replaces may be the
-    // current screen until then.
-    auto wheel = std::make_shared<LuckyScreen>();
+// Opening any of the three wheels: shown before it takes its slot (the
+// wheel it replaces may be the current screen until then), then the
+// prize list is asked for and starts empty.
+template <class Wheel>
+void showWheel(std::shared_ptr<Wheel> wheel) {
     wheel->Show(GameCanvas::gameScreen.get());
     wheel->resultList.reset();
-    LuckyScreen::instance = std::move(wheel);
-    GlobalService::gI().Quayso(kAskPrizes);
+    Wheel::instance = std::move(wheel);
     LuckyScreen::prizeList = {};
 }
 
-void spinLucky(myReader& r) {
-    auto results = readResults(r);
-    if (LuckyScreen::instance) LuckyScreen::instance->startSpin(std::move(results));
+// 54 and 82: open, spin (1 and 2), set out the prizes (3).
+template <class Wheel>
+void luckyFamily(myReader& r, int8_t action, void (GlobalService::*ask)(int8_t)) {
+    switch (action) {
+        case 0:
+            showWheel(std::make_shared<Wheel>());
+            return (GlobalService::gI().*ask)(kAskPrizes);
+        case 1:
+        case 2: {
+            auto results = readResults(r);
+            if (Wheel::instance) Wheel::instance->startSpin(std::move(results));
+            return;
+        }
+        case 3: {
+            auto prizes = readPrizes(r);
+            if (!Wheel::instance) return;
+            LuckyScreen::prizeList = std::move(prizes);
+            return Wheel::instance->setPosPotion();
+        }
+        default: return;
+    }
 }
 
-void fillLucky(myReader& r) {
-    auto prizes = readPrizes(r);
-    if (!LuckyScreen::instance) return;
+void goalTickets(myReader& r) {
+    const int16_t icon = r.readShort();
+    const int16_t count = r.readShort();
+    const int16_t cost = r.readShort();
+    QuayGoalScreen* wheel = QuayGoalScreen::instance.get();
+    if (!wheel) return;
+    wheel->ticketIconId = icon;
+    wheel->ticketCount = count;
+    wheel->spinCost = cost;
+}
+
+// --- 77: the shell wheel ---
+
+void openShell(myReader& r) {
+    std::string title = PlainText::name(r.readStringUTF());
+    auto wheel = std::make_shared<QuayOcSenScreen>();
+    wheel->title = std::move(title);
+    showWheel(std::move(wheel));
+    GlobalService::gI().Quay_oc_sen(kAskShellPrizes);
+}
+
+void fillShell(myReader& r) {
+    const int32_t count = MessageLimits::readByteCount(r, kShellPrizeBytes);
+    mVector<std::shared_ptr<MainItem>> prizes;
+    std::vector<int8_t> flags;
+    for (int32_t i = 0; i < count; ++i) {
+        const int8_t id = r.readSByte();
+        const int8_t kind = r.readSByte();
+        const int16_t icon = r.readShort();
+        const int32_t value = r.readInt();
+        flags.push_back(r.readSByte());
+        auto prize = std::make_shared<MainItem>(kind, icon, int16_t(id), value);
+        prize->quantity = 0;
+        prizes.addElement(std::move(prize));
+    }
+    QuayOcSenScreen* wheel = QuayOcSenScreen::instance.get();
+    if (!wheel) return;
     LuckyScreen::prizeList = std::move(prizes);
-    LuckyScreen::instance->setPosPotion();
+    wheel->SetmNhan(std::move(flags));
+    wheel->setPosPotion();
+}
+
+void shellTarget(myReader& r) {
+    const int8_t slot = r.readSByte();
+    if (QuayOcSenScreen::instance) QuayOcSenScreen::instance->SetIndexQuaySo(slot);
 }
 
 // --- 80: the dice game ---
@@ -152,6 +220,16 @@ void showBetHistory(myReader& r, AvMain* owner) {
     GameCanvas::menu->startAt(rows, 2, T::betHistoryTitle);
 }
 
+// The cake catch: the catch command takes the centre soft key and the
+// player's gauge starts rising.
+void startCakeCatch() {
+    if (GameCanvas::gameScreen) GameCanvas::gameScreen->centerCommand = GameScreen::cakeCommand;
+    const auto& player = GameScreen::player;
+    if (!player) return;
+    player->isEventPending = true;
+    player->eventCount = 0;
+}
+
 void diceGame(myReader& r, AvMain* owner) {
     switch (r.readSByte()) {
         case 0: return openDice(r);
@@ -163,7 +241,70 @@ void diceGame(myReader& r, AvMain* owner) {
     }
 }
 
-// --- 79: the journey board ---
+// --- 79: the journey stones and the journey board ---
+
+// A stone of the journey; the opening and returned stones carry one more
+// byte, unused.
+std::shared_ptr<MainItem> readStone(myReader& r, bool reserved) {
+    std::string name = PlainText::name(r.readStringUTF());
+    const int8_t kind = r.readSByte();
+    const int16_t id = r.readShort();
+    if (reserved) r.readSByte();
+    const int16_t icon = r.readShort();
+    std::string description = PlainText::line(r.readStringUTF());
+    auto stone = std::make_shared<Potion>(kind, id, int16_t(1), false);
+    stone->iconId = icon;
+    stone->displayName.clear();
+    stone->name = std::move(name);
+    stone->infoText = description;
+    stone->setInfoPotion(description);
+    return stone;
+}
+
+mVector<std::shared_ptr<MainItem>> readStones(myReader& r, bool reserved) {
+    const int32_t count = MessageLimits::readByteCount(r, kStoneBytes);
+    mVector<std::shared_ptr<MainItem>> stones;
+    for (int32_t i = 0; i < count; ++i) stones.addElement(readStone(r, reserved));
+    return stones;
+}
+
+// The journey screen in use: the split screen while it is in journey mode.
+SplitScreen* journeyScreen() {
+    SplitScreen* screen = SplitScreen::instance.get();
+    return screen && screen->mode == SplitScreen::kJourneyInlay ? screen : nullptr;
+}
+
+void openJourneyStones(myReader& r) {
+    const int16_t picture = r.readShort();
+    std::string mapName = PlainText::name(r.readStringUTF());
+    auto stones = readStones(r, true);
+    SplitScreen& screen = SplitScreen::replace(SplitScreen::kJourneyInlay);
+    screen.journeyStones = std::move(stones);
+    screen.ScreenUpgrade::getItemCurNew();
+    screen.journeyImageId = picture;
+    screen.journeyText = std::move(mapName);
+    screen.Show(GameCanvas::gameScreen.get());
+}
+
+void setInlaidStones(myReader& r) {
+    auto stones = readStones(r, false);
+    SplitScreen* screen = journeyScreen();
+    if (!screen) return;
+    screen->journeyInlaid = std::move(stones);
+    ScreenUpgrade::setSlot(0, screen->journeyInlaid.elementAt(0));
+    screen->ChangeCmd();
+}
+
+void spendStone(myReader& r) {
+    const int16_t id = r.readShort();
+    if (SplitScreen* screen = journeyScreen()) screen->XoaDa(id);
+}
+
+void returnStone(myReader& r) {
+    auto stone = readStone(r, true);
+    if (SplitScreen* screen = journeyScreen()) screen->journeyStones.addElement(std::move(stone));
+}
+
 
 void openJourney(myReader& r) {
     std::string title = PlainText::name(r.readStringUTF());
@@ -184,21 +325,41 @@ void openJourney(myReader& r) {
 
 void ReadMessenge::Quay_So(Message& m) {
     myReader& r = *m.reader;
+    luckyFamily<LuckyScreen>(r, r.readSByte(), &GlobalService::Quayso);
+}
+
+void ReadMessenge::Quay_Goal(Message& m) {
+    myReader& r = *m.reader;
+    const int8_t action = r.readSByte();
+    if (action == 4) return goalTickets(r);
+    luckyFamily<QuayGoalScreen>(r, action, &GlobalService::QuayGoal);
+}
+
+void ReadMessenge::Quay_oc_sen(Message& m) {
+    myReader& r = *m.reader;
     switch (r.readSByte()) {
-        case 0: return openLucky();
-        case 1:
-        case 2: return spinLucky(r);
-        case 3: return fillLucky(r);
+        case 0: return openShell(r);
+        case 1: return fillShell(r);
+        case 2: return shellTarget(r);
         default: return;
     }
 }
 
 void ReadMessenge::Event(Message& m) {
     myReader& r = *m.reader;
-    if (r.readSByte() == kDiceGame) diceGame(r, this);
+    const int8_t event = r.readSByte();
+    if (event == kDiceGame) return diceGame(r, this);
+    if (event == kCakeEvent && r.readSByte() == 0) startCakeCatch();
 }
 
 void ReadMessenge::Hanh_Trinh(Message& m) {
     myReader& r = *m.reader;
-    if (r.readSByte() == kJourneyBoard) openJourney(r);
+    switch (r.readSByte()) {
+        case 0: return openJourneyStones(r);
+        case 1: return setInlaidStones(r);
+        case 2: return spendStone(r);
+        case 3: return returnStone(r);
+        case kJourneyBoard: return openJourney(r);
+        default: return;
+    }
 }

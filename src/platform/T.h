@@ -354,6 +354,9 @@ public:
     static inline std::string stackingTitle;
     // The lucky wheel's prize reveal.
     static inline std::string treasureTitle;
+    // The second wheel's spin caption and the badge wheel's title.
+    static inline std::string spinCaption;
+    static inline std::string journeyBadgeTitle;
     // The dice game.
     static inline std::string betCaption;
     static inline std::string allInCaption;

@@ -249,6 +249,9 @@ const TextTable& TextTable::english() {
                 {&T::stackingTitle, "Accumulation"},
                 // The lucky wheel's prize reveal.
                 {&T::treasureTitle, "Treasure"},
+                // The second wheel's spin caption and the badge wheel's title.
+                {&T::spinCaption, "QUAY"},
+                {&T::journeyBadgeTitle, "JOURNEY BADGE"},
                 // The dice game.
                 {&T::betCaption, "Bet"},
                 {&T::allInCaption, "All in"},

@@ -247,6 +247,9 @@ const TextTable& TextTable::vietnamese() {
                 {&T::stackingTitle, "Tích Luỹ Cộng Dồn"},
                 // The lucky wheel's prize reveal.
                 {&T::treasureTitle, "Kho Báu"},
+                // The second wheel's spin caption and the badge wheel's title.
+                {&T::spinCaption, "QUAY"},
+                {&T::journeyBadgeTitle, "HUY HIỆU HÀNH TRÌNH"},
                 // The dice game.
                 {&T::betCaption, "Đặt cược"},
                 {&T::allInCaption, "Tất tay"},

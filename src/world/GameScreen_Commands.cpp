@@ -400,9 +400,12 @@ int8_t cakeResult(int32_t gauge) {
 }
 
 void catchCake(GameScreen& screen, int32_t) {
-    service().VotBanhChung(1, 1, cakeResult(Seams::cakeGauge));
-    Seams::cakeCatching = false;
-    Seams::cakeGauge = 0;
+    const auto& player = GameScreen::player;
+    service().VotBanhChung(1, 1, cakeResult(player ? player->eventCount : 0));
+    if (player) {
+        player->isEventPending = false;
+        player->eventCount = 0;
+    }
     screen.centerCommand.reset();
 }
 

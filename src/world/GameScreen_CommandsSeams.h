@@ -11,9 +11,6 @@
 // owner lands.
 struct CommandSeams {
     // --- the own player (begin) ---
-    // Seam: the cake-catch flag and gauge of the cake event.
-    static inline bool cakeCatching = false;
-    static inline int32_t cakeGauge = 0;
     // Seam: the worn fashion id (first value of the bonus message; -1
     // none) and whether the fashion weapon and the hat are hidden.
     static inline int32_t fashionWornId = -1;

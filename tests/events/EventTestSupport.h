@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "events/LuckyScreen.h"
 #include "messages/MessageTestSupport.h"
+#include "platform/CRes.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "ui/GameCanvas.h"
@@ -63,6 +65,33 @@ protected:
     static constexpr int kLeft = 4, kUp = 2, kRight = 6, kDown = 8, kFire = 5;
 
     size_t sentBefore = 0;
+};
+
+// The wheel tests: sines loaded and the shared prize list empty before
+// and after each test.
+class WheelTest : public EventDialogTest {
+protected:
+    void SetUp() override {
+        EventDialogTest::SetUp();
+        CRes::loadSinCos();
+        LuckyScreen::prizeList = {};
+    }
+    void TearDown() override {
+        LuckyScreen::prizeList = {};
+        EventDialogTest::TearDown();
+    }
+    // A prize's place as an offset from the wheel's centre.
+    struct Offset {
+        int prize, dx, dy;
+    };
+    static void expectOffsets(const LuckyScreen& wheel, const std::vector<Offset>& cases) {
+        for (const auto& c : cases) {
+            ASSERT_LT(size_t(c.prize), wheel.prizePlaces.size()) << "prize " << c.prize;
+            const auto& place = wheel.prizePlaces[size_t(c.prize)];
+            EXPECT_EQ(place[0] - wheel.wheelX, c.dx) << "prize " << c.prize;
+            EXPECT_EQ(place[1] - wheel.wheelY, c.dy) << "prize " << c.prize;
+        }
+    }
 };
 
 }  // namespace eventtest

@@ -19,21 +19,18 @@
 namespace {
 using msgtest::Sent;
 
-class LuckyWheel : public eventtest::EventDialogTest {
+class LuckyWheel : public eventtest::WheelTest {
 protected:
     void SetUp() override {
-        EventDialogTest::SetUp();
-        CRes::loadSinCos();
+        WheelTest::SetUp();
         GameCanvas::canvasFrameCounter = 0;
-        LuckyScreen::prizeList = {};
         Player::vecInventory.removeAllElements();
         Potion::wheelTicketsChanged = false;
         wheel = std::make_shared<LuckyScreen>();
     }
     void TearDown() override {
         Player::vecInventory.removeAllElements();
-        LuckyScreen::prizeList = {};
-        EventDialogTest::TearDown();
+        WheelTest::TearDown();
     }
     static void setPrizes(int count) {
         LuckyScreen::prizeList = {};
@@ -56,19 +53,12 @@ protected:
 TEST_F(LuckyWheel, PrizesStandOnTheOuterThenTheInnerRing) {
     setPrizes(15);
     wheel->setPosPotion();
-    const struct {
-        int prize, dx, dy;
-    } cases[] = {
-        {0, 67, 0},  {1, 47, 47},  {2, 0, 67},   {4, -67, 0}, {6, 0, -67}, {7, 47, -47},
-        {8, -27, 16}, {9, -27, -16}, {10, 1, -32}, {11, 29, -16}, {12, 29, 16}, {13, 1, 32},
-        {14, -27, 16},
-    };
     ASSERT_EQ(wheel->prizePlaces.size(), 15u);
-    for (const auto& c : cases) {
-        const auto& place = wheel->prizePlaces[size_t(c.prize)];
-        EXPECT_EQ(place[0] - wheel->wheelX, c.dx) << "prize " << c.prize;
-        EXPECT_EQ(place[1] - wheel->wheelY, c.dy) << "prize " << c.prize;
-    }
+    expectOffsets(*wheel, {
+                              {0, 67, 0},   {1, 47, 47},   {2, 0, 67},   {4, -67, 0},  {6, 0, -67},
+                              {7, 47, -47}, {8, -27, 16},  {9, -27, -16}, {10, 1, -32}, {11, 29, -16},
+                              {12, 29, 16}, {13, 1, 32},   {14, -27, 16},
+                          });
 }
 
 // Lit steps: the hub blinks 9 times, the rim 68 and the glow 93; steps

@@ -206,7 +206,11 @@ TEST_F(Split, PutInMode19TakesOnlyTheCharmStoneAndMode21FillsSlotZeroQuietly) {
     select(charm, 1);
     charm.commandPointer(SplitScreen::kPut, 1);
     ASSERT_TRUE(charm.extraItem);
+    // The journey screen's grid lists its stones, not the bag.
     SplitScreen& journey = open(21);
+    EXPECT_EQ(&journey.bag(), &journey.journeyStones);
+    journey.journeyStones.addElement(potion(323));
+    journey.journeyStones.addElement(potion(457));
     select(journey, 1);
     journey.commandPointer(SplitScreen::kPut, 1);
     ASSERT_TRUE(ScreenUpgrade::slotItem(0));

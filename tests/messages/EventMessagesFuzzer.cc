@@ -1,8 +1,9 @@
 // Feeds arbitrary event, timer and daily messages (countdowns, timers,
 // giant bosses, achievements, the exchange and decoration events, trees,
 // the team battle, the login gift, marks, item bubbles, the payment notice,
-// the life-and-death area, the lucky wheel, the dice game, the journey
-// board and the milestone reward lists) through their handlers on a ready
+// the life-and-death area, the lucky, second and shell wheels, the dice
+// game and the cake catch, the journey stones and board and the milestone
+// reward lists) through their handlers on a ready
 // map, then runs world frames, the dialogs they opened and the wheels' spin
 // steps, so that counts, indexes and part rows meet every kind of damaged
 // payload.
@@ -16,6 +17,8 @@
 #include "ReadyWorld.h"
 #include "events/LuckyScreen.h"
 #include "events/MsgShowGift.h"
+#include "events/QuayGoalScreen.h"
+#include "events/QuayOcSenScreen.h"
 #include "events/TaiXiuScreen.h"
 #include "messages/ReadMessenge.h"
 #include "messages/GlobalMessageHandler.h"
@@ -23,7 +26,7 @@
 #include "platform/T.h"
 
 namespace {
-constexpr int8_t kCommands[] = {-61, -73, -79, 37, 47, 75, 71, 51, 60, 65, 64, 99, 73, 54, 80, 79, -90, -96, -97};
+constexpr int8_t kCommands[] = {-61, -73, -79, 37, 47, 75, 71, 51, 60, 65, 64, 99, 73, 54, 82, 77, 80, 79, -90, -96, -97};
 constexpr int32_t kFrames = 3;
 }  // namespace
 
@@ -46,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (const auto dialog = GameCanvas::currentDialog.dialog()) dialog->update();
         if (const auto overlay = GameCanvas::overlayDialog) overlay->update();
         if (LuckyScreen::instance) LuckyScreen::instance->UpdateStepQuaySo();
+        if (QuayGoalScreen::instance) QuayGoalScreen::instance->UpdateStepQuaySo();
+        if (QuayOcSenScreen::instance) QuayOcSenScreen::instance->UpdateStepQuaySo();
         if (TaiXiuScreen::instance) TaiXiuScreen::instance->UpdateStepQuaySo();
     }
     GameCanvas::currentDialog.reset();

@@ -12,6 +12,7 @@
 #include "ItemPayloads.h"
 #include "MessageTestSupport.h"
 #include "effects/EffectNum.h"
+#include "events/QuayOcSenScreen.h"
 #include "hud/Hotkey.h"
 #include "hud/Interface_Game.h"
 #include "items/Item.h"
@@ -413,5 +414,23 @@ TEST_F(Inventory, ChangesFloatOverTheCharacterScreen) {
     ReadMessenge::updateMoney(250, 0, 0);
     ASSERT_EQ(TabScreen::effects.size(), 1);
     EXPECT_EQ(TabScreen::effects.elementAt(0)->text, "+250");
+}
+
+// On the shell wheel only a Ruby change floats, beside the currency box.
+TEST_F(MoneyFloats, ARubyChangeFloatsOverTheShellWheel) {
+    auto shell = std::make_shared<QuayOcSenScreen>();
+    QuayOcSenScreen::instance = shell;
+    shell->Show(GameCanvas::gameScreen.get());
+    Player::xu = 10;
+    Player::ruby = 50;
+    ReadMessenge::updateMoney(20, 45, Player::counterA.value);
+    std::vector<std::string> texts;
+    for (const auto& effect : shell->effectList.list) {
+        if (auto number = std::dynamic_pointer_cast<EffectNum>(effect)) texts.push_back(number->text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"-5"}));
+    EXPECT_TRUE(floated().empty()) << "not over the head while the wheel is shown";
+    GameCanvas::currentScreen = nullptr;
+    QuayOcSenScreen::instance.reset();
 }
 }  // namespace

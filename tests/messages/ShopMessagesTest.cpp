@@ -14,10 +14,11 @@
 #include "ItemPayloads.h"
 #include "MessageTestSupport.h"
 #include "effects/EffectNum.h"
+#include "events/HuyHieuClanScreen.h"
+#include "hud/Interface_Game.h"
 #include "items/MainItem.h"
 #include "items/TabChest.h"
 #include "items/TabShop.h"
-#include "messages/BadgeWheelSeam.h"
 #include "messages/GlobalMessageHandler.h"
 #include "messages/ObjectData.h"
 #include "messages/MainClan.h"
@@ -265,33 +266,40 @@ TEST_F(ShopMessages, IdListsReplaceTheirListsAsTheActionSays) {
 }
 
 TEST_F(ShopMessages, TheBadgeWheelTakesItsBadgeAndASpinWithoutAPrizeReadsNoKind) {
-    BadgeWheelSeam::badgeItem.reset();
+    HuyHieuClanScreen::instance.reset();
+    Interface_Game::thirdLaneOn = true;
     send(-95, Payload().b(3).b(1).s(4).s(-1));
-    EXPECT_FALSE(BadgeWheelSeam::badgeItem) << "no wheel open: nothing changes";
+    EXPECT_FALSE(HuyHieuClanScreen::instance) << "no wheel open: nothing changes";
+    EXPECT_TRUE(Interface_Game::thirdLaneOn);
     send(-95, Payload().b(3).b(0).s(15).s(6).b(4).s(88));
-    ASSERT_TRUE(BadgeWheelSeam::badgeItem);
-    EXPECT_EQ(BadgeWheelSeam::badgeItem->itemId, 15);
-    EXPECT_EQ(BadgeWheelSeam::badgeItem->quantity, 6);
-    EXPECT_EQ(BadgeWheelSeam::badgeItem->iconId, 88);
-    EXPECT_FALSE(BadgeWheelSeam::badgeItem->shopItem);
+    HuyHieuClanScreen* wheel = HuyHieuClanScreen::instance.get();
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(GameCanvas::currentScreen, wheel);
+    ASSERT_TRUE(wheel->badgeItem);
+    EXPECT_EQ(wheel->badgeItem->itemId, 15);
+    EXPECT_EQ(wheel->badgeItem->quantity, 6);
+    EXPECT_EQ(wheel->badgeItem->iconId, 88);
+    EXPECT_FALSE(wheel->badgeItem->shopItem);
 
     send(-95, Payload().b(3).b(1).s(5).s(30).b(107));
-    EXPECT_TRUE(BadgeWheelSeam::hasPrize);
-    ASSERT_TRUE(BadgeWheelSeam::prizeBadge);
-    EXPECT_EQ(BadgeWheelSeam::prizeBadge->iconId, 30);
-    EXPECT_EQ(BadgeWheelSeam::prizeBadge->typeObject, 107);
-    BadgeWheelSeam::state = 0;
-    BadgeWheelSeam::tick = 9;
+    EXPECT_TRUE(wheel->hasPrize);
+    ASSERT_TRUE(wheel->prizeBadge);
+    EXPECT_EQ(wheel->prizeBadge->iconId, 30);
+    EXPECT_EQ(wheel->prizeBadge->typeObject, 107);
+    EXPECT_FALSE(Interface_Game::thirdLaneOn) << "the notice waits for the result";
+    wheel->state = 0;
+    wheel->tick = 9;
     send(-95, Payload().b(3).b(1).s(4).s(-1));
-    EXPECT_EQ(BadgeWheelSeam::badgeItem->quantity, 4);
-    EXPECT_FALSE(BadgeWheelSeam::hasPrize) << "icon -1: nothing won, no kind byte";
-    EXPECT_EQ(BadgeWheelSeam::state, 1);
-    EXPECT_EQ(BadgeWheelSeam::tick, 0);
+    EXPECT_EQ(wheel->badgeItem->quantity, 4);
+    EXPECT_FALSE(wheel->hasPrize) << "icon -1: nothing won, no kind byte";
+    EXPECT_EQ(wheel->prizeBadge->iconId, 30) << "the last badge won stays";
+    EXPECT_EQ(wheel->state, 1);
+    EXPECT_EQ(wheel->tick, 0);
     send(-95, Payload().b(3).b(1).s(2).s(31));
-    EXPECT_EQ(BadgeWheelSeam::badgeItem->quantity, 4) << "a prize without its kind is cut short";
-    BadgeWheelSeam::badgeItem.reset();
-    BadgeWheelSeam::prizeBadge.reset();
-    BadgeWheelSeam::hasPrize = false;
+    EXPECT_EQ(wheel->badgeItem->quantity, 4) << "a prize without its kind is cut short";
+    GameCanvas::currentScreen = nullptr;
+    HuyHieuClanScreen::instance.reset();
+    Interface_Game::thirdLaneOn = true;
 }
 
 TEST_F(ShopMessages, APetJoinsItsOwnerOnceAndLeavesWithIt) {

@@ -1,6 +1,7 @@
-// The lucky wheel message (54): opening asks for the prizes, the prize
+// The wheel messages (54, 82, 77): opening asks for the prizes, the prize
 // list is set out, a spin keeps its results in reveal order, and early or
-// damaged messages change nothing.
+// damaged messages change nothing; the dice game and the cake catch (80);
+// the journey stones and board (79).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,8 +10,11 @@
 
 #include "events/HanhTrinhScreen.h"
 #include "events/LuckyScreen.h"
+#include "events/QuayGoalScreen.h"
+#include "events/QuayOcSenScreen.h"
 #include "events/TaiXiuScreen.h"
 #include "items/MainItem.h"
+#include "items/SplitScreen.h"
 #include "messages/WorldMessageTest.h"
 #include "platform/mFont.h"
 #include "ui/Menu.h"
@@ -33,11 +37,18 @@ protected:
         LuckyScreen::prizeList = {};
         TaiXiuScreen::instance.reset();
         HanhTrinhScreen::instance.reset();
+        QuayGoalScreen::instance.reset();
+        QuayOcSenScreen::instance.reset();
+        SplitScreen::clearInstance();
     }
     void TearDown() override {
         GameCanvas::currentScreen = nullptr;
         LuckyScreen::instance.reset();
         TaiXiuScreen::instance.reset();
+        QuayGoalScreen::instance.reset();
+        QuayOcSenScreen::instance.reset();
+        SplitScreen::clearInstance();
+        GameScreen::player.reset();
         GameCanvas::gameScreen.reset();
         WorldMessageTest::TearDown();
     }
@@ -53,6 +64,21 @@ protected:
         p.b(3).b(count);
         for (int i = 0; i < count; ++i) p.b(4).s(50 + i);
         return p;
+    }
+    // Shell prizes with ids 10, 11 ..., icons 60 ..., values 100 ... and
+    // these received flags.
+    static Payload shellPrizes(const std::vector<int>& flags) {
+        Payload p;
+        p.b(1).b(int(flags.size()));
+        for (size_t i = 0; i < flags.size(); ++i) p.b(10 + int(i)).b(4).s(60 + int(i)).i(100 + int(i)).b(flags[i]);
+        return p;
+    }
+    // A journey stone, with the unused byte of the opening and returned
+    // stones when `reserved`.
+    static Payload& stone(Payload& p, int id, bool reserved) {
+        p.utf("Đá " + std::to_string(id)).b(4).s(id);
+        if (reserved) p.b(9);
+        return p.s(300 + id).utf("Khảm vào trang bị");
     }
     // The dice game opened: 3 s left, 40 on under, 70 on over, own 20 on
     // over, the last roll under with 1, 2, 3.
@@ -205,5 +231,144 @@ TEST_F(WheelMessages, TheJourneyBoardOpensWithItsStations) {
     send(79, Payload().b(4).utf("Khác").b(3).utf("X").s(1));
     send(79, Payload().b(4).utf("Khác").b(100).utf("X").s(1));
     EXPECT_EQ(HanhTrinhScreen::instance.get(), board);
+}
+
+TEST_F(WheelMessages, TheSecondWheelOpensSpinsAndTakesItsTicketValues) {
+    send(82, Payload().b(0));
+    QuayGoalScreen* wheel = QuayGoalScreen::instance.get();
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(GameCanvas::currentScreen, wheel);
+    EXPECT_FALSE(LuckyScreen::instance) << "the lucky wheel's slot stays as it was";
+    EXPECT_EQ(requests(), (std::vector<Sent>{{82, "03"}}));
+    send(82, prizes(10));
+    EXPECT_EQ(LuckyScreen::prizeList.size(), 10);
+    EXPECT_EQ(wheel->prizePlaces.size(), 10u);
+    send(82, results(2, 9));
+    EXPECT_EQ(wheel->state, LuckyScreen::kStart);
+    EXPECT_EQ(wheel->spinOption, 1);
+    EXPECT_EQ(names(*wheel->resultList).front(), "I");
+    send(82, Payload().b(4).s(812).s(7).s(3));
+    EXPECT_EQ(wheel->ticketIconId, 812);
+    EXPECT_EQ(wheel->ticketCount, 7);
+    EXPECT_EQ(wheel->spinCost, 3);
+    send(82, Payload().b(4).s(813).s(8));
+    EXPECT_EQ(wheel->ticketIconId, 812) << "cut short: nothing changes";
+}
+
+TEST_F(WheelMessages, SecondWheelUpdatesBeforeItOpensChangeNothing) {
+    send(82, results(1, 3));
+    send(82, prizes(2));
+    send(82, Payload().b(4).s(812).s(7).s(3));
+    EXPECT_FALSE(QuayGoalScreen::instance);
+    EXPECT_EQ(LuckyScreen::prizeList.size(), 0);
+}
+
+TEST_F(WheelMessages, TheShellWheelOpensWithItsTitleAndSetsOutItsPrizesWithTheirFlags) {
+    send(77, Payload().b(0).utf("Ốc Sên"));
+    QuayOcSenScreen* wheel = QuayOcSenScreen::instance.get();
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(GameCanvas::currentScreen, wheel);
+    EXPECT_EQ(wheel->title, "Ốc Sên");
+    EXPECT_EQ(requests(), (std::vector<Sent>{{77, "01"}}));
+    send(77, shellPrizes({0, 1, 0}));
+    ASSERT_EQ(LuckyScreen::prizeList.size(), 3);
+    const MainItem& prize = *LuckyScreen::prizeList.elementAt(1);
+    EXPECT_EQ(prize.itemId, 11);
+    EXPECT_EQ(prize.iconId, 61);
+    EXPECT_EQ(prize.rewardValue, 101);
+    EXPECT_EQ(prize.quantity, 0);
+    EXPECT_EQ(wheel->receivedFlags, (std::vector<int8_t>{0, 1, 0}));
+    EXPECT_EQ(wheel->remaining, 2);
+    EXPECT_EQ(wheel->prizePlaces.size(), 3u);
+    send(77, Payload().b(2).b(2));
+    EXPECT_EQ(wheel->targetSlot, 2);
+    EXPECT_EQ(wheel->remaining, 1);
+    EXPECT_EQ(wheel->state, LuckyScreen::kStart);
+}
+
+TEST_F(WheelMessages, ShellUpdatesWithoutAWheelOrCutShortChangeNothing) {
+    send(77, shellPrizes({0, 0}));
+    send(77, Payload().b(2).b(1));
+    EXPECT_FALSE(QuayOcSenScreen::instance);
+    EXPECT_EQ(LuckyScreen::prizeList.size(), 0);
+
+    send(77, Payload().b(0).utf("Ốc Sên"));
+    send(77, shellPrizes({0, 1}));
+    QuayOcSenScreen& wheel = *QuayOcSenScreen::instance;
+    send(77, shellPrizes({0, 0, 0}).cut(1));
+    send(77, Payload().b(1).b(100).raw(shellPrizes({0})));
+    EXPECT_EQ(LuckyScreen::prizeList.size(), 2);
+    EXPECT_EQ(wheel.receivedFlags, (std::vector<int8_t>{0, 1}));
+    EXPECT_EQ(wheel.remaining, 1);
+}
+
+TEST_F(WheelMessages, TheJourneyStonesOpenTheSplitScreenAndFollowTheServer) {
+    Payload open;
+    open.b(0).s(77).utf("Đảo Xanh").b(2);
+    stone(stone(open, 44, true), 45, true);
+    send(79, open);
+    SplitScreen* screen = SplitScreen::instance.get();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(GameCanvas::currentScreen, screen);
+    EXPECT_EQ(screen->mode, SplitScreen::kJourneyInlay);
+    EXPECT_EQ(screen->journeyImageId, 77);
+    EXPECT_EQ(screen->journeyText, "Đảo Xanh");
+    ASSERT_EQ(screen->journeyStones.size(), 2);
+    EXPECT_EQ(&screen->bag(), &screen->journeyStones) << "the grid lists the stones";
+    const MainItem& first = *screen->journeyStones.elementAt(0);
+    EXPECT_EQ(first.itemId, 44);
+    EXPECT_EQ(first.iconId, 344);
+    EXPECT_EQ(first.name, "Đá 44");
+    EXPECT_EQ(first.infoText, "Khảm vào trang bị");
+
+    Payload inlaid;
+    inlaid.b(1).b(1);
+    send(79, stone(inlaid, 50, false));
+    ASSERT_EQ(screen->journeyInlaid.size(), 1);
+    ASSERT_TRUE(ScreenUpgrade::slotItem(0));
+    EXPECT_EQ(ScreenUpgrade::slotItem(0)->itemId, 50);
+    EXPECT_EQ(screen->actionCommand->caption, "Tách đá");
+    send(79, Payload().b(1).b(0));
+    EXPECT_FALSE(ScreenUpgrade::slotItem(0)) << "no stones: slot 0 is emptied";
+    EXPECT_EQ(screen->actionCommand->caption, "Khảm");
+
+    send(79, Payload().b(2).s(44));
+    ASSERT_EQ(screen->journeyStones.size(), 1);
+    EXPECT_EQ(screen->journeyStones.elementAt(0)->itemId, 45);
+    Payload back;
+    back.b(3);
+    send(79, stone(back, 46, true));
+    ASSERT_EQ(screen->journeyStones.size(), 2);
+    EXPECT_EQ(screen->journeyStones.elementAt(1)->itemId, 46);
+}
+
+TEST_F(WheelMessages, JourneyStoneUpdatesWithoutTheJourneyScreenChangeNothing) {
+    Payload back;
+    back.b(3);
+    send(79, stone(back, 46, true));
+    send(79, Payload().b(2).s(44));
+    EXPECT_FALSE(SplitScreen::instance);
+    SplitScreen::replace(SplitScreen::kSplit);
+    send(79, stone(back, 46, true));
+    EXPECT_EQ(SplitScreen::instance->journeyStones.size(), 0) << "another mode's split screen";
+    Payload cut;
+    cut.b(0).s(77).utf("Đảo").b(2);
+    send(79, stone(cut, 44, true));
+    EXPECT_NE(SplitScreen::instance->mode, SplitScreen::kJourneyInlay) << "a stone short: no journey screen";
+}
+
+TEST_F(WheelMessages, TheCakeCatchPutsTheCatchCommandUpAndStartsThePlayersGauge) {
+    GameScreen::player = std::make_shared<Player>();
+    GameScreen::player->eventCount = 40;
+    send(80, Payload().b(1).b(0));
+    EXPECT_TRUE(GameScreen::player->isEventPending);
+    EXPECT_EQ(GameScreen::player->eventCount, 0);
+    EXPECT_EQ(GameCanvas::gameScreen->centerCommand, GameScreen::cakeCommand);
+    GameScreen::player->eventCount = 64;
+    GameCanvas::gameScreen->centerCommand->perform();
+    EXPECT_EQ(requests(), (std::vector<Sent>{{80, "010101"}}));
+    EXPECT_FALSE(GameScreen::player->isEventPending);
+    EXPECT_EQ(GameScreen::player->eventCount, 0);
+    EXPECT_FALSE(GameCanvas::gameScreen->centerCommand);
 }
 }  // namespace

@@ -1,9 +1,10 @@
 """Builders of the event and daily messages the game server sends (daily
-achievements, the login gift, the exchange and decoration events) and the
-scenario daily_events.json built from them. Written from the protocol
-description, not from the client's code.
+achievements, the login gift, the exchange and decoration events, the
+wheels and the dice game) and the scenarios daily_events.json and
+wheels_dice.json built from them. Written from the protocol description,
+not from the client's code.
 
-    python3 event_messages.py   # writes scenarios/daily_events.json
+    python3 event_messages.py   # writes both scenarios
 
 Every builder returns a scenario action, {"command": c, "payload": hex}."""
 
@@ -67,6 +68,92 @@ def decoration_event(event, act, rows=(), counts=()):
     return action(75, w)
 
 
+def lucky_wheel(act, prizes=(), results=()):
+    """54: 0 opens; 3 (kind, icon) prizes; 1 and 2 (category, name,
+    template id, amount, item type) results."""
+    w = Writer().byte(act)
+    if act == 3:
+        w.byte(len(prizes))
+        for kind, icon in prizes:
+            w.byte(kind).short(icon)
+    if act in (1, 2):
+        w.byte(len(results))
+        for category, name, template, amount, item_type in results:
+            w.byte(category).utf(name).short(template).int(amount).byte(item_type)
+    return action(54, w)
+
+
+def shell_wheel_open(title):
+    """77 action 0."""
+    return action(77, Writer().byte(0).utf(title))
+
+
+def dice_open(title, seconds, under, over, stake, side, result_side, dice):
+    """80 event 0 action 0: the betting period with its countdown."""
+    w = Writer().byte(0).byte(0).utf(title).short(seconds).int(under).int(over).int(stake).byte(side)
+    w.byte(result_side)
+    for die in dice:
+        w.byte(die)
+    return action(80, w)
+
+
+def top_up_list(total, rows):
+    """-90 action 0: (row id, milestone, state, rewards) rows, each reward
+    (name, kind, icon, quantity, colour)."""
+    w = Writer().byte(0).int(total).byte(len(rows))
+    for row_id, milestone, state, rewards in rows:
+        w.byte(row_id).int(milestone).byte(state).short(len(rewards))
+        for name, kind, icon, quantity, colour in rewards:
+            w.utf(name).byte(kind).short(icon).short(quantity).byte(colour)
+    return action(-90, w)
+
+
+def top_up_claimed(row):
+    """-90 action 2: that row's reward is claimed."""
+    return action(-90, Writer().byte(2).byte(row))
+
+
+# The wheels and the dice game: eight prizes, eight results, the betting
+# countdown in seconds.
+WHEEL_PRIZES = [(4, 10 + i) for i in range(8)]
+WHEEL_RESULTS = [(4, "Quà %d" % i, 12 + i, 1, 1) for i in range(8)]
+DICE_SECONDS = 8
+# The top-up list's claimable first row.
+TOP_UP_ROW = 5
+
+
+def wheels_dice_scenario():
+    """The world of world_walk.json. Once the map is confirmed (request 0)
+    the server opens the lucky wheel (54/0); its prize request (54 03) gets
+    eight prizes; the first spin button's request (54 01) gets eight
+    results, and once the spin has had time to end the shell wheel opens
+    (77/0); its prize request (77 01) is followed by the dice game with an
+    8 s countdown; its roll request (80 00 02) by the top-up list, whose
+    first row is claimable; that row's claim (-90 01 05) is marked
+    claimed (-90/2)."""
+    with open(os.path.join(HERE, "scenarios", "world_walk.json"), encoding="utf-8") as f:
+        walk = json.load(f)
+    steps = walk["steps"] + [
+        {"when": 0, "times": 1, "send": [{"after_ms": 1500, **lucky_wheel(0)}]},
+        {"when": 54, "when_payload": "03", "times": 1, "send": [lucky_wheel(3, prizes=WHEEL_PRIZES)]},
+        {"when": 54, "when_payload": "01", "times": 1, "send": [
+            lucky_wheel(1, results=WHEEL_RESULTS),
+            {"after_ms": 12000, **shell_wheel_open("Ốc Sên")},
+        ]},
+        {"when": 77, "when_payload": "01", "times": 1, "send": [
+            {"after_ms": 1000, **dice_open("Tài Xỉu", DICE_SECONDS, 0, 0, 0, -1, -1, [1, 1, 1])},
+        ]},
+        {"when": 80, "when_payload": "0002", "times": 1, "send": [
+            {"after_ms": 2000, **top_up_list(12000, [
+                (TOP_UP_ROW, 10000, CLAIMABLE, [("Bình máu", 4, 12, 5, 1)]),
+                (TOP_UP_ROW + 1, 50000, IN_PROGRESS, [("Đá", 7, 3, 2, 0)]),
+            ])},
+        ]},
+        {"when": -90, "when_payload": "01%02x" % TOP_UP_ROW, "times": 1, "send": [top_up_claimed(0)]},
+    ]
+    return {"key": walk["key"], "steps": steps}
+
+
 def daily_events_scenario():
     """The login road and the world of world_walk.json. Once the map is
     confirmed (request 0) the server opens the day's achievements (row 1
@@ -99,6 +186,7 @@ def daily_events_scenario():
 
 
 if __name__ == "__main__":
-    with open(os.path.join(HERE, "scenarios", "daily_events.json"), "w", encoding="utf-8") as out:
-        json.dump(daily_events_scenario(), out, indent=2, ensure_ascii=False)
-        out.write("\n")
+    for name, scenario in (("daily_events", daily_events_scenario), ("wheels_dice", wheels_dice_scenario)):
+        with open(os.path.join(HERE, "scenarios", name + ".json"), "w", encoding="utf-8") as out:
+            json.dump(scenario(), out, indent=2, ensure_ascii=False)
+            out.write("\n")

@@ -104,7 +104,12 @@ std::shared_ptr<Player> ownPlayer(int hp = 100, int8_t pk = -1) {
     return me;
 }
 
-void cakeGauge(int value) { CommandSeams::cakeGauge = value; }
+// The own player catching a cake with its gauge at that value.
+void cakeGauge(int value) {
+    const auto me = GameScreen::player ? GameScreen::player : ownPlayer();
+    me->isEventPending = true;
+    me->eventCount = value;
+}
 
 // --- the commands the screen keeps ---
 

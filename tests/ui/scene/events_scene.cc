@@ -1,15 +1,19 @@
 // The event dialogs over the backdrop: the top-up list with its first row
-// selected, a tier-2 reward reveal in full graphics, and the login gift
-// grid with its second cell highlighted. Checked at chosen pixels by
-// tests/e2e/test_events_scenes.py.
+// selected, a tier-2 reward reveal in full graphics, the login gift grid
+// with its second cell highlighted, the lucky wheel with its reel rolling
+// and the dice game showing a roll won on "Tài". Checked at chosen pixels
+// by tests/e2e/test_events_scenes.py.
 #include <memory>
 #include <string>
 
 #include "events/MsgGiftLogin.h"
+#include "events/LuckyScreen.h"
 #include "events/MsgShowGift.h"
 #include "events/NapTheScreen.h"
 #include "events/QuaNapThe.h"
+#include "events/TaiXiuScreen.h"
 #include "items/ItemQuaNT.h"
+#include "items/MainItem.h"
 #include "scene/UiScene.h"
 #include "social/InfoMemList.h"
 #include "ui/GameCanvas.h"
@@ -61,4 +65,35 @@ uiscene::Register loginGrid("login-grid", [] {
     grid->setinfoShow_GiftLogin(MsgGiftLogin::kDailyGift, "Quà", "", list, 0, "Nhận", nullptr);
     GameCanvas::currentDialog = grid;
 });
+
+// 80 frames into a spin: the reel rolls in the hub for about three seconds
+// more before the reveal.
+uiscene::Register luckyMidSpin(
+    "lucky-mid-spin",
+    [] {
+        LuckyScreen::prizeList = {};
+        for (int i = 0; i < 14; ++i) {
+            LuckyScreen::prizeList.addElement(std::make_shared<MainItem>(int8_t(4), int16_t(i), int16_t(i)));
+        }
+        auto wheel = std::make_shared<LuckyScreen>();
+        wheel->setPosPotion();
+        wheel->startSpin(gifts(8));
+        for (int i = 0; i < 80; ++i) wheel->UpdateStepQuaySo();
+        wheel->Show(GameCanvas::currentScreen);
+        LuckyScreen::instance = std::move(wheel);
+    },
+    300, 250);
+
+// A roll of 6, 6, 5 landed on "Tài", where the player had staked 25,000:
+// the result shows for 200 frames.
+uiscene::Register diceRolled(
+    "dice-rolled",
+    [] {
+        auto game = std::make_shared<TaiXiuScreen>("Tài Xỉu", 120000, 80000, 25000, TaiXiuScreen::kOver, int16_t(0));
+        game->startRoll(TaiXiuScreen::kOver, {6, 6, 5});
+        while (game->state != TaiXiuScreen::kResult) game->UpdateStepQuaySo();
+        game->Show(GameCanvas::currentScreen);
+        TaiXiuScreen::instance = std::move(game);
+    },
+    300, 250);
 }  // namespace
