@@ -5,6 +5,7 @@
 
 #include "effects/end/EndSteps.h"
 #include "messages/FrameImage.h"
+#include "platform/CRes.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
@@ -170,6 +171,70 @@ std::shared_ptr<MainObject> resultObject(const Effect_Skill& e, int32_t index) {
     auto o = MainObject::get_Object(r->objId, r->objCategory);
     if (!o || MainObject::returnAction(o.get())) return nullptr;
     return o;
+}
+
+// --- the notation of the Dreven, Harrik and Ilvet routines and the techniques ---
+
+void endAtStrike(const Effect_Skill& e, int32_t type, int32_t sub, int32_t reach) {
+    if (!casterPresent(e)) return;
+    endAt(e, type, sub, strikeX(e, *e.attacker, reach), handY(*e.attacker));
+}
+
+void endAtHitPoint(const Effect_Skill& e, int32_t type, int32_t sub, const MainObject& o, int32_t up) {
+    endAt(e, type, sub, o.x + CRes::random_Am_0(15), o.y - CRes::random(0, o.hone / 4 * 3) - up);
+}
+
+void endAtKickPoint(const Effect_Skill& e, int32_t type, int32_t sub, const MainObject& o) {
+    endAt(e, type, sub, o.x - e.dirX * 5, o.y + CRes::random_Am_0(10) - o.hone / 2);
+}
+
+void endOnto(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, const MainObject& o,
+             int32_t facing) {
+    GameScreen::addEffectEnd_ObjTo(type, sub, x, y, o.id, o.category, facing < 0 ? e.dir : facing,
+                                   e.attachObject.get());
+}
+
+void endFacing(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, int32_t facing) {
+    GameScreen::addEffectEnd(type, sub, x, y, facing, e.attachObject.get());
+}
+
+std::shared_ptr<Point> fire(Effect_Skill& e, int32_t fromX, int32_t fromY, int32_t dx, int32_t dy, int32_t endX,
+                            int32_t endY) {
+    auto shot = addParticle(e.vecPoint, fromX, fromY);
+    if (!shot) return nullptr;
+    Point_Focus flight;
+    e.create_Speed(dx, dy, &flight, fromX, fromY, endX, endY);
+    shot->vx = flight.vx;
+    shot->vy = flight.vy;
+    shot->life = flight.steps;
+    shot->value = endX;
+    shot->stage = endY;
+    return shot;
+}
+
+void placeCaster(MainObject& c, int32_t x, int32_t y) {
+    c.x = x;
+    c.y = y;
+    c.toX = x;
+    c.toY = y;
+}
+
+void casterHome(Effect_Skill& e) {
+    if (casterPresent(e)) placeCaster(*e.attacker, e.homeX, e.homeY);
+}
+
+void turnCaster(Effect_Skill& e) {
+    e.changeDir();
+    if (e.attacker) e.attacker->face = e.dir;
+}
+
+void releaseClassCaster(Effect_Skill& e) {
+    if (e.attacker) {
+        e.attacker->drawOffsetX = 0;
+        e.attacker->hidden = false;
+        e.attacker->showLeg = true;
+    }
+    if (e.targetObject) e.targetObject->forcedVx = 0;
 }
 
 }  // namespace skillfx

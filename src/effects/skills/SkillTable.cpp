@@ -29,6 +29,12 @@ const SkillTable& skillTable() {
         registerLeapStrikes(t);
         registerSpecialSkills(t);
         registerSpecialBursts(t);
+        // The Dreven, Harrik and Ilvet classes and the techniques.
+        registerDrevenSkills(t);
+        registerHarrikShots(t);
+        registerHarrikCannon(t);
+        registerIlvetSkills(t);
+        registerTechniqueSkills(t);
         return t;
     }();
     return table;

@@ -101,5 +101,11 @@ void registerPlainStrikes(SkillTable& t);
 void registerLeapStrikes(SkillTable& t);
 void registerSpecialSkills(SkillTable& t);
 void registerSpecialBursts(SkillTable& t);
+// The Dreven, Harrik and Ilvet classes and the techniques.
+void registerDrevenSkills(SkillTable& t);
+void registerHarrikShots(SkillTable& t);
+void registerHarrikCannon(SkillTable& t);
+void registerIlvetSkills(SkillTable& t);
+void registerTechniqueSkills(SkillTable& t);
 
 }  // namespace skillfx
