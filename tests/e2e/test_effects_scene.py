@@ -25,7 +25,11 @@ strips 40 x 40 (strip 1) and 20 x 20 (strip 2):
 - sparks (164) thrown right from (60, 180), looked at only.
 
 Scene "tavrin-vosk": a sword storm (283) at tick 27, its caster back home,
-and a sea-shot pair (133) mid-flight; looked at only."""
+and a sea-shot pair (133) mid-flight; looked at only.
+
+Scene "classes": an Ilvet storm (140) at tick 33, its cloud at frame 2
+standing on (180, 40) and rain below it, and Dreven kick waves (12) in
+flight from (40, 170); looked at only."""
 
 from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
 
@@ -84,6 +88,8 @@ def main():
     show("generic", GENERIC_POINTS, (180, 130, FRAMES[0]), "effects-generic")
     # A sword storm and sea shots mid-flight: looked at only.
     show("tavrin-vosk", [], (40, 95, None), "effects-tavrin-vosk")
+    # A storm cloud with its rain and kick waves in flight: looked at only.
+    show("classes", [], (180, 20, None), "effects-classes")
     checks.finish()
 
 

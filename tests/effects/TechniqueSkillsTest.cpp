@@ -90,6 +90,18 @@ TEST_F(TechniqueSkills, SixDoorsOpenAroundTheTargetEachBeforeTheCasterPassesIt) 
     }
 }
 
+TEST_F(TechniqueSkills, APassThroughADoorThatIsNotThereIsSkippedAndTheCasterStillStepsOut) {
+    auto e = make(269);
+    runTo(*e, 7);
+    e->vecPoint.removeAllElements();
+    // From tick 8 on the door asked for is always past the doors left; calls
+    // are counted from tick 8, and the tick-4 pass shows as the first entry.
+    const Trace got = traceEnds(*e);
+    EXPECT_EQ(got, (Trace{"0:80/0", "15:123/2", "17:80/0", "end:20"}));
+    EXPECT_FALSE(attacker->hidden);
+    EXPECT_EQ(attacker->x, 180);
+}
+
 TEST_F(TechniqueSkills, SparksBurstOnTheTargetAndKeepTheEffectUntilTheLastOne) {
     for (int32_t type : {274, 275}) {
         SetUp();

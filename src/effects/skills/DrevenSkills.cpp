@@ -469,10 +469,7 @@ constexpr Strip kTrail{3, 20, 20};
 constexpr Strip kTrailPhased{4, 20, 20};
 
 Row dreven(Step update, Paint paint, int32_t timeLive) {
-    Row r{update, paint, {}, releaseClassCaster};
-    r.values.strips = {kBody, kFlash, kWave, kTrail, kTrailPhased};
-    r.values.timeLive = timeLive;
-    r.values.speed = 12;
+    Row r = classRow(update, paint, {kBody, kFlash, kWave, kTrail, kTrailPhased}, timeLive, 12);
     // The ground flash of the waves, and where a dash comes home to.
     r.values.saveCasterPoint = true;
     r.values.saveCasterHome = true;

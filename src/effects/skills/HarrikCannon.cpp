@@ -255,11 +255,8 @@ void paintCharge(Effect_Skill& e, mGraphics& g) {
 }
 
 Row cannon(Step update, Paint paint, int32_t timeLive) {
-    Row r{update, paint, {}, releaseClassCaster};
-    r.values.strips = {Strip{0, 30, 30}, Strip{1, 60, 40}, Strip{2, 40, 20}, Strip{3, 30, 30}};
-    r.values.timeLive = timeLive;
-    r.values.speed = 10;
-    return r;
+    return classRow(update, paint, {Strip{0, 30, 30}, Strip{1, 60, 40}, Strip{2, 40, 20}, Strip{3, 30, 30}}, timeLive,
+                    10);
 }
 
 }  // namespace

@@ -321,10 +321,7 @@ constexpr Strip kPose{1, 40, 40};
 constexpr Strip kSpark{2, 20, 20};
 
 Row harrik(Step update, Paint paint, int32_t timeLive) {
-    Row r{update, paint, {}, releaseClassCaster};
-    r.values.strips = {kShot, kPose, kSpark};
-    r.values.timeLive = timeLive;
-    r.values.speed = 12;
+    Row r = classRow(update, paint, {kShot, kPose, kSpark}, timeLive, 12);
     // Where a leaping caster comes back to.
     r.values.saveCasterHome = true;
     return r;

@@ -445,11 +445,8 @@ void paintStorm(Effect_Skill& e, mGraphics& g) {
 }
 
 Row ilvet(Step update, Paint paint, int32_t timeLive, Step prepare = nullptr) {
-    Row r{update, paint, {}, releaseClassCaster};
-    r.values.strips = {Strip{0, 30, 30}, Strip{1, 40, 40}, Strip{2, 30, 30}, Strip{3, 20, 20}};
-    r.values.timeLive = timeLive;
-    r.values.speed = 10;
-    r.values.prepare = prepare;
+    Row r = classRow(update, paint, {Strip{0, 30, 30}, Strip{1, 40, 40}, Strip{2, 30, 30}, Strip{3, 20, 20}},
+                     timeLive, 10, prepare);
     // The orbs are thrown from in front of where the caster stood.
     r.values.saveCasterPoint = true;
     return r;

@@ -228,6 +228,16 @@ void turnCaster(Effect_Skill& e) {
     if (e.attacker) e.attacker->face = e.dir;
 }
 
+Row classRow(Step update, Paint paint, const std::array<Strip, 5>& strips, int32_t timeLive, int32_t speed,
+             Step prepare) {
+    Row r{update, paint, {}, releaseClassCaster};
+    r.values.strips = strips;
+    r.values.timeLive = timeLive;
+    r.values.speed = speed;
+    r.values.prepare = prepare;
+    return r;
+}
+
 void releaseClassCaster(Effect_Skill& e) {
     if (e.attacker) {
         e.attacker->drawOffsetX = 0;

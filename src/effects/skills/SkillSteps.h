@@ -175,5 +175,9 @@ const auto& rowOf(const Table& table, int32_t type) {
 // At any end: the body drawn in place, shown, in its full costume, and a
 // pushed first target no longer pushed.
 void releaseClassCaster(Effect_Skill& e);
+// A row of these families: strips, life, speed and the particles it starts
+// with, the caster given back at any end.
+Row classRow(Step update, Paint paint, const std::array<Strip, 5>& strips, int32_t timeLive, int32_t speed,
+             Step prepare = nullptr);
 
 }  // namespace skillfx

@@ -286,12 +286,7 @@ void paintShapes(Effect_Skill& e, mGraphics& g) {
 }
 
 Row technique(Step update, Paint paint, int32_t timeLive, Step prepare = nullptr) {
-    Row r{update, paint, {}, releaseClassCaster};
-    r.values.strips = {Strip{0, 30, 30}, Strip{1, 20, 20}};
-    r.values.timeLive = timeLive;
-    r.values.speed = 12;
-    r.values.prepare = prepare;
-    return r;
+    return classRow(update, paint, {Strip{0, 30, 30}, Strip{1, 20, 20}}, timeLive, 12, prepare);
 }
 
 }  // namespace
