@@ -300,8 +300,9 @@ void paintHiddenCaster(Effect_Skill& e, mGraphics& g) {
     }
 }
 
+// The gun's flash stands at the effect's point while a shot flies.
 void paintLeap(Effect_Skill& e, mGraphics& g) {
-    for (const auto& s : e.vecPoint.list) draw(e, 1, 2, s->x, s->y, 0, 3, g);
+    if (e.vecPoint.size() > 0) paintGun(e, g);
     paintHiddenCaster(e, g);
 }
 
