@@ -117,4 +117,18 @@ TEST_F(HarrikCannon, LevelSixHidesTheCasterAndSteersItsHomingSpriteOnlyWhenThere
     EXPECT_FALSE(attacker->hidden);
 }
 
+TEST_F(HarrikCannon, TheDashSpriteTakesItsFrameFromTheTableAndNothingWithoutOne) {
+    effecttest::putStrip(1, 60, 40, 3);
+    auto e = make(127);
+    runTo(*e, 18);
+    reset();
+    e->paint(g);
+    // Table {0, 1, 2, 1} at (18 / 2) mod 4.
+    EXPECT_EQ(frameAt(e->x, e->y), 1);
+    e->frameSequence.clear();
+    reset();
+    e->paint(g);
+    EXPECT_TRUE(blank());
+}
+
 }  // namespace

@@ -155,4 +155,15 @@ TEST_F(HarrikShots, TheStrongBarrageShotsLandWithTheirOwnSubType) {
     EXPECT_EQ(plain, 4);
 }
 
+TEST_F(HarrikShots, TheHiddenCasterShowsAtTheMuzzleRowOfTheTick) {
+    effecttest::putStrip(1, 40, 40, 4);
+    auto e = make(224);
+    runTo(*e, 2);
+    reset();
+    e->paint(g);
+    // Row 0 is (0, -20): frame 1 standing on (60, 110).
+    EXPECT_EQ(frameAt(60, 100), 1);
+    EXPECT_EQ(frameAt(60, 115), -1);
+}
+
 }  // namespace

@@ -177,4 +177,21 @@ TEST_F(IlvetSkills, StrikesWithSparklesMakeNoSparklesInLowGraphicsButStillStrike
     }
 }
 
+TEST_F(IlvetSkills, TheCloudStandsOverTheTargetWithItsFrameOfTheTick) {
+    effecttest::putStrip(5, 60, 40, 3);
+    auto e = make(140);
+    const struct {
+        int32_t tick;
+        int32_t frame;
+    } cases[] = {{22, 0}, {25, 1}, {33, 2}, {37, 0}};
+    for (const auto& c : cases) {
+        runTo(*e, c.tick);
+        reset();
+        e->paint(g);
+        // Standing on (140, 90), over the rain that starts at y 80.
+        EXPECT_EQ(frameAt(140, 60), c.frame) << c.tick;
+        EXPECT_EQ(frameAt(140, 95), -1) << c.tick;
+    }
+}
+
 }  // namespace
