@@ -228,9 +228,7 @@ TEST_F(DrevenSkills, TheWavesDrawTheShakenBodyAndTheGroundFlashWhereTheCasterSto
     effecttest::putStrip(0, 40, 40, 4);
     effecttest::putStrip(1, 30, 30, 4);
     auto e = make(12);
-    runTo(*e, 6);
-    reset();
-    e->paint(g);
+    paintedAt(*e, 6);
     // Body frame 2 round (60, 130), flash frame 3 standing on (60, 155).
     EXPECT_EQ(frameAt(60, 115), 2);
     EXPECT_EQ(frameAt(60, 150), 3);

@@ -120,9 +120,7 @@ TEST_F(HarrikCannon, LevelSixHidesTheCasterAndSteersItsHomingSpriteOnlyWhenThere
 TEST_F(HarrikCannon, TheDashSpriteTakesItsFrameFromTheTableAndNothingWithoutOne) {
     effecttest::putStrip(1, 60, 40, 3);
     auto e = make(127);
-    runTo(*e, 18);
-    reset();
-    e->paint(g);
+    paintedAt(*e, 18);
     // Table {0, 1, 2, 1} at (18 / 2) mod 4.
     EXPECT_EQ(frameAt(e->x, e->y), 1);
     e->frameSequence.clear();

@@ -158,9 +158,7 @@ TEST_F(HarrikShots, TheStrongBarrageShotsLandWithTheirOwnSubType) {
 TEST_F(HarrikShots, TheHiddenCasterShowsAtTheMuzzleRowOfTheTick) {
     effecttest::putStrip(1, 40, 40, 4);
     auto e = make(224);
-    runTo(*e, 2);
-    reset();
-    e->paint(g);
+    paintedAt(*e, 2);
     // Row 0 is (0, -20): frame 1 standing on (60, 110).
     EXPECT_EQ(frameAt(60, 100), 1);
     EXPECT_EQ(frameAt(60, 115), -1);

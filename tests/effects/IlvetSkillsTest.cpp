@@ -185,9 +185,7 @@ TEST_F(IlvetSkills, TheCloudStandsOverTheTargetWithItsFrameOfTheTick) {
         int32_t frame;
     } cases[] = {{22, 0}, {25, 1}, {33, 2}, {37, 0}};
     for (const auto& c : cases) {
-        runTo(*e, c.tick);
-        reset();
-        e->paint(g);
+        paintedAt(*e, c.tick);
         // Standing on (140, 90), over the rain that starts at y 80.
         EXPECT_EQ(frameAt(140, 60), c.frame) << c.tick;
         EXPECT_EQ(frameAt(140, 95), -1) << c.tick;

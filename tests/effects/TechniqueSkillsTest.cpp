@@ -145,14 +145,10 @@ TEST_F(TechniqueSkills, TheDoorOpensWhereTheCasterStoodAndBlinksWithTheCanvas) {
     effecttest::putStrip(0, 30, 30, 2);
     auto e = make(268);
     for (int32_t tick : {2, 3}) {
-        runTo(*e, tick);
-        reset();
-        e->paint(g);
+        paintedAt(*e, tick);
         EXPECT_EQ(frameAt(60, 133), static_cast<int32_t>(GameCanvas::canvasFrameCounter % 2)) << tick;
     }
-    runTo(*e, 12);
-    reset();
-    e->paint(g);
+    paintedAt(*e, 12);
     EXPECT_TRUE(blank());
 }
 
