@@ -120,6 +120,8 @@ public:
     // Height above the ground and its speed.
     int32_t dy = 0;
     int32_t dySpeed = 0;
+    // A skill's sideways shake of the drawn body (its place stays put).
+    int32_t drawOffsetX = 0;
     // Knock-back still to go along x, halved every frame.
     int32_t pushX = 0;
     // A skill's forced step along x (and y) for this frame only: the object's

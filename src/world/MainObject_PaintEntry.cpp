@@ -88,14 +88,15 @@ void MainObject::paintCharAllPart(mGraphics& g, int32_t shadowKind) {
     const bool ownShip = paintShipOrShadow(g, shadowKind);
     // Riding at rest on the sea, the body bobs with the ship.
     const int32_t bodyY = ownShip && dy == 0 ? y - dySea / 10 : y - dy;
+    const int32_t bodyX = x - drawOffsetX;
     if (!hidden) {
-        paintBuffFirst(g, x, bodyY);
+        paintBuffFirst(g, bodyX, bodyY);
         paintEffSpecFirst(g);
-        if (!checPaintByDataEff()) paintBody(g, x, bodyY, frame, face, true);
+        if (!checPaintByDataEff()) paintBody(g, bodyX, bodyY, frame, face, true);
     }
     if (ownShip) boat->paintLastInMap(g);
     if (hidden) return;
-    paintBuffLast(g, x, bodyY);
+    paintBuffLast(g, bodyX, bodyY);
     paintEffSpecLast(g);
     paintEffFashion(g);
 }

@@ -31,7 +31,11 @@ Scene "boss-a": the beam (40) from (30, 40) grown to x 138, in three bars
 (0xF37A18 six rows from y 37, 0xF3EB0B four from 38, white two from 39);
 and the ring burst (229) round (120, 150) at tick 24 with its three rings
 out and the caster's glow, frame 4 of its 40 x 40 strip standing 3 px
-below the centre."""
+below the centre.
+
+Scene "classes": an Ilvet storm (140) at tick 33, its cloud at frame 2
+standing on (180, 40) and rain below it, and Dreven kick waves (12) in
+flight from (40, 170); looked at only."""
 
 from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
 
@@ -106,6 +110,8 @@ def main():
     # A sword storm and sea shots mid-flight: looked at only.
     show("tavrin-vosk", [], (40, 95, None), "effects-tavrin-vosk")
     show("boss-a", BOSS_POINTS, (80, 39, BEAM_CORE), "effects-boss-a")
+    # A storm cloud with its rain and kick waves in flight: looked at only.
+    show("classes", [], (180, 20, None), "effects-classes")
     checks.finish()
 
 

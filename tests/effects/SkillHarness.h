@@ -98,6 +98,13 @@ protected:
         }
     }
 
+    // Runs to `tick` and paints that tick alone.
+    void paintedAt(Effect_Skill& e, int32_t tick) {
+        runTo(e, tick);
+        reset();
+        e.paint(g);
+    }
+
     // "tick:type/sub" for every end effect made while it runs (painted),
     // then "end:tick" on the call that finished it.
     std::vector<std::string> traceEnds(Effect_Skill& e, int32_t limit = 200) {

@@ -49,6 +49,16 @@ TEST_F(PaintEntry, InTheWorldAHiddenCharacterShowsOnlyItsFocusMarker) {
     EXPECT_FALSE(painted(84, 99));
 }
 
+// A skill's shake moves the drawn body by its offset; the shadow stays.
+TEST_F(PaintEntry, TheDrawingOffsetShiftsTheBodyButNotItsShadow) {
+    hero->drawOffsetX = 3;
+    hero->paintCharAllPart(g, 0);
+    EXPECT_EQ(at(69, 70), kRed);
+    EXPECT_FALSE(painted(75, 70));
+    EXPECT_EQ(at(82, 98), kGrey);
+    EXPECT_EQ(hero->x, 80);
+}
+
 // On its own ship at rest on the sea a character bobs with it: its body is
 // drawn dySea / 10 above y, over the hull and under the front part.
 TEST_F(PaintEntry, ACharacterOnItsOwnShipIsDrawnWithTheShip) {

@@ -5,6 +5,7 @@
 
 #include "effects/end/EndSteps.h"
 #include "messages/FrameImage.h"
+#include "platform/CRes.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
@@ -123,15 +124,28 @@ void drawGrid(const Effect_Skill& e, int32_t strip, int32_t n, int32_t x, int32_
     s->drawFrameNew(n % frameCount(e, strip), static_cast<float>(x), static_cast<float>(y), transform, anchor, g);
 }
 
-std::shared_ptr<Point> launch(Effect_Skill& e, mVector<std::shared_ptr<Point>>& list, int32_t fromX, int32_t fromY,
-                              int32_t toX, int32_t toY) {
+namespace {
+
+// A particle flying over (dx, dy) at the effect's speed toward its end
+// point: velocity, and its flight's ticks in `life`.
+std::shared_ptr<Point> aimShot(Effect_Skill& e, mVector<std::shared_ptr<Point>>& list, int32_t fromX, int32_t fromY,
+                               int32_t dx, int32_t dy, int32_t endX, int32_t endY) {
     auto shot = addParticle(list, fromX, fromY);
     if (!shot) return nullptr;
     Point_Focus flight;
-    e.create_Speed(toX - fromX, toY - fromY, &flight, fromX, fromY, toX, toY);
+    e.create_Speed(dx, dy, &flight, fromX, fromY, endX, endY);
     shot->vx = flight.vx;
     shot->vy = flight.vy;
     shot->life = flight.steps;
+    return shot;
+}
+
+}  // namespace
+
+std::shared_ptr<Point> launch(Effect_Skill& e, mVector<std::shared_ptr<Point>>& list, int32_t fromX, int32_t fromY,
+                              int32_t toX, int32_t toY) {
+    auto shot = aimShot(e, list, fromX, fromY, toX - fromX, toY - fromY, toX, toY);
+    if (!shot) return nullptr;
     shot->stage = toX;
     shot->side = toY;
     return shot;
@@ -196,6 +210,75 @@ std::shared_ptr<MainObject> resultObject(const Effect_Skill& e, int32_t index) {
     auto o = MainObject::get_Object(r->objId, r->objCategory);
     if (!o || MainObject::returnAction(o.get())) return nullptr;
     return o;
+}
+
+// --- the notation of the Dreven, Harrik and Ilvet routines and the techniques ---
+
+void endAtStrike(const Effect_Skill& e, int32_t type, int32_t sub, int32_t reach) {
+    if (!casterPresent(e)) return;
+    endAt(e, type, sub, strikeX(e, *e.attacker, reach), handY(*e.attacker));
+}
+
+void endAtHitPoint(const Effect_Skill& e, int32_t type, int32_t sub, const MainObject& o, int32_t up) {
+    endAt(e, type, sub, o.x + CRes::random_Am_0(15), o.y - CRes::random(0, o.hone / 4 * 3) - up);
+}
+
+void endAtKickPoint(const Effect_Skill& e, int32_t type, int32_t sub, const MainObject& o) {
+    endAt(e, type, sub, o.x - e.dirX * 5, o.y + CRes::random_Am_0(10) - o.hone / 2);
+}
+
+void endOnto(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, const MainObject& o,
+             int32_t facing) {
+    GameScreen::addEffectEnd_ObjTo(type, sub, x, y, o.id, o.category, facing < 0 ? e.dir : facing,
+                                   e.attachObject.get());
+}
+
+void endFacing(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, int32_t facing) {
+    GameScreen::addEffectEnd(type, sub, x, y, facing, e.attachObject.get());
+}
+
+std::shared_ptr<Point> fire(Effect_Skill& e, int32_t fromX, int32_t fromY, int32_t dx, int32_t dy, int32_t endX,
+                            int32_t endY) {
+    auto shot = aimShot(e, e.vecPoint, fromX, fromY, dx, dy, endX, endY);
+    if (!shot) return nullptr;
+    shot->value = endX;
+    shot->stage = endY;
+    return shot;
+}
+
+void placeCaster(MainObject& c, int32_t x, int32_t y) {
+    c.x = x;
+    c.y = y;
+    c.toX = x;
+    c.toY = y;
+}
+
+void casterHome(Effect_Skill& e) {
+    if (casterPresent(e)) placeCaster(*e.attacker, e.homeX, e.homeY);
+}
+
+void turnCaster(Effect_Skill& e) {
+    e.changeDir();
+    if (e.attacker) e.attacker->face = e.dir;
+}
+
+Row classRow(Step update, Paint paint, const std::array<Strip, 5>& strips, int32_t timeLive, int32_t speed,
+             Step prepare) {
+    Row r{update, paint, {}, releaseClassCaster};
+    r.values.strips = strips;
+    r.values.timeLive = timeLive;
+    r.values.speed = speed;
+    r.values.prepare = prepare;
+    return r;
+}
+
+void releaseClassCaster(Effect_Skill& e) {
+    if (e.attacker) {
+        e.attacker->drawOffsetX = 0;
+        e.attacker->hidden = false;
+        e.attacker->showLeg = true;
+    }
+    if (e.targetObject) e.targetObject->forcedVx = 0;
 }
 
 }  // namespace skillfx

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 
 #include "effects/skills/Effect_Skill.h"
@@ -135,5 +137,76 @@ void upkeep(mVector<std::shared_ptr<Point>>& list, Done done) {
         ++i;
     }
 }
+
+// --- the notation of the Dreven, Harrik and Ilvet routines and the techniques ---
+
+// Tick scripts: a window of ticks, and a list of ticks.
+inline bool tickWithin(const Effect_Skill& e, int32_t from, int32_t to) { return e.tick >= from && e.tick <= to; }
+template <typename Ticks>
+bool tickAmong(const Effect_Skill& e, const Ticks& ticks) {
+    for (int32_t n : ticks) {
+        if (n == e.tick) return true;
+    }
+    return false;
+}
+inline bool tickAmong(const Effect_Skill& e, std::initializer_list<int32_t> ticks) {
+    return tickAmong<std::initializer_list<int32_t>>(e, ticks);
+}
+// The screen shake every one of these routines uses.
+inline void shakeClass(const Effect_Skill& e) { shake(e, 5, 5, 10); }
+// Where the caster's blow lands `reach` ahead of it, at its fist height.
+inline int32_t strikeX(const Effect_Skill& e, const MainObject& c, int32_t reach) { return c.x + e.dirX * reach; }
+void endAtStrike(const Effect_Skill& e, int32_t type, int32_t sub, int32_t reach);
+// A new random hit point on the body of O, and a kick point on its middle.
+void endAtHitPoint(const Effect_Skill& e, int32_t type, int32_t sub, const MainObject& o, int32_t up = 0);
+void endAtKickPoint(const Effect_Skill& e, int32_t type, int32_t sub, const MainObject& o);
+// End effect n/s from a point onto O, following it (facing -1: the
+// effect's).
+void endOnto(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, const MainObject& o,
+             int32_t facing = -1);
+// The same with another facing than the effect's.
+void endFacing(const Effect_Skill& e, int32_t type, int32_t sub, int32_t x, int32_t y, int32_t facing);
+// A projectile over (dx, dy) at the effect's speed: its flown ticks in
+// `frame`, its step count in `life`, its end point in (`value`, `stage`);
+// the routines keep a kind or animation number in `type`, extra ticks in
+// `size` and a facing in `flag`.
+std::shared_ptr<Point> fire(Effect_Skill& e, int32_t fromX, int32_t fromY, int32_t dx, int32_t dy, int32_t endX,
+                            int32_t endY);
+// From (fromX, fromY) at the target point.
+inline std::shared_ptr<Point> fireAtTarget(Effect_Skill& e, int32_t fromX, int32_t fromY, int32_t dx, int32_t dy) {
+    return fire(e, fromX, fromY, dx, dy, e.toX, e.toY);
+}
+// Moves each projectile of `vecPoint`; one that has flown its steps (with
+// `late`, one tick more) makes what `land` leaves and goes.
+template <typename Land>
+void flyAndLand(Effect_Skill& e, Land&& land, bool late = false) {
+    upkeep(e.vecPoint, [late, &land](auto& p) {
+        p.update();
+        if (late ? p.frame <= p.life : p.frame < p.life) return false;
+        land(p);
+        return true;
+    });
+}
+// The caster put somewhere by a routine stops any walk it was on.
+void placeCaster(MainObject& c, int32_t x, int32_t y);
+// The caster back on its feet at creation.
+void casterHome(Effect_Skill& e);
+// Turns the effect round and the caster with it.
+void turnCaster(Effect_Skill& e);
+// The parameter row of a type, the first row for a type it lacks.
+template <typename Table>
+const auto& rowOf(const Table& table, int32_t type) {
+    for (const auto& r : table) {
+        if (r.type == type) return r;
+    }
+    return *std::begin(table);
+}
+// At any end: the body drawn in place, shown, in its full costume, and a
+// pushed first target no longer pushed.
+void releaseClassCaster(Effect_Skill& e);
+// A row of these families: strips, life, speed and the particles it starts
+// with, the caster given back at any end.
+Row classRow(Step update, Paint paint, const std::array<Strip, 5>& strips, int32_t timeLive, int32_t speed,
+             Step prepare = nullptr);
 
 }  // namespace skillfx

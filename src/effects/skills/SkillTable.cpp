@@ -33,6 +33,11 @@ const std::vector<Family>& families() {
         registerSmokeSkills,
         registerCloseStrikes,
         registerGroundSkills,
+        registerDrevenSkills,
+        registerHarrikShots,
+        registerHarrikCannon,
+        registerIlvetSkills,
+        registerTechniqueSkills,
     };
     return all;
 }

@@ -112,5 +112,11 @@ void registerIceSkills(SkillTable& t);
 void registerSmokeSkills(SkillTable& t);
 void registerCloseStrikes(SkillTable& t);
 void registerGroundSkills(SkillTable& t);
+// The Dreven, Harrik and Ilvet classes and the techniques.
+void registerDrevenSkills(SkillTable& t);
+void registerHarrikShots(SkillTable& t);
+void registerHarrikCannon(SkillTable& t);
+void registerIlvetSkills(SkillTable& t);
+void registerTechniqueSkills(SkillTable& t);
 
 }  // namespace skillfx
