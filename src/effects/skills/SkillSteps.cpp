@@ -4,7 +4,9 @@
 #include <array>
 
 #include "effects/end/EndSteps.h"
+#include "maps/LoadMap.h"
 #include "messages/FrameImage.h"
+#include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
@@ -196,6 +198,72 @@ std::shared_ptr<MainObject> resultObject(const Effect_Skill& e, int32_t index) {
     auto o = MainObject::get_Object(r->objId, r->objCategory);
     if (!o || MainObject::returnAction(o.get())) return nullptr;
     return o;
+}
+
+// --- the second boss group ---
+
+bool endRuleHolds(const Effect_Skill& e, EndRule rule) {
+    switch (rule) {
+        case EndRule::E1: return e.tick >= e.timeLive && e.vecPoint.size() == 0;
+        case EndRule::E2: return e.tick >= e.timeLive && e.vecPoint.size() == 0 && e.vecPoint2.size() == 0;
+        case EndRule::E3: return e.tick >= e.timeLive;
+        case EndRule::E4: return e.tick > e.timeLive;
+    }
+    return false;
+}
+
+bool endBy(Effect_Skill& e, EndRule rule) {
+    if (!endRuleHolds(e, rule)) return false;
+    e.removeEff();
+    return true;
+}
+
+void giveCasterBackWhole(Effect_Skill& e) {
+    giveCasterBack(e);
+    if (e.attacker) e.attacker->showWeapon = true;
+}
+
+void drawPart(const Effect_Skill& e, int32_t strip, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform,
+              int32_t x, int32_t y, int32_t anchor, mGraphics& g) {
+    FrameImage* s = stripOf(e, strip);
+    if (!s || w <= 0 || h <= 0) return;
+    const auto image = s->getImageFrame();
+    if (image) g.drawRegion(image, sx, sy, w, h, transform, static_cast<float>(x), static_cast<float>(y), anchor);
+}
+
+int32_t frameWidth(const Effect_Skill& e, int32_t strip) {
+    const FrameImage* s = stripOf(e, strip);
+    return s ? s->frameWidth : 0;
+}
+
+int32_t frameHeight(const Effect_Skill& e, int32_t strip) {
+    const FrameImage* s = stripOf(e, strip);
+    return s ? s->frameHeight : 0;
+}
+
+int32_t tileAt(int32_t x, int32_t y) {
+    const auto& map = GameCanvas::loadMap;
+    return map ? map->getTile(x, y) : LoadMap::kBlocked;
+}
+
+int32_t framesPerColumn(const Effect_Skill& e, int32_t strip) {
+    const FrameImage* s = stripOf(e, strip);
+    return s && s->framesPerColumn > 0 ? s->framesPerColumn : 1;
+}
+
+void paintSparkColumn(const Effect_Skill& e, const Point& p, int32_t footStrip, int32_t pieceStrip, mGraphics& g) {
+    const int32_t footRows = framesPerColumn(e, footStrip);
+    const int32_t pieceRows = framesPerColumn(e, pieceStrip);
+    const int32_t x = p.x / 10;
+    const int32_t y = p.y / 10;
+    drawGrid(e, footStrip, p.type * footRows + GameCanvas::canvasFrameCounter / 2 % footRows, x, y, 0, 3, g);
+    for (int32_t j = 0; j < 4; ++j) drawGrid(e, pieceStrip, p.type * pieceRows, x, y - 73 * j, chance(2) ? 2 : 0, 33, g);
+}
+
+void headFor(Effect_Skill& e, int32_t ticks) {
+    if (ticks < 1) return;
+    e.vx = (e.toX - e.x) / ticks;
+    e.vy = (e.toY - e.y) / ticks;
 }
 
 }  // namespace skillfx

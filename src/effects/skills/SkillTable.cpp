@@ -33,6 +33,15 @@ const std::vector<Family>& families() {
         registerSmokeSkills,
         registerCloseStrikes,
         registerGroundSkills,
+        // The second boss group.
+        registerVanishStrikes,
+        registerBlocksAndTwinShots,
+        registerColumnsAndBeam,
+        registerBallVolleys,
+        registerChargeStrikes,
+        registerBoltsAndSpiral,
+        registerPillars,
+        registerQuakeAndBolts,
     };
     return all;
 }

@@ -112,5 +112,14 @@ void registerIceSkills(SkillTable& t);
 void registerSmokeSkills(SkillTable& t);
 void registerCloseStrikes(SkillTable& t);
 void registerGroundSkills(SkillTable& t);
+// The second boss group.
+void registerVanishStrikes(SkillTable& t);
+void registerBlocksAndTwinShots(SkillTable& t);
+void registerColumnsAndBeam(SkillTable& t);
+void registerBallVolleys(SkillTable& t);
+void registerChargeStrikes(SkillTable& t);
+void registerBoltsAndSpiral(SkillTable& t);
+void registerPillars(SkillTable& t);
+void registerQuakeAndBolts(SkillTable& t);
 
 }  // namespace skillfx
