@@ -31,7 +31,12 @@ Scene "boss-a": the beam (40) from (30, 40) grown to x 138, in three bars
 (0xF37A18 six rows from y 37, 0xF3EB0B four from 38, white two from 39);
 and the ring burst (229) round (120, 150) at tick 24 with its three rings
 out and the caster's glow, frame 4 of its 40 x 40 strip standing 3 px
-below the centre."""
+below the centre.
+
+Scene "boss-b": the lava pillar (171) at x 60 and the blue pillar (169) at
+x 170 at tick 18 on an even frame counter, both standing: their outer bars
+(0xFF2A00, 0x0637E1) 16 px left of the centre and their inner bars
+(0xFFFF7D, 0xFBFEFE) on it."""
 
 from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
 
@@ -83,6 +88,21 @@ BOSS_POINTS = [
     (120, 140, FRAMES[4], "the ring caster's glow, frame 4"),
 ]
 
+LAVA_OUTER = (0xFF, 0x2A, 0x00)
+LAVA_INNER = (0xFF, 0xFF, 0x7D)
+BLUE_OUTER = (0x06, 0x37, 0xE1)
+BLUE_INNER = (0xFB, 0xFE, 0xFE)
+
+BOSS_B_POINTS = [
+    (45, 100, LAVA_OUTER, "the lava pillar's outer bar"),
+    (60, 100, LAVA_INNER, "the lava pillar's inner bar"),
+    (60, 20, LAVA_INNER, "the lava pillar stands 480 high"),
+    (43, 100, BACKDROP, "left of the lava pillar"),
+    (155, 100, BLUE_OUTER, "the blue pillar's outer bar"),
+    (170, 100, BLUE_INNER, "the blue pillar's inner bar"),
+    (187, 100, BACKDROP, "right of the blue pillar"),
+]
+
 
 def main():
     args = parse_args()
@@ -106,6 +126,7 @@ def main():
     # A sword storm and sea shots mid-flight: looked at only.
     show("tavrin-vosk", [], (40, 95, None), "effects-tavrin-vosk")
     show("boss-a", BOSS_POINTS, (80, 39, BEAM_CORE), "effects-boss-a")
+    show("boss-b", BOSS_B_POINTS, (170, 100, BLUE_INNER), "effects-boss-b")
     checks.finish()
 
 
