@@ -8,40 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "effects/SkillHarness.h"
-#include "maps/LoadMap.h"
-#include "maps/MapFixture.h"
+#include "effects/BossBHarness.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/Point.h"
 
-using effecttest::SkillHarness;
+using effecttest::BossBHarness;
 
 namespace {
 
-class Pillars : public SkillHarness {
+class Pillars : public BossBHarness {
 protected:
-    void TearDown() override {
-        GameCanvas::loadMap.reset();
-        LoadMap::tileset = -1;
-    }
-
-    static void loadGround(int id) {
-        ObjectData::tileLimits = {10, 20, 30, 40};
-        LoadMap::tileset = -1;
-        GameCanvas::loadMap = std::make_shared<LoadMap>();
-        ASSERT_TRUE(GameCanvas::loadMap->loadmap(maptest::plainBlock(20, 12, 0, id)));
-    }
-
-    static std::vector<int32_t> ticksOf(const std::vector<std::string>& trace, const std::string& what) {
-        std::vector<int32_t> ticks;
-        for (const auto& entry : trace) {
-            const auto colon = entry.find(':');
-            if (entry.substr(colon + 1) == what) ticks.push_back(std::stoi(entry.substr(0, colon)));
-        }
-        return ticks;
-    }
-
     // The skill effects of type -1 in the world list.
     static int32_t orbs() {
         int32_t n = 0;

@@ -6,25 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "effects/SkillHarness.h"
+#include "effects/BossBHarness.h"
 #include "world/GameScreen.h"
 #include "world/Point.h"
 
-using effecttest::SkillHarness;
+using effecttest::BossBHarness;
 
 namespace {
 
-class VanishStrikes : public SkillHarness {
+class VanishStrikes : public BossBHarness {
 protected:
-    // The ticks a type made end effect `type`/`sub` on, with repeats.
-    static std::vector<int32_t> ticksOf(const std::vector<std::string>& trace, const std::string& what) {
-        std::vector<int32_t> ticks;
-        for (const auto& entry : trace) {
-            const auto colon = entry.find(':');
-            if (entry.substr(colon + 1) == what) ticks.push_back(std::stoi(entry.substr(0, colon)));
-        }
-        return ticks;
-    }
     static std::string endOf(const std::vector<std::string>& trace) { return trace.empty() ? "" : trace.back(); }
 };
 
