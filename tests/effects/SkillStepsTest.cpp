@@ -87,6 +87,26 @@ TEST_F(SkillSteps, TheCasterComesBackWholeFromAnyEnd) {
     EXPECT_EQ(attacker->dy, 0);
 }
 
+TEST_F(SkillSteps, EveryTypeThatPosesItsCasterGivesItBackWhenCutShort) {
+    for (int32_t type : {245, 251, 248, 255, 249, 252, 199, 203, 32, 209, 242, 167, 179, 241}) {
+        for (int32_t cutAt : {8, 13, 31}) {
+            SetUp();
+            auto e = make(type);
+            run(*e, cutAt, false);
+            if (e->wantDestroy) continue;
+            attacker->showWeapon = false;  // as a pounce leaves it while it rises
+            attacker->action = MainObject::kDead;
+            run(*e, 1, false);
+            const auto what = std::to_string(type) + " cut at " + std::to_string(cutAt);
+            EXPECT_TRUE(e->wantDestroy) << what;
+            EXPECT_FALSE(attacker->hidden) << what;
+            EXPECT_TRUE(attacker->showLeg) << what;
+            EXPECT_TRUE(attacker->showWeapon) << what;
+            EXPECT_EQ(attacker->dy, 0) << what;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
