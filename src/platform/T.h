@@ -595,6 +595,9 @@ public:
     static inline std::string maxSkillLevelText;
     static inline List autoPutChoices;
 
+    // The skill effects: the laugh of a boss's binding shot
+    static inline std::string hahaText;
+
     // Only the Vietnamese set words these; they stay empty in the English world
     static inline std::string dissectCaption;
     static inline std::string trueDamageSuffix;

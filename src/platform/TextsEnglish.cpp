@@ -288,6 +288,8 @@ const TextTable& TextTable::english() {
                 {&T::noWayText, "Cannot find a way"},
                 {&T::woofWoof, "woof woof woof"},
                 {&T::gruuu, "Gruuu..u ..u ..."},
+                // the laugh of a boss's binding shot
+                {&T::hahaText, "Ha ha"},
                 {&T::backToVillageCaption, "Back to Village"},
                 {&T::receiveXpCaption, "Receive XP"},
                 {&T::inviteToPartyCaption, "Invite Party"},

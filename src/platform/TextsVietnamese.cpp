@@ -292,6 +292,8 @@ const TextTable& TextTable::vietnamese() {
                 {&T::noWayText, "Không thể tìm thấy đường đi"},
                 {&T::woofWoof, "Gâu gâu gâu"},
                 {&T::gruuu, "Gruuừ..ừ ..ừ ..."},
+                // the laugh of a boss's binding shot
+                {&T::hahaText, "Ha ha"},
                 {&T::reviveCaption, "Hồi sinh"},
                 {&T::backToVillageCaption, "Về làng"},
                 {&T::receiveXpCaption, "Nhận\nKinh nghiệm"},

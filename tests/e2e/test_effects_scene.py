@@ -35,7 +35,12 @@ below the centre.
 
 Scene "classes": an Ilvet storm (140) at tick 33, its cloud at frame 2
 standing on (180, 40) and rain below it, and Dreven kick waves (12) in
-flight from (40, 170); looked at only."""
+flight from (40, 170); looked at only.
+
+Scene "boss-b": the lava pillar (171) at x 60 and the blue pillar (169) at
+x 170 at tick 18 on an even frame counter, both standing: their outer bars
+(0xFF2A00, 0x0637E1) 16 px left of the centre and their inner bars
+(0xFFFF7D, 0xFBFEFE) on it."""
 
 from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
 
@@ -87,6 +92,21 @@ BOSS_POINTS = [
     (120, 140, FRAMES[4], "the ring caster's glow, frame 4"),
 ]
 
+LAVA_OUTER = (0xFF, 0x2A, 0x00)
+LAVA_INNER = (0xFF, 0xFF, 0x7D)
+BLUE_OUTER = (0x06, 0x37, 0xE1)
+BLUE_INNER = (0xFB, 0xFE, 0xFE)
+
+BOSS_B_POINTS = [
+    (45, 100, LAVA_OUTER, "the lava pillar's outer bar"),
+    (60, 100, LAVA_INNER, "the lava pillar's inner bar"),
+    (60, 20, LAVA_INNER, "the lava pillar stands 480 high"),
+    (43, 100, BACKDROP, "left of the lava pillar"),
+    (155, 100, BLUE_OUTER, "the blue pillar's outer bar"),
+    (170, 100, BLUE_INNER, "the blue pillar's inner bar"),
+    (187, 100, BACKDROP, "right of the blue pillar"),
+]
+
 
 def main():
     args = parse_args()
@@ -112,6 +132,7 @@ def main():
     show("boss-a", BOSS_POINTS, (80, 39, BEAM_CORE), "effects-boss-a")
     # A storm cloud with its rain and kick waves in flight: looked at only.
     show("classes", [], (180, 20, None), "effects-classes")
+    show("boss-b", BOSS_B_POINTS, (170, 100, BLUE_INNER), "effects-boss-b")
     checks.finish()
 
 

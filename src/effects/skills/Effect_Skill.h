@@ -58,6 +58,10 @@ public:
     int32_t frameSide2 = 0;
     // How far a lifting combo raises its first target each tick.
     int32_t liftStep = 0;
+    // The second boss group's counters: the lava pillar's odd ticks and the
+    // black hole's centre bursts.
+    int32_t countSpiral = 0;
+    int32_t countHole = 0;
 
     // Splash form: a splash's skill at its target point, with its points;
     // it carries no fire results.

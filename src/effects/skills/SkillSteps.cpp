@@ -4,8 +4,10 @@
 #include <array>
 
 #include "effects/end/EndSteps.h"
+#include "maps/LoadMap.h"
 #include "messages/FrameImage.h"
 #include "platform/CRes.h"
+#include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
@@ -158,6 +160,7 @@ void giveCasterBack(Effect_Skill& e) {
     if (!e.attacker) return;
     e.attacker->hidden = false;
     e.attacker->showLeg = true;
+    e.attacker->showWeapon = true;
     e.attacker->dy = 0;
     e.attacker->forcedVx = 0;
     e.attacker->forcedVy = 0;
@@ -264,11 +267,9 @@ void turnCaster(Effect_Skill& e) {
 
 Row classRow(Step update, Paint paint, const std::array<Strip, 5>& strips, int32_t timeLive, int32_t speed,
              Step prepare) {
-    Row r{update, paint, {}, releaseClassCaster};
-    r.values.strips = strips;
-    r.values.timeLive = timeLive;
+    Row r = stripRow(update, paint, strips, timeLive, prepare);
     r.values.speed = speed;
-    r.values.prepare = prepare;
+    r.release = releaseClassCaster;
     return r;
 }
 
@@ -279,6 +280,67 @@ void releaseClassCaster(Effect_Skill& e) {
         e.attacker->showLeg = true;
     }
     if (e.targetObject) e.targetObject->forcedVx = 0;
+}
+
+// --- the second boss group ---
+
+bool endRuleHolds(const Effect_Skill& e, EndRule rule) {
+    switch (rule) {
+        case EndRule::E1: return e.tick >= e.timeLive && e.vecPoint.size() == 0;
+        case EndRule::E2: return e.tick >= e.timeLive && e.vecPoint.size() == 0 && e.vecPoint2.size() == 0;
+        case EndRule::E3: return e.tick >= e.timeLive;
+        case EndRule::E4: return e.tick > e.timeLive;
+    }
+    return false;
+}
+
+bool endBy(Effect_Skill& e, EndRule rule) {
+    if (!endRuleHolds(e, rule)) return false;
+    e.removeEff();
+    return true;
+}
+
+void drawPart(const Effect_Skill& e, int32_t strip, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform,
+              int32_t x, int32_t y, int32_t anchor, mGraphics& g) {
+    FrameImage* s = stripOf(e, strip);
+    if (!s || w <= 0 || h <= 0) return;
+    const auto image = s->getImageFrame();
+    if (image) g.drawRegion(image, sx, sy, w, h, transform, static_cast<float>(x), static_cast<float>(y), anchor);
+}
+
+int32_t frameWidth(const Effect_Skill& e, int32_t strip) {
+    const FrameImage* s = stripOf(e, strip);
+    return s ? s->frameWidth : 0;
+}
+
+int32_t frameHeight(const Effect_Skill& e, int32_t strip) {
+    const FrameImage* s = stripOf(e, strip);
+    return s ? s->frameHeight : 0;
+}
+
+int32_t tileAt(int32_t x, int32_t y) {
+    const auto& map = GameCanvas::loadMap;
+    return map ? map->getTile(x, y) : LoadMap::kBlocked;
+}
+
+int32_t framesPerColumn(const Effect_Skill& e, int32_t strip) {
+    const FrameImage* s = stripOf(e, strip);
+    return s && s->framesPerColumn > 0 ? s->framesPerColumn : 1;
+}
+
+void paintSparkColumn(const Effect_Skill& e, const Point& p, int32_t footStrip, int32_t pieceStrip, mGraphics& g) {
+    const int32_t footRows = framesPerColumn(e, footStrip);
+    const int32_t pieceRows = framesPerColumn(e, pieceStrip);
+    const int32_t x = p.x / 10;
+    const int32_t y = p.y / 10;
+    drawGrid(e, footStrip, p.type * footRows + GameCanvas::canvasFrameCounter / 2 % footRows, x, y, 0, 3, g);
+    for (int32_t j = 0; j < 4; ++j) drawGrid(e, pieceStrip, p.type * pieceRows, x, y - 73 * j, chance(2) ? 2 : 0, 33, g);
+}
+
+void headFor(Effect_Skill& e, int32_t ticks) {
+    if (ticks < 1) return;
+    e.vx = (e.toX - e.x) / ticks;
+    e.vy = (e.toY - e.y) / ticks;
 }
 
 }  // namespace skillfx

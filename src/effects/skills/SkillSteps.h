@@ -113,6 +113,55 @@ void stepPointsFrom(Effect_Skill& e, int32_t fromTick);
 void paintQuad(const Effect_Skill& e, int32_t strip, int32_t f, int32_t px, int32_t py, mGraphics& g);
 void paintPoints(Effect_Skill& e, mGraphics& g);
 
+// --- the second boss group: serving fire results and the end rules ---
+
+// The end rules: E1 ends once the end tick has come and the first list is
+// empty, E2 once both are, E3 on the end tick whatever the lists hold, E4
+// one tick later.
+enum class EndRule { E1, E2, E3, E4 };
+bool endRuleHolds(const Effect_Skill& e, EndRule rule);
+// Ends the effect, giving the caster back, when the rule holds; true then.
+bool endBy(Effect_Skill& e, EndRule rule);
+// The region (sx, sy, w, h) of strip 1 to 5's picture; nothing while the
+// picture is not loaded or the region is empty.
+void drawPart(const Effect_Skill& e, int32_t strip, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform,
+              int32_t x, int32_t y, int32_t anchor, mGraphics& g);
+// A strip's frame size; 0 for a missing strip.
+int32_t frameWidth(const Effect_Skill& e, int32_t strip);
+int32_t frameHeight(const Effect_Skill& e, int32_t strip);
+// The tile kind of the current map at a pixel; blocked without a map.
+int32_t tileAt(int32_t x, int32_t y);
+// The frames per column of a grid strip, 1 for a missing one.
+int32_t framesPerColumn(const Effect_Skill& e, int32_t strip);
+// A spark kept in tenths of a pixel drawn as a flickering foot of
+// `footStrip` under a column of four 73-pixel pieces of `pieceStrip`, each
+// piece mirrored at random; the spark's kind picks the sheets' column.
+void paintSparkColumn(const Effect_Skill& e, const Point& p, int32_t footStrip, int32_t pieceStrip, mGraphics& g);
+// Sets the effect's own step so that it reaches its target point in
+// `ticks`; none for no ticks.
+void headFor(Effect_Skill& e, int32_t ticks);
+
+// Serves every unserved fire result at once, `act` on each whose object is
+// still on the map; a result without one still counts as served. True when
+// there was anything left to serve.
+template <typename Act>
+bool serveAll(Effect_Skill& e, Act act) {
+    if (e.resultIndex >= e.targetList.size()) return false;
+    for (; e.resultIndex < e.targetList.size(); ++e.resultIndex) {
+        if (auto o = resultObject(e, e.resultIndex)) act(o);
+    }
+    return true;
+}
+// Serves the next fire result alone, the same way.
+template <typename Act>
+bool serveNext(Effect_Skill& e, Act act) {
+    if (e.resultIndex >= e.targetList.size()) return false;
+    const auto o = resultObject(e, e.resultIndex);
+    e.resultIndex += 1;
+    if (o) act(o);
+    return true;
+}
+
 // Runs `act` on each fire result's object still on the map, as held by the
 // world.
 template <typename Act>

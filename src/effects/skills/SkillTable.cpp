@@ -38,6 +38,15 @@ const std::vector<Family>& families() {
         registerHarrikCannon,
         registerIlvetSkills,
         registerTechniqueSkills,
+        // The second boss group.
+        registerVanishStrikes,
+        registerBlocksAndTwinShots,
+        registerColumnsAndBeam,
+        registerBallVolleys,
+        registerChargeStrikes,
+        registerBoltsAndSpiral,
+        registerPillars,
+        registerQuakeAndBolts,
     };
     return all;
 }

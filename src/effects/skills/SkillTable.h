@@ -118,5 +118,14 @@ void registerHarrikShots(SkillTable& t);
 void registerHarrikCannon(SkillTable& t);
 void registerIlvetSkills(SkillTable& t);
 void registerTechniqueSkills(SkillTable& t);
+// The second boss group.
+void registerVanishStrikes(SkillTable& t);
+void registerBlocksAndTwinShots(SkillTable& t);
+void registerColumnsAndBeam(SkillTable& t);
+void registerBallVolleys(SkillTable& t);
+void registerChargeStrikes(SkillTable& t);
+void registerBoltsAndSpiral(SkillTable& t);
+void registerPillars(SkillTable& t);
+void registerQuakeAndBolts(SkillTable& t);
 
 }  // namespace skillfx
