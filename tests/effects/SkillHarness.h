@@ -3,6 +3,7 @@
 // target on it, fire results to carry, and a run of any type to its end
 // that counts what it made.
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -126,6 +127,16 @@ protected:
         Effect_Skill::Results results;
         for (int16_t id : ids) results.addElement(std::make_shared<Object_Effect_Skill>(id, MainObject::kMonster));
         return results;
+    }
+
+    // The canvas may round a channel by one.
+    static bool closeTo(uint32_t argb, uint32_t rgb) {
+        for (int shift : {0, 8, 16}) {
+            const int a = static_cast<int>((argb >> shift) & 0xFF);
+            const int b = static_cast<int>((rgb >> shift) & 0xFF);
+            if (std::abs(a - b) > 1) return false;
+        }
+        return true;
     }
 
     // Nothing drawn since the last reset().

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "effects/end/EndSteps.h"
+#include "effects/skills/Plash.h"
 #include "messages/FrameImage.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
@@ -196,6 +197,10 @@ std::shared_ptr<MainObject> resultObject(const Effect_Skill& e, int32_t index) {
     auto o = MainObject::get_Object(r->objId, r->objCategory);
     if (!o || MainObject::returnAction(o.get())) return nullptr;
     return o;
+}
+
+void setCasterSplash(Effect_Skill& e, int8_t mode) {
+    if (casterPresent(e) && e.attacker->splash) e.attacker->splash->playMode = mode;
 }
 
 }  // namespace skillfx

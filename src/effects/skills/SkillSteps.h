@@ -7,6 +7,7 @@
 #include "effects/skills/SkillTable.h"
 #include "net/mVector.h"
 #include "world/MainObject.h"
+#include "world/Point.h"
 
 class mGraphics;
 class MainObject;
@@ -110,6 +111,19 @@ void auraOnCaster(Effect_Skill& e);
 void stepPointsFrom(Effect_Skill& e, int32_t fromTick);
 void paintQuad(const Effect_Skill& e, int32_t strip, int32_t f, int32_t px, int32_t py, mGraphics& g);
 void paintPoints(Effect_Skill& e, mGraphics& g);
+
+// --- shots in flight (returning, streamed, spread and area families) ---
+
+// A shot made by `launch` has arrived once it has flown its ticks.
+inline bool shotArrived(const Point& shot) { return shot.frame >= shot.life; }
+// A row with some of its starting values changed.
+template <typename F>
+Row with(Row r, F&& change) {
+    change(r.values);
+    return r;
+}
+// The caster's splash set to a play mode, when it has one.
+void setCasterSplash(Effect_Skill& e, int8_t mode);
 
 // Runs `act` on each fire result's object still on the map, as held by the
 // world.
