@@ -31,7 +31,13 @@ Scene "boss-a": the beam (40) from (30, 40) grown to x 138, in three bars
 (0xF37A18 six rows from y 37, 0xF3EB0B four from 38, white two from 39);
 and the ring burst (229) round (120, 150) at tick 24 with its three rings
 out and the caster's glow, frame 4 of its 40 x 40 strip standing 3 px
-below the centre."""
+below the centre.
+
+Scene "boss-c": the beam shot (96) at tick 32 from its root (50, 40) to
+the shot at x 135, in three bars (0xF37A18 fourteen rows from y 33,
+0xF3EB0B twelve from 34, 0xFDFDFD eight from 36), reaching 10 px behind
+the root; and the rings of the special skill 10004 round (120, 170) at
+tick 14, looked at only."""
 
 from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
 
@@ -84,6 +90,23 @@ BOSS_POINTS = [
 ]
 
 
+BOSS_C_OUTER = (0xF3, 0x7A, 0x18)
+BOSS_C_MIDDLE = (0xF3, 0xEB, 0x0B)
+BOSS_C_CORE = (0xFD, 0xFD, 0xFD)
+
+BOSS_C_POINTS = [
+    (90, 33, BOSS_C_OUTER, "the beam shot's outer bar"),
+    (90, 35, BOSS_C_MIDDLE, "the beam shot's middle bar"),
+    (90, 40, BOSS_C_CORE, "the beam shot's core"),
+    (90, 46, BOSS_C_OUTER, "the beam shot's outer bar below"),
+    (90, 47, BACKDROP, "below the beam shot"),
+    (41, 40, BOSS_C_CORE, "the bars reach behind the root"),
+    (38, 40, BACKDROP, "no further than 10 px"),
+    (133, 40, BOSS_C_CORE, "the bars reach the shot"),
+    (137, 40, BACKDROP, "past the shot"),
+]
+
+
 def main():
     args = parse_args()
     program = scene_program(args, "EFFECTS_SCENE", "effects_scene")
@@ -106,6 +129,7 @@ def main():
     # A sword storm and sea shots mid-flight: looked at only.
     show("tavrin-vosk", [], (40, 95, None), "effects-tavrin-vosk")
     show("boss-a", BOSS_POINTS, (80, 39, BEAM_CORE), "effects-boss-a")
+    show("boss-c", BOSS_C_POINTS, (90, 40, BOSS_C_CORE), "effects-boss-c")
     checks.finish()
 
 
