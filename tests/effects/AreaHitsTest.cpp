@@ -15,14 +15,7 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-class AreaHits : public SkillHarness {
-protected:
-    static constexpr int16_t kThirdId = 9;
-
-    std::shared_ptr<Effect_Skill> make(int32_t type, Effect_Skill::Results results = hitOnTarget()) {
-        return std::make_shared<Effect_Skill>(type, 1, attacker, std::move(results));
-    }
-};
+class AreaHits : public SkillHarness {};
 
 TEST_F(AreaHits, EachAttackLandsOnItsTicksAndEndsByItsRule) {
     struct Case {

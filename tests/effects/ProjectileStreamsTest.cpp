@@ -16,16 +16,6 @@ using Trace = std::vector<std::string>;
 
 class ProjectileStreams : public SkillHarness {
 protected:
-    static constexpr int16_t kThirdId = 9;
-    static constexpr int16_t kGoneId = 10;
-
-    std::shared_ptr<Effect_Skill> make(int32_t type, int32_t endTick, Effect_Skill::Results results) {
-        auto e = std::make_shared<Effect_Skill>(type, 1, attacker, std::move(results));
-        e->timeLive = endTick;
-        return e;
-    }
-    std::shared_ptr<Effect_Skill> make(int32_t type, int32_t endTick) { return make(type, endTick, hitOnTarget()); }
-
     // Per firing tick, the id each new shot is aimed at (-1 for none).
     std::map<int32_t, std::vector<int32_t>> shotsFired(Effect_Skill& e, mVector<std::shared_ptr<Point>>& shots) {
         std::map<int32_t, std::vector<int32_t>> out;
@@ -64,14 +54,14 @@ TEST_F(ProjectileStreams, EachAttackLandsOnItsTicksAndEndsByItsRule) {
     };
     for (const auto& c : cases) {
         SetUp();
-        auto e = make(c.type, c.endTick);
+        auto e = endingAt(c.type, c.endTick);
         EXPECT_EQ(traceEnds(*e), c.trace) << c.type << " ending at " << c.endTick;
     }
 }
 
 TEST_F(ProjectileStreams, TheStreamServesEachTargetInTurnThenSpraysRoundTheFirst) {
     onStage(kThirdId, 170, 150);
-    auto e = make(106, 30, resultsOn({kTargetId, kGoneId, kThirdId}));
+    auto e = endingAt(106, 30, resultsOn({kTargetId, kGoneId, kThirdId}));
     const auto fired = shotsFired(*e, e->vecPoint2);
     // The gone result uses up tick 16 without a shot.
     const std::map<int32_t, std::vector<int32_t>> expected{{12, {kTargetId}}, {20, {kThirdId}}, {24, {-1}}, {28, {-1}}};
@@ -80,7 +70,7 @@ TEST_F(ProjectileStreams, TheStreamServesEachTargetInTurnThenSpraysRoundTheFirst
 }
 
 TEST_F(ProjectileStreams, TheStreamsSpraysLandRoundTheFirstTarget) {
-    auto e = make(106, 30);
+    auto e = endingAt(106, 30);
     std::vector<std::shared_ptr<Point>> sprays;
     for (int32_t i = 0; i < 80 && !e->wantDestroy; ++i) {
         frame();
@@ -97,7 +87,7 @@ TEST_F(ProjectileStreams, TheStreamsSpraysLandRoundTheFirstTarget) {
 }
 
 TEST_F(ProjectileStreams, TheSecondShotStreamAimsOnlyOnEveryEighthTick) {
-    auto e = make(115, 30, resultsOn({kTargetId, kGoneId}));
+    auto e = endingAt(115, 30, resultsOn({kTargetId, kGoneId}));
     const auto fired = shotsFired(*e, e->vecPoint);
     // Tick 16 serves the target; tick 24 uses up the gone result.
     const std::map<int32_t, std::vector<int32_t>> expected{
@@ -108,7 +98,7 @@ TEST_F(ProjectileStreams, TheSecondShotStreamAimsOnlyOnEveryEighthTick) {
 TEST_F(ProjectileStreams, AttacksOnTheFirstTargetHoldFireWhileItIsGone) {
     for (int32_t type : {114, 113}) {
         SetUp();
-        auto e = make(type, 19);
+        auto e = endingAt(type, 19);
         target->removed = true;
         EXPECT_EQ(traceEnds(*e), (Trace{"end:19"})) << type;
     }
@@ -116,7 +106,7 @@ TEST_F(ProjectileStreams, AttacksOnTheFirstTargetHoldFireWhileItIsGone) {
 
 TEST_F(ProjectileStreams, TheLateShotsVariantPicksItsRowOfFrames) {
     effecttest::putStrip(0, 40, 40, 9);
-    auto e = make(152, 12);
+    auto e = endingAt(152, 12);
     runTo(*e, 9);
     ASSERT_EQ(e->vecPoint.size(), 1);
     const auto shot = e->vecPoint.elementAt(0);

@@ -15,18 +15,7 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-class ReturningShots : public SkillHarness {
-protected:
-    static constexpr int16_t kThirdId = 9;
-    static constexpr int16_t kGoneId = 10;
-
-    std::shared_ptr<Effect_Skill> make(int32_t type, int32_t endTick, Effect_Skill::Results results) {
-        auto e = std::make_shared<Effect_Skill>(type, 1, attacker, std::move(results));
-        e->timeLive = endTick;
-        return e;
-    }
-    std::shared_ptr<Effect_Skill> make(int32_t type, int32_t endTick) { return make(type, endTick, hitOnTarget()); }
-};
+class ReturningShots : public SkillHarness {};
 
 TEST_F(ReturningShots, EachShotLandsOnItsTicksAndEndsByItsRule) {
     struct Case {
@@ -53,20 +42,20 @@ TEST_F(ReturningShots, EachShotLandsOnItsTicksAndEndsByItsRule) {
     };
     for (const auto& c : cases) {
         SetUp();
-        auto e = make(c.type, c.endTick);
+        auto e = endingAt(c.type, c.endTick);
         EXPECT_EQ(traceEnds(*e), c.trace) << c.type << " ending at " << c.endTick;
     }
 }
 
 TEST_F(ReturningShots, TheBeamShotServesOneResultEverySecondTickFromTickThirty) {
     onStage(kThirdId, 170, 150);
-    auto e = make(96, 48, resultsOn({kTargetId, kGoneId, kThirdId}));
+    auto e = endingAt(96, 48, resultsOn({kTargetId, kGoneId, kThirdId}));
     EXPECT_EQ(traceEnds(*e), (Trace{"18:30/0", "30:48/1", "34:48/1", "end:48"}));
 }
 
 TEST_F(ReturningShots, TheBladeHoldsItsCastersPoseFromTheThrowUntilItsEnd) {
     attacker->splash = std::make_shared<Plash>();
-    auto e = make(95, 3);
+    auto e = endingAt(95, 3);
     std::vector<int32_t> modes;
     while (!e->wantDestroy && modes.size() < 40) {
         frame();
@@ -81,7 +70,7 @@ TEST_F(ReturningShots, TheBladeHoldsItsCastersPoseFromTheThrowUntilItsEnd) {
 
 TEST_F(ReturningShots, ABladeCutShortByItsCastersDeathStillLetsItsPoseGo) {
     attacker->splash = std::make_shared<Plash>();
-    auto e = make(95, 3);
+    auto e = endingAt(95, 3);
     runTo(*e, 4);
     ASSERT_EQ(attacker->splash->playMode, Plash::kHold);
     attacker->action = MainObject::kDead;
@@ -91,18 +80,18 @@ TEST_F(ReturningShots, ABladeCutShortByItsCastersDeathStillLetsItsPoseGo) {
 }
 
 TEST_F(ReturningShots, ABladeWithoutASplashOrCasterFliesAllTheSame) {
-    auto e = make(95, 3);
+    auto e = endingAt(95, 3);
     EXPECT_EQ(traceEnds(*e), (Trace{"7:1/0", "end:13"}));
     SetUp();
     attacker->splash = std::make_shared<Plash>();
-    auto orphan = make(95, 3);
+    auto orphan = endingAt(95, 3);
     orphan->attacker = nullptr;
     EXPECT_EQ(traceEnds(*orphan), (Trace{"7:1/0", "end:13"}));
     EXPECT_EQ(attacker->splash->playMode, Plash::kStep);
 }
 
 TEST_F(ReturningShots, TheBladeComesBackToWhereItWasThrownFrom) {
-    auto e = make(95, 3);
+    auto e = endingAt(95, 3);
     runTo(*e, 7);
     ASSERT_EQ(e->vecPoint.size(), 1);
     const auto back = e->vecPoint.elementAt(0);
@@ -113,7 +102,7 @@ TEST_F(ReturningShots, TheBladeComesBackToWhereItWasThrownFrom) {
 }
 
 TEST_F(ReturningShots, TheBeamRunsFromItsRootToTheShotInThreeBars) {
-    auto e = make(96, 48);
+    auto e = endingAt(96, 48);
     runTo(*e, 29);
     ASSERT_EQ(e->vecPoint.size(), 1);
     reset();
@@ -132,7 +121,7 @@ TEST_F(ReturningShots, TheBeamRunsFromItsRootToTheShotInThreeBars) {
 
 TEST_F(ReturningShots, TheTrailShowsOnlyWhereItsShotsWereLastTick) {
     onStage(kThirdId, 170, 120);
-    auto e = make(102, 3, resultsOn({kTargetId, kThirdId}));
+    auto e = endingAt(102, 3, resultsOn({kTargetId, kThirdId}));
     runTo(*e, 3);
     ASSERT_EQ(e->vecPoint.size(), 2);
     for (int32_t i = 0; i < 3; ++i) {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effects/EffectHarness.h"
@@ -23,6 +24,9 @@ class SkillHarness : public EffectHarness {
 protected:
     static constexpr int16_t kAttackerId = 7;
     static constexpr int16_t kTargetId = 8;
+    // A second target where a test stands one, and a result on no object.
+    static constexpr int16_t kThirdId = 9;
+    static constexpr int16_t kGoneId = 10;
 
     SkillHarness() { stage(); }
     // Table tests call it again for each row.
@@ -51,7 +55,15 @@ protected:
         return results;
     }
 
-    std::shared_ptr<Effect_Skill> make(int32_t type) { return std::make_shared<Effect_Skill>(type, 1, attacker, hitOnTarget()); }
+    std::shared_ptr<Effect_Skill> make(int32_t type, Effect_Skill::Results results = hitOnTarget()) {
+        return std::make_shared<Effect_Skill>(type, 1, attacker, std::move(results));
+    }
+    // The same with its end tick set.
+    std::shared_ptr<Effect_Skill> endingAt(int32_t type, int32_t endTick, Effect_Skill::Results results = hitOnTarget()) {
+        auto e = make(type, std::move(results));
+        e->timeLive = endTick;
+        return e;
+    }
 
     // A special skill of the attacker as the server's special-skill message
     // records it, read now and aimed at `points` points 30 pixels apart

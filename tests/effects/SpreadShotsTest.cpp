@@ -16,12 +16,10 @@ using Trace = std::vector<std::string>;
 
 class SpreadShots : public SkillHarness {
 protected:
-    static constexpr int16_t kGoneId = 10;
-
     std::shared_ptr<Effect_Skill> make(int32_t type, Effect_Skill::Results results,
                                        int32_t dir = MainObject::kFaceRight) {
         if (dir == MainObject::kFaceLeft) target->x = attacker->x - 80;
-        return std::make_shared<Effect_Skill>(type, 1, attacker, std::move(results));
+        return SkillHarness::make(type, std::move(results));
     }
 
     struct Count {

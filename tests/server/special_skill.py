@@ -19,6 +19,8 @@ import json
 import os
 
 import world_messages as wm
+from hunt_world import later
+from skills_splash import picture
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -38,12 +40,6 @@ MAGENTA = (255, 0, 255)
 NEVER_REVIVES = 30000
 
 
-def later(built, after_ms):
-    built = dict(built)
-    built["after_ms"] = after_ms
-    return built
-
-
 def leap_pair(after_ms):
     """Message 27 for the human-shaped monster, then message 5."""
     target = (HUMAN_X + REACH, GROUND_Y)
@@ -55,10 +51,6 @@ def leap_pair(after_ms):
 def rings_on_plain(after_ms):
     spot = (PLAIN_X, GROUND_Y)
     return later(wm.skill_spec(PLAIN_ID, wm.MONSTER, RINGS, extra=DURATION_MS, point=spot, points=[spot]), after_ms)
-
-
-def picture(picture_id, colour):
-    return {"command": -101, "payload": "%04x" % picture_id + wm.solid_png(24, 96, colour).hex()}
 
 
 def info(monster_id, template_id, x):
