@@ -13,7 +13,6 @@
 #include "effects/skills/Plash.h"
 #include "effects/skills/SkillSteps.h"
 #include "effects/skills/SkillTable.h"
-#include "platform/CRes.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
 #include "world/Point.h"
