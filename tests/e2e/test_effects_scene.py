@@ -90,15 +90,14 @@ BOSS_POINTS = [
 ]
 
 
-BOSS_C_OUTER = (0xF3, 0x7A, 0x18)
-BOSS_C_MIDDLE = (0xF3, 0xEB, 0x0B)
+# The beam shot's core is a shade off white; its outer bars are the beam's.
 BOSS_C_CORE = (0xFD, 0xFD, 0xFD)
 
 BOSS_C_POINTS = [
-    (90, 33, BOSS_C_OUTER, "the beam shot's outer bar"),
-    (90, 35, BOSS_C_MIDDLE, "the beam shot's middle bar"),
+    (90, 33, BEAM_OUTER, "the beam shot's outer bar"),
+    (90, 35, BEAM_MIDDLE, "the beam shot's middle bar"),
     (90, 40, BOSS_C_CORE, "the beam shot's core"),
-    (90, 46, BOSS_C_OUTER, "the beam shot's outer bar below"),
+    (90, 46, BEAM_OUTER, "the beam shot's outer bar below"),
     (90, 47, BACKDROP, "below the beam shot"),
     (41, 40, BOSS_C_CORE, "the bars reach behind the root"),
     (38, 40, BACKDROP, "no further than 10 px"),
