@@ -286,6 +286,8 @@ void MainMonster::showAttack(const MainSkill& skill, FireResults& targets) {
     auto effect = std::make_shared<Effect_Skill>(skill.rangeIndex, skill.badge, self(), targets);
     effect->resultApplied = true;
     GameScreen::addEffectSkill(std::move(effect));
+    // A special skill's record names its caster and is no hit.
+    if (skill.kind == MainSkill::kAimed) return;
     Effect_Skill::setHP_New(targets, self(), true);
 }
 

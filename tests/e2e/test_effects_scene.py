@@ -40,7 +40,13 @@ flight from (40, 170); looked at only.
 Scene "boss-b": the lava pillar (171) at x 60 and the blue pillar (169) at
 x 170 at tick 18 on an even frame counter, both standing: their outer bars
 (0xFF2A00, 0x0637E1) 16 px left of the centre and their inner bars
-(0xFFFF7D, 0xFBFEFE) on it."""
+(0xFFFF7D, 0xFBFEFE) on it.
+
+Scene "boss-c": the beam shot (96) at tick 32 from its root (50, 40) to
+the shot at x 135, in three bars (0xF37A18 fourteen rows from y 33,
+0xF3EB0B twelve from 34, 0xFDFDFD eight from 36), reaching 10 px behind
+the root; and the rings of the special skill 10004 round (120, 170) at
+tick 14, looked at only."""
 
 from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
 
@@ -108,6 +114,22 @@ BOSS_B_POINTS = [
 ]
 
 
+# The beam shot's core is a shade off white; its outer bars are the beam's.
+BOSS_C_CORE = (0xFD, 0xFD, 0xFD)
+
+BOSS_C_POINTS = [
+    (90, 33, BEAM_OUTER, "the beam shot's outer bar"),
+    (90, 35, BEAM_MIDDLE, "the beam shot's middle bar"),
+    (90, 40, BOSS_C_CORE, "the beam shot's core"),
+    (90, 46, BEAM_OUTER, "the beam shot's outer bar below"),
+    (90, 47, BACKDROP, "below the beam shot"),
+    (41, 40, BOSS_C_CORE, "the bars reach behind the root"),
+    (38, 40, BACKDROP, "no further than 10 px"),
+    (133, 40, BOSS_C_CORE, "the bars reach the shot"),
+    (137, 40, BACKDROP, "past the shot"),
+]
+
+
 def main():
     args = parse_args()
     program = scene_program(args, "EFFECTS_SCENE", "effects_scene")
@@ -133,6 +155,7 @@ def main():
     # A storm cloud with its rain and kick waves in flight: looked at only.
     show("classes", [], (180, 20, None), "effects-classes")
     show("boss-b", BOSS_B_POINTS, (170, 100, BLUE_INNER), "effects-boss-b")
+    show("boss-c", BOSS_C_POINTS, (90, 40, BOSS_C_CORE), "effects-boss-c")
     checks.finish()
 
 

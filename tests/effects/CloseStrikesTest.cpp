@@ -17,15 +17,6 @@ protected:
         frame();
         e.update();
     }
-    // The canvas may round a channel by one.
-    static bool closeTo(uint32_t argb, uint32_t rgb) {
-        for (int shift : {0, 8, 16}) {
-            const int a = static_cast<int>((argb >> shift) & 0xFF);
-            const int b = static_cast<int>((rgb >> shift) & 0xFF);
-            if (std::abs(a - b) > 1) return false;
-        }
-        return true;
-    }
     static int32_t count(int32_t type) {
         const auto types = spawned();
         return static_cast<int32_t>(std::count(types.begin(), types.end(), type));

@@ -158,12 +158,39 @@ TEST_F(PlainStrikes, TheThirdGroupsRowsOutliveTheirLastScriptedTick) {
                               {93, 30, false},    {94, 6, false},     {22, 13, false},    {98, 13, false},
                               {100, 6, true},     {101, 25, true},    {103, 13, false},   {104, 32, false},
                               {116, 27, false},   {117, 26, false},   {108, 12, false},   {10002, 18, false},
-                              {10004, 14, false}, {10015, 30, false}, {10009, 27, false}, {10023, 1, false}};
+                              {10004, 14, false}, {10015, 30, false}, {10009, 27, false}, {10023, 1, false},
+                              {95, 2, false},     {96, 46, false},    {97, 2, false},     {102, 2, false},
+                              {106, 28, false},   {114, 18, false},   {115, 28, false},   {112, 9, false},
+                              {270, 9, false},    {113, 4, false},    {150, 4, false},    {151, 4, false},
+                              {152, 4, false},    {153, 4, false},    {109, 22, false},   {110, 22, false},
+                              {111, 27, false},   {118, 6, false},    {119, 22, false},   {120, 22, false}};
     for (const Last& last : lastTicks) {
         const auto* row = skillfx::skillTable().find(last.type);
         ASSERT_NE(row, nullptr) << last.type;
         EXPECT_GT(row->values.timeLive + (last.endsAfterLife ? 1 : 0), last.tick) << last.type;
     }
+}
+
+TEST_F(PlainStrikes, TheShotRowsGiveWhatTheirRoutinesReadButNeverSet) {
+    for (int32_t type : {95, 96, 97, 102, 106, 113, 114, 115, 109, 110, 119, 150, 151, 152, 153}) {
+        const auto* row = skillfx::skillTable().find(type);
+        ASSERT_NE(row, nullptr) << type;
+        EXPECT_GE(row->values.speed, 1) << type;
+    }
+    for (int32_t variant = 0; variant < 3; ++variant) {
+        EXPECT_EQ(skillfx::skillTable().find(151 + variant)->values.frame, variant);
+    }
+    EXPECT_EQ(skillfx::skillTable().find(111)->values.offsetTable3.size(), 2u);
+    EXPECT_EQ(skillfx::skillTable().find(120)->values.offsetTable3.size(), 5u);
+    // The burst's pose stands on the boss, the beam's root just before it.
+    auto burst = SkillHarness::make(110);
+    EXPECT_EQ(burst->homeX, attacker->x);
+    auto beam = SkillHarness::make(96);
+    EXPECT_EQ(beam->xBegin, attacker->x + 20);
+    EXPECT_EQ(beam->yBegin, attacker->y - attacker->hone / 2);
+    // What the stream's charge and the area blow draw is there from the start.
+    EXPECT_GT(SkillHarness::make(106)->vecPoint.size(), 0);
+    EXPECT_EQ(SkillHarness::make(118)->vecPoint.size(), 1);
 }
 
 }  // namespace

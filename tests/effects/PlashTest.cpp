@@ -203,7 +203,11 @@ TEST_F(Splash, ASpecialSkillSparesItsCaster) {
     ASSERT_TRUE(human);
     human->hp = 100;
     GameScreen::vecObject.addElement(human);
-    for (const std::shared_ptr<MainObject>& o : {std::shared_ptr<MainObject>(caster), std::shared_ptr<MainObject>(human)}) {
+    // A plain monster plays it at once, its record aimed at itself.
+    auto plain = montest::walker(32, 100, 150, 0, 42);
+    plain->hp = 100;
+    for (const std::shared_ptr<MainObject>& o : {std::shared_ptr<MainObject>(caster), std::shared_ptr<MainObject>(human),
+                                                 std::shared_ptr<MainObject>(plain)}) {
         // The special-skill message names the caster as its only result, at 0.
         Effect_Skill::Results self;
         self.addElement(std::make_shared<Object_Effect_Skill>(o->id, o->category));

@@ -3,10 +3,12 @@
 // target on it, fire results to carry, and a run of any type to its end
 // that counts what it made.
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effects/EffectHarness.h"
@@ -22,6 +24,9 @@ class SkillHarness : public EffectHarness {
 protected:
     static constexpr int16_t kAttackerId = 7;
     static constexpr int16_t kTargetId = 8;
+    // A second target where a test stands one, and a result on no object.
+    static constexpr int16_t kThirdId = 9;
+    static constexpr int16_t kGoneId = 10;
 
     SkillHarness() { stage(); }
     // Table tests call it again for each row.
@@ -50,7 +55,15 @@ protected:
         return results;
     }
 
-    std::shared_ptr<Effect_Skill> make(int32_t type) { return std::make_shared<Effect_Skill>(type, 1, attacker, hitOnTarget()); }
+    std::shared_ptr<Effect_Skill> make(int32_t type, Effect_Skill::Results results = hitOnTarget()) {
+        return std::make_shared<Effect_Skill>(type, 1, attacker, std::move(results));
+    }
+    // The same with its end tick set.
+    std::shared_ptr<Effect_Skill> endingAt(int32_t type, int32_t endTick, Effect_Skill::Results results = hitOnTarget()) {
+        auto e = make(type, std::move(results));
+        e->timeLive = endTick;
+        return e;
+    }
 
     // A special skill of the attacker as the server's special-skill message
     // records it, read now and aimed at `points` points 30 pixels apart
@@ -133,6 +146,16 @@ protected:
         Effect_Skill::Results results;
         for (int16_t id : ids) results.addElement(std::make_shared<Object_Effect_Skill>(id, MainObject::kMonster));
         return results;
+    }
+
+    // The canvas may round a channel by one.
+    static bool closeTo(uint32_t argb, uint32_t rgb) {
+        for (int shift : {0, 8, 16}) {
+            const int a = static_cast<int>((argb >> shift) & 0xFF);
+            const int b = static_cast<int>((rgb >> shift) & 0xFF);
+            if (std::abs(a - b) > 1) return false;
+        }
+        return true;
     }
 
     // Nothing drawn since the last reset().

@@ -7,6 +7,7 @@
 
 #include "effects/Effect_End.h"
 #include "effects/SkillHarness.h"
+#include "effects/skills/SkillTable.h"
 #include "world/MainSkill.h"
 #include "world/Point.h"
 
@@ -55,6 +56,27 @@ TEST_F(SpecialSkills, TimedSkillsEndOnTheClockWhateverTheirTick) {
         // The tenth update sees 900 ms gone, the eleventh 1000.
         EXPECT_EQ(ticks, 11) << type;
         EXPECT_EQ(timed->targetList.size(), 0) << type;
+        EXPECT_EQ(attacker->hp, 100) << type;
+    }
+}
+
+TEST_F(SpecialSkills, EverySpecialTypeAsTheMessageBuildsItEndsAndGivesItsCasterBack) {
+    for (int32_t type : skillfx::skillTable().types()) {
+        if (type < skillfx::SkillTable::kFirstSpecial) continue;
+        SetUp();
+        auto e = SkillHarness::special(type, 1000, 3, {kAimX, kAimY});
+        int32_t ticks = 0;
+        while (!e->wantDestroy && ticks < 400) {
+            frame();
+            tickOn(*e, 100);
+            e->paint(g);
+            ticks += 1;
+        }
+        EXPECT_TRUE(e->wantDestroy) << type;
+        EXPECT_EQ(e->vecPoint.size(), 0) << type;
+        EXPECT_FALSE(attacker->hidden) << type;
+        EXPECT_EQ(attacker->dy, 0) << type;
+        EXPECT_EQ(attacker->forcedVx, 0) << type;
         EXPECT_EQ(attacker->hp, 100) << type;
     }
 }

@@ -225,10 +225,11 @@ def effect_obj(kind, object_id, category, value, extra=b""):
     return action(-15, Writer().byte(kind).short(object_id).byte(category).short(value).raw(extra))
 
 
-def skill_spec(object_id, category, skill_id, extra=0, point=(0, 0), points=()):
+def skill_spec(object_id, category, skill_id, extra=0, point=(0, 0), points=(), direction=0):
     """27: 10014 carries nothing more, 10016 two unused shorts and the
-    points, other skills the point moved to and the points."""
-    w = Writer().short(object_id).byte(category).short(skill_id).short(extra).byte(0)
+    points, other skills the point moved to and the points. `extra` is the
+    duration in milliseconds, `direction` the facing (0 left, 2 right)."""
+    w = Writer().short(object_id).byte(category).short(skill_id).short(extra).byte(direction)
     if skill_id == 10014:
         return action(27, w)
     w.short(point[0]).short(point[1]).byte(len(points))
@@ -308,10 +309,20 @@ def hidden_skill_count(skill, count):
 
 # --- monsters, NPCs and ground items ---
 
-def monster_template(template_id, name, image_id, level=1, max_hp=100, move_type=0):
-    """48 kind 1: one monster template drawn from one picture."""
+def monster_template(template_id, name, image_id, level=1, max_hp=100, move_type=0, parts=None):
+    """48 kind 1: one monster template drawn from one picture, or with
+    `parts` = (head, hair, [part id or -1 by slot]) a human-shaped one drawn
+    from worn parts."""
     w = Writer().byte(1).short(template_id).utf(name).short(level).short(60).int(max_hp)
-    w.byte(move_type).byte(0).byte(0).short(image_id)
+    if parts is None:
+        w.byte(move_type).byte(0).byte(0).short(image_id)
+        return action(48, w)
+    head, hair, slots = parts
+    w.byte(move_type).byte(1).byte(0).short(head).short(hair).byte(len(slots))
+    for part in slots:
+        w.byte(1 if part >= 0 else 0)
+        if part >= 0:
+            w.short(part)
     return action(48, w)
 
 

@@ -74,13 +74,9 @@ void markAt(Effect_Skill& e, int32_t x, int32_t y, int32_t kind) {
 // Its creator sets it riding to the target point by the end tick.
 void rideAtTarget(Effect_Skill& e) { headFor(e, e.timeLive); }
 
-void stepSplash(Effect_Skill& e) {
-    if (e.attacker && e.attacker->splash) e.attacker->splash->playMode = Plash::kStep;
-}
-
 // Whenever it ends, the rider's splash steps on again.
 void releaseRider(Effect_Skill& e) {
-    stepSplash(e);
+    setCasterSplash(e, Plash::kStep);
     giveCasterBack(e);
 }
 
@@ -95,7 +91,7 @@ void updateKrummet_1(Effect_Skill& e) {
     }
     upkeep(e.vecPoint, [](Point& p) { return ++p.frame > 3; });
     if (e.tick == e.timeLive) {
-        if (casterPresent(e)) stepSplash(e);
+        setCasterSplash(e, Plash::kStep);
         e.vx = 0;
         e.vy = 0;
         if (casterPresent(e)) e.attacker->dy = 0;

@@ -34,6 +34,10 @@ public:
     std::vector<std::array<int32_t, 3>> rowTable;
     std::vector<std::shared_ptr<FrameImage>> frameImages;
     // Particles; every add goes through skillfx::addParticle, which caps them.
+    // A shot in flight is a particle too, made by skillfx::launch: `frame`
+    // counts its flown ticks up to `life`, (`stage`, `side`) is its end
+    // point, `attached` the object it is aimed at; `value` and `type` carry
+    // its phase and kind where a routine gives it those.
     mVector<std::shared_ptr<Point>> vecPoint;
     mVector<std::shared_ptr<Point>> vecPoint2;
     mVector<std::shared_ptr<Point>> vecPos;

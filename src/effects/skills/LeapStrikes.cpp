@@ -445,12 +445,6 @@ void paintWendrel_2(Effect_Skill& e, mGraphics& g) {
     if (between(e, 25, 30)) draw(e, 1, (e.tick - 25) / 3, a.x + e.xBegin, a.y + e.yBegin + 10, e.dir, 3, g);
 }
 
-template <typename F>
-Row with(Row r, F&& change) {
-    change(r.values);
-    return r;
-}
-
 }  // namespace
 
 void registerLeapStrikes(SkillTable& t) {

@@ -22,6 +22,8 @@ public:
     static constexpr int32_t kLaunched = 10000;
     static constexpr int32_t kGuardSeconds = 30;
     static constexpr int8_t kStep = 0;
+    // Set by an effect that keeps its caster in the pose it has.
+    static constexpr int8_t kHold = 1;
     static constexpr int8_t kLoop = 2;
 
     std::shared_ptr<MainSkill> skill;

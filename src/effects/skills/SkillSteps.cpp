@@ -4,6 +4,7 @@
 #include <array>
 
 #include "effects/end/EndSteps.h"
+#include "effects/skills/Plash.h"
 #include "maps/LoadMap.h"
 #include "messages/FrameImage.h"
 #include "platform/CRes.h"
@@ -341,6 +342,10 @@ void headFor(Effect_Skill& e, int32_t ticks) {
     if (ticks < 1) return;
     e.vx = (e.toX - e.x) / ticks;
     e.vy = (e.toY - e.y) / ticks;
+}
+
+void setCasterSplash(Effect_Skill& e, int8_t mode) {
+    if (casterPresent(e) && e.attacker->splash) e.attacker->splash->playMode = mode;
 }
 
 }  // namespace skillfx

@@ -9,6 +9,7 @@
 #include "effects/skills/SkillTable.h"
 #include "net/mVector.h"
 #include "world/MainObject.h"
+#include "world/Point.h"
 
 class mGraphics;
 class MainObject;
@@ -161,6 +162,19 @@ bool serveNext(Effect_Skill& e, Act act) {
     if (o) act(o);
     return true;
 }
+
+// --- shots in flight (returning, streamed, spread and area families) ---
+
+// A shot made by `launch` has arrived once it has flown its ticks.
+inline bool shotArrived(const Point& shot) { return shot.frame >= shot.life; }
+// A row with some of its starting values changed.
+template <typename F>
+Row with(Row r, F&& change) {
+    change(r.values);
+    return r;
+}
+// The caster's splash set to a play mode, when it has one.
+void setCasterSplash(Effect_Skill& e, int8_t mode);
 
 // Runs `act` on each fire result's object still on the map, as held by the
 // world.

@@ -107,6 +107,11 @@ void registerPlainStrikes(SkillTable& t);
 void registerLeapStrikes(SkillTable& t);
 void registerSpecialSkills(SkillTable& t);
 void registerSpecialBursts(SkillTable& t);
+// The third boss group's shots.
+void registerReturningShots(SkillTable& t);
+void registerProjectileStreams(SkillTable& t);
+void registerSpreadShots(SkillTable& t);
+void registerAreaHits(SkillTable& t);
 void registerFlameSkills(SkillTable& t);
 void registerIceSkills(SkillTable& t);
 void registerSmokeSkills(SkillTable& t);
