@@ -1,10 +1,59 @@
 #include "ui/AvMain.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
+
+namespace {
+
+// Every object alive, by address, with its serial. Made once and never
+// destroyed, so objects that outlive the statics still unregister safely.
+std::unordered_map<const AvMain*, uint64_t>& liveObjects() {
+    static auto* live = new std::unordered_map<const AvMain*, uint64_t>();
+    return *live;
+}
+
+uint64_t nextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+AvMain::AvMain() : serialNumber(nextSerial()) { liveObjects()[this] = serialNumber; }
+
+AvMain::AvMain(const AvMain& other)
+    : leftCommand(other.leftCommand),
+      rightCommand(other.rightCommand),
+      centerCommand(other.centerCommand),
+      keyboardRightCommand(other.keyboardRightCommand),
+      keyboardLeftCommand(other.keyboardLeftCommand),
+      keyboardEnterCommand(other.keyboardEnterCommand),
+      serialNumber(nextSerial()) {
+    liveObjects()[this] = serialNumber;
+}
+
+// A copy takes the commands but stays its own object.
+AvMain& AvMain::operator=(const AvMain& other) {
+    leftCommand = other.leftCommand;
+    rightCommand = other.rightCommand;
+    centerCommand = other.centerCommand;
+    keyboardRightCommand = other.keyboardRightCommand;
+    keyboardLeftCommand = other.keyboardLeftCommand;
+    keyboardEnterCommand = other.keyboardEnterCommand;
+    return *this;
+}
+
+AvMain::~AvMain() { liveObjects().erase(this); }
+
+bool AvMain::alive(const AvMain* object, uint64_t serial) {
+    const auto& live = liveObjects();
+    const auto it = live.find(object);
+    return it != live.end() && it->second == serial;
+}
 
 namespace {
 using Slot = std::shared_ptr<iCommand> AvMain::*;

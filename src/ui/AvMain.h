@@ -20,7 +20,18 @@ class mImage;
 // Main thread only.
 class AvMain {
 public:
-    virtual ~AvMain() = default;
+    AvMain();
+    AvMain(const AvMain& other);
+    AvMain& operator=(const AvMain& other);
+    virtual ~AvMain();
+
+    // A command or menu row can outlive the screen it was made for (a list
+    // replaced by the server while its menu shows); it checks here that its
+    // target is still the very object it was made for before running.
+    static bool alive(const AvMain* object, uint64_t serial);
+    // Numbers every object ever made, so a new object at a freed one's
+    // address is not taken for it.
+    uint64_t serial() const { return serialNumber; }
 
     // Soft keys: game keys 12, 13 and 5; bottom-left, bottom-right and
     // bottom-centre strips in touch mode.
@@ -166,4 +177,7 @@ public:
     static inline std::vector<std::shared_ptr<mImage>> sealPaper;
     static inline std::vector<std::shared_ptr<mImage>> sealPictures;
     // --- shared painting routines (end) ---
+
+private:
+    uint64_t serialNumber;
 };

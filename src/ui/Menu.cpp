@@ -146,7 +146,7 @@ void Menu::setinfoDynamic(std::shared_ptr<Commands> rows, int32_t placement, int
     for (const std::shared_ptr<iCommand>& row : items->list) {
         if (!row) continue;
         row->id = kServerRow;
-        row->target = this;
+        row->aimAt(this);
     }
     width = widestRow(std::max(kMinListWidth, titleFontWidth(title) + 45), &serverIconExtra);
     width = std::min(width, GameCanvas::canvasWidth);
@@ -196,7 +196,7 @@ void Menu::startAt_NPC(std::shared_ptr<Commands> rows, const std::string& text, 
         if (!reply) continue;
         row->id = kServerReply;
         row->subId = i;
-        row->target = this;
+        row->aimAt(this);
     }
     if (!keepCaptions) closeCommand->setTypeSpec();
     items->addElement(closeCommand);
@@ -303,7 +303,7 @@ void Menu::perform(const std::shared_ptr<iCommand>& item) {
     // The handler may start another menu and drop this row.
     const std::shared_ptr<iCommand> row = item;
     if (AvMain* target = row->target) {
-        target->commandPointer(row->id, row->subId);
+        if (row->targetAlive()) target->commandPointer(row->id, row->subId);
     } else if (MainScreen* screen = GameCanvas::currentScreen) {
         screen->commandMenu(row->id, row->subId);
     }

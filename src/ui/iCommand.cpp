@@ -33,11 +33,21 @@ void consumeInput() {
 
 iCommand::iCommand(std::string caption, int8_t id) : caption(std::move(caption)), id(id) {}
 
-iCommand::iCommand(std::string caption, int8_t id, AvMain* target)
-    : caption(std::move(caption)), target(target), id(id) {}
+iCommand::iCommand(std::string caption, int8_t id, AvMain* target) : caption(std::move(caption)), id(id) {
+    aimAt(target);
+}
 
 iCommand::iCommand(std::string caption, int32_t id, int32_t subId, AvMain* target)
-    : caption(std::move(caption)), target(target), id(id), subId(subId) {}
+    : caption(std::move(caption)), id(id), subId(subId) {
+    aimAt(target);
+}
+
+void iCommand::aimAt(AvMain* receiver) {
+    target = receiver;
+    targetSerial = receiver ? receiver->serial() : 0;
+}
+
+bool iCommand::targetAlive() const { return target && AvMain::alive(target, targetSerial); }
 
 void iCommand::setPos(int32_t x, int32_t y, std::shared_ptr<FrameImage> frames, std::string caption) {
     this->caption = std::move(caption);
@@ -105,6 +115,7 @@ void iCommand::perform() {
     AvMain* const receiver = target;
     mSound::playSound(kClickSound, kClickVolume);
     if (receiver) {
+        if (!targetAlive()) return;
         receiver->commandPointer(commandId, commandSubId);
         consumeInput();
         return;

@@ -32,6 +32,7 @@ public:
 
     std::string caption;
     std::vector<std::string> captionLines;
+    // Set through aimAt, which also notes which object it is.
     AvMain* target = nullptr;
     std::shared_ptr<FrameImage> iconFrames;
     std::shared_ptr<FrameImage> buttonImage;
@@ -73,6 +74,11 @@ public:
     iCommand(std::string caption, int8_t id);
     iCommand(std::string caption, int8_t id, AvMain* target);
     iCommand(std::string caption, int32_t id, int32_t subId, AvMain* target);
+
+    // Points the command at an object's commandPointer.
+    void aimAt(AvMain* receiver);
+    // Whether the target is still the object it was aimed at.
+    bool targetAlive() const;
 
     // An animated icon beside the caption: every frame of the strip, or
     // frameCount frames from firstFrame, raised by yOffset.
@@ -158,4 +164,7 @@ private:
     int32_t narrowedWidth() const;
     void trackHover(const Box& box);
     void tapInside(const Box& box);
+
+    // The target's serial when aimed: a target gone since runs nothing.
+    uint64_t targetSerial = 0;
 };

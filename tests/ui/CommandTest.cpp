@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "ui/ChatTextField.h"
 #include "ui/GameCanvas.h"
+#include "ui/Menu.h"
 #include "ui/iCommand.h"
 #include "UiFakes.h"
 
@@ -127,5 +129,27 @@ TEST(CommandPerform, AHandlerMayDropTheCommandItCameFrom) {
     GameCanvas::keyPressed(-6);
     GameCanvas::update();
     EXPECT_FALSE(GameCanvas::currentDialog.has_value());
+}
+// A list the server replaces while its menu shows leaves menu rows aimed at
+// the old list; running one must reach neither the freed list nor a new
+// object made where it stood.
+TEST(CommandPerform, ACommandWhoseTargetIsGoneRunsNothingEvenAtTheSameAddress) {
+    using Target = Recording<AvMain>;
+    alignas(Target) unsigned char place[sizeof(Target)];
+    auto* first = new (place) Target("first");
+    iCommand row("Row", 7, 1, first);
+    EXPECT_TRUE(row.targetAlive());
+    first->~Target();
+    EXPECT_FALSE(row.targetAlive());
+    auto* second = new (place) Target("second");
+    EXPECT_FALSE(row.targetAlive());
+    row.perform();
+    Menu menu;
+    menu.perform(std::make_shared<iCommand>(row));
+    EXPECT_TRUE(second->got.pointers.empty());
+    row.aimAt(second);
+    row.perform();
+    EXPECT_EQ(second->got.pointers, (Calls{{7, 1}}));
+    second->~Target();
 }
 }  // namespace
