@@ -197,13 +197,6 @@ void paintNamThach_1(Effect_Skill& e, mGraphics& g) {
 
 // --- the blue pillar (169, 237) and the black hole (10028) ---
 
-void ageBurst(Effect_Skill& e) {
-    upkeep(e.vecPoint2, [](Point& p) {
-        p.update();
-        return p.frame >= p.life;
-    });
-}
-
 template <bool TwoBursts>
 void updateSet_1(Effect_Skill& e) {
     const int32_t t = e.tick;
