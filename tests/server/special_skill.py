@@ -43,9 +43,9 @@ NEVER_REVIVES = 30000
 def leap_pair(after_ms):
     """Message 27 for the human-shaped monster, then message 5."""
     target = (HUMAN_X + REACH, GROUND_Y)
-    spec = wm.skill_spec(HUMAN_ID, wm.MONSTER, LEAP, extra=DURATION_MS, point=target, points=[target],
+    leap = wm.skill_spec(HUMAN_ID, wm.MONSTER, LEAP, extra=DURATION_MS, point=target, points=[target],
                          direction=2)
-    return [later(spec, after_ms), later(wm.monster_none_focus(HUMAN_ID), after_ms + NONE_FOCUS_AFTER_MS)]
+    return [later(leap, after_ms), later(wm.monster_none_focus(HUMAN_ID), after_ms + NONE_FOCUS_AFTER_MS)]
 
 
 def rings_on_plain(after_ms):

@@ -36,9 +36,9 @@ class Layouts(unittest.TestCase):
         self.assertEqual(npcs[-10:].hex(), "01" "000b" "000c" "02" "01" "012c" "00")
 
     def test_a_special_skill_carries_its_duration_and_facing_and_a_human_template_its_parts(self):
-        spec = payload_bytes(wm.skill_spec(21, wm.MONSTER, 10002, extra=1500, point=(380, 110), points=[(380, 110)],
+        record = payload_bytes(wm.skill_spec(21, wm.MONSTER, 10002, extra=1500, point=(380, 110), points=[(380, 110)],
                                            direction=2))
-        self.assertEqual(spec.hex(), "0015" "01" "2712" "05dc" "02" "017c" "006e" "01" "017c" "006e")
+        self.assertEqual(record.hex(), "0015" "01" "2712" "05dc" "02" "017c" "006e" "01" "017c" "006e")
         human = payload_bytes(wm.monster_template(41, "H", 0, parts=(3, 4, [10, -1])))
         self.assertEqual(human[-12:].hex(), "00" "01" "00" "0003" "0004" "02" "01" "000a" "00")
 
