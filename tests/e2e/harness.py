@@ -599,6 +599,26 @@ def check_points(checks, client, shot, label, points, tolerance=0):
                       "%s: %s at (%d, %d) is %s (got %s)" % (label, point[-1], x, y, expected, actual))
 
 
+def play_in_world(title, server, size, play, prepare=None):
+    """Starts `server`, lays out account 7's folder for a `size` window
+    (then `prepare(folder)` for any pictures or records the test adds),
+    and runs play(args, checks, server, client, folder) against the client;
+    the client, the folder and the server are cleaned up however play ends."""
+    args = parse_args()
+    checks = Checks(title)
+    folder = world_folder(server.start(), size)
+    if prepare:
+        prepare(folder)
+    client = Client(args.client, folder, ["7|Bot"])
+    try:
+        play(args, checks, server, client, folder)
+    finally:
+        client.kill()
+        folder.remove()
+        server.stop()
+    checks.finish()
+
+
 class Checks:
     """Collects failed expectations so one run reports all of them."""
 

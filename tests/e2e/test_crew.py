@@ -35,9 +35,8 @@ import struct
 import sys
 import time
 
-from harness import (QUICK_MENU_BUTTON, Checks, Client, Screen, chat_button_picture, enter_world_hud, near, parse_args,
-                     png, press_key, quick_menu_picture, rgb, scenario_file, shade, tap, wait_for, world_folder,
-                     xdotool)
+from harness import (QUICK_MENU_BUTTON, Screen, chat_button_picture, enter_world_hud, near, play_in_world, png,
+                     press_key, quick_menu_picture, rgb, scenario_file, shade, tap, wait_for, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -232,22 +231,14 @@ def play(args, checks, server, client, folder):
     client.close_and_check_exit(checks)
 
 
-def main():
-    args = parse_args()
-    checks = Checks("crew")
-    server = GameServer(scenario_file("crew_master"))
-    folder = world_folder(server.start(), "240|220")
+def prepare(folder):
     chat_button_picture(folder)
     crew_pictures(folder)
     quick_menu_picture(folder)
-    client = Client(args.client, folder, ["7|Bot"])
-    try:
-        play(args, checks, server, client, folder)
-    finally:
-        client.kill()
-        folder.remove()
-        server.stop()
-    checks.finish()
+
+
+def main():
+    play_in_world("crew", GameServer(scenario_file("crew_master")), "240|220", play, prepare)
 
 
 main()

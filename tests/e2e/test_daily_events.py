@@ -22,8 +22,7 @@ import os
 import sys
 import time
 
-from harness import (Checks, Client, near, parse_args, rgb, scenario_file, shade, share, tap, wait_for, world_folder,
-                     xdotool)
+from harness import near, play_in_world, rgb, scenario_file, shade, share, tap, wait_for, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -169,18 +168,7 @@ def play(args, checks, server, client, folder):
 
 
 def main():
-    args = parse_args()
-    checks = Checks("daily events")
-    server = GameServer(scenario_file("daily_events"))
-    folder = world_folder(server.start(), "300|250")
-    client = Client(args.client, folder, ["7|Bot"])
-    try:
-        play(args, checks, server, client, folder)
-    finally:
-        client.kill()
-        folder.remove()
-        server.stop()
-    checks.finish()
+    play_in_world("daily events", GameServer(scenario_file("daily_events")), "300|250", play)
 
 
 main()

@@ -27,8 +27,7 @@ import os
 import sys
 import time
 
-from harness import (Checks, Client, Screen, frames_of, parse_args, press_key, rgb, scenario_file, shade, tap,
-                     wait_for, world_folder, xdotool)
+from harness import Screen, frames_of, play_in_world, press_key, rgb, scenario_file, shade, tap, wait_for, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -147,18 +146,7 @@ def play(args, checks, server, client, folder):
 
 
 def main():
-    args = parse_args()
-    checks = Checks("pvp lobby and bounty")
-    server = GameServer(scenario_file("pvp_bounty"))
-    folder = world_folder(server.start(), "240|220")
-    client = Client(args.client, folder, ["7|Bot"])
-    try:
-        play(args, checks, server, client, folder)
-    finally:
-        client.kill()
-        folder.remove()
-        server.stop()
-    checks.finish()
+    play_in_world("pvp lobby and bounty", GameServer(scenario_file("pvp_bounty")), "240|220", play)
 
 
 main()

@@ -30,8 +30,8 @@ import struct
 import sys
 import time
 
-from harness import (Checks, Client, chat_button_painted, chat_button_picture, near, parse_args, press_key, rgb,
-                     scenario_file, shade, tap, wait_for, world_folder, xdotool)
+from harness import (chat_button_painted, chat_button_picture, near, play_in_world, press_key, rgb, scenario_file,
+                     shade, tap, wait_for, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -178,21 +178,13 @@ def play(args, checks, server, client, folder):
     client.close_and_check_exit(checks)
 
 
-def main():
-    args = parse_args()
-    checks = Checks("social chat")
-    server = GameServer(scenario_file("social_chat_invitations"))
-    folder = world_folder(server.start(), "300|250")
+def prepare(folder):
     spam_record(folder)
     chat_button_picture(folder)
-    client = Client(args.client, folder, ["7|Bot"])
-    try:
-        play(args, checks, server, client, folder)
-    finally:
-        client.kill()
-        folder.remove()
-        server.stop()
-    checks.finish()
+
+
+def main():
+    play_in_world("social chat", GameServer(scenario_file("social_chat_invitations")), "300|250", play, prepare)
 
 
 main()

@@ -27,9 +27,8 @@ import struct
 import sys
 import time
 
-from harness import (QUICK_MENU_BUTTON, Checks, Client, Screen, chat_button_picture, enter_world_hud, frames_of,
-                     parse_args, press_key, quick_menu_picture, rgb, scenario_file, shade, tap, wait_for,
-                     world_folder)
+from harness import (QUICK_MENU_BUTTON, Screen, chat_button_picture, enter_world_hud, frames_of, play_in_world,
+                     press_key, quick_menu_picture, rgb, scenario_file, shade, tap, wait_for)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -164,21 +163,13 @@ def play(args, checks, server, client, folder):
     client.close_and_check_exit(checks)
 
 
-def main():
-    args = parse_args()
-    checks = Checks("social lists")
-    server = GameServer(scenario_file("social_lists"))
-    folder = world_folder(server.start(), "240|220")
+def prepare(folder):
     chat_button_picture(folder)
     quick_menu_picture(folder)
-    client = Client(args.client, folder, ["7|Bot"])
-    try:
-        play(args, checks, server, client, folder)
-    finally:
-        client.kill()
-        folder.remove()
-        server.stop()
-    checks.finish()
+
+
+def main():
+    play_in_world("social lists", GameServer(scenario_file("social_lists")), "240|220", play, prepare)
 
 
 main()

@@ -28,8 +28,8 @@ import os
 import sys
 import time
 
-from harness import (Checks, Client, frames_of, keep_screenshot, parse_args, press_key, rgb, scenario_file, shade,
-                     share, tap, wait_for, world_folder, xdotool)
+from harness import (frames_of, keep_screenshot, play_in_world, press_key, rgb, scenario_file, shade, share, tap,
+                     wait_for, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -153,18 +153,7 @@ def play(args, checks, server, client, folder):
 
 
 def main():
-    args = parse_args()
-    checks = Checks("wheels and dice")
-    server = GameServer(scenario_file("wheels_dice"))
-    folder = world_folder(server.start(), "300|250")
-    client = Client(args.client, folder, ["7|Bot"])
-    try:
-        play(args, checks, server, client, folder)
-    finally:
-        client.kill()
-        folder.remove()
-        server.stop()
-    checks.finish()
+    play_in_world("wheels and dice", GameServer(scenario_file("wheels_dice")), "300|250", play)
 
 
 main()
