@@ -511,6 +511,11 @@ def share(shot, box, fx):
     return float(out.stdout.strip() or 0)
 
 
+# Frame k of a scene program's numbered sheets is painted in colour k.
+SHEET_FRAMES = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255), (255, 0, 255),
+                (255, 128, 0), (128, 0, 255), (128, 255, 0), (0, 128, 255), (255, 0, 128), (0, 255, 128)]
+
+
 def scene_program(args, variable, name):
     """The test-only scene program: from the environment variable CTest sets,
     else beside the client's build folder."""

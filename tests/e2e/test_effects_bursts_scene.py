@@ -1,6 +1,6 @@
 """Particle end effects and the upgrade glow in a real window (the
 effects_scene program, scene "bursts"), on both present paths, checked at
-chosen pixels: sheets are numbered strips, frame n in FRAMES[n].
+chosen pixels: sheets are numbered strips, frame n in SHEET_FRAMES[n].
 
 - The spark pop (48) at (40, 50) at tick 4: its 38 x 38 pop at frame 2,
   centred; the sparks fly up and out, so the pop's lower part shows.
@@ -19,9 +19,9 @@ chosen pixels: sheets are numbered strips, frame n in FRAMES[n].
   band's colour (from level 11 cycling: band 1 at frame 7), and from level
   11 an eighth square at the top-left corner."""
 
-from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program, share
+from harness import (SHEET_FRAMES, Checks, check_points, near, on_both_present_paths, parse_args, run_scene,
+                     scene_program, share)
 
-FRAMES = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0)]
 BACKDROP = (32, 48, 64)
 ICON = (96, 96, 96)
 GREEN_HEAD = (40, 247, 54)
@@ -43,16 +43,16 @@ def glow(x, head, outline, corner, level):
 
 
 POINTS = [
-    (40, 62, FRAMES[2], "the spark pop at frame 2"),
+    (40, 62, SHEET_FRAMES[2], "the spark pop at frame 2"),
     (40, 72, BACKDROP, "below the pop"),
-    (196, 120, FRAMES[1], "the ring's right spark"),
-    (120, 166, FRAMES[1], "the ring's lowest spark"),
-    (44, 120, FRAMES[1], "the ring's left spark"),
+    (196, 120, SHEET_FRAMES[1], "the ring's right spark"),
+    (120, 166, SHEET_FRAMES[1], "the ring's lowest spark"),
+    (44, 120, SHEET_FRAMES[1], "the ring's left spark"),
     (120, 120, BACKDROP, "the ring is hollow"),
     (40, 150, BACKDROP, "the star lines' centre is empty"),
-    (120, 40, FRAMES[0], "the upgrade sparks at their point"),
+    (120, 40, SHEET_FRAMES[0], "the upgrade sparks at their point"),
     (134, 40, BACKDROP, "no upgrade spark 14 px out"),
-    (215, 40, FRAMES[1], "the beam at frame 1"),
+    (215, 40, SHEET_FRAMES[1], "the beam at frame 1"),
     (215, 75, BACKDROP, "the beam stands on its point"),
 ] + glow(80, GREEN_HEAD, GREEN_OUTLINE, GREEN_OUTLINE, 3) \
   + glow(125, RED_HEAD, RED_OUTLINE, RED_OUTLINE, 10) \
@@ -79,7 +79,7 @@ def main():
 
     on_both_present_paths(lambda label, env: run_scene(
         args, checks, program, ["bursts"], "EffectsScene", label,
-        ready=lambda client, shot: near(client.pixel(shot, 120, 40), FRAMES[0], 3),
+        ready=lambda client, shot: near(client.pixel(shot, 120, 40), SHEET_FRAMES[0], 3),
         inspect=inspect(label), env=env, shot_name="bursts"))
     checks.finish()
 

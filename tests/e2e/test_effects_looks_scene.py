@@ -1,6 +1,6 @@
 """The server's looks and the floating numbers (the effects_scene program,
 scene "looks") in a real window, on both present paths, checked at chosen
-pixels; digit fonts are grids whose frame n is FRAMES[n].
+pixels; digit fonts are grids whose frame n is SHEET_FRAMES[n].
 
 - A character preview at (40, 100), 62 px tall, carries a two-part
   animation of a 24 x 12 picture (left half ANIM_LEFT, right ANIM_RIGHT):
@@ -17,10 +17,9 @@ pixels; digit fonts are grids whose frame n is FRAMES[n].
 - Texts of kinds 1, 5 and 10 stand at the right; they are looked at on
   the screenshot."""
 
-from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
+from harness import (SHEET_FRAMES, Checks, check_points, near, on_both_present_paths, parse_args, run_scene,
+                     scene_program)
 
-FRAMES = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255), (255, 0, 255),
-          (255, 128, 0), (128, 0, 255), (128, 255, 0), (0, 128, 255), (255, 0, 128), (0, 255, 128)]
 ANIM_LEFT = (240, 160, 0)
 ANIM_RIGHT = (0, 160, 240)
 DECORATION = (192, 128, 64)
@@ -34,12 +33,12 @@ POINTS = [
     (33, 46, BACKDROP, "the top part is lifted 8 px"),
     (100, 125, DECORATION, "the decoration on its tile"),
     (114, 125, BACKDROP, "the decoration's piece is 16 px wide"),
-    (173, 30, FRAMES[5], "-125: the 5 at x + 13"),
-    (147, 30, FRAMES[11], "-125: the minus at x - 13"),
-    (196, 60, FRAMES[0], "the counting number's last digit"),
-    (182, 110, FRAMES[0], "the counted-up number in style 23: its last 0"),
-    (88, 110, FRAMES[2], "the counted-up number in style 23: its 2"),
-    (60, 200, FRAMES[0], "style 17's picture"),
+    (173, 30, SHEET_FRAMES[5], "-125: the 5 at x + 13"),
+    (147, 30, SHEET_FRAMES[11], "-125: the minus at x - 13"),
+    (196, 60, SHEET_FRAMES[0], "the counting number's last digit"),
+    (182, 110, SHEET_FRAMES[0], "the counted-up number in style 23: its last 0"),
+    (88, 110, SHEET_FRAMES[2], "the counted-up number in style 23: its 2"),
+    (60, 200, SHEET_FRAMES[0], "style 17's picture"),
 ]
 
 

@@ -1,6 +1,6 @@
 """End effects stopped at chosen ticks (the effects_scene program, scene
 "end") in a real window, on both present paths, checked at chosen pixels:
-sheets are numbered strips, frame n in FRAMES[n].
+sheets are numbered strips, frame n in SHEET_FRAMES[n].
 
 - The white flash (121) at tick 4 fills the view with its third colour.
 - The impact flash (0) at (40, 60), 30 x 50 frames of step 2: frame 1 at
@@ -48,10 +48,9 @@ the shot at x 135, in three bars (0xF37A18 fourteen rows from y 33,
 the root; and the rings of the special skill 10004 round (120, 170) at
 tick 14, looked at only."""
 
-from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
+from harness import (SHEET_FRAMES, Checks, check_points, near, on_both_present_paths, parse_args, run_scene,
+                     scene_program)
 
-FRAMES = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255), (255, 0, 255),
-          (255, 128, 0), (128, 0, 255), (128, 255, 0), (0, 128, 255), (255, 0, 128), (0, 255, 128)]
 FLASH = (252, 248, 248)
 RING = (58, 243, 39)
 BACKDROP = (32, 48, 64)
@@ -59,27 +58,27 @@ BACKDROP = (32, 48, 64)
 POINTS = [
     (120, 200, FLASH, "the white flash fills the view"),
     (5, 5, FLASH, "the white flash at the corner"),
-    (40, 60, FRAMES[1], "the impact flash at frame 1"),
-    (26, 36, FRAMES[1], "the impact flash's corner"),
+    (40, 60, SHEET_FRAMES[1], "the impact flash at frame 1"),
+    (26, 36, SHEET_FRAMES[1], "the impact flash's corner"),
     (22, 60, FLASH, "left of the impact flash"),
-    (120, 70, FRAMES[1], "the table impact: previous frame, mirrored, on top"),
+    (120, 70, SHEET_FRAMES[1], "the table impact: previous frame, mirrored, on top"),
     (120, 103, FLASH, "the table impact stands on its point"),
-    (185, 40, FRAMES[3], "the mark's main frame 3"),
-    (200, 40, FRAMES[0], "the mark's column over it, standing 40 px below"),
-    (175, 62, FRAMES[0], "the mark's second sheet under it"),
+    (185, 40, SHEET_FRAMES[3], "the mark's main frame 3"),
+    (200, 40, SHEET_FRAMES[0], "the mark's column over it, standing 40 px below"),
+    (175, 62, SHEET_FRAMES[0], "the mark's second sheet under it"),
     (200, 85, FLASH, "below the mark's column"),
-    (40, 170, FRAMES[9], "the smoke puff's grid frame 9"),
+    (40, 170, SHEET_FRAMES[9], "the smoke puff's grid frame 9"),
     (190, 152, RING, "the ring's first corner, 36 px out at 330 degrees"),
     (160, 170, FLASH, "the ring is hollow"),
 ]
 
 GENERIC_POINTS = [
-    (40, 30, FRAMES[1], "the thrown shot's frame 1 in the hand"),
-    (40, 49, FRAMES[1], "the thrown shot stands on the caster's centre"),
+    (40, 30, SHEET_FRAMES[1], "the thrown shot's frame 1 in the hand"),
+    (40, 49, SHEET_FRAMES[1], "the thrown shot stands on the caster's centre"),
     (40, 52, BACKDROP, "below the thrown shot"),
-    (40, 130, FRAMES[3], "the bolt's strip 2 frame 3 on its start"),
+    (40, 130, SHEET_FRAMES[3], "the bolt's strip 2 frame 3 on its start"),
     (52, 130, BACKDROP, "right of the bolt's start"),
-    (180, 130, FRAMES[0], "the bolt's strip 1 frame 0 on the target"),
+    (180, 130, SHEET_FRAMES[0], "the bolt's strip 1 frame 0 on the target"),
     (140, 130, BACKDROP, "between the bolt and its target"),
 ]
 
@@ -95,7 +94,7 @@ BOSS_POINTS = [
     (80, 43, BACKDROP, "below the beam"),
     (130, 40, BEAM_CORE, "the beam reaches its head"),
     (150, 40, BACKDROP, "past the beam's head"),
-    (120, 140, FRAMES[4], "the ring caster's glow, frame 4"),
+    (120, 140, SHEET_FRAMES[4], "the ring caster's glow, frame 4"),
 ]
 
 LAVA_OUTER = (0xFF, 0x2A, 0x00)
@@ -147,8 +146,8 @@ def main():
             else near(client.pixel(shot, x, y), colour, 3),
             inspect=inspect(label), env=env, shot_name=shot_name))
 
-    show("end", POINTS, (40, 60, FRAMES[1]), "effects")
-    show("generic", GENERIC_POINTS, (180, 130, FRAMES[0]), "effects-generic")
+    show("end", POINTS, (40, 60, SHEET_FRAMES[1]), "effects")
+    show("generic", GENERIC_POINTS, (180, 130, SHEET_FRAMES[0]), "effects-generic")
     # A sword storm and sea shots mid-flight: looked at only.
     show("tavrin-vosk", [], (40, 95, None), "effects-tavrin-vosk")
     show("boss-a", BOSS_POINTS, (80, 39, BEAM_CORE), "effects-boss-a")

@@ -1,6 +1,6 @@
 """Statuses and buffs on a dressed figure (the effects_scene program, scene
 "statuses") in a real window, on both present paths, checked at chosen
-pixels: sheets are numbered strips, frame n in FRAMES[n]. The figure stands
+pixels: sheets are numbered strips, frame n in SHEET_FRAMES[n]. The figure stands
 at (120, 160), 52 px tall, held at frame 18 of its looks.
 
 Behind the body (back pass), each overdrawn by what is drawn after it:
@@ -17,20 +17,19 @@ In front of the body (front pass):
 - buff 2042's hollow pulse (57 x 57, frame 0) standing 10 px below the
   feet."""
 
-from harness import Checks, check_points, near, on_both_present_paths, parse_args, run_scene, scene_program
+from harness import (SHEET_FRAMES, Checks, check_points, near, on_both_present_paths, parse_args, run_scene,
+                     scene_program)
 
-FRAMES = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0), (0, 255, 255), (255, 0, 255),
-          (255, 128, 0), (128, 0, 255), (128, 255, 0), (0, 128, 255), (255, 0, 128), (0, 255, 128)]
 BACKDROP = (0x20, 0x30, 0x40)
 
 POINTS = [
-    (105, 133, FRAMES[2], "behind: the highest ring's back slice"),
-    (105, 139, FRAMES[0], "behind: the falling ring's back half"),
-    (105, 152, FRAMES[1], "in front: the falling ring's front half"),
-    (105, 164, FRAMES[0], "in front: the lowest ring's front slice"),
-    (120, 107, FRAMES[0], "in front: the stun above the head"),
-    (97, 140, FRAMES[2], "in front: the left spread copy's edge"),
-    (93, 140, FRAMES[0], "in front: the pulse's edge"),
+    (105, 133, SHEET_FRAMES[2], "behind: the highest ring's back slice"),
+    (105, 139, SHEET_FRAMES[0], "behind: the falling ring's back half"),
+    (105, 152, SHEET_FRAMES[1], "in front: the falling ring's front half"),
+    (105, 164, SHEET_FRAMES[0], "in front: the lowest ring's front slice"),
+    (120, 107, SHEET_FRAMES[0], "in front: the stun above the head"),
+    (97, 140, SHEET_FRAMES[2], "in front: the left spread copy's edge"),
+    (93, 140, SHEET_FRAMES[0], "in front: the pulse's edge"),
     (60, 60, BACKDROP, "the backdrop away from the figure"),
 ]
 
