@@ -15,7 +15,10 @@
 #include "items/ItemFashion.h"
 #include "items/ScreenUpgrade.h"
 #include "items/TabShop.h"
+#include "items/ItemCommands.h"
+#include "items/TabInventory.h"
 #include "messages/ObjectData.h"
+#include "platform/T_E.h"
 #include "platform/mGraphics.h"
 #include "ui/LoadImageStatic.h"
 #include "ui/Menu.h"
@@ -192,6 +195,30 @@ TEST_F(Shop, OwnedFashionOffersNothingInShop114ButWearInShop113) {
     ASSERT_EQ(c113->commandButtons.size(), 1);
     EXPECT_EQ(c113->commandButtons.elementAt(0)->id, 13);
     EXPECT_EQ(c113->commandButtons.elementAt(0)->caption, "Tháo ra");
+}
+
+TEST_F(Shop, InTheEnglishSetEveryTakeOffCommandReadsRemove) {
+    T_E::loadT_E();
+    TabInventory::Items none;
+    auto badges = std::make_shared<TabInventory>("", &none, 2, ItemCommands::kCrewIconBag);
+    auto pets = std::make_shared<TabInventory>("", &none, 2, ItemCommands::kPetBag);
+    badges->initCmd();
+    pets->initCmd();
+    auto worn = std::make_shared<ItemFashion>(int8_t(3), "Áo", "", int16_t(1), std::vector<int16_t>{-1, -1});
+    worn->color = ItemFashion::kWornColour;
+    auto shop = open(TabShop::kFashionShopB, {worn});
+    pick(*shop, 0);
+    const struct {
+        const char* where;
+        std::shared_ptr<iCommand> command;
+    } cases[] = {{"badge bag", badges->itemCommand(33, -1)},
+                 {"pet bag", pets->itemCommand(35, -1)},
+                 {"shop", shop->commandButtons.elementAt(0)}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.command) << c.where;
+        EXPECT_EQ(c.command->caption, "Remove") << c.where;
+    }
+    T::loadT();
 }
 
 TEST_F(Shop, EmptyingTheHeadShopsPickPutsTheOwnHeadBack) {
