@@ -14,6 +14,7 @@
 #include "items/ItemBoat.h"
 #include "items/ItemFashion.h"
 #include "items/ScreenUpgrade.h"
+#include "items/TabChest.h"
 #include "items/TabShop.h"
 #include "items/ItemCommands.h"
 #include "items/TabInventory.h"
@@ -37,7 +38,7 @@ protected:
         tab->initCmd();
         return tab;
     }
-    static void pick(TabShop& tab, int32_t cell) {
+    static void pick(MainTabShop& tab, int32_t cell) {
         tab.cursor = cell;
         tab.getItemCurNew();
     }
@@ -178,6 +179,26 @@ TEST_F(Shop, PurchaseMarksTheFirstMatchingEntryOwned) {
     EXPECT_EQ(first->infoLines.elementAt(0).text, "Đã sở hữu");
     EXPECT_EQ(second->priceXu, 10) << "only the first entry";
     tab->updateBuyItem(99, MainItem::kPotionKind);
+}
+
+TEST_F(Shop, TheShopsAndTheChestsPickedEntryShowsItsInfoBoxOnceTheGridRests) {
+    const std::vector<std::shared_ptr<MainItem>> entries{priced(20, 10, 0), priced(21, 10, 0)};
+    auto shop = open(7, entries);
+    MainTabShop::Items stored;
+    for (const auto& entry : entries) stored.addElement(entry);
+    auto chest = std::make_shared<TabChest>("Rương", &stored, 20, MainTab::tabAreaX);
+    chest->initCmd();
+    for (const std::shared_ptr<MainTabShop> tab : {std::static_pointer_cast<MainTabShop>(shop),
+                                                   std::static_pointer_cast<MainTabShop>(chest)}) {
+        for (int32_t cell : {0, 1}) {
+            pick(*tab, cell);
+            for (int i = 1; i < MainTab::infoWaitFrames; ++i) tab->update();
+            EXPECT_FALSE(tab->infoShown) << "cell " << cell << ": the box waits the whole delay";
+            tab->update();
+            EXPECT_TRUE(tab->infoShown) << "cell " << cell;
+            EXPECT_EQ(tab->infoItem, entries[size_t(cell)]) << "cell " << cell;
+        }
+    }
 }
 
 TEST_F(Shop, OwnedFashionOffersNothingInShop114ButWearInShop113) {
