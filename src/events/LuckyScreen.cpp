@@ -272,19 +272,34 @@ void LuckyScreen::commandPointer(int32_t id, int32_t subId) {
 
 void LuckyScreen::moveFocus(int32_t by) { focusIndex = std::clamp(focusIndex + by, 0, 2); }
 
+void LuckyScreen::showFocus() {
+    for (int32_t i = 0; i < buttons.size(); ++i) {
+        const auto button = buttons.elementAt(i);
+        if (!button) continue;
+        // The picture buttons show their pressed frame, the flat ones their
+        // pressed colours.
+        button->pressedLook = i == focusIndex;
+        button->hoverFrame = i == focusIndex ? 1 : 0;
+    }
+}
+
 void LuckyScreen::updatekey() {
+    bool moved = false;
     if (GameCanvas::keyMove(1)) {
         moveFocus(-1);
         GameCanvas::ClearkeyMove(1);
+        moved = true;
     }
     if (GameCanvas::keyMove(3)) {
         moveFocus(1);
         GameCanvas::ClearkeyMove(3);
+        moved = true;
     }
     if (GameCanvas::holdKeys[5] && focusIndex != -1) {
         GameCanvas::clearKeyHold(5);
         if (const auto focused = buttons.elementAt(focusIndex)) focused->perform();
     }
+    if (moved) showFocus();
     AvMain::updatekey();
 }
 

@@ -166,4 +166,6 @@ private:
     void stepStart();
     void stepReveal();
     void moveFocus(int32_t by);
+    // Only the command at the focus is drawn pressed.
+    void showFocus();
 };

@@ -20,7 +20,7 @@ constexpr int32_t kBarColour = 0x866C4E;
 constexpr int32_t kNarrowFrom = 180;
 
 void drawText(mGraphics& g, const std::string& text, int32_t x, int32_t y) {
-    if (mFont::fontBrown) mFont::fontBrown->setTypePaint(g, text, x, y, 0, 0);
+    if (mFont::smallBlack) mFont::smallBlack->setTypePaint(g, text, x, y, 0, 0);
 }
 }  // namespace
 

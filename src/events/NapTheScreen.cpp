@@ -184,8 +184,8 @@ void NapTheScreen::paintTitle(mGraphics& g) {
 void NapTheScreen::paintBg(mGraphics& g) {
     paintTitle(g);
     FontBorderColor(g, unitText() + " :", x + width / 2 - 2, y + 37, 1, 1, 7);
-    if (mFont::fontBrown) {
-        mFont::fontBrown->setTypePaint(g, Interface_Game::ConvertNumToStr(total), x + width / 2 + 2, y + 38, 0, 0);
+    if (mFont::fontBlack) {
+        mFont::fontBlack->setTypePaint(g, Interface_Game::ConvertNumToStr(total), x + width / 2 + 2, y + 38, 0, 0);
     }
 }
 

@@ -256,18 +256,20 @@ void TaiXiuScreen::updatePointer() {
 void TaiXiuScreen::paintBox(mGraphics& g, int32_t frame, int32_t cx, int32_t total) {
     if (imgBoxes) imgBoxes->drawFrame(frame, float(cx), float(y + 60), 0, 3, g);
     AvMain::paintRect(g, cx - 30, y + 100, 60, 15, 1, 4);
-    if (mFont* font = AvMain::setTextColor(5)) font->_drawString(g, totalText(total), cx, y + 102, 2);
+    if (mFont::smallYellow) mFont::smallYellow->setTypePaint(g, totalText(total), cx, y + 102, 2, 0);
 }
 
 void TaiXiuScreen::paintLabels(mGraphics& g) {
     const int32_t mid = GameCanvas::canvasHalfWidth;
-    mFont* label = AvMain::setTextColor(7);
-    mFont* value = AvMain::setTextColorName(6);
+    // Each text in its font's own colour: the shared fonts' colour may have
+    // been changed by an earlier text.
+    mFont* label = mFont::smallBlack.get();
+    mFont* value = mFont::smallRed.get();
     if (!label || !value) return;
-    label->_drawString(g, T::betStakeLabel, mid + 2, y + 150, 1);
-    value->_drawString(g, AvMain::getDotNumber(ownStake), mid + 4, y + 150, 0);
-    label->_drawString(g, T::betSideLabel, mid + 2, y + 165, 1);
-    value->_drawString(g, sideText(ownSide), mid + 4, y + 165, 0);
+    label->setTypePaint(g, T::betStakeLabel, mid + 2, y + 150, 1, 0);
+    value->setTypePaint(g, AvMain::getDotNumber(ownStake), mid + 4, y + 150, 0, 0);
+    label->setTypePaint(g, T::betSideLabel, mid + 2, y + 165, 1, 0);
+    value->setTypePaint(g, sideText(ownSide), mid + 4, y + 165, 0, 0);
 }
 
 void TaiXiuScreen::paintDice(mGraphics& g) {

@@ -42,5 +42,5 @@ void TichLuyCongDonScr::paintBg(mGraphics& g) { paintTitle(g); }
 
 void TichLuyCongDonScr::paintRowExtra(mGraphics& g, const QuaNapThe& cell, int32_t rowY) {
     FontBorderColor(g, T::zovedLabel + " :", x + width / 2 - 2, rowY + 2, 1, 1, 7);
-    if (mFont::fontBrown) mFont::fontBrown->setTypePaint(g, amountText(cell.amount), x + width / 2 + 2, rowY + 2, 0, 0);
+    if (mFont::fontBlack) mFont::fontBlack->setTypePaint(g, amountText(cell.amount), x + width / 2 + 2, rowY + 2, 0, 0);
 }

@@ -82,8 +82,8 @@ public:
     // The box opened last (consumable kinds 3 and 4): the gift display
     // offers to open another while the bag holds two or more.
     static inline std::shared_ptr<MainItem> lastOpenedBox;
-    // Raised when a wheel ticket's record is read. Seam: the wheel screens
-    // refresh their ticket count by it.
+    // Raised when a wheel ticket's record is read: the wheel screens look
+    // their ticket up again by it, so a refill shows at once.
     static inline bool wheelTicketsChanged = false;
 
     // Description texts by info id as decimal text (message -105); an empty

@@ -67,6 +67,8 @@ void TabChest::commandPointer(int32_t id, int32_t subId) {
 
 std::shared_ptr<MainTabShop::Commands> TabChest::getMenuActionItem() {
     selected_ = itemAt(cursor);
+    // The picked entry's info box shows once the grid has rested.
+    infoItem = selected_;
     if (!selected_) return nullptr;
     return std::make_shared<Commands>(selected_->getActionChest());
 }

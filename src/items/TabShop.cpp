@@ -213,6 +213,8 @@ void TabShop::stoneAction(int32_t action) { GlobalService::gI().Upgrade_Item(int
 
 std::shared_ptr<MainTabShop::Commands> TabShop::getMenuActionItem() {
     selected_ = itemAt(cursor);
+    // The picked entry's info box shows once the grid has rested.
+    infoItem = selected_;
     if (actionsEnabled == 0) return nullptr;
     tryOn(selected_.get());
     if (!selected_) return nullptr;

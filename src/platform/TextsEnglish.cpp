@@ -122,7 +122,7 @@ const TextTable& TextTable::english() {
                 {&T::masteryTitle, "Master"},
                 {&T::buyCaption, "Buy"},
                 {&T::useCaption, "Use"},
-                {&T::takeOffCaption, "Take off"},
+                {&T::takeOffCaption, "Remove"},
                 {&T::hpFullNotice, "You are full of HP"},
                 {&T::mpFullNotice, "You are full of MP"},
                 {&T::captureBallNotice, "No event monster near you. Put ball in skill bar to throw."},

@@ -12,11 +12,13 @@ opens the character window (-45); on the quest tab's button; on the second
 quest's row twice, the first tap selecting it, the second opening its
 dialog; on the dialog's "Hủy Nv". The server's log must hold, byte for
 byte, -45 without fields and exactly one -23: 02 0012. Screenshots show the
-two quests on the tab, the dialog only after the second tap, then the
-progress notice "Thu thập Ngọc trai: 5/5" in the player notice box and the
+two quests on the tab, the dialog only after the second tap, then, on a
+picture without the dialog (the answer closes it), the progress notice
+"Thu thập Ngọc trai: 5/5" in the player notice box over the tab, and the
 cancelled quest gone from the tab."""
 
 import os
+import shutil
 import sys
 
 from harness import (Checks, Client, frames_of, near, parse_args, rgb, scenario_file, shade, share, tap, wait_for,
@@ -45,8 +47,12 @@ NOT_PANEL = "abs(r - %f) + abs(g - %f) + abs(b - %f) > 0.1" % tuple(c / 255 for 
 PAPER = shade(rgb(0xAF9169))
 DIALOG_POINTS = [(60, 100), (150, 120)]
 CANCEL_BUTTON = (80, 150)
-# The player notice box stands over the tab paper, under the title bar.
+# The player notice box stands over the tab paper, under the title bar. Its
+# text "Thu thập Ngọc trai: 5/5" runs from about x 95 to 200 on the rows 77
+# to 84: ink at both ends of it, plain tab paper beside it.
 NOTICE_BOX = (100, 78, 100, 6)
+NOTICE_TEXT_ENDS = [(92, 77, 12, 8), (188, 77, 12, 8)]
+BESIDE_NOTICE = [(30, 77, 50, 8), (208, 77, 12, 8)]
 TAB_PAPER = (0xF8, 0xE4, 0xAD)
 BESIDE_TAB_AREA = (20, 100)
 NOT_TAB_PAPER = "abs(r - %f) + abs(g - %f) + abs(b - %f) > 0.1" % tuple(c / 255 for c in TAB_PAPER)
@@ -79,6 +85,17 @@ class Screen:
 
     def dialog(self):
         return self.shows(DIALOG_POINTS, PAPER)
+
+    def notice_without_dialog(self):
+        """One picture with the quest panel back and no dialog paper over it,
+        whose notice box holds one line of the notice's length."""
+        shot = self.shot()
+        if not self.shows(EMPTY_PANEL, PANEL) or any(near(self.client.pixel(shot, x, y), PAPER, 2)
+                                                     for x, y in DIALOG_POINTS):
+            return False
+        return (share(shot, NOTICE_BOX, NOT_TAB_PAPER) > 0.3
+                and all(share(shot, box, NOT_TAB_PAPER) > 0.1 for box in NOTICE_TEXT_ENDS)
+                and all(share(shot, box, NOT_TAB_PAPER) == 0 for box in BESIDE_NOTICE))
 
 
 def open_quest_tab(checks, server, window, screen):
@@ -117,10 +134,13 @@ def cancel_second_quest(checks, server, window, screen, artifacts):
 
 
 def notice_and_list(checks, screen, artifacts):
-    notice = wait_for(lambda: screen.share(NOTICE_BOX, NOT_TAB_PAPER) > 0.3)
-    checks.expect(notice, "the progress notice shows in the player notice box")
-    if artifacts:
-        screen.client.screenshot(os.path.join(artifacts, "quest-notice.png"))
+    # Checked on a picture without the dialog, whose paper would otherwise
+    # pass for the notice.
+    notice = wait_for(screen.notice_without_dialog)
+    checks.expect(notice, "the answer closes the quest dialog and the progress notice shows in the player "
+                          "notice box over the tab")
+    if artifacts and notice:
+        shutil.copy(screen.path, os.path.join(artifacts, "quest-notice.png"))
     gone = wait_for(lambda: screen.shows(EMPTY_PANEL, PANEL) and share(screen.path, SECOND_TITLE, NOT_PANEL) == 0)
     checks.expect(gone, "the cancelled quest leaves the tab")
     checks.expect(share(screen.path, FIRST_TITLE, NOT_PANEL) > 0.1, "the other quest stays")

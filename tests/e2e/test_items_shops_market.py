@@ -9,13 +9,14 @@ of 20 potions of template 60 (-32) and the chest window (-19, shop kind
 
 A person plays it with taps (xdotool) on the 240 x 220 window:
 
-- the shop opens with its first cell picked, the centre button "Mua"
-  opens the amount dialog ("x1", "x5", "x20");
+- the shop opens with its first cell picked, whose info box shows once the
+  grid has rested, without the owned mark; the centre button "Mua" opens
+  the amount dialog ("x1", "x5", "x20");
 - "x5" tapped twice in quick succession buys once: -18 07 003c 0005; the
   dialog stays, and once the cooldown of five frames is over a further tap
   buys again;
-- Return closes the notice; the shop with the owned mark of -60 in the
-  picked entry's info box is kept in a screenshot;
+- Return closes the notice; the picked entry's info box shows the owned
+  mark of -60, "Đã sở hữu" in green, checked at its pixels;
 - in the chest the centre button "Lấy ra" opens
   the take-out dialog, whose "Tất cả" takes the whole stack:
   -32 02 003c 04 00000014.
@@ -24,11 +25,12 @@ What the server receives is checked in its log, byte for byte and in this
 order."""
 
 import os
+import shutil
 import sys
 import time
 
-from harness import (Checks, Client, frames_of, keep_screenshot, parse_args, press_key, scenario_file, tap, wait_for,
-                     world_folder, xdotool)
+from harness import (Checks, Client, frames_of, keep_screenshot, parse_args, press_key, scenario_file, share, tap,
+                     wait_for, world_folder, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -40,6 +42,14 @@ from game_server import GameServer  # noqa: E402
 BOTTOM_CENTRE = (120, 207)
 DIALOG_MIDDLE = (120, 140)
 DIALOG_LEFT_OF_TWO = (85, 140)
+
+# The picked entry's info box below the grid: its dark ground beside the
+# text, and the line where the owned mark "Đã sở hữu" stands, in green
+# (colour 1) from x 99 to 143 on the rows 134 to 140.
+INFO_GROUND = (150, 120, 80, 30)
+DARK_GROUND = "abs(r - %f) + abs(g - %f) + abs(b - %f) < 0.05" % (90 / 255, 73 / 255, 52 / 255)
+OWNED_LINE = (96, 131, 60, 12)
+GREEN = "g > r + 0.15 && g > b + 0.15"
 
 BUY_FIVE = "07003c0005"
 TAKE_ALL = "02003c0400000014"
@@ -62,12 +72,24 @@ def double_tap(window, x, y):
         time.sleep(gap)
 
 
-def shop(args, checks, server, client, window):
+def info_box(client, shot):
+    """The share of green in the owned mark's line while the picked entry's
+    info box shows; None while it does not."""
+    client.screenshot(shot)
+    if share(shot, INFO_GROUND, DARK_GROUND) < 0.9:
+        return None
+    return share(shot, OWNED_LINE, GREEN)
+
+
+def shop(args, checks, server, client, window, shot):
     confirmed = wait_for(lambda: frames_of(server, 0), timeout=40)
     checks.expect(confirmed, "the client enters the world and confirms its map")
     if not confirmed:
         return False
-    time.sleep(1.5)
+    unowned = wait_for(lambda: info_box(client, shot) is not None, timeout=10)
+    checks.expect(unowned and info_box(client, shot) == 0,
+                  "the picked entry's info box shows, without the owned mark before a purchase")
+    time.sleep(0.5)
     xdotool("windowfocus", "--sync", window)
     tap(window, *BOTTOM_CENTRE)
     time.sleep(1.0)
@@ -87,8 +109,11 @@ def shop(args, checks, server, client, window):
     # picked entry with the owned mark in its info box.
     time.sleep(0.5)
     press_key(window, "Return")
-    time.sleep(1.5)
-    keep_screenshot(client, args, "shop-owned.png")
+    owned = wait_for(lambda: (info_box(client, shot) or 0) > 0.1, timeout=10)
+    checks.expect(owned, "the picked entry's info box shows the owned mark \"Đã sở hữu\" in green")
+    if args.artifacts and owned:
+        os.makedirs(args.artifacts, exist_ok=True)
+        shutil.copy(shot, os.path.join(args.artifacts, "shop-owned.png"))
     return True
 
 
@@ -114,7 +139,7 @@ def main():
         checks.expect(window is not None, "window appears")
         if window is None:
             return
-        if shop(args, checks, server, client, window):
+        if shop(args, checks, server, client, window, os.path.join(folder.path, "screen.png")):
             chest(args, checks, server, client, window)
         order = watched(server)
         checks.expect(order == [(-18, BUY_FIVE), (-18, BUY_FIVE), (-32, TAKE_ALL)],

@@ -1,9 +1,11 @@
 #pragma once
 // What the event dialog tests share: a touch canvas of a chosen size with
 // the texts and fonts loaded, an empty world and both dialog slots free,
-// and the requests a test leaves.
+// the requests a test leaves, and a check of the font a text is drawn in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +14,11 @@
 #include "messages/MessageTestSupport.h"
 #include "platform/CRes.h"
 #include "platform/T.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/mFont.h"
+#include "platform/mGraphics.h"
+#include "platform/unity/GUI.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiFakes.h"
 #include "world/GameScreen.h"
@@ -93,5 +99,46 @@ protected:
         }
     }
 };
+
+// How many pixels around `text` differ between what `paint` draws and the
+// text drawn alone by `font` at (x, y) with `align` on the colour the
+// screen shows just outside the text; -1 when the font draws nothing
+// there. 0 means the screen draws that text in that font at that place.
+inline int textMismatch(const std::function<void(mGraphics&)>& paint, const mFont& font, const std::string& text,
+                        int x, int y, int align) {
+    const int w = GameCanvas::canvasWidth, h = GameCanvas::canvasHeight;
+    constexpr uint32_t kBlack = 0xFF000000u;
+    mGraphics g;
+    const auto draw = [&](gfx::Bitmap& target, uint32_t background, const std::function<void()>& what) {
+        gfx::Canvas canvas(target);
+        canvas.clear(background);
+        UnityEngine::GUI::canvas = &canvas;
+        what();
+        canvas.flush();
+        UnityEngine::GUI::canvas = nullptr;
+    };
+    mFont alone = font;
+    const auto drawText = [&] { alone.setTypePaint(g, text, x, y, align, 0); };
+    gfx::Bitmap screen(w, h), reference(w, h);
+    draw(screen, kBlack, [&] { paint(g); });
+    draw(reference, kBlack, drawText);
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < w; ++px) {
+            if (reference.pixel(px, py) == kBlack) continue;
+            left = std::min(left, px), right = std::max(right, px);
+            top = std::min(top, py), bottom = std::max(bottom, py);
+        }
+    }
+    if (right < 0) return -1;
+    left = std::max(0, left - 1), top = std::max(0, top - 1);
+    right = std::min(w - 1, right + 1), bottom = std::min(h - 1, bottom + 1);
+    draw(reference, screen.pixel(left, top), drawText);
+    int differing = 0;
+    for (int py = top; py <= bottom; ++py) {
+        for (int px = left; px <= right; ++px) differing += screen.pixel(px, py) != reference.pixel(px, py);
+    }
+    return differing;
+}
 
 }  // namespace eventtest

@@ -9,8 +9,10 @@
 #include "EventTestSupport.h"
 #include "events/LuckyScreen.h"
 #include "events/MsgShowGift.h"
+#include "events/QuayOcSenScreen.h"
 #include "items/MainItem.h"
 #include "items/Potion.h"
+#include "messages/ObjectData.h"
 #include "platform/CRes.h"
 #include "ui/UiFakes.h"
 #include "ui/iCommand.h"
@@ -153,6 +155,31 @@ TEST_F(LuckyWheel, TheTicketCountIsLookedUpAgainOnlyWhenTheTicketsChange) {
     Potion::wheelTicketsChanged = true;
     EXPECT_EQ(wheel->updateNumve(), 9);
     EXPECT_FALSE(Potion::wheelTicketsChanged);
+}
+
+// The inventory message reads a fresh record for a refilled ticket: each
+// wheel counts its own ticket again from it.
+TEST_F(LuckyWheel, EachWheelCountsItsTicketAgainWhenATicketRecordIsRead) {
+    const struct {
+        const char* name;
+        std::shared_ptr<LuckyScreen> screen;
+        int16_t ticket;
+    } wheels[] = {{"lucky wheel", wheel, Potion::kWheelTicket},
+                  {"shell wheel", std::make_shared<QuayOcSenScreen>(), Potion::kWheelTicketAlt}};
+    for (const auto& w : wheels) {
+        const std::string key = std::to_string(w.ticket);
+        ObjectData::potionTemplates.put(key, Potion::Update_Potion_Tem(Potion::kPotion, w.ticket, 1, "Vé", "", 0, 0,
+                                                                       0, 0, 0, 0, 0, ""));
+        const auto hold = [&](int16_t quantity) {
+            Player::vecInventory.removeAllElements();
+            Player::vecInventory.addElement(Potion::fromRecord(Potion::kPotion, w.ticket, quantity, false));
+        };
+        hold(3);
+        EXPECT_EQ(w.screen->updateNumve(), 3) << w.name;
+        hold(8);
+        EXPECT_EQ(w.screen->updateNumve(), 8) << w.name << ": the refilled ticket";
+        ObjectData::potionTemplates.remove(key);
+    }
 }
 
 TEST_F(LuckyWheel, TapsWorkOnlyWhenIdleButKeysMoveAndFireAlways) {

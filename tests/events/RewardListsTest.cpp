@@ -11,6 +11,7 @@
 #include "events/TichLuyCongDonScr.h"
 #include "events/TichTieuInfo.h"
 #include "events/TichTieuScreen.h"
+#include "hud/Interface_Game.h"
 #include "items/ItemQuaNT.h"
 #include "messages/PaintedScreen.h"
 #include "platform/mGraphics.h"
@@ -172,4 +173,46 @@ TEST_F(RewardLists, StackingRowsClaimTheirMilestoneAndTakeAmountUpdates) {
     EXPECT_EQ(TichLuyCongDonScr::amountText(500), "500K");
 }
 
+// The totals under the titles and the stacking amount in the dark normal
+// font (type 5, colour 7); the popup's milestone label and "Nhận được:" in
+// the dark small one (type 18, colour 7).
+TEST_F(RewardLists, TotalsAmountsAndPopupLabelsAreDrawnInTheirFonts) {
+    NapTheScreen topUp(rows({row(1, 1000, 0, 1)}), 12000);
+    TichTieuScreen spending(rows({row(1, 2000, 0, 1)}), 3500);
+    TichLuyCongDonScr stacking(rows({row(0, 50, 1, 1)}));
+    NapTheScreen::cellOf(stacking.rows.elementAt(0))->amount = 1500;
+    NapTheInfo topUpInfo(topUp, topUp.rows.elementAt(0));
+    TichTieuInfo spendingInfo(spending, spending.rows.elementAt(0));
+    const QuaNapThe& topUpCell = *NapTheScreen::cellOf(topUp.rows.elementAt(0));
+    const QuaNapThe& spendingCell = *NapTheScreen::cellOf(spending.rows.elementAt(0));
+    const auto of = [](auto& screen) { return [&screen](mGraphics& g) { screen.paint(g); }; };
+    const struct {
+        const char* name;
+        std::function<void(mGraphics&)> paint;
+        const mFont* font;
+        std::string text;
+        int x, y;
+    } cases[] = {
+        {"top-up total", of(topUp), mFont::fontBlack.get(), Interface_Game::ConvertNumToStr(12000),
+         topUp.x + topUp.width / 2 + 2, topUp.y + 38},
+        {"spending total", of(spending), mFont::fontBlack.get(), Interface_Game::ConvertNumToStr(3500),
+         spending.x + spending.width / 2 + 2, spending.y + 38},
+        {"stacking amount", of(stacking), mFont::fontBlack.get(), TichLuyCongDonScr::amountText(1500),
+         stacking.x + stacking.width / 2 + 2, stacking.listTopY() + 2},
+        {"top-up popup label", of(topUpInfo), mFont::smallBlack.get(), topUp.infoLabel(topUpCell),
+         topUpInfo.x + 10, topUpInfo.y + 38},
+        {"top-up popup receive", of(topUpInfo), mFont::smallBlack.get(), T::receivedLabel, topUpInfo.x + 10,
+         topUpInfo.y + 52},
+        {"spending popup label", of(spendingInfo), mFont::smallBlack.get(), spending.infoLabel(spendingCell),
+         spendingInfo.x + 10, spendingInfo.y + 38},
+        {"spending popup receive", of(spendingInfo), mFont::smallBlack.get(), T::receivedLabel,
+         spendingInfo.x + 10, spendingInfo.y + 52},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.font, nullptr);
+        EXPECT_EQ(eventtest::textMismatch(c.paint, *c.font, c.text, c.x, c.y, 0), 0) << c.name;
+    }
+}
+
 }  // namespace
+

@@ -153,4 +153,29 @@ TEST_F(DiceGame, TheAmountDialogSendsAnAcceptedStakeAndRefusesTheRest) {
         GameCanvas::currentDialog.reset();
     }
 }
+// The labels in the dark small font (type 18, colour 7), the own stake and
+// side in the small red one (type 15, colour 6), the totals in the small
+// yellow one (type 13, colour 5).
+TEST_F(DiceGame, TheStakeTheSideAndTheTotalsAreDrawnInTheirFonts) {
+    auto bet = std::make_shared<TaiXiuScreen>("Tài Xỉu", 120000, 80000, 25000, TaiXiuScreen::kOver, 5);
+    const auto paint = [&](mGraphics& g) { bet->paint(g); };
+    const int mid = GameCanvas::canvasHalfWidth, top = bet->y;
+    const struct {
+        const char* name;
+        const mFont* font;
+        std::string text;
+        int x, y, align;
+    } cases[] = {
+        {"stake label", mFont::smallBlack.get(), T::betStakeLabel, mid + 2, top + 150, 1},
+        {"stake", mFont::smallRed.get(), "25.000", mid + 4, top + 150, 0},
+        {"side label", mFont::smallBlack.get(), T::betSideLabel, mid + 2, top + 165, 1},
+        {"side", mFont::smallRed.get(), T::overSide, mid + 4, top + 165, 0},
+        {"over total", mFont::smallYellow.get(), "120.000", bet->x + bet->w / 4 - 15, top + 102, 2},
+        {"under total", mFont::smallYellow.get(), "80.000", bet->x + 3 * bet->w / 4 + 15, top + 102, 2},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.font, nullptr);
+        EXPECT_EQ(eventtest::textMismatch(paint, *c.font, c.text, c.x, c.y, c.align), 0) << c.name;
+    }
+}
 }  // namespace

@@ -14,8 +14,12 @@
 #include "items/ItemBoat.h"
 #include "items/ItemFashion.h"
 #include "items/ScreenUpgrade.h"
+#include "items/TabChest.h"
 #include "items/TabShop.h"
+#include "items/ItemCommands.h"
+#include "items/TabInventory.h"
 #include "messages/ObjectData.h"
+#include "platform/T_E.h"
 #include "platform/mGraphics.h"
 #include "ui/LoadImageStatic.h"
 #include "ui/Menu.h"
@@ -34,7 +38,7 @@ protected:
         tab->initCmd();
         return tab;
     }
-    static void pick(TabShop& tab, int32_t cell) {
+    static void pick(MainTabShop& tab, int32_t cell) {
         tab.cursor = cell;
         tab.getItemCurNew();
     }
@@ -177,6 +181,26 @@ TEST_F(Shop, PurchaseMarksTheFirstMatchingEntryOwned) {
     tab->updateBuyItem(99, MainItem::kPotionKind);
 }
 
+TEST_F(Shop, TheShopsAndTheChestsPickedEntryShowsItsInfoBoxOnceTheGridRests) {
+    const std::vector<std::shared_ptr<MainItem>> entries{priced(20, 10, 0), priced(21, 10, 0)};
+    auto shop = open(7, entries);
+    MainTabShop::Items stored;
+    for (const auto& entry : entries) stored.addElement(entry);
+    auto chest = std::make_shared<TabChest>("Rương", &stored, 20, MainTab::tabAreaX);
+    chest->initCmd();
+    for (const std::shared_ptr<MainTabShop> tab : {std::static_pointer_cast<MainTabShop>(shop),
+                                                   std::static_pointer_cast<MainTabShop>(chest)}) {
+        for (int32_t cell : {0, 1}) {
+            pick(*tab, cell);
+            for (int i = 1; i < MainTab::infoWaitFrames; ++i) tab->update();
+            EXPECT_FALSE(tab->infoShown) << "cell " << cell << ": the box waits the whole delay";
+            tab->update();
+            EXPECT_TRUE(tab->infoShown) << "cell " << cell;
+            EXPECT_EQ(tab->infoItem, entries[size_t(cell)]) << "cell " << cell;
+        }
+    }
+}
+
 TEST_F(Shop, OwnedFashionOffersNothingInShop114ButWearInShop113) {
     auto owned = [] {
         // A part list shorter than the figure's wearing list.
@@ -192,6 +216,30 @@ TEST_F(Shop, OwnedFashionOffersNothingInShop114ButWearInShop113) {
     ASSERT_EQ(c113->commandButtons.size(), 1);
     EXPECT_EQ(c113->commandButtons.elementAt(0)->id, 13);
     EXPECT_EQ(c113->commandButtons.elementAt(0)->caption, "Tháo ra");
+}
+
+TEST_F(Shop, InTheEnglishSetEveryTakeOffCommandReadsRemove) {
+    T_E::loadT_E();
+    TabInventory::Items none;
+    auto badges = std::make_shared<TabInventory>("", &none, 2, ItemCommands::kCrewIconBag);
+    auto pets = std::make_shared<TabInventory>("", &none, 2, ItemCommands::kPetBag);
+    badges->initCmd();
+    pets->initCmd();
+    auto worn = std::make_shared<ItemFashion>(int8_t(3), "Áo", "", int16_t(1), std::vector<int16_t>{-1, -1});
+    worn->color = ItemFashion::kWornColour;
+    auto shop = open(TabShop::kFashionShopB, {worn});
+    pick(*shop, 0);
+    const struct {
+        const char* where;
+        std::shared_ptr<iCommand> command;
+    } cases[] = {{"badge bag", badges->itemCommand(33, -1)},
+                 {"pet bag", pets->itemCommand(35, -1)},
+                 {"shop", shop->commandButtons.elementAt(0)}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.command) << c.where;
+        EXPECT_EQ(c.command->caption, "Remove") << c.where;
+    }
+    T::loadT();
 }
 
 TEST_F(Shop, EmptyingTheHeadShopsPickPutsTheOwnHeadBack) {

@@ -104,6 +104,7 @@ const SampleText kSampleTexts[] = {
     {"closeCaption", &T::closeCaption, "Đóng", "Close"},
     {"deleteCaption", &T::deleteCaption, "Xóa", "Delete"},
     {"functionsCaption", &T::functionsCaption, "Chức Năng", "Menu"},
+    {"takeOffCaption", &T::takeOffCaption, "Tháo ra", "Remove"},
     {"cancelQuestCaption", &T::cancelQuestCaption, "Hủy Nv", "Cancel"},
     {"skillTabTitle", &T::skillTabTitle, "Kỹ Năng", "Skill"},
     {"wantedTitle", &T::wantedTitle, "WANTED", "WANTED"},
