@@ -297,7 +297,8 @@ public:
     static inline Pictures pvpTypeImages;
 
     // The HUD's part of showing a map: the event bar hidden, the score-table
-    // kind, and the map-name banner started for mapNameText.
+    // kind, the map title flag cleared, and the map-name banner started for
+    // mapNameText.
     static void setMapShown(int8_t scoreTableKind);
     // Event bar, watch panel, quick chat, revive box, map-name and PvP
     // banners, arena panel and score panel, in that order.
