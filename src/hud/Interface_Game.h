@@ -258,7 +258,8 @@ public:
     using HiddenSkillIcons = std::array<std::shared_ptr<MainItem>, kHiddenSkillSlots>;
     static inline std::optional<HiddenSkillIcons> hiddenSkillIcons;
     // --- current effects, combo and hidden skills (end) ---
-    // 1: drops show their names. Seam: the settings menu switches it.
+    // 1: drops show their names. No menu or message of the game switches it
+    // on, so drops go unnamed; a protected drop shows its countdown.
     static inline int8_t dropNames = 0;
 
     static void addInfoPlayerNormal(const std::string& text, mFont* font);
