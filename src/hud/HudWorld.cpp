@@ -7,6 +7,18 @@
 #include "world/GameScreen.h"
 #include "world/Player.h"
 
+int32_t HudWorld::playerLevel() { return GameScreen::player ? GameScreen::player->level : 0; }
+
+bool HudWorld::eventNoticeOn() { return GameScreen::eventNoticeOn; }
+
+int32_t HudWorld::hideSkillsCountdown() { return GameScreen::hideSkillsCountdown; }
+
+int8_t HudWorld::eliteLock() { return GameScreen::eliteLock; }
+
+std::array<int32_t, 3> HudWorld::scoreCounters() {
+    return {Player::counterA.value, Player::counterB.value, Player::counterC.value};
+}
+
 int32_t HudWorld::topOffset() { return GameScreen::hudTopOffset; }
 
 bool HudWorld::playerExists() { return GameScreen::player != nullptr; }

@@ -26,21 +26,22 @@ struct HudFighter {
 };
 
 // What the HUD reads of the world, the current map and the own player, in
-// one place. Values whose owners do not carry them yet are kept here as
-// plain fields (marked "Seam"); they go when their owner lands.
+// one place; each value is read where its owner keeps it.
 struct HudWorld {
-    // Seam: the own player's level (message -10 sets it).
-    static inline int32_t playerLevel = 0;
     // Seam: the game screen's PvP-match flag and event-notice switch.
     static inline bool pvpMatch = false;
-    static inline bool eventNoticeOn = true;
-    // Seam: the game screen's hide-skills countdown (60 after a map change
-    // without data; the world frame counts it down) and its elite-lock
-    // switch (1 on every map load, cleared by the server).
-    static inline int32_t hideSkillsCountdown = 0;
-    static inline int8_t eliteLock = 1;
-    // Seam: the three counters of the own player on the event score panel.
-    static inline std::array<int32_t, 3> scoreCounters{};
+
+    // The own player's level; 0 before the player exists.
+    static int32_t playerLevel();
+    // The game screen's event-notice switch.
+    static bool eventNoticeOn();
+    // The game screen's hide-skills countdown: the skill buttons are hidden
+    // while it is above 0.
+    static int32_t hideSkillsCountdown();
+    // The game screen's elite-lock switch.
+    static int8_t eliteLock();
+    // The own player's three counters (A, B, C) the event score panel shows.
+    static std::array<int32_t, 3> scoreCounters();
 
     static int32_t topOffset();
     static bool playerExists();

@@ -258,7 +258,8 @@ public:
     using HiddenSkillIcons = std::array<std::shared_ptr<MainItem>, kHiddenSkillSlots>;
     static inline std::optional<HiddenSkillIcons> hiddenSkillIcons;
     // --- current effects, combo and hidden skills (end) ---
-    // 1: drops show their names. Seam: the settings menu switches it.
+    // 1: drops show their names. No menu or message of the game switches it
+    // on, so drops go unnamed; a protected drop shows its countdown.
     static inline int8_t dropNames = 0;
 
     static void addInfoPlayerNormal(const std::string& text, mFont* font);
@@ -297,7 +298,8 @@ public:
     static inline Pictures pvpTypeImages;
 
     // The HUD's part of showing a map: the event bar hidden, the score-table
-    // kind, and the map-name banner started for mapNameText.
+    // kind, the map title flag cleared, and the map-name banner started for
+    // mapNameText.
     static void setMapShown(int8_t scoreTableKind);
     // Event bar, watch panel, quick chat, revive box, map-name and PvP
     // banners, arena panel and score panel, in that order.

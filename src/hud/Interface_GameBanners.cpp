@@ -68,7 +68,6 @@ void Interface_Game::setMapShown(int8_t scoreKind) {
     eventBarMax = -1;
     scoreTableKind = scoreKind;
     fightMapTitle = 0;
-    HudWorld::eliteLock = 1;
     mFont* font = nameFont();
     bannerWidth = std::max(kSmallestBanner, (font ? font->getWidthExactOf(mapNameText) : 0) + 20);
     bannerTimer = 0;
@@ -84,7 +83,7 @@ void Interface_Game::paintShowNameMap(mGraphics& g) {
     if (HudWorld::mapType() != kArenaMap && checkPaintWatch()) paintWatchMap(g);
     paintQuickChatTeamBattle(g);
     if (reviveCountdown.secondsLeft > 0) paintWatchRevice(g);
-    if (bannerY > 0 && HudWorld::playerLevel > 1) paintNameMap(g);
+    if (bannerY > 0 && HudWorld::playerLevel() > 1) paintNameMap(g);
     if (pvpBannerType >= 0) paintShowtypePvP(g, hw(), kPvpBannerY);
     if (HudWorld::mapType() == kArenaMap) paintInfoTeamBattle(g);
     if (ObjectData::scorePanelOn) paintScorePanel(g);
@@ -99,7 +98,7 @@ void Interface_Game::paintScorePanel(mGraphics& g) {
     const int32_t top = HudWorld::topOffset();
     const int32_t x = w() / 2;
     pieces::image(g, panel, x, top + 15, hudpaint::kCentre);
-    const auto& counters = HudWorld::scoreCounters;
+    const auto counters = HudWorld::scoreCounters();
     if (mFont* font = barFont()) font->setTypePaint(g, std::to_string(counters[0]), x, top + 3, 2, 0);
     if (mFont* font = mFont::smallRed.get()) font->setTypePaint(g, std::to_string(counters[1]), x - 12, top + 15, 2, 0);
     if (mFont* font = mFont::smallBlue.get()) font->setTypePaint(g, std::to_string(counters[2]), x + 12, top + 15, 2, 0);

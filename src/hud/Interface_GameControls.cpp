@@ -236,7 +236,7 @@ void Interface_Game::paintInGame(mGraphics& g) {
     const bool dead = !player || player->action == MainObject::kDead;
     if (!dead) {
         if (touch() && layoutType == kMovePadLayout) paintMovePad(g);
-        if (HudWorld::hideSkillsCountdown <= 0) paintSkillButtons(g, Player::isGhost != 0);
+        if (HudWorld::hideSkillsCountdown() <= 0) paintSkillButtons(g, Player::isGhost != 0);
         paintSecondRow(g);
         if (!Player::comboSkills.empty() && !Player::isGhost && !Player::onVillageMap()) paintComboSkill(g);
     }

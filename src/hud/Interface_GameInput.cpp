@@ -419,7 +419,7 @@ std::shared_ptr<MainObject> Interface_Game::setObjectNear(int32_t x, int32_t y) 
                 nearTargets.push_back(object);
             }
         }
-        if (HudWorld::eliteLock == 0 && elite(object.get())) best = object;
+        if (HudWorld::eliteLock() == 0 && elite(object.get())) best = object;
     }
     if (nearTargets.empty()) return best;
     createShowNear();

@@ -69,7 +69,7 @@ void Interface_Game::paintInfoServer(mGraphics& g) {
         y += top + 66;
     } else if (checkPaintWatch() && watchCountdown.kind == kScoreCountdown) {
         y += top + 50;
-    } else if (eventNotice && HudWorld::eventNoticeOn) {
+    } else if (eventNotice && HudWorld::eventNoticeOn()) {
         y += eventNoticeY + top;
     } else {
         y += top;
@@ -152,7 +152,7 @@ void Interface_Game::paintBackInfoServerNew(mGraphics& g, int32_t x, int32_t y, 
 }
 
 void Interface_Game::paintShowEvent(mGraphics& g) {
-    if (!eventNotice || !HudWorld::eventNoticeOn) return;
+    if (!eventNotice || !HudWorld::eventNoticeOn()) return;
     MainEvent::paintShort(g, hw(), eventNoticeY + HudWorld::topOffset() - 40, *eventNotice);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
 #include "ui/LoadImageStatic.h"
+#include "ui/PaintPieces.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
@@ -26,6 +27,12 @@ constexpr int32_t kCloseInset = 14;
 constexpr int32_t kLabelRight = 80;
 constexpr int32_t kBarInset = 90;
 constexpr int32_t kLowGraphicsHalfTitle = 25;
+constexpr int32_t kOrnamentGap = 12;
+constexpr int32_t kCentred = mGraphics::VCENTER | mGraphics::HCENTER;
+// The mastery frame's set holds one piece more than the frame draws: the
+// ornament of the bottom-right corner.
+constexpr size_t kCornerOrnamentPiece = 8;
+constexpr int32_t kCornerOrnamentInset = 36;
 constexpr int32_t kEnglishWorld = 1;
 constexpr int8_t kSpendPoint = 0;
 constexpr int8_t kTextColour = 0;
@@ -85,11 +92,14 @@ void ScreenMaxLevel::paintHeader(mGraphics& g, int32_t c, int32_t& halfTitle) {
         halfTitle = kLowGraphicsHalfTitle;
         AvMain::Font3dColor(g, T::masteryTitle, centre, c - 5, 2, kTextColour);
     } else {
-        // Seam: the ornaments on both sides of the title are pictures of the
-        // mastery frame's set.
         halfTitle = title->frameWidth / 2;
+        // The helm ornaments stand under the level and the points.
+        if (const Sheet& helm = AvMainImages::banh_lai; helm && helm->frameCount >= 2) {
+            helm->drawFrame(0, float(centre - halfTitle - kOrnamentGap), float(c), 0, kCentred, g);
+            helm->drawFrame(1, float(centre + halfTitle + kOrnamentGap), float(c), 0, kCentred, g);
+        }
         const int32_t frame = GameCanvas::worldIndex == kEnglishWorld ? 1 : 0;
-        title->drawFrame(frame, float(centre), float(c), 0, mGraphics::VCENTER | mGraphics::HCENTER, g);
+        title->drawFrame(frame, float(centre), float(c), 0, kCentred, g);
     }
     AvMain::Font3dColor(g, std::to_string(Player::masteryLevel), centre - halfTitle - 11, c - 5, 2, kTextColour);
     AvMain::Font3dColor(g, std::to_string(Player::masteryPoints), centre + halfTitle + 13, c - 5, 2, kTextColour);
@@ -119,6 +129,11 @@ void ScreenMaxLevel::paintRows(mGraphics& g, int32_t c) {
     GameCanvas::resetTrans(g);
 }
 
+void ScreenMaxLevel::paintCornerOrnament(mGraphics& g) {
+    const auto& ornament = pieces::at(AvMainImages::bgb, kCornerOrnamentPiece);
+    pieces::image(g, ornament, x + width - kCornerOrnamentInset, y + height - kCornerOrnamentInset, 0);
+}
+
 void ScreenMaxLevel::paint(mGraphics& g) {
     if (backScreen) backScreen->paint(g);
     GameCanvas::resetTrans(g);
@@ -127,7 +142,7 @@ void ScreenMaxLevel::paint(mGraphics& g) {
     int32_t halfTitle = 0;
     paintHeader(g, c, halfTitle);
     paintRows(g, c);
-    // Seam: the corner ornament is a picture of the mastery frame's set.
+    if (!GameCanvas::lowGraphics) paintCornerOrnament(g);
     if (closeCommand) closeCommand->paint(g, closeCommand->x, closeCommand->y);
 }
 

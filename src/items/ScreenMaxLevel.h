@@ -50,4 +50,5 @@ private:
     int32_t rowCount() const;
     void paintHeader(mGraphics& g, int32_t c, int32_t& halfTitle);
     void paintRows(mGraphics& g, int32_t c);
+    void paintCornerOrnament(mGraphics& g);
 };

@@ -41,8 +41,10 @@ public:
     static inline int32_t compareLevel = 0;
     // The equipment the last sell-many choice found.
     static inline Items sellList;
-    // Frames the HUD keeps showing its hotkey button after a hotkey was set.
-    // Seam: the HUD reads it once it shows the button on village maps.
+    // Set to 100 frames when the bag or the skill tab puts something on a
+    // hotkey. No step of the HUD reads it or counts it down: the HUD shows
+    // the hotkeys by its own rules, so the value only records that a hotkey
+    // was just set.
     static inline int32_t hotKeyShowCountdown = 0;
 
     int8_t tabType = ItemCommands::kCharacterBag;

@@ -190,6 +190,11 @@ std::shared_ptr<ItemMap> LoadMap::get_Item(int16_t id) {
     return placeholder;
 }
 
+void LoadMap::clearItemTemplates() {
+    ObjectData::itemMapTemplates.table.clear();
+    pendingTemplates = 0;
+}
+
 void LoadMap::checkSetItemMap() {
     const bool reduced = GameCanvas::isLowGraOrWP_PvP();
     for (int32_t i = 0; i < pendingItems.size();) {

@@ -149,6 +149,9 @@ public:
     static std::shared_ptr<ItemMap> get_Item(int16_t id);
     // Places the pending items whose template has arrived.
     void checkSetItemMap();
+    // A new login: the cached templates go (each is asked for again when a
+    // map needs it) and no template request counts as outstanding.
+    static void clearItemTemplates();
 
     // --- path search ---
     // A walk from the walker's tile to the destination over the tiles:

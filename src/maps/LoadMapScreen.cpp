@@ -123,8 +123,8 @@ void LoadMapScreen::Show() {
     if (GameCanvas::lowGraphics) dropLowGraphicsPicture();
     startTime = now();
     askedAgain = gaveUp = false;
-    clearHudFlag();
     Interface_Game::setMapShown(Interface_Game::scoreTableKind);
+    GameScreen::eliteLock = 1;
     SaveImageRMS::SaveImage();
     GameScreen::vecEffectNum.removeAllElements();
     GameScreen::vecMove.removeAllElements();
@@ -132,7 +132,8 @@ void LoadMapScreen::Show() {
     // The nearby targets are the old map's objects.
     Interface_Game::nearTargets.clear();
     pendingItemData.reset();
-    dropIslandCrew();
+    // The next map's owner comes with its own message 63.
+    GameScreen::islandCrew.reset();
     MapBackGround::showLoading();
     GameScreen::vecBigBoss.removeAllElements();
     if (map() && map()->mapLang()) dropClimbState();

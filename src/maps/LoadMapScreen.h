@@ -114,14 +114,7 @@ private:
     static void setEventMapFlag(int32_t mapId);
     // The canvas's three-quarter height, set again for the new map.
     static void layOutHudForMap();
-
-    // Seams: steps of Show and of the set-up whose owners are not built
-    // yet. Each is called at its place in the sequence and does nothing
-    // until its owner lands.
-    // HUD controls: clear the HUD flag a map change resets.
-    static void clearHudFlag() {}
-    // Crew messages: drop the world screen's island-owning crew record.
-    static void dropIslandCrew() {}
-    // Auto play: forget the remembered automatic-attack spot on a village.
+    // On a village map the player forgets the spot its automatic attack
+    // walks back to.
     static void clearAutoAttackSpot();
 };

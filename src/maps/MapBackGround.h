@@ -178,8 +178,8 @@ public:
     void setDark();
 
     // --- the loading screen's and the weather message's calls ---
-    // Seam: the loading screen (its Show, update, paint and background
-    // step) and the weather message's handler call these once they are built.
+    // The loading screen calls these from its Show, update, paint and
+    // background step, the weather message's handler applyWeather.
     // The loading backdrop is shown while drawing is not reduced and the
     // device type is neither 0 nor 4.
     static bool loadingBackdropShown();

@@ -9,13 +9,13 @@
 
 #include "account/LoginScreen.h"
 #include "automation/MsgAutoFire.h"
-#include "hud/HudWorld.h"
 #include "hud/Interface_Game.h"
 #include "items/Item.h"
 #include "items/Main_Attribute.h"
 #include "items/MaxLevelAttribute.h"
 #include "items/ScreenMaxLevel.h"
 #include "items/TabInfo.h"
+#include "maps/LoadMap.h"
 #include "messages/GlobalService.h"
 #include "messages/ItemRecords.h"
 #include "messages/MainClan.h"
@@ -173,7 +173,6 @@ void applySheet(const CharSheet& s, MainObject& player) {
     player.id = s.id;
     applyVitals(s.vitals, player);
     SaveRms::saveUserLast(s.vitals.name);
-    HudWorld::playerLevel = s.vitals.level;
     Player::masteryLevel = s.masteryLevel;
     Player::masteryExp = s.masteryExp;
     Player::bountyValue = s.bounty;
@@ -333,8 +332,7 @@ void ReadMessenge::resetPlayer() {
     MainClan::resetOwnState();
     resetCharacterScreen();
     Interface_Game::notices.clear();
-    // Seam: the map's cached item templates (and their counter) are reset
-    // by their owner's part once it exists.
+    LoadMap::clearItemTemplates();
     Player::pkTargetIds.clear();
     Player::pkTargetIdsNew.reset();
     Player::wantedChests.fill(nullptr);

@@ -398,6 +398,7 @@ void ReadMessenge::readChangeMapNonData(Message& m, int16_t mapId) {
             GlobalService::gI().NextMap(mapId);
             return;
         }
+        GameScreen::hideSkillsCountdown = GameScreen::kHideSkillsFrames;
         map.mapID = mapId;
         Interface_Game::mapNameText.clear();
         const PlayerFields fields = readPlayerFields(r);

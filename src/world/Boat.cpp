@@ -6,6 +6,7 @@
 #include "items/ItemBoat.h"
 #include "items/Potion.h"
 #include "maps/LoadMap.h"
+#include "maps/MapBackGround.h"
 #include "messages/MainClan.h"
 #include "platform/CRes.h"
 #include "platform/MainImage.h"
@@ -57,9 +58,12 @@ void drawStripFrame(mGraphics& g, const std::shared_ptr<mImage>& picture, int32_
     g.drawRegion(picture, 0, frame * h, w, h, transform, float(x), float(y), anchor);
 }
 
-// The game background leaves the wake out for some background types.
-// Seam: that flag comes with the backgrounds.
-bool backgroundWithoutWake() { return false; }
+// A night sea (background type 18) leaves the foam out and draws the
+// other wake strip.
+bool backgroundWithoutWake() {
+    const auto& background = GameCanvas::loginBackground;
+    return background && background->nightSea;
+}
 
 // The ship flung off the sky voyage's column falls without its wake.
 bool failedSkyVoyage() {

@@ -140,7 +140,7 @@ void GameScreen::updateMoveObj(const ObjMove& move) {
 }
 
 void GameScreen::updateHud() {
-    if (HudWorld::hideSkillsCountdown > 0) HudWorld::hideSkillsCountdown -= 1;
+    if (hideSkillsCountdown > 0) hideSkillsCountdown -= 1;
     Interface_Game::updateNumMess();
     Interface_Game::updateMoveTo();
     Interface_Game::updateShowNameMap();

@@ -118,6 +118,17 @@ public:
     static inline int8_t chatLockSwitch = 0;
     // The crew that owns the island (message 63); none until it arrives.
     static inline std::shared_ptr<MainClan> islandCrew;
+    // Frames the skill buttons stay hidden: 60 after a map change from the
+    // cache (message 35); the world frame counts it down.
+    static constexpr int32_t kHideSkillsFrames = 60;
+    static inline int32_t hideSkillsCountdown = 0;
+    // 1 on every map load; while it is 0 the HUD's target pick lets an
+    // elite monster win over a nearer object. No message the server sends
+    // clears it, so every load keeps that rule off.
+    static inline int8_t eliteLock = 1;
+    // The event notice is shown while it is on. Nothing in the game switches
+    // it off.
+    static inline bool eventNoticeOn = true;
     // --- the world (end) ---
 
     // The alpha rectangle and the dark map, set by the server messages.

@@ -17,6 +17,7 @@
 #include "hud/InfoShowNotify.h"
 #include "hud/Interface_Game.h"
 #include "hud/MainHelp.h"
+#include "items/MainItem.h"
 #include "items/TabInventory.h"
 #include "items/Uniform.h"
 #include "maps/LoadMap.h"
@@ -45,12 +46,10 @@
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
-#include "world/GameScreen_CommandsSeams.h"
 #include "world/Player.h"
 
 namespace {
 using Commands = GameScreen::Commands;
-using Seams = CommandSeams;
 
 constexpr int32_t kMenuCentred = 2;
 constexpr int8_t kLeaveViewRequest = -43;
@@ -167,7 +166,8 @@ std::string phrase(const T::List& phrases, int32_t index) {
 // --- routines of the command set, by id ---
 
 void nextTarget(GameScreen&, int32_t) {
-    if (!MainObject::returnAction(GameScreen::focusObject.get())) Seams::nextFocus();
+    if (MainObject::returnAction(GameScreen::focusObject.get()) || !GameScreen::player) return;
+    GameScreen::player->nextFocus();
 }
 
 // Sub 0 asks first; 1 revives in place (paid), 2 in the village.
@@ -556,8 +556,8 @@ void afterShow(GameScreen& screen) {
     screen.setTypeViewPlayer(GameScreen::viewType);
     const int8_t deposit = Player::autoMaterial;
     if (GameCanvas::loadMap && GameCanvas::loadMap->mapLang()) {
-        if (deposit == 1 || deposit == 3) Seams::setMaterialToChest(7);
-        if (deposit == 2 || deposit == 3) Seams::setDiamondToChest();
+        if (deposit == 1 || deposit == 3) Player::SetMaterialToChest(MainItem::kMaterialKind);
+        if (deposit == 2 || deposit == 3) Player::SetDiamondToChest();
     }
     GameScreen::setNumMess();
     GameScreen::crewNews = false;

@@ -17,7 +17,6 @@
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
-#include "world/GameScreen_CommandsSeams.h"
 #include "world/Player.h"
 
 namespace {
@@ -68,11 +67,14 @@ std::shared_ptr<GameScreen::Commands> GameScreen::getMenuGameNew() {
         MsgAutoGetItem::autoPickUpOn;
     rows->addElement(screenCommand(57));
     add(switchCaption(showNames, T::showNameText), 43, -1);
-    if (CommandSeams::fashionWornId >= 0) {
-        const bool hidden = CommandSeams::hidesFashionWeapon;
+    // The bonus message (-75) names the worn fashion; the PK message (14)
+    // carries whether the player hides the fashion weapon and the hat.
+    const MainObject* me = player.get();
+    if (Player::wornSkinId >= 0) {
+        const bool hidden = me && me->hideFashionWeapon == 1;
         add(switchCaption(!hidden, T::fashionWeaponText), 45, hidden ? 0 : 1);
     }
-    const bool hatHidden = CommandSeams::hidesHat;
+    const bool hatHidden = me && me->hideHat == 1;
     add(switchCaption(!hatHidden, T::showHatText), 44, hatHidden ? 0 : 1);
     add(switchCaption(isShowSkillBuff, T::showBuffText), 55, -1);
     add(switchCaption(showPlayerSkills, T::playerSkillsText), 60, -1);

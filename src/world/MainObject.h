@@ -447,9 +447,10 @@ public:
     MainObject() = default;
 
     // --- virtual slots, after the nine of AvMain ---
-    // Seam: the own player, other players and NPCs override these; until
-    // they do, the base draws a part-composed character in the world with
-    // its name (the whole figure, or without its look for paintHideAvatar).
+    // The kinds the world holds (the own player, other players, NPCs,
+    // monsters, pets, drops, ships) override paint. A plain object is drawn
+    // as a part-composed character with its name: the whole figure, or
+    // without its look for paintHideAvatar.
     void paint(mGraphics& g) override;
     void paintHideAvatar(mGraphics& g) override;
     // The per-frame step.

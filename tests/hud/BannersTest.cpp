@@ -13,6 +13,8 @@
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
 #include "ui/LoadImageStatic.h"
+#include "world/GameScreen.h"
+#include "world/Player.h"
 
 namespace {
 using I = Interface_Game;
@@ -87,21 +89,37 @@ protected:
         screen(200, 120);
         g.setClip(0, 0, 200, 120);
         AvMainImages::nenfocus = picture(76, 36, std::vector<uint32_t>(76 * 36, 0xFF00FF00u));
+        GameScreen::player.reset();
+    }
+    ~BannerPaint() override {
+        GameScreen::player.reset();
+        AvMainImages::nenfocus.reset();
     }
     mGraphics g;
 };
 
+// The banner reads the own player's level where the player keeps it: no
+// banner without a player or at level 1.
 TEST_F(BannerPaint, ShownOnlyWhileTheOwnPlayerIsAboveLevelOne) {
     bannerPath();
     I::setMapShown(0);
     I::updateShowNameMap();
     ASSERT_EQ(I::bannerY, 38);
-    HudWorld::playerLevel = 1;
-    I::paintShowNameMap(g);
-    EXPECT_EQ(at(60, 30), kBackground);
-    HudWorld::playerLevel = 2;
-    I::paintShowNameMap(g);
-    EXPECT_EQ(at(60, 30), 0xFF00FF00u);
+    struct Case {
+        bool player;
+        int32_t level;
+        bool shown;
+    } cases[] = {{false, 0, false}, {true, 1, false}, {true, 2, true}, {true, 100, true}};
+    for (const Case& c : cases) {
+        reset();
+        GameScreen::player.reset();
+        if (c.player) {
+            GameScreen::player = std::make_shared<Player>();
+            GameScreen::player->level = c.level;
+        }
+        I::paintShowNameMap(g);
+        EXPECT_EQ(at(60, 30) == 0xFF00FF00u, c.shown) << c.player << " level " << c.level;
+    }
 }
 
 struct PvpStart {

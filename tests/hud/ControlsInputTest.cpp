@@ -37,7 +37,7 @@ protected:
         I::nearTargets.clear();
         I::nearTargetTimer = 0;
         I::autoAttackOn = true;
-        HudWorld::eliteLock = 1;
+        GameScreen::eliteLock = 1;
         LoadMap::gateList.removeAllElements();
         // Everything but what a test places stands off the screen.
         I::topButtonPos.fill({-500, -500});
@@ -168,7 +168,7 @@ TEST_F(Controls, TheEliteLockDecidesWhetherAFartherEliteMonsterWins) {
     const auto elite = body(6, MainObject::kMonster, 130, 100);
     elite->eliteMark = 1;
     EXPECT_EQ(I::setObjectNear(100, 100), near);
-    HudWorld::eliteLock = 0;
+    GameScreen::eliteLock = 0;
     EXPECT_EQ(I::setObjectNear(100, 100), elite);
 }
 

@@ -44,7 +44,7 @@ protected:
         I::offPagePos.fill({-500, -500});
         I::topButtonPos.fill({-500, -500});
         I::fireImages = {twoLooks(50, 50)};
-        HudWorld::hideSkillsCountdown = 0;
+        GameScreen::hideSkillsCountdown = 0;
         Player::hotKeys.clear();
         Player::hotKeyRow = 0;
         me->hp = me->maxHp = 100;
@@ -73,7 +73,7 @@ TEST_F(ControlsPaint, ASkillButtonShowsItsPressedLookWhileItsCodeIsHeld) {
 
 TEST_F(ControlsPaint, TheSkillButtonsHideWhileTheCountdownRuns) {
     I::skillButtonPos[0] = {60, 60};
-    HudWorld::hideSkillsCountdown = 5;
+    GameScreen::hideSkillsCountdown = 5;
     I::paintInGame(g);
     EXPECT_EQ(at(60, 60), kBackground);
 }

@@ -2,11 +2,16 @@
 // spending a point, and Close back to the game screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "../messages/MessageTestSupport.h"
 #include "items/ScreenMaxLevel.h"
+#include "messages/FrameImage.h"
+#include "platform/DrawingFixture.h"
+#include "platform/mGraphics.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/GameCanvas.h"
 #include "world/GameScreen.h"
 #include "world/Player.h"
@@ -88,5 +93,54 @@ TEST_F(Mastery, ARowThatIsNotThereSendsNothing) {
     screen().setAction(3);
     screen().setAction(-1);
     EXPECT_TRUE(sent().empty());
+}
+
+// The ornaments: the helm frames 0 and 1 beside the title (12 px outside
+// it, under the level and the points) and the mastery frame's ninth piece
+// in the bottom-right corner; neither in low-graphics mode.
+class MasteryPaint : public DrawingTest {
+protected:
+    static constexpr uint32_t kLeft = 0xFFFF0000u, kRight = 0xFF0000FFu, kCorner = 0xFFFFFF00u;
+    static constexpr uint32_t kTitle = 0xFF808080u, kPiece = 0xFF406040u;
+    MasteryPaint() : DrawingTest(240, 220) {
+        GameCanvas::canvasWidth = 240;
+        GameCanvas::canvasHeight = 220;
+        GameCanvas::touchMode = true;
+        screen().backScreen = nullptr;
+        Player::vecMaxLevel.removeAllElements();
+        for (int i = 0; i < 3; ++i) Player::vecMaxLevel.addElement(std::make_shared<MaxLevelAttribute>());
+        screen().setData();
+        std::vector<uint32_t> helm(33 * 66, kLeft);
+        std::fill(helm.begin() + 33 * 33, helm.end(), kRight);
+        AvMainImages::banh_lai = std::make_shared<FrameImage>(picture(33, 66, helm), 33, 33);
+        AvMainImages::thong_thao =
+            std::make_shared<FrameImage>(picture(89, 42, std::vector<uint32_t>(89 * 42, kTitle)), 89, 21);
+        AvMainImages::bgb.clear();
+        for (int i = 0; i < 8; ++i) AvMainImages::bgb.push_back(picture(36, 36, std::vector<uint32_t>(36 * 36, kPiece)));
+        AvMainImages::bgb.push_back(picture(36, 36, std::vector<uint32_t>(36 * 36, kCorner)));
+    }
+    ~MasteryPaint() override {
+        GameCanvas::lowGraphics = false;
+        Player::vecMaxLevel.removeAllElements();
+        AvMainImages::banh_lai.reset();
+        AvMainImages::thong_thao.reset();
+        AvMainImages::bgb.clear();
+    }
+    static ScreenMaxLevel& screen() { return ScreenMaxLevel::gI(); }
+};
+
+TEST_F(MasteryPaint, TheOrnamentsStandBesideTheTitleAndInTheCorner) {
+    // The panel is (30, 5, 180, 126); the title row's centre is y 29 and
+    // the title 89 px wide, so the helms stand centred at x 64 and 176.
+    for (bool lowGraphics : {false, true}) {
+        reset();
+        GameCanvas::lowGraphics = lowGraphics;
+        mGraphics g;
+        screen().paint(g);
+        EXPECT_EQ(at(50, 42) == kLeft, !lowGraphics);
+        EXPECT_EQ(at(190, 42) == kRight, !lowGraphics);
+        EXPECT_EQ(at(30 + 180 - 18, 5 + 126 - 18) == kCorner, !lowGraphics);
+    }
+    EXPECT_EQ(screen().height, 126);
 }
 }  // namespace

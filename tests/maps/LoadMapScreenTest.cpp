@@ -11,6 +11,7 @@
 #include "maps/MapGotoSky.h"
 #include "maps/MapOff_Vormask.h"
 #include "maps/MsgArea.h"
+#include "messages/MainClan.h"
 #include "messages/FrameImage.h"
 #include "messages/MessageTestSupport.h"
 #include "messages/SaveImageRMS.h"
@@ -314,6 +315,21 @@ TEST_F(Loading, TheEventMapFlagFollowsTheMapLeft) {
         screen().Show();
         EXPECT_EQ(Interface_Game::eventMapFlag, c.after) << c.mapId;
     }
+}
+
+// Every map load sets the elite lock to 1 and drops the island's owner
+// crew of the map left, before the map's data has come.
+TEST_F(Loading, EveryMapLoadSetsTheEliteLockAndDropsTheIslandCrew) {
+    GameScreen::eliteLock = 0;
+    GameScreen::islandCrew = std::make_shared<MainClan>(3, 14, 0);
+    screen().Show();
+    EXPECT_EQ(GameScreen::eliteLock, 1);
+    EXPECT_FALSE(GameScreen::islandCrew);
+    plainMap(40, 20);
+    GameScreen::eliteLock = 0;
+    change();
+    ASSERT_GT(framesToWorld(), 0);
+    EXPECT_EQ(GameScreen::eliteLock, 1) << "the set-up keeps it";
 }
 
 TEST_F(Loading, AMapChangeDropsTheCachedScreensAndTheFlightFlag) {

@@ -14,8 +14,11 @@
 #include "hud/HudWorld.h"
 #include "items/ScreenMaxLevel.h"
 #include "items/TabInfo.h"
+#include "maps/ItemMap.h"
+#include "maps/LoadMap.h"
 #include "messages/GlobalMessageHandler.h"
 #include "messages/MainClan.h"
+#include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
 #include "social/ChatDetail.h"
 #include "social/ChatTabScreen.h"
@@ -37,11 +40,11 @@ struct Stat {
     int32_t value;
 };
 
-// A sheet: player 5 "Nami", level 30, class 2, one attribute group, two
+// A sheet: player 5 "Nami", level 30 unless given, class 2, one attribute group, two
 // skills, the stats, and `parts` trailing part ids.
-Payload sheet(const std::vector<Stat>& stats, const std::vector<int16_t>& parts) {
+Payload sheet(const std::vector<Stat>& stats, const std::vector<int16_t>& parts, int level = 30) {
     Payload p;
-    p.s(5).utf("Nami").i(900).i(400).i(850).i(300).s(30).s(125).s(2).s(7).i(55).b(2).i(3).s(4).b(1).b(9).b(20).b(3);
+    p.s(5).utf("Nami").i(900).i(400).i(850).i(300).s(level).s(125).s(2).s(7).i(55).b(2).i(3).s(4).b(1).b(9).b(20).b(3);
     p.b(1).utf("Sức mạnh").s(10).s(2).b(1).b(0).i(15);
     p.s(6).b(2).b(1).b(2).b(0).b(1);
     p.b(int(stats.size()));
@@ -123,6 +126,42 @@ TEST_F(CharInfo, ANewLoginStopsTheAutoAttackAndOpensTheAnnouncementTab) {
     GameCanvas::chatTabScreen.reset();
 }
 
+// A new login forgets the map-item templates of the last one (and their
+// outstanding requests): the next map asks for each again. A later sheet
+// of the same login keeps them.
+TEST_F(CharInfo, ANewLoginForgetsTheMapItemTemplates) {
+    GameScreen::player.reset();
+    auto kept = std::make_shared<ItemMap>();
+    kept->loaded = true;
+    ObjectData::itemMapTemplates.put("7", kept);
+    LoadMap::pendingTemplates = LoadMap::kPendingTemplatesBase + 2;
+    send(-10, sheet({}, {}));
+    EXPECT_EQ(ObjectData::itemMapTemplates.size(), 0);
+    EXPECT_EQ(LoadMap::pendingTemplates, 0);
+    const size_t before = msgtest::sentExceptPictures().size();
+    EXPECT_FALSE(LoadMap::get_Item(7)->loaded);
+    const std::vector<Sent> after = msgtest::sentExceptPictures();
+    ASSERT_EQ(after.size(), before + 1);
+    EXPECT_EQ(after.back(), (Sent{48, "620007"})) << "asked for again";
+    EXPECT_EQ(LoadMap::pendingTemplates, LoadMap::kPendingTemplatesBase + 1);
+
+    ObjectData::itemMapTemplates.put("7", kept);
+    send(-10, sheet({}, {}));
+    EXPECT_EQ(ObjectData::itemMapTemplates.get("7"), kept) << "the same login";
+    EXPECT_EQ(LoadMap::pendingTemplates, LoadMap::kPendingTemplatesBase + 1);
+    ObjectData::itemMapTemplates.table.clear();
+    LoadMap::pendingTemplates = 0;
+}
+
+// The HUD reads the level the sheet leaves on the player; a later sheet
+// moves it.
+TEST_F(CharInfo, TheHudShowsTheLevelOfTheLatestSheet) {
+    for (int level : {30, 31, 1}) {
+        send(-10, sheet({}, {}, level));
+        EXPECT_EQ(HudWorld::playerLevel(), level);
+    }
+}
+
 TEST_F(CharInfo, TheSheetsValuesLandOnThePlayer) {
     send(-10, sheet({}, {300, 301, 302, 303}));
     const MainObject& p = *GameScreen::player;
@@ -131,7 +170,7 @@ TEST_F(CharInfo, TheSheetsValuesLandOnThePlayer) {
     EXPECT_EQ(p.maxHp, 900);
     EXPECT_EQ(p.mp, 300);
     EXPECT_EQ(p.level, 30);
-    EXPECT_EQ(HudWorld::playerLevel, 30);
+    EXPECT_EQ(HudWorld::playerLevel(), 30);
     EXPECT_EQ(p.exp, 125);
     EXPECT_EQ(Player::masteryLevel, 2);
     EXPECT_EQ(Player::masteryExp, 7);

@@ -3,6 +3,7 @@
 // hot keys, and messages that must change nothing at all.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "effects/EffectNum.h"
 #include "events/QuayOcSenScreen.h"
 #include "hud/Hotkey.h"
+#include "hud/HudWorld.h"
 #include "hud/Interface_Game.h"
 #include "items/Item.h"
 #include "items/MainTabShop.h"
@@ -206,6 +208,19 @@ TEST_F(Inventory, ActionThreeSetsTheBagsCurrenciesAndCounters) {
     EXPECT_EQ(Player::fifthAmount, 13);
     EXPECT_EQ(Interface_Game::moneyStripHold, 40);
     EXPECT_EQ(Interface_Game::moneyStripKind, 1);
+}
+
+// The event score panel shows the own player's counters A, B and C as the
+// bag's money record leaves them.
+TEST_F(Inventory, TheEventScorePanelShowsTheCountersOfTheBagsMoneyRecord) {
+    struct Case {
+        int16_t a;
+        int8_t b, c;
+    } cases[] = {{3, 2, 1}, {800, 0, 9}, {0, -1, 0}};
+    for (const Case& k : cases) {
+        bag(Payload().b(3).b(0).l(1).i(1).s(k.a).s(900).b(k.b).b(9).b(k.c).b(9).i(0).i(0).i(0));
+        EXPECT_EQ(HudWorld::scoreCounters(), (std::array<int32_t, 3>{k.a, k.b, k.c})) << k.a;
+    }
 }
 
 TEST_F(Inventory, TheChestsCurrenciesNeverTouchThePlayersXuAndRuby) {

@@ -125,6 +125,7 @@ protected:
         player = std::make_shared<Player>();
         player->id = 9;
         GameScreen::player = player;
+        GameScreen::hideSkillsCountdown = 0;
     }
     void TearDown() override {
         GameCanvas::readMessenge = nullptr;
@@ -388,6 +389,29 @@ TEST_F(MapMessages, AnUnknownMapIsAskedForAndNothingElseIsRead) {
     EXPECT_FALSE(LoadMap::mapDataReady);
     EXPECT_EQ(map().mapID, 2);
     EXPECT_EQ(LoadMapScreen::gI().changeMapId, 88) << "the loading screen's time-out asks for the same map";
+}
+
+// Only a change the cache serves (35) hides the skill buttons for 60
+// frames; a change with its data, a zone change and a map the cache lacks
+// leave them shown.
+TEST_F(MapMessages, AChangeFromTheCacheHidesTheSkillButtons) {
+    const MapChange change;
+    const Payload zoneChange = Payload().b(5).b(0).s(96).s(120).i(10).i(9).i(8).i(7).b(6).s(-1);
+    struct Case {
+        const char* what;
+        int command;
+        std::vector<int8_t> payload;
+        int32_t countdown;
+    } cases[] = {{"with data", 0, change.build(), 0},
+                 {"zone change", 21, zoneChange, 0},
+                 {"not cached", 35, MapChange{.mapId = 88}.cached(), 0},
+                 {"from the cache", 35, change.cached(), GameScreen::kHideSkillsFrames}};
+    for (const Case& c : cases) {
+        GameScreen::hideSkillsCountdown = 0;
+        send(c.command, c.payload);
+        EXPECT_EQ(GameScreen::hideSkillsCountdown, c.countdown) << c.what;
+    }
+    EXPECT_EQ(GameScreen::kHideSkillsFrames, 60);
 }
 
 TEST_F(MapMessages, AZoneChangeKeepsTheMap) {

@@ -7,6 +7,8 @@
 
 #include "account/ListChar_Screen.h"
 #include "maps/LoadMap.h"
+#include "maps/MapBackGround.h"
+#include "messages/FrameImage.h"
 #include "messages/MainClan.h"
 #include "messages/ObjectData.h"
 #include "platform/DrawingFixture.h"
@@ -200,6 +202,42 @@ TEST_F(WakeStrip, IsLeftOutWhileTheSkyVoyageHasFailed) {
     LoadMap::mapType = 0;
     BoatImages::boateff.reset();
     GameScreen::player.reset();
+}
+
+// The ship's front layer follows the game background: on a night sea
+// (background type 18) the other wake strip and no foam; on any other
+// background, or none, the normal strip with the foam.
+TEST_F(WakeStrip, ANightSeaDrawsTheOtherWakeWithoutFoam) {
+    resetWorld();
+    GameCanvas::lowGraphics = false;
+    constexpr uint32_t kNormal = 0xFF00FF00u, kOther = 0xFF0000FFu, kFoam = 0xFFFF0000u;
+    BoatImages::boateff = picture(78, 24, std::vector<uint32_t>(78 * 24, kNormal));
+    BoatImages::boateff2 = picture(78, 24, std::vector<uint32_t>(78 * 24, kOther));
+    BoatImages::sea4 = std::make_shared<FrameImage>(picture(24, 24, std::vector<uint32_t>(24 * 24, kFoam)), 24, 24);
+    struct Case {
+        int background;  // -1: none
+        uint32_t wake;
+        bool foam;
+    } cases[] = {{-1, kNormal, true}, {4, kNormal, true}, {18, kOther, false}, {0, kNormal, true}};
+    for (const Case& c : cases) {
+        reset();
+        GameCanvas::loginBackground.reset();
+        if (c.background >= 0) {
+            GameCanvas::loginBackground = std::make_shared<MapBackGround>();
+            GameCanvas::loginBackground->setBackGround(int8_t(c.background), 0);
+        }
+        Boat ship(3, 72, 30, 0, 0);  // facing left at x 60
+        // The stern foam stands 37 px behind the ship, left of the wake strip.
+        ship.addEffSea(ship.x, ship.y, -1, 0, 0);
+        mGraphics g;
+        ship.paintLastInMap(g);
+        EXPECT_EQ(at(40, 44), c.wake) << c.background;
+        EXPECT_EQ(at(14, 30) == kFoam, c.foam) << c.background;
+    }
+    GameCanvas::loginBackground.reset();
+    BoatImages::boateff.reset();
+    BoatImages::boateff2.reset();
+    BoatImages::sea4.reset();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "items/Uniform.h"
 #include "maps/LoadMap.h"
 #include "maps/MapBackGround.h"
+#include "messages/GlobalMessageHandler.h"
 #include "messages/MainClan.h"
 #include "messages/MessageTestSupport.h"
 #include "messages/ReadMessenge.h"
@@ -38,7 +39,6 @@
 #include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
-#include "world/GameScreen_CommandsSeams.h"
 #include "world/Player.h"
 #include "world/WorldSupport.h"
 
@@ -64,6 +64,7 @@ protected:
         GameCanvas::activeMenu = GameCanvas::menu.get();
         GameCanvas::gameScreen = std::make_unique<GameScreen>();
         GameCanvas::currentScreen = GameCanvas::gameScreen.get();
+        Player::wornSkinId = -1;
     }
     void TearDown() override {
         GameCanvas::currentDialog.reset();
@@ -511,6 +512,49 @@ TEST_F(GameCommands, SettingsCaptionsFollowTheSwitchesAlsoInTheOpenMenu) {
     EXPECT_FALSE(menu.items->elementAt(1)->highlightCaption);
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].payload.substr(0, 4), "0101") << "the auto HP/MP slot";
+}
+
+// The fashion-weapon entry shows once the bonus message (-75) names a worn
+// fashion; both look entries follow what the PK message (14) says the
+// player hides, and offer the other state as their sub-id.
+TEST_F(GameCommands, TheLookEntriesFollowTheBonusAndPkMessages) {
+    ReadMessenge handler;
+    GameCanvas::readMessenge = &handler;
+    const auto me = ownPlayer();
+    GameScreen::vecObject.addElement(me);
+    const auto receive = [](int8_t command, const msgtest::Bytes& payload) {
+        auto m = msgtest::received(command, payload);
+        GlobalMessageHandler::gI().onMessage(m);
+    };
+    struct Row {
+        std::string caption;
+        int id, sub;
+        bool operator==(const Row&) const = default;
+    };
+    const auto lookRows = [&] {
+        std::vector<Row> rows;
+        const auto menu = screen().getMenuGameNew();
+        for (const auto& row : menu->list) {
+            if (row->id == 44 || row->id == 45) rows.push_back({row->caption, row->id, row->subId});
+        }
+        return rows;
+    };
+    struct Case {
+        int16_t wornFashion;
+        int8_t hideHat, hideWeapon;
+        std::vector<Row> rows;
+    } cases[] = {
+        {-1, 0, 1, {{"Tắt hiển thị nón", 44, 1}}},
+        {-1, 1, 0, {{"Bật hiển thị nón", 44, 0}}},
+        {12, 0, 0, {{"Tắt vũ khí thời trang", 45, 1}, {"Tắt hiển thị nón", 44, 1}}},
+        {12, 1, 1, {{"Bật vũ khí thời trang", 45, 0}, {"Bật hiển thị nón", 44, 0}}},
+    };
+    for (const Case& c : cases) {
+        receive(-75, Payload().s(c.wornFashion).s(0).s(0));
+        receive(14, Payload().s(me->id).b(me->pkType).b(0).b(c.hideHat).s(0).b(c.hideWeapon).b(0));
+        EXPECT_EQ(lookRows(), c.rows) << c.wornFashion << " " << int(c.hideHat) << int(c.hideWeapon);
+    }
+    GameCanvas::readMessenge = nullptr;
 }
 
 TEST_F(GameCommands, SwitchedOffAutomationOpensItsDialog) {

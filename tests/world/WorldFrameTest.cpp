@@ -486,6 +486,17 @@ TEST_F(WorldFrame, TheCacheSweepDropsPicturesUnusedForTwoMinutes) {
     EXPECT_FALSE(monsters.contains("2"));
 }
 
+// The skill buttons' hiding countdown falls by one a frame and stops at 0.
+TEST_F(WorldFrame, TheHideSkillsCountdownRunsDownOnceAFrame) {
+    GameScreen::hideSkillsCountdown = GameScreen::kHideSkillsFrames;
+    for (int i = 0; i < 59; ++i) frame();
+    EXPECT_EQ(GameScreen::hideSkillsCountdown, 1);
+    frame();
+    EXPECT_EQ(GameScreen::hideSkillsCountdown, 0);
+    frame();
+    EXPECT_EQ(GameScreen::hideSkillsCountdown, 0);
+}
+
 TEST_F(WorldFrame, TheAutomationStepTellsTheWatchdogItRuns) {
     Vantrel::lastSecondTick = Vantrel::kNever;  // the first frame in the world
     Vantrel::stallSeconds = 12;

@@ -59,7 +59,7 @@ void updates(int count) {
 uiscene::Register notices("hud", [] {
     startGame(true);
     GameScreen::player = std::make_shared<Player>();
-    HudWorld::playerLevel = 2;
+    GameScreen::player->level = 2;
     LoadMap::currentZone = 1;
     I::addInfoServer(std::make_shared<InfoShowNotify>("Boss xuất hiện!", 1));
     I::addInfoServer(std::make_shared<InfoShowNotify>("Sự kiện đêm nay", 5));
