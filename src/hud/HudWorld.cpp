@@ -19,6 +19,8 @@ std::array<int32_t, 3> HudWorld::scoreCounters() {
     return {Player::counterA.value, Player::counterB.value, Player::counterC.value};
 }
 
+bool HudWorld::scorePanelOn() { return GameScreen::scorePanelOn; }
+
 int32_t HudWorld::topOffset() { return GameScreen::hudTopOffset; }
 
 bool HudWorld::playerExists() { return GameScreen::player != nullptr; }

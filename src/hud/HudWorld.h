@@ -42,6 +42,8 @@ struct HudWorld {
     static int8_t eliteLock();
     // The own player's three counters (A, B, C) the event score panel shows.
     static std::array<int32_t, 3> scoreCounters();
+    // The game screen's score-panel switch.
+    static bool scorePanelOn();
 
     static int32_t topOffset();
     static bool playerExists();

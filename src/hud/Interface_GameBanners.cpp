@@ -4,7 +4,6 @@
 
 #include "hud/HudPaint.h"
 #include "hud/Interface_Game.h"
-#include "messages/ObjectData.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "ui/AvMain.h"
@@ -86,7 +85,7 @@ void Interface_Game::paintShowNameMap(mGraphics& g) {
     if (bannerY > 0 && HudWorld::playerLevel() > 1) paintNameMap(g);
     if (pvpBannerType >= 0) paintShowtypePvP(g, hw(), kPvpBannerY);
     if (HudWorld::mapType() == kArenaMap) paintInfoTeamBattle(g);
-    if (ObjectData::scorePanelOn) paintScorePanel(g);
+    if (HudWorld::scorePanelOn()) paintScorePanel(g);
 }
 
 void Interface_Game::paintScorePanel(mGraphics& g) {

@@ -116,6 +116,7 @@ void LoadMapScreen::Show() {
     settleFlag = true;
     settleCounter = 0;
     GameScreen::showAllNames = true;
+    GameScreen::scorePanelOn = false;
     GameScreen::arenaNames = false;
     GameScreen::watchMode = false;
     sweepOn(1, true);

@@ -154,10 +154,6 @@ public:
     // data kind (26, 11, 13, 19, 17); false for any other kind.
     static bool holdsDataTable(int8_t kind);
 
-    // Switches the data message sets for the in-game screen.
-    static inline bool scorePanelOn = false;
-    // Off: names only for the own player and the focused object.
-    static inline bool allNamesOn = true;
     // On: the gate map items (259, 263) are drawn with their own picture.
     static inline bool gateLookOn = false;
 

@@ -26,7 +26,7 @@ class myReader;
 // one per message on the main thread. A handler stops at the first field it
 // cannot read or the first count or index that does not fit, keeps what it
 // had already changed and drops the rest of its message; no error leaves a
-// handler. Handlers not built yet drop their message unread.
+// handler. A message kind without a handler is dropped unread.
 //
 // It is also the target of the commands that its menus and dialogs carry
 // (commandPointer); it is never shown. The handlers are virtual so that the

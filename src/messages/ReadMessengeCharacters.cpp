@@ -401,7 +401,7 @@ void leaveBy(const std::shared_ptr<MainObject>& object, int8_t how) {
     switch (how) {
         case kFade:
             object->lingerFrames = kFadeFrames;
-            if (ObjectData::allNamesOn) {
+            if (GameScreen::showAllNames) {
                 GameScreen::addEffectEnd(kFadeEffect, 0, object->x, object->y, object->face, object);
             }
             return;

@@ -129,8 +129,8 @@ void readScreenTop(myReader& r) {
 
 void readNameSwitches(myReader& r) {
     const int8_t value = r.readSByte();
-    if (value == 1) ObjectData::scorePanelOn = true;
-    if (value == 0) ObjectData::allNamesOn = false;
+    if (value == 1) GameScreen::scorePanelOn = true;
+    if (value == 0) GameScreen::showAllNames = false;
 }
 
 void readHiddenSkillTexts(myReader& r) {

@@ -97,7 +97,12 @@ public:
     static inline int8_t viewType = 0;
     static inline bool viewEntered = false;
     static inline int32_t watchCountdown = 0;
+    // Off (the data message's kind 22): names only for the own player and the
+    // focused object. Every map load turns it on again.
     static inline bool showAllNames = true;
+    // The event score panel (the data message's kind 22); every map load
+    // hides it.
+    static inline bool scorePanelOn = false;
     static inline bool showNames = true;
     static inline bool arenaNames = false;
     static inline bool worldWarNames = false;

@@ -332,6 +332,16 @@ TEST_F(Loading, EveryMapLoadSetsTheEliteLockAndDropsTheIslandCrew) {
     EXPECT_EQ(GameScreen::eliteLock, 1) << "the set-up keeps it";
 }
 
+// The data message's kind 22 hides the other players' names or shows the
+// score panel for one map only.
+TEST_F(Loading, EveryMapLoadShowsAllNamesAgainAndHidesTheScorePanel) {
+    GameScreen::showAllNames = false;
+    GameScreen::scorePanelOn = true;
+    screen().Show();
+    EXPECT_TRUE(GameScreen::showAllNames);
+    EXPECT_FALSE(GameScreen::scorePanelOn);
+}
+
 TEST_F(Loading, AMapChangeDropsTheCachedScreensAndTheFlightFlag) {
     CreateChar_Screen::gI();
     MapGotoSky::flightStarted = true;

@@ -84,7 +84,7 @@ protected:
         WorldMessageTest::SetUp();
         itemtest::attributeTable();
         ObjectData::seaRoutes.clear();
-        ObjectData::allNamesOn = true;
+        GameScreen::showAllNames = true;
         Player::autoFireMode = 0;
         GameScreen::viewType = 0;
         GameScreen::viewTarget.reset();

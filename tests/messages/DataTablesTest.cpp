@@ -402,9 +402,9 @@ INSTANTIATE_TEST_SUITE_P(
                                Interface_Game::messageIconY == 62;
                     }},
         UnstoredRow{"score_panel", 22, Payload().b(1),
-                    [] { return ObjectData::scorePanelOn && ObjectData::allNamesOn; }},
+                    [] { return GameScreen::scorePanelOn && GameScreen::showAllNames; }},
         UnstoredRow{"names_off", 22, Payload().b(0),
-                    [] { return !ObjectData::scorePanelOn && !ObjectData::allNamesOn; }},
+                    [] { return !GameScreen::scorePanelOn && !GameScreen::showAllNames; }},
         UnstoredRow{"hidden_skill_texts", 26, Payload().b(2).utf("Ẩn").utf("Hai"),
                     [] {
                         return ObjectData::hiddenSkillTextsLoaded && ObjectData::hiddenSkillTexts.get("1") == "Hai";
