@@ -38,6 +38,9 @@ constexpr int32_t kIslandMap = 113;
 constexpr int32_t kIslandTarget = 189;
 constexpr int32_t kIslandExitX = 1200;
 constexpr int32_t kLeftExitMap = 108;
+// A travel that sends no request and reaches no other map for as long as
+// the watchdog waits for a stalled bot step goes nowhere.
+constexpr int64_t kStallMs = int64_t{Vantrel::kStallLimitSeconds} * 1000;
 
 bool skipped(const std::string& name) {
     if (name.empty()) return true;
@@ -67,9 +70,15 @@ int32_t startOf(const MapTravelController::Tokens& tokens) {
     return *start;
 }
 
+void progress() {
+    MapTravelController::progressTime = BotClock::nowMs();
+    MapTravelController::progressMap = currentMap();
+}
+
 void ask(int16_t npc, int8_t menu, int8_t entry) {
     GlobalService::gI().Dynamic_Menu(npc, menu, entry);
     GlobalService::gI().Choice_Dialog_server(kTeleportDialog, 0);
+    progress();
 }
 
 // One waypoint line's move through the NPC menus; false when the line does
@@ -157,6 +166,18 @@ bool MapTravelController::hasWayTo(int32_t target) {
     MapTravelData& data = MapTravelData::Instance();
     if (!data.links) data.LoadLinkMapBase();
     return MapTravelAlgorithm::FindWay(target, {current}).has_value();
+}
+
+void MapTravelController::TravelTo(int32_t target) {
+    if (!travelActive || target != travelTarget) progress();
+    travelTarget = target;
+    travelActive = true;
+}
+
+bool MapTravelController::Stalled() {
+    if (!travelActive) return false;
+    if (currentMap() != progressMap) progress();
+    return BotClock::nowMs() - progressTime >= kStallMs;
 }
 
 void MapTravelController::FinishMapTravel() {

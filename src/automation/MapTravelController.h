@@ -21,6 +21,10 @@ public:
     static inline bool waiting = false;
     static inline int64_t waitStart = 0;
     static inline int64_t waitDuration = 0;
+    // The travel's last sign of progress (its start, a request of a move, a
+    // map change) and the map the player stood on then.
+    static inline int64_t progressTime = 0;
+    static inline int32_t progressMap = -1;
 
     // One controller step: waits out a pause, asks for the travel data,
     // looks for a way, ends the travel on arrival or makes one move.
@@ -28,6 +32,12 @@ public:
     // One move towards the target map.
     static void NextMap(int32_t target);
     static void FinishMapTravel();
+    // Switches travel on towards the target; a travel that was off or went
+    // elsewhere starts its count of time without progress.
+    static void TravelTo(int32_t target);
+    // The travel under way has sent no request and reached no other map for
+    // the watchdog's stall limit.
+    static bool Stalled();
     // The travel files lead from the current map to the target (the link
     // table is loaded for it when there is none).
     static bool hasWayTo(int32_t target);

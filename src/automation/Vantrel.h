@@ -63,6 +63,10 @@ public:
     static inline int64_t lastReviveTime = kNever;
     // Set by the boss-present notice on the boss map; never cleared.
     static inline bool bossActive = false;
+    // The boss map the bot hunted on when a notice moved the hunt away, kept
+    // until the new boss map is reached: the travel there may go nowhere, and
+    // then the bot hunts here again. -1 when there is none.
+    static inline int32_t bossMapBefore = -1;
     // Crowding scan position (0 to 2) and the zone list index of nextZone.
     static inline int32_t zoneState = 0;
     static inline int32_t zoneCursor = 0;
@@ -84,6 +88,9 @@ public:
     static inline std::atomic<bool> seenBossActive{false};
     // The anti-idle thread asks for a new x; the next bot step sets it.
     static inline std::atomic<bool> antiIdleDue{false};
+    // A travel went nowhere for the stall limit and the bot had no hunt to
+    // go back to where it stands: only a new start helps.
+    static inline std::atomic<bool> travelStalled{false};
 
     // The per-frame step, run first by the world frame.
     static void update();
@@ -106,12 +113,16 @@ public:
 
     // Body of the watchdog thread; never returns.
     [[noreturn]] static void CheckOut();
+    // How long the bot may show no sign of life: its step not running, or
+    // a travel sending no request and reaching no other map.
+    static constexpr int32_t kStallLimitSeconds = 20;
     // Ends the game (closes the session and the process); set by the entry.
     static inline Hook<void()> exitGame{"Vantrel::exitGame"};
     // One watchdog second; true when the process must end: the bot step
     // stalled over 20 seconds (seconds on a moving picture download do not
-    // count), the player lay dead in a village for 10 revive attempts, or
-    // the hunt kept it outside its zone for 20 seconds.
+    // count), a travel stalled with no hunt to go back to, the player lay
+    // dead in a village for 10 revive attempts, or the hunt kept it outside
+    // its zone for 20 seconds.
     static bool watchdogTick();
     // Body of the anti-idle thread; never returns.
     [[noreturn]] static void AntiMkn();
@@ -168,7 +179,8 @@ public:
     static bool findBoss();
 
     // --- the bot's routines on the world, run by the timed groups ---
-    // Resupply, revive, travel to the boss map and the zone hop.
+    // Resupply, revive, travel to the boss map (given up when it goes
+    // nowhere) and the zone hop.
     static void GoBack();
     // Asks the server for the current zone's population; true (wait).
     static bool isWaitzone();

@@ -68,21 +68,30 @@ const MainObject* bossTarget() {
     const MainObject* target = GameScreen::focusObject.get();
     return target && Vantrel::isLiveSuperBoss(*target) ? target : nullptr;
 }
+
+// The hunt moves to another map. The one the bot stands at is where it
+// hunts again should the travel there go nowhere.
+void moveHunt(int32_t map) {
+    if (map == Vantrel::bossMap) return;
+    if (Vantrel::onBossMap()) Vantrel::bossMapBefore = Vantrel::bossMap;
+    Vantrel::bossMap = map;
+}
 }  // namespace
 
 void Vantrel::NotifySerVer(const std::string& text) {
     const std::string lower = Utf8Text::toLower(text);
     // A map the travel files lead nowhere near would leave the boss the bot
     // stands at for an idle wait without end: the hunt stays where it is,
-    // as for a notice naming no known map. An unknown boss map stays
-    // unknown: there is nothing to move on from.
+    // as for a notice naming no known map; a way in the files that still
+    // leads nowhere from here is given up by GoBack. An unknown boss map
+    // stays unknown: there is nothing to move on from.
     if (contains(lower, kBossNext) && bossMap >= 0) {
         const int32_t next = bossMap >= kFirstFallback && bossMap <= kLastFallback ? kFallbackMap : bossMap + 1;
-        if (MapTravelController::hasWayTo(next)) bossMap = next;
+        if (MapTravelController::hasWayTo(next)) moveHunt(next);
     }
     if (contains(lower, kBossHere) && onBossMap()) {
         const int32_t named = MapTravelController::getIDMap(text);
-        if (named >= 0 && MapTravelController::hasWayTo(named)) bossMap = named;
+        if (named >= 0 && MapTravelController::hasWayTo(named)) moveHunt(named);
         bossActive = true;
     }
 }

@@ -131,16 +131,33 @@ void moveOnInTheTargetZone() {
     Vantrel::zoneCursor = static_cast<int32_t>(next);
     Vantrel::nextZone = listedZone(next);
 }
+
+// A travel that went nowhere for as long as the watchdog waits for a stalled
+// step: back to the hunt a notice took the bot from when it still stands
+// there; with nothing to go back to, only a new start helps.
+void giveUpTravel() {
+    MapTravelController::FinishMapTravel();
+    const bool atTheHuntBefore = Vantrel::bossMapBefore >= 0 && GameCanvas::loadMap &&
+                                 GameCanvas::loadMap->mapID == Vantrel::bossMapBefore;
+    if (!atTheHuntBefore) {
+        Vantrel::travelStalled = true;
+        return;
+    }
+    Vantrel::bossMap = Vantrel::bossMapBefore;
+    Vantrel::bossMapBefore = -1;
+}
 }  // namespace
 
 void Vantrel::GoBack() {
     resupply();
     if (revive(BotClock::nowMs())) return;
     if (!onBossMap()) {
-        MapTravelController::travelTarget = bossMap;
-        MapTravelController::travelActive = true;
+        if (MapTravelController::Stalled()) return giveUpTravel();
+        MapTravelController::TravelTo(bossMap);
         return;
     }
+    // Arrived: the hunt is here now.
+    bossMapBefore = -1;
     hopZone();
 }
 

@@ -10,7 +10,6 @@
 #include "world/Player.h"
 
 namespace {
-constexpr int32_t kStallLimitSeconds = 20;
 constexpr int32_t kDeadTickLimit = 10;
 constexpr int32_t kZoneMismatchLimit = 20;
 constexpr auto kAntiIdlePeriod = std::chrono::seconds(5);
@@ -40,7 +39,7 @@ bool Vantrel::watchdogTick() {
         ++stallSeconds;
     }
     countZoneMismatch();
-    return stallSeconds > kStallLimitSeconds || deadTicks >= kDeadTickLimit ||
+    return stallSeconds > kStallLimitSeconds || travelStalled || deadTicks >= kDeadTickLimit ||
            zoneMismatchTicks >= kZoneMismatchLimit;
 }
 

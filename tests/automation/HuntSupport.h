@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "AutomationSupport.h"
+#include "automation/MapTravelController.h"
 #include "automation/Vantrel.h"
 #include "hud/Hotkey.h"
 #include "messages/MessageTestSupport.h"
@@ -115,6 +116,9 @@ protected:
         Vantrel::lastReviveTime = Vantrel::lastBossFireTime = Vantrel::lastBossSkillTime = Vantrel::kNever;
         Vantrel::antiIdlePending = false;
         Vantrel::bossSkillPending = false;
+        Vantrel::bossMapBefore = -1;
+        Vantrel::travelStalled = false;
+        MapTravelController::travelActive = false;
         player = ownPlayer();
     }
     // The bot step at a time of the fake clock.

@@ -110,6 +110,29 @@ def scenario_file(name):
         return json.load(f)
 
 
+# The boss map of the accounts' tier (3x).
+BOT_BOSS_MAP = 33
+
+
+def on_the_bots_boss_map(scenario):
+    """The scenario with its world on the bot's boss map. A bot off its boss
+    map travels there, and a travel that goes nowhere for 20 seconds (as
+    with the empty travel files of world_folder) ends the process; a test
+    that plays longer in the world stands on the boss map instead, where
+    the bot only hunts what it sees. Rewrites the map id of every map
+    change (0) the scenario sends and of the confirmations it waits for."""
+    def moved(payload):
+        return "%04x" % BOT_BOSS_MAP + payload[4:]
+
+    for step in scenario["steps"]:
+        if step["when"] == 0 and step.get("when_payload"):
+            step["when_payload"] = moved(step["when_payload"])
+        for message in step.get("send", []):
+            if message["command"] == 0:
+                message["payload"] = moved(message["payload"])
+    return scenario
+
+
 def world_folder(port, size, account_id=7):
     """A data folder for one account whose server 0 is the scripted server
     on that port, with the canvas size "w|h" and the pictures in place."""

@@ -14,7 +14,13 @@ is read every 100 ms: always whole, renewed every second.
 A second run: at the boss, a next-boss notice and a boss notice name maps
 that no travel file leads to; the bot stays and keeps firing.
 
-A third run: accounts 5 and 6 of party group 3 in one data folder; the
+A third run: at the boss, a boss notice names map 40, which the travel
+files put beyond the boss map (0 1 33 40) but which no teleport lists and
+no exit of map 33 leads to. The bot stops firing and sets out, sends
+nothing for 20 seconds, gives the travel up and fires at its boss again;
+it never asks for a teleport.
+
+A fourth run: accounts 5 and 6 of party group 3 in one data folder; the
 leader (5) writes the party file and makes the party, the member (6) asks
 to join with the leader's character id.
 
@@ -53,6 +59,10 @@ ONE_OFF_COMMANDS = {0, -20, -11, 4, 6, 34}
 # map is confirmed; the fires are watched this long after them.
 NOTICES_MS = 3000
 WATCH_AFTER_MS = 8000
+# A travel that sends nothing and reaches no other map is given up after
+# the watchdog's stall limit; the hunt is back well within this.
+STALL_LIMIT_MS = 20000
+BACK_WITHIN_MS = 30000
 
 
 def fire(skill):
@@ -218,37 +228,77 @@ def hunt(args, checks):
         server.stop()
 
 
-def notices_without_a_way(args, checks):
-    """On the boss map, a next-boss notice (its map, 34, is on no travel
-    line) and a boss notice naming map 50, which no line leads to: the bot
-    stays at its boss and keeps firing, and asks for no teleport."""
+def notices_at_the_boss(args, checks, label, notices, watch_ms, check):
+    """The boss scenario with `notices` sent after the boss map is confirmed
+    (their after_ms count from then). Once the bot has been watched for
+    watch_ms after the last notice: it still runs, check(log, confirmed ms,
+    heard ms) holds on the server's log, and it never asked for a teleport
+    after reaching its boss."""
     scenario = hw.boss_scenario()
-    notices = [later(hw.notice("Kravel đã xuất hiện hãy cùng nhau tiêu diệt", kind=2), NOTICES_MS),
-               later(hw.notice("Siêu Kravel đang xuất hiện tại %s" % hw.MAP_NAMES[hw.UNREACHABLE_MAP], kind=2),
-                     NOTICES_MS + 500)]
     scenario["steps"].append({"when": 0, "when_payload": CONFIRM_BOSS_MAP[1], "times": 1, "send": notices})
     server = GameServer(scenario)
-    folder = hunt_folder(server)
+    folder = hunt_folder(server.start(), hw.travel_files(), hw.KS_LIMIT)
     client = Client(args.client, folder, ["7|Bot"])
     try:
         confirmed = wait_for(lambda: first(frames(server), *CONFIRM_BOSS_MAP), timeout=60)
-        checks.expect(confirmed is not None, "no way: the bot reaches the boss map")
+        checks.expect(confirmed is not None, "%s: the bot reaches the boss map" % label)
         if not confirmed:
             return
-        heard = confirmed["ms"] + NOTICES_MS + 500
-        wait_for(lambda: client.process.poll() is not None or frames(server)[-1]["ms"] > heard + WATCH_AFTER_MS,
-                 timeout=60)
-        checks.expect(client.process.poll() is None, "no way: the bot is still running")
+        heard = confirmed["ms"] + max(notice["after_ms"] for notice in notices)
+        wait_for(lambda: client.process.poll() is not None or frames(server)[-1]["ms"] > heard + watch_ms,
+                 timeout=watch_ms // 1000 + 60)
+        checks.expect(client.process.poll() is None, "%s: the bot is still running" % label)
         log = frames(server)
-        fires = [f["ms"] for f in log if f["command"] == 2 and f["payload"] == fire(hw.BASIC) and f["ms"] > heard]
-        checks.expect(len(fires) >= WATCH_AFTER_MS // 1000 - 2 and fires and fires[-1] > heard + WATCH_AFTER_MS - 2000,
-                      "no way: hot key 2 goes on firing at the boss after the notices (%d fires)" % len(fires))
+        check(log, confirmed["ms"], heard)
         travel = [f for f in log if f["command"] in (-20, -11) and f["ms"] > confirmed["ms"]]
-        checks.expect(not travel, "no way: no teleport asked after the notices (got %s)" % travel[:2])
+        checks.expect(not travel, "%s: no teleport asked after the notices (got %s)" % (label, travel[:2]))
     finally:
         client.kill()
         folder.remove()
         server.stop()
+
+
+def basic_fires(log):
+    return [f["ms"] for f in log if f["command"] == 2 and f["payload"] == fire(hw.BASIC)]
+
+
+def notices_without_a_way(args, checks):
+    """On the boss map, a next-boss notice (its map, 34, is on no travel
+    line) and a boss notice naming map 50, which no line leads to: the bot
+    stays at its boss and keeps firing, and asks for no teleport."""
+    notices = [later(hw.notice("Kravel đã xuất hiện hãy cùng nhau tiêu diệt", kind=2), NOTICES_MS),
+               later(hw.notice("Siêu Kravel đang xuất hiện tại %s" % hw.MAP_NAMES[hw.UNREACHABLE_MAP], kind=2),
+                     NOTICES_MS + 500)]
+
+    def check(log, confirmed, heard):
+        fires = [ms for ms in basic_fires(log) if ms > heard]
+        checks.expect(len(fires) >= WATCH_AFTER_MS // 1000 - 2 and fires and fires[-1] > heard + WATCH_AFTER_MS - 2000,
+                      "no way: hot key 2 goes on firing at the boss after the notices (%d fires)" % len(fires))
+
+    notices_at_the_boss(args, checks, "no way", notices, WATCH_AFTER_MS, check)
+
+
+def notice_for_a_map_out_of_reach(args, checks):
+    """On the boss map 33, a boss notice naming map 40: the travel files
+    have a way there, but nothing on map 33 moves the bot on. The travel
+    sends nothing and is given up after 20 seconds; the bot fires at its
+    boss again and asks for no teleport to map 40."""
+    notices = [later(hw.notice("Siêu Kravel đang xuất hiện tại %s" % hw.MAP_NAMES[hw.UNCACHED_MAP], kind=2),
+                     NOTICES_MS)]
+
+    def check(log, confirmed, heard):
+        fires = basic_fires(log)
+        checks.expect(any(confirmed < ms <= heard for ms in fires), "out of reach: the bot fires before the notice")
+        # A fire already on its way when the notice lands may still arrive.
+        travelling = [ms for ms in fires if heard + 1000 < ms < heard + STALL_LIMIT_MS]
+        checks.expect(not travelling, "out of reach: the bot leaves its boss to follow the notice (fires at %s)"
+                      % [ms - heard for ms in travelling])
+        back = [ms for ms in fires if heard + STALL_LIMIT_MS <= ms <= heard + BACK_WITHIN_MS]
+        checks.expect(len(back) >= 3, "out of reach: within %d s of the notice hot key 2 fires at the boss again "
+                      "(%d fires, first %s ms after the notice)"
+                      % (BACK_WITHIN_MS // 1000, len(back), back[0] - heard if back else None))
+
+    notices_at_the_boss(args, checks, "out of reach", notices, BACK_WITHIN_MS, check)
 
 
 def party(args, checks):
@@ -303,6 +353,7 @@ def main():
     try:
         hunt(args, checks)
         notices_without_a_way(args, checks)
+        notice_for_a_map_out_of_reach(args, checks)
         party(args, checks)
     finally:
         checks.finish()

@@ -28,8 +28,8 @@ import os
 import sys
 import time
 
-from harness import (frames_of, keep_screenshot, play_in_world, press_key, rgb, scenario_file, shade, share, tap,
-                     wait_for, xdotool)
+from harness import (frames_of, keep_screenshot, on_the_bots_boss_map, play_in_world, press_key, rgb, scenario_file,
+                     shade, share, tap, wait_for, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -153,7 +153,9 @@ def play(args, checks, server, client, folder):
 
 
 def main():
-    play_in_world("wheels and dice", GameServer(scenario_file("wheels_dice")), "300|250", play)
+    # Longer in the world than a bot off its boss map, without a way there,
+    # may stay.
+    play_in_world("wheels and dice", GameServer(on_the_bots_boss_map(scenario_file("wheels_dice"))), "300|250", play)
 
 
 main()
