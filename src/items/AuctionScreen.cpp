@@ -280,7 +280,8 @@ void AuctionScreen::paint(mGraphics& g) {
 
 void AuctionScreen::paintPrice(mGraphics& g, int32_t price, int32_t px, int32_t py) {
     if (AvMainImages::money) AvMainImages::money->drawFrame(kPriceFrame, float(px + 2), float(py + 2), 0, 0, g);
-    AvMain::Font3dColor(g, AvMain::getDotNumber(price), px + 15, py + 3, 0, kPriceColour);
+    // The auction's prices are plain numbers, without dot groups.
+    AvMain::Font3dColor(g, std::to_string(price), px + 15, py + 3, 0, kPriceColour);
 }
 
 void AuctionScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& lot, int32_t rowX, int32_t rowY,

@@ -1,10 +1,13 @@
 #include "items/ItemHair.h"
 
 #include "items/ItemCommands.h"
+#include "world/MainObject.h"
 
 namespace {
 constexpr int8_t kFrontHairPart = 5;
 constexpr int8_t kBackHairPart = 0;
+// The preview mode of paintOnePart that faces the part right.
+constexpr int32_t kFacingRight = 2;
 }  // namespace
 
 ItemHair::ItemHair(int8_t kind, int8_t id, const std::string& name, int16_t partId) {
@@ -16,9 +19,11 @@ ItemHair::ItemHair(int8_t kind, int8_t id, const std::string& name, int16_t part
     templateLoaded = kind == kHair ? kFrontHairPart : kBackHairPart;
 }
 
-// Seam: the part (iconId, 0 when -1, of part kind templateLoaded) is drawn
-// facing right by the character drawing's paintOnePart once it exists.
-void ItemHair::paint(mGraphics& /*g*/, int32_t /*x*/, int32_t /*y*/, int32_t /*size*/) {}
+// The look itself in the cell: its part (0 for none) in its column of the
+// standing frame, facing right.
+void ItemHair::paint(mGraphics& g, int32_t x, int32_t y, int32_t /*size*/) {
+    MainObject::paintOnePart(g, iconId == -1 ? int16_t{0} : iconId, templateLoaded, x, y, kFacingRight);
+}
 
 ItemHair::Commands ItemHair::getActionShop(int32_t shopKind) {
     if (priceXu != 0 || priceRuby != 0) return ItemCommands::shopSelect(shopKind);

@@ -240,7 +240,8 @@ void MsgUpdateHeart::paintHeart(mGraphics& g, int32_t frame) {
     if (heartSprite && heartSprite->frameCount > 0)
         heartSprite->drawFrame(frame % heartSprite->frameCount, float(hx), float(hy), 0, centred, g);
     if (const auto& cover = sealPicture(kCoverPicture)) g.drawImage(cover, hx, hy, centred);
-    paintEff(g, 0);
+    // Only the effects in front: the heart has no back layer.
+    effectList.paintLayer(g, false);
 }
 
 void MsgUpdateHeart::paintLines(mGraphics& g) {

@@ -82,8 +82,8 @@ void ScreenJoinItem::setInfoJoin(const std::string& text, Items items) {
     slotPositions[0] = {half + dialogWidth / 4 - cellSize / 2, top + (n - 1) * kRowPitch / 2};
     for (int32_t i = 1; i < n; ++i)
         slotPositions[size_t(i)] = {half - dialogWidth / 4 - cellSize / 2, top + kRowPitch * (i - 1) + 20};
-    selectedButton = 0;
     placeButtons();
+    focusButton(0);
     joinState = kWaiting;
     stepFrame = 0;
     stepEndFrame = 0;
@@ -208,7 +208,7 @@ void ScreenJoinItem::showResult() {
     commandButtons.removeAllElements();
     commandButtons.addElement(againCommand);
     commandButtons.addElement(closeCommand);
-    selectedButton = 0;
+    focusButton(0);
     const int32_t b = iCommand::buttonWidth;
     const int32_t r = iCommand::buttonHeight;
     const int32_t rowY = dialogY + dialogHeight - r - 10;
@@ -216,16 +216,32 @@ void ScreenJoinItem::showResult() {
     closeCommand->setPos(dialogX + dialogWidth / 2 + b / 2 + 10, rowY, nullptr, closeCommand->caption);
 }
 
+void ScreenJoinItem::focusButton(int32_t index) {
+    selectedButton = index;
+    // A button without a caption takes no focus: it goes back to the first.
+    const auto chosen = commandButtons.elementAt(index);
+    if (!chosen || chosen->caption.empty()) selectedButton = 0;
+    for (int32_t i = 0; i < commandButtons.size(); ++i)
+        if (const auto button = commandButtons.elementAt(i)) button->pressedLook = i == selectedButton;
+}
+
+// Left and right move the focus along the buttons, without wrapping; the
+// fire key presses the focused one.
 void ScreenJoinItem::updatekey() {
     if (joinState == kCombining) return;
-    constexpr int32_t kLeft = 0, kRight = 2;
+    constexpr int32_t kLeft = 0, kRight = 2, kFire = 5;
     const int32_t count = commandButtons.size();
-    if (count > 0 && GameCanvas::keyMove(kLeft)) {
-        GameCanvas::ClearkeyMove(kLeft);
-        selectedButton = std::max(0, selectedButton - 1);
-    } else if (count > 0 && GameCanvas::keyMove(kRight)) {
-        GameCanvas::ClearkeyMove(kRight);
-        selectedButton = std::min(count - 1, selectedButton + 1);
+    if (count > 0 && GameCanvas::takeKeyMove(kLeft)) {
+        focusButton(std::max(0, selectedButton - 1));
+    } else if (count > 0 && GameCanvas::takeKeyMove(kRight)) {
+        focusButton(std::min(count - 1, selectedButton + 1));
+    }
+    if (count > 0 && GameCanvas::holdKeys[kFire]) {
+        GameCanvas::clearKeyHold(kFire);
+        GameCanvas::clearKeyPressed(kFire);
+        // Pressing may replace the buttons or leave the screen.
+        if (const auto chosen = commandButtons.elementAt(selectedButton)) chosen->perform();
+        return;
     }
     updatekeyPC();
 }
@@ -243,6 +259,8 @@ void ScreenJoinItem::paint(mGraphics& g) {
     GameCanvas::resetTrans(g);
     AvMain::paintPaper(g, dialogX, dialogY, dialogWidth, dialogHeight, 0, paperStyleNormal);
     Interface_Game::paintNumMess(g, 8 - Interface_Game::messageIconX, 3 - Interface_Game::messageIconY);
+    // The dialog's column: nothing of it spills beside the panel.
+    g.setClip(GameCanvas::canvasHalfWidth - dialogWidth / 2, 0, dialogWidth, GameCanvas::canvasHeight);
     g.setColor(kBand);
     g.fillRect(dialogX + 10, dialogY + 12, dialogWidth - 20, 16);
     AvMain::FontBorderColor(g, T::combineMaterialsTitle, dialogX + dialogWidth / 2, dialogY + 15, 2, 6, 5);

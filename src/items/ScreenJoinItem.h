@@ -92,6 +92,8 @@ public:
 
 private:
     void placeButtons();
+    // The focus on that button, drawn pressed; the others drawn plain.
+    void focusButton(int32_t index);
     void updateStep();
     void flyIngredients();
     void showResult();

@@ -162,6 +162,7 @@ void ScreenUpgradeSkillMystic::paint(mGraphics& g) {
     paintBackGr(g);
     paintSkill(g);
     Interface_Game::paintNumMess(g, 8 - Interface_Game::messageIconX, 3 - Interface_Game::messageIconY);
+    paintEff(g, -1);
     paintPosItem(g);
     paintTiLe(g);
     if (GameCanvas::getShowCmd()) paintButtons(g);
@@ -196,9 +197,15 @@ void ScreenUpgradeSkillMystic::paintRow(mGraphics& g, const Skill_Info& skill, i
     g.fillRect(6, top + 33, gridWidth - 1, 2);
     g.fillRect(kListInset + gridWidth, top + 34, 1, 2);
     const int32_t nameX = kListInset + kRowHeight + 5;
-    if (mFont* font = AvMain::setTextColor(0)) {
-        const int32_t shift = selected ? skillNameScroll.offset : 0;
-        font->setTypePaint(g, skill.name, nameX - shift, top + 3, 0, 0);
+    mFont* nameFont = AvMain::setTextColor(0);
+    if (nameFont && selected) {
+        // The selected name runs inside its box, within the list.
+        g.clipInside(nameX, top, skillNameScroll.boxWidth, kRowHeight);
+        nameFont->setTypePaint(g, skill.name, nameX - skillNameScroll.offset, top + 3, 0, 0);
+        GameCanvas::resetTrans(g);
+        setClip(g);
+    } else if (nameFont) {
+        nameFont->setTypePaint(g, skill.name, nameX, top + 3, 0, 0);
     }
     if (mFont* font = AvMain::setTextColor(kLevelColour)) {
         const std::string level = T::mysticLevelLabel + std::to_string(skill.mysticLevel) + " + " +

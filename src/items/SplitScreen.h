@@ -117,6 +117,7 @@ public:
     void setStart(int8_t mode, int8_t subMode) override;
     void commandPointer(int32_t id, int32_t subId) override;
     void paintTiLe(mGraphics& g) override;
+    void paintBackGr(mGraphics& g) override;
     void paintRectPlus(mGraphics& g) override;
     void paintIconUpgrade(mGraphics& g, int32_t x, int32_t y, const MainItem& item) override;
     Commands getMenuActionItem() override;
@@ -134,6 +135,7 @@ public:
 
 private:
     void layoutSlots();
+    void paintJourney(mGraphics& g);
     void put(int32_t subId);
     void toggleExtra(bool accepted);
     void askAmountChoice();

@@ -1,14 +1,17 @@
 // The split screen's result sequences, counted in frames, and what it paints
-// over the base: the rate lines, the extra cell and the mark on the bag item
-// in slot 0. Every sequence ends back at idle, failures included, so that an
-// answer never leaves the screen deaf to input.
+// over the base: the rate lines, the extra cell, the mark on the bag item in
+// slot 0 and the journey's picture, name and stone text. Every sequence ends
+// back at idle, failures included, so that an answer never leaves the
+// screen deaf to input.
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "items/MainItem.h"
 #include "items/SplitScreen.h"
 #include "messages/ObjectData.h"
+#include "platform/MainImage.h"
 #include "ui/LoadImageStatic.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
@@ -31,6 +34,11 @@ constexpr int32_t kCraftEndFrame = 30;
 constexpr int32_t kSplitStepEvery = 5;
 constexpr int32_t kLineHeight = 15;
 constexpr int32_t kRateColour = 7;
+// The journey's name: bright while stones are left to set, plain after.
+constexpr int32_t kJourneyColour = 7;
+constexpr int32_t kJourneyDoneColour = 0;
+constexpr int32_t kDescriptionWidth = 120;
+constexpr int32_t kDescriptionGap = 5;
 // Stone ids: the first of each run of six levels.
 constexpr int16_t kFirstStone = 44;
 constexpr int16_t kLastOldStone = 220;
@@ -228,6 +236,34 @@ void SplitScreen::paintTiLe(mGraphics& g) {
     if (!arrowImage) return;
     g.drawRegion(arrowImage, 20, 0, 33, 14, 0, float(x + gridWidth + (width - gridWidth) / 2 - 2),
                  float(slotPositions[0][1] + cellSize), mGraphics::HCENTER | mGraphics::BOTTOM);
+}
+
+void SplitScreen::paintBackGr(mGraphics& g) {
+    ScreenUpgrade::paintBackGr(g);
+    if (mode == kJourneyInlay && !slotPositions.empty()) paintJourney(g);
+}
+
+// The journey's picture above slot 0, its name at the grid's top, and the
+// stone in slot 0 described below it in at most two lines.
+void SplitScreen::paintJourney(mGraphics& g) {
+    const auto [sx, sy] = slotPositions[0];
+    const int32_t cx = sx + cellSize / 2;
+    if (journeyImageId >= 0) {
+        const auto picture = ObjectData::getImageOther(journeyImageId, 0);
+        if (picture && picture->image)
+            g.drawImage(picture->image, cx, sy - cellSize / 6, mGraphics::HCENTER | mGraphics::BOTTOM);
+    }
+    const int32_t nameColour = journeyStones.size() > 0 ? kJourneyColour : kJourneyDoneColour;
+    if (mFont* font = AvMain::setTextColorName(nameColour)) font->setTypePaint(g, journeyText, cx, gridY, 2, 0);
+    const std::shared_ptr<MainItem> stone = slotItem(0);
+    mFont* font = AvMain::setTextColorName(0);
+    if (!stone || !font) return;
+    const std::vector<std::string> lines = font->splitFontArray(stone->infoText, kDescriptionWidth);
+    const int32_t y0 = sy + cellSize * 5 / 4;
+    if (lines.empty()) return;
+    if (lines.size() == 1) return font->setTypePaint(g, lines[0], cx, y0, 2, 0);
+    font->setTypePaint(g, lines[0], cx, y0 - kDescriptionGap, 2, 0);
+    font->setTypePaint(g, lines[1], cx, y0 + kDescriptionGap, 2, 0);
 }
 
 std::optional<std::array<int32_t, 2>> SplitScreen::extraCell() const {

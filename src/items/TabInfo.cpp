@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "effects/MainBuff.h"
 #include "items/MainItem.h"
 #include "items/TabKeys.h"
 #include "messages/GlobalService.h"
+#include "messages/MainClan.h"
 #include "messages/ObjectData.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
@@ -14,6 +16,7 @@
 #include "ui/LoadImageStatic.h"
 #include "ui/MainScreen.h"
 #include "ui/iCommand.h"
+#include "world/GameScreen.h"
 #include "world/Player.h"
 
 namespace {
@@ -67,6 +70,23 @@ std::string TabInfo::attributeName(int32_t row) {
     return group ? group->name : "";
 }
 
+std::vector<MainInfoItem> TabInfo::buffBonuses() {
+    std::vector<MainInfoItem> lines;
+    if (!GameScreen::player) return lines;
+    for (const auto& buff : GameScreen::player->buffs.list) {
+        if (buff && !buff->isRemove) lines.insert(lines.end(), buff->attributes.begin(), buff->attributes.end());
+    }
+    return lines;
+}
+
+int32_t TabInfo::rowBonus(int32_t row) {
+    const Main_Attribute* group = rowOf(row);
+    if (!group) return 0;
+    const auto& groupBonuses = MainClan::attributeBonuses;
+    const int32_t fromGroup = size_t(row) < groupBonuses.size() ? groupBonuses[size_t(row)] : 0;
+    return group->bonusPoints + fromGroup;
+}
+
 int32_t TabInfo::bonusOf(int8_t optionId) {
     if (setBonuses.empty()) return 0;
     int64_t sum = 0;
@@ -76,7 +96,7 @@ int32_t TabInfo::bonusOf(int8_t optionId) {
         return found == lines.end() ? 0 : found->value;
     };
     for (const auto& set : setBonuses) sum += firstOf(set);
-    sum += firstOf(buffBonuses);
+    sum += firstOf(buffBonuses());
     return int32_t(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
@@ -286,9 +306,10 @@ void TabInfo::paintTiemNang(mGraphics& g) {
         const int32_t y = margin + 3 * lh / 2 + int32_t(row) * rowHeight;
         const std::string head = group.name + ": " + std::to_string(group.basePoints);
         Font3dSmall(g, head, w + margin, y, 0, 0);
-        if (group.bonusPoints > 0 && mFont::smallWhite)
-            Font3dSmall(g, "+" + std::to_string(group.bonusPoints),
-                        w + margin + mFont::smallWhite->getWidthExactOf(head + " "), y, 0, 4);
+        const int32_t bonus = rowBonus(int32_t(row));
+        if (bonus > 0 && mFont::smallWhite)
+            Font3dSmall(g, "+" + std::to_string(bonus), w + margin + mFont::smallWhite->getWidthExactOf(head + " "), y,
+                        0, 4);
         for (size_t j = 0; j < group.effects.size(); ++j) {
             Font3dSmall(g, MainItem::getInfoEveryWhere(&group.effects[j]), w + 2 * margin,
                         y + (lh - 2) * (int32_t(j) + 1), 0, 0);

@@ -30,10 +30,11 @@ public:
     // The attribute groups of the last character sheet.
     static inline std::vector<Main_Attribute> attributeGroups;
     static inline bool attributesLoaded = false;
-    // What item sets and buffs add to the stats (one list of lines per set).
-    // Seam: filled once the character messages carry them.
+    // What item sets add to the stats, one list of lines per set record.
+    // No server message carries set records, so nothing fills the list and
+    // the information page shows no stat bonus: it shows one only while the
+    // player has a set record.
     static inline std::vector<std::vector<MainInfoItem>> setBonuses;
-    static inline std::vector<MainInfoItem> buffBonuses;
 
     // 0 the information page, 1 the potential page.
     int32_t page = 0;
@@ -62,8 +63,14 @@ public:
     // The attribute's name in the add-point question: the text table's
     // name of the row, or the server's for a row beyond it.
     static std::string attributeName(int32_t row);
+    // The attribute lines of the own player's running buffs, as the buff
+    // message gave them, in the order the buffs arrived.
+    static std::vector<MainInfoItem> buffBonuses();
     // The bonus of the stat with that id from item sets and buffs.
     static int32_t bonusOf(int8_t optionId);
+    // The "+N" of a potential row: the character sheet's own bonus, plus,
+    // for the first five rows, what the crew or master-disciple group adds.
+    static int32_t rowBonus(int32_t row);
     // The potential page row under a screen y, or -1.
     int32_t rowAt(int32_t pointerY) const;
 

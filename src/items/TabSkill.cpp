@@ -31,6 +31,10 @@ constexpr int32_t kQuestFrame = 3;
 
 int32_t skillCount() { return Player::vecSkill.size(); }
 
+bool showsLevel(const Skill_Info& skill) {
+    return skill.skillType == Skill_Info::kAttack || skill.skillType == Skill_Info::kSeaAttack;
+}
+
 std::shared_ptr<Skill_Info> skillAt(int32_t index) {
     if (index < 0 || index >= skillCount()) return nullptr;
     return Player::vecSkill.elementAt(index);
@@ -276,7 +280,14 @@ void TabSkill::paintSkill(mGraphics& g, const Skill_Info& skill, int32_t index) 
     const int32_t ty = y + margin / 2 + 1;
     std::string name = skill.level < 0 ? T::newSkillCaption : skill.name;
     if (skill.level >= kTopLevel) name += " " + T::maxCaption;
-    Font3dWhite(g, name, tx, ty, 0);
+    if (&skill == selectedSkill.get() && nameMarquee.scrolling) {
+        // The picked skill's long name runs inside its box.
+        g.clipInside(tx, y, nameMarquee.boxWidth, rowHeight);
+        Font3dWhite(g, nameMarquee.text, tx - nameMarquee.offset, ty, 0);
+        setClip(g);
+    } else {
+        Font3dWhite(g, name, tx, ty, 0);
+    }
     paintSecondLine(g, skill, tx, ty + GameCanvas::textLineHeight);
 }
 
@@ -301,9 +312,10 @@ void TabSkill::paint(mGraphics& g) {
     GameCanvas::resetTrans(g);
     if (!focus) return;
     if (skillScroll.maxOffset > 0) scrollBar.paint(g);
+    // "Name Lv.N" only for the attack skills of land and sea.
     if (infoShown && selectedSkill)
         MainTab::paintInfoEveryWhere(g, selectedSkill.get(), nullptr, infoX, infoY, defaultInfoWidth, defaultInfoHeight,
-                                     true, GameScreen::player.get(), 0);
+                                     showsLevel(*selectedSkill), GameScreen::player.get(), 0);
     if (GameCanvas::getShowCmd()) {
         for (const auto& command : commandRow.list)
             if (command) command->paint(g, command->x, command->y);

@@ -11,6 +11,7 @@
 #include "messages/GlobalService.h"
 #include "platform/ParseInt.h"
 #include "platform/T.h"
+#include "platform/Utf8Text.h"
 #include "platform/mFont.h"
 #include "ui/GameCanvas.h"
 #include "ui/InputDialog.h"
@@ -76,8 +77,8 @@ TradeScreen::TradeScreen() : ScreenUpgrade(kTrade, 1, DeferStart{}) {
 }
 
 std::string TradeScreen::shortName(const std::string& name) {
-    if (name.size() <= kMaxNameLength) return name;
-    return name.substr(0, kShortNameLength) + "...";
+    if (Utf8Text::length(name) <= kMaxNameLength) return name;
+    return Utf8Text::prefix(name, kShortNameLength) + "...";
 }
 
 int32_t TradeScreen::amountFromText(const std::string& text) {
@@ -410,9 +411,11 @@ void TradeScreen::finishInput() {
 
 void TradeScreen::confirmInput(int32_t subId) {
     const int32_t amount = amountFromText(dialogText(inputDialog));
-    if (subId == kMoneyInput) {
+    // A dialog still open after the lock, the confirmation or the end of the
+    // trade only closes.
+    if (offerOpen() && subId == kMoneyInput) {
         service().Trade(kPutRequest, 0, kMoneyKind, amount, "");
-    } else if (focusItem) {
+    } else if (offerOpen() && focusItem) {
         service().Trade(kPutRequest, focusItem->itemId, focusItem->typeObject, amount, "");
     }
     finishInput();
@@ -432,6 +435,13 @@ void TradeScreen::openMenu() {
     talkCommand->caption = T::conversationCaption;
     auto rows = std::make_shared<Menu::Commands>();
     rows->addElement(talkCommand);
-    addStateCommands(*rows);
+    // The menu offers Enter money before Lock; the buttons on the screen
+    // stand the other way round.
+    if (own().state == kOpen) {
+        rows->addElement(moneyCommand);
+        rows->addElement(lockCommand);
+    } else {
+        addStateCommands(*rows);
+    }
     GameCanvas::menu->startAt(rows, kMenuLayout, T::functionsCaption);
 }

@@ -80,6 +80,8 @@ public:
     // Own name, own money, partner name, partner money.
     std::array<std::array<int32_t, 2>, 4> labelPos{};
     std::shared_ptr<InputDialog> inputDialog;
+    // The server ended the trade (-49 action 5).
+    bool ended = false;
 
     std::shared_ptr<iCommand> lockCommand;
     std::shared_ptr<iCommand> moneyCommand;
@@ -109,6 +111,10 @@ public:
     void setTrade();
 
     bool setCurrentInTrade(const MainItem& item) const;
+    // Items and money may still be put: the own offer is open and the trade
+    // has not ended. A quantity or money dialog left open sends nothing
+    // otherwise.
+    bool offerOpen() const { return !ended && sides[0].state == kOpen; }
     void addChat(const std::string& text, int32_t side);
     void updateChatPopup(int32_t side);
     void setSmallCmd();

@@ -33,7 +33,10 @@ public:
     static inline int8_t myPosition = kNoRole;
     // Whether the crew command is waiting for the crew information.
     static inline int8_t dataLoaded = kNotLoaded;
-    // The bonuses of the player's first five attributes, shown beside them.
+    // What the crew or the master-disciple group adds to the player's first
+    // five attributes (-52 and -108 action 15); the character info tab
+    // shows it in the rows' "+N" with the character sheet's own bonus.
+    // Leaving either group, or a new login, clears it.
     static inline std::array<int16_t, kAttributeCount> attributeBonuses{};
 
     std::string name;
@@ -77,5 +80,6 @@ public:
     static void resetOwnState() {
         myPosition = kNoRole;
         dataLoaded = kNotLoaded;
+        attributeBonuses = {};
     }
 };

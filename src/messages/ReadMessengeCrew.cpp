@@ -277,6 +277,7 @@ void playerLeft(myReader& r) {
     if (const auto object = worldPlayer(playerId)) object->clan.reset();
     if (!isOwn(playerId)) return;
     Player::myClan.reset();
+    MainClan::attributeBonuses = {};
     Clan_Screen::dropWhenShown();
 }
 
@@ -432,7 +433,9 @@ void discipleRequest(myReader& r) {
 void groupLeft(myReader& r) {
     const int16_t playerId = r.readShort();
     if (const auto object = worldPlayer(playerId)) object->sudo.reset();
-    if (isOwn(playerId)) Sudo_Screen::dropWhenShown();
+    if (!isOwn(playerId)) return;
+    MainClan::attributeBonuses = {};
+    Sudo_Screen::dropWhenShown();
 }
 
 void playerGroup(myReader& r) {

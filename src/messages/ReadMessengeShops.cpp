@@ -58,6 +58,9 @@ constexpr int32_t kEntryBytes = 3;
 struct ShopEntry {
     std::optional<ItemRecord> record;
     int16_t id = 0;
+    // The message's item kind says how the entry was laid out; a plain
+    // entry (11) carries a kind of its own, which may name any kind.
+    int8_t layout = 0;
     int8_t kind = 0;
     std::string name;
     std::string description;
@@ -78,6 +81,7 @@ struct ShopMessage {
 
 ShopEntry readEntry(myReader& r, int8_t itemKind) {
     ShopEntry e;
+    e.layout = itemKind;
     e.kind = itemKind;
     switch (itemKind) {
         case MainItem::kEquipment:
@@ -217,7 +221,7 @@ void applyLooks(MainItem& item, const ShopEntry& e, int8_t shopKind) {
 }
 
 std::shared_ptr<MainItem> makeEntry(const ShopEntry& e, int8_t shopKind) {
-    if (e.kind == MainItem::kBadge) {
+    if (e.layout == MainItem::kBadge) {
         auto item = std::make_shared<Potion>(e.id, e.icon, e.name, e.description, e.priceRuby);
         standardPrice(*item);
         return item;

@@ -120,6 +120,7 @@ void applyTrade(const TradeMessage& m) {
         case kLock: applyState(screen, m.side, TradeScreen::kLocked); return;
         case kConfirm: applyState(screen, m.side, TradeScreen::kConfirmed); return;
         case kEnd:
+            screen.ended = true;
             if (GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
             GameCanvas::Start_Normal_Only_CmdClose_DiaLog(m.text);
             return;

@@ -67,6 +67,22 @@ void mGraphics::setClip(int32_t x, int32_t y, int32_t w, int32_t h) {
     isClip = true;
 }
 
+void mGraphics::clipInside(int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (!isClip) return setClip(x, y, w, h);
+    const ClipBox old = effectiveClip();
+    const int32_t oldX = static_cast<int32_t>(old.x), oldY = static_cast<int32_t>(old.y);
+    const int32_t left = std::max(oldX, x * zoomLevel + translateX);
+    const int32_t top = std::max(oldY, y * zoomLevel + translateY);
+    const int32_t right = std::min(oldX + static_cast<int32_t>(old.w), (x + w) * zoomLevel + translateX);
+    const int32_t bottom = std::min(oldY + static_cast<int32_t>(old.h), (y + h) * zoomLevel + translateY);
+    clipX = left - translateX;
+    clipY = top - translateY;
+    clipW = std::max(0, right - left);
+    clipH = std::max(0, bottom - top);
+    clipTranslateX = translateX;
+    clipTranslateY = translateY;
+}
+
 void mGraphics::setColor(int32_t rgb) { setColor(rgb, 1.0f); }
 
 void mGraphics::setColor(int32_t rgb, float alpha) {

@@ -55,6 +55,9 @@ public:
     void translate(int32_t dx, int32_t dy);
     int32_t getTranslateY() const { return translateY / zoomLevel; }
     void setClip(int32_t x, int32_t y, int32_t w, int32_t h);
+    // The clip cut down to the box (in the current translation): what shows
+    // is inside both; the same as setClip while nothing is clipped.
+    void clipInside(int32_t x, int32_t y, int32_t w, int32_t h);
     // Components × 1/256 (so 0xFF gives 0.99609375).
     void setColor(int32_t rgb);
     void setColor(int32_t rgb, float alpha);

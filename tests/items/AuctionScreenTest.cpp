@@ -4,15 +4,19 @@
 // the item popup.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
 #include "CharacterWindowSupport.h"
 #include "ItemsTestSupport.h"
 #include "items/AuctionScreen.h"
 #include "items/ItemInfo.h"
 #include "items/ItemQuaNT.h"
+#include "platform/mFont.h"
+#include "platform/mGraphics.h"
 #include "social/InfoMemList.h"
 #include "ui/iCommand.h"
 
@@ -98,6 +102,45 @@ TEST_F(Auction, ALotShowsAndTakesTheButtonsOfItsState) {
         const AuctionScreen& s = open({c.lot});
         EXPECT_EQ(captionsOf(s.shownButtons(0)), c.shown);
         EXPECT_EQ(captionsOf(s.activeButtons(0)), c.active);
+    }
+}
+
+// Bid and buy-out prices are plain numbers: the ink of 1234567 ends where
+// the plain text ends (the dotted text would run on), compared with the same
+// row priced 1, which leaves that stretch bare.
+TEST_F(Auction, PricesAreDrawnAsPlainNumbersWithoutDotGroups) {
+    mFont* font = AvMain::setTextColorName(5);
+    ASSERT_TRUE(font);
+    const int32_t plain = font->getWidthExactOf("1234567");
+    const int32_t dotted = font->getWidthExactOf("1.234.567");
+    ASSERT_GT(plain, 0);
+    ASSERT_GT(dotted, plain + 6);
+    // The lot's row painted on the screen made last.
+    const auto row = [&](int32_t bid, int32_t buyout) {
+        AuctionScreen& s = open({{1, 60, buyout, false}});
+        itemOf(s, 0).bidPrice = bid;
+        mGraphics g;
+        s.paintInfo(g, s.rows.elementAt(0), 10, 40, 0, s.width - 20);
+        return std::array<int32_t, 2>{10 + s.columnX[1] + 15, 10 + s.columnX[2] + 15};
+    };
+    // The pixels of a stretch of the text band.
+    const auto band = [](msgtest::PaintedScreen& screen, int32_t from, int32_t to) {
+        std::vector<uint32_t> out;
+        for (int32_t y = 43; y < 43 + 14; ++y)
+            for (int32_t x = from; x < to; ++x) out.push_back(screen.at(x, y));
+        return out;
+    };
+    for (const bool buyout : {false, true}) {
+        SCOPED_TRACE(buyout ? "buy-out" : "bid");
+        msgtest::PaintedScreen priced(320, 320);
+        const auto starts = row(buyout ? 100 : 1234567, buyout ? 1234567 : 0);
+        msgtest::PaintedScreen bare(320, 320);
+        row(buyout ? 100 : 1, buyout ? 1 : 0);
+        const int32_t x = starts[buyout ? 1 : 0];
+        EXPECT_NE(band(priced, x + 8, x + plain), band(bare, x + 8, x + plain)) << "the number is drawn";
+        // Past the plain text and its shadow; the dotted text reaches on.
+        EXPECT_EQ(band(priced, x + plain + 4, x + dotted), band(bare, x + plain + 4, x + dotted))
+            << "nothing past the plain number";
     }
 }
 

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
 #include "UpgradeTestSupport.h"
 #include "items/MsgUpdateHeart.h"
+#include "platform/mGraphics.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
@@ -41,6 +43,23 @@ TEST_F(Heart, BeatTablesHaveTheirLengthsAndRhythm) {
               (std::vector<int32_t>{2, 2, 2, 1, 1, 1, 1, 1, 2, 2, 2, 2}));
     EXPECT_EQ(std::vector<int32_t>(result.begin() + 88, result.begin() + 94), (std::vector<int32_t>{0, 1, 2, 0, 1, 2}));
     EXPECT_EQ(result.back(), 2);
+}
+
+// The heart paints its effects in front only: one of the back layer (-1)
+// is never drawn, in any phase.
+TEST_F(Heart, OnlyTheEffectsInFrontArePainted) {
+    msgtest::PaintedScreen screen(240, 220);
+    MsgUpdateHeart heart;
+    auto back = std::make_shared<NotedEffect>(-1);
+    auto front = std::make_shared<NotedEffect>(0);
+    heart.effectList.add(back);
+    heart.effectList.add(front);
+    mGraphics g;
+    heart.paint(g);
+    heart.updateStepUpgrade(16, "Thành công");
+    heart.paint(g);
+    EXPECT_EQ(back->paints, 0);
+    EXPECT_EQ(front->paints, 2);
 }
 
 TEST_F(Heart, DissectAsksAndWaitsAtMost80Frames) {

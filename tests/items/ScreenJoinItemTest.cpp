@@ -4,12 +4,16 @@
 // no input until the result shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
 #include "UpgradeTestSupport.h"
 #include "items/ScreenJoinItem.h"
+#include "platform/mGraphics.h"
 #include "ui/InputDialog.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -33,6 +37,20 @@ protected:
         ScreenJoinItem& s = ScreenJoinItem::gI();
         s.setInfoJoin("Ghép đá", {stone(9, 1), stone(5, 2), stone(6, 3)});
         return s;
+    }
+    // The key (0 left, 2 right as directions; 5 the fire key) held for one
+    // updatekey.
+    static void press(ScreenJoinItem& s, int32_t key) {
+        GameCanvas::holdKeys[size_t(key)] = true;
+        s.updatekey();
+        GameCanvas::holdKeys[size_t(key)] = false;
+    }
+    // The id of the one button drawn pressed (-100 for none or several).
+    static int32_t focused(const ScreenJoinItem& s) {
+        int32_t id = -100, count = 0;
+        for (const auto& c : s.commandButtons.list)
+            if (c->pressedLook) ++count, id = c->id;
+        return count == 1 ? id : -100;
     }
     static std::vector<int32_t> ids(const ScreenJoinItem::Commands& list) {
         std::vector<int32_t> out;
@@ -131,5 +149,73 @@ TEST_F(Join, IngredientsFlyWithoutInputAndThenOfferToCombineAgain) {
     EXPECT_FALSE(s.slotItems[0]->removed);
     EXPECT_TRUE(s.slotItems[1]->removed);
     EXPECT_EQ(ids(s.commandButtons), (std::vector<int32_t>{ScreenJoinItem::kAgain, ScreenJoinItem::kClose}));
+}
+// Left and right walk the buttons without wrapping, the focused one drawn
+// pressed, and the fire key presses it: "Số lượng" first while choosing,
+// "Ghép tiếp" first after the result.
+TEST_F(Join, KeysMoveTheFocusAlongTheButtonsAndFirePressesIt) {
+    constexpr int32_t kLeft = 4, kRight = 6, kFire = 5;
+    const size_t before = msgtest::sentExceptPictures().size();
+    const auto sentSince = [before] {
+        const std::vector<Sent> all = msgtest::sentExceptPictures();
+        return std::vector<Sent>(all.begin() + long(std::min(before, all.size())), all.end());
+    };
+    ScreenJoinItem& s = filled();
+    EXPECT_EQ(focused(s), ScreenJoinItem::kAmount);
+    const struct {
+        int32_t key, focus;
+    } walk[] = {{kRight, ScreenJoinItem::kCombine}, {kRight, ScreenJoinItem::kClose}, {kRight, ScreenJoinItem::kClose},
+                {kLeft, ScreenJoinItem::kCombine},  {kLeft, ScreenJoinItem::kAmount},  {kLeft, ScreenJoinItem::kAmount},
+                {kRight, ScreenJoinItem::kCombine}};
+    for (const auto& step : walk) {
+        press(s, step.key);
+        EXPECT_EQ(focused(s), step.focus) << step.key;
+    }
+    s.amount = 2;
+    press(s, kFire);
+    EXPECT_EQ(sentSince(), (std::vector<Sent>{{-50, "0101000907" "0002"}}));
+    EXPECT_FALSE(GameCanvas::holdKeys[kFire]);
+
+    GameCanvas::currentDialog.reset();
+    s.setItemJoin(stone(9, 1), true);
+    for (int i = 0; i < 100 && s.joinState == ScreenJoinItem::kCombining; ++i) s.update();
+    ASSERT_EQ(s.joinState, ScreenJoinItem::kDone);
+    EXPECT_EQ(focused(s), ScreenJoinItem::kAgain);
+    press(s, kRight);
+    press(s, kRight);
+    EXPECT_EQ(focused(s), ScreenJoinItem::kClose);
+    press(s, kLeft);
+    press(s, kFire);
+    EXPECT_EQ(sentSince(), (std::vector<Sent>{{-50, "0101000907" "0002"}, {-50, "01040000000000"}}));
+}
+
+// A button without a caption takes no focus: moving onto it sends the focus
+// back to the first button.
+TEST_F(Join, AButtonWithoutACaptionSendsTheFocusBackToTheFirst) {
+    ScreenJoinItem& s = filled();
+    s.combineCommand->caption.clear();
+    press(s, 6);
+    EXPECT_EQ(s.selectedButton, 0);
+    EXPECT_EQ(focused(s), ScreenJoinItem::kAmount);
+    s.combineCommand->caption = "Ghép";
+}
+
+// What the dialog paints is clipped to its column: the slots see the clip
+// of the dialog's width over the whole screen height.
+TEST_F(Join, TheDialogPaintsInsideItsColumn) {
+    struct ClipNoting : MainItem {
+        ClipNoting() : MainItem(kMaterialKind, 5, 3, 2, 0, 0) {}
+        void paintAllItem(mGraphics& g, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool) override {
+            clip = {g.isClip ? 1 : 0, g.clipX + g.clipTranslateX, g.clipY + g.clipTranslateY, g.clipW, g.clipH};
+        }
+        std::array<int32_t, 5> clip{};
+    };
+    auto noting = std::make_shared<ClipNoting>();
+    ScreenJoinItem& s = ScreenJoinItem::gI();
+    s.setInfoJoin("Ghép đá", {stone(9, 1), noting});
+    msgtest::PaintedScreen picture(240, 220);
+    mGraphics g;
+    s.paint(g);
+    EXPECT_EQ(noting->clip, (std::array<int32_t, 5>{1, 120 - s.dialogWidth / 2, 0, s.dialogWidth, 220}));
 }
 }  // namespace

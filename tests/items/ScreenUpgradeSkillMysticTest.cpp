@@ -2,11 +2,16 @@
 // scrolls, the two requests, and the result that asks for the skill again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
 #include "UpgradeTestSupport.h"
 #include "items/ScreenUpgradeSkillMystic.h"
+#include "platform/mFont.h"
+#include "platform/mGraphics.h"
 #include "world/Skill_Info.h"
 
 using msgtest::Sent;
@@ -14,8 +19,8 @@ using msgtest::sent;
 using namespace upgradetest;
 
 namespace {
-std::shared_ptr<Skill_Info> skill(int16_t id, int8_t type, int16_t level) {
-    return std::make_shared<Skill_Info>(id, id, 1, type, 0, "Chém", 0, 100, level);
+std::shared_ptr<Skill_Info> skill(int16_t id, int8_t type, int16_t level, const std::string& name = "Chém") {
+    return std::make_shared<Skill_Info>(id, id, 1, type, 0, name, 0, 100, level);
 }
 
 class Mystic : public ::testing::Test {
@@ -84,5 +89,52 @@ TEST_F(Mystic, AResultShowsTheNewLevelAndAsksForTheSkillAgain) {
     EXPECT_EQ(screen.skillList.list[0]->mysticLevel, 3);
     EXPECT_EQ(screen.skillList.list[0]->mysticBonus, 12);
     EXPECT_FALSE(ScreenUpgrade::slotItem(0));
+}
+// The effects of the back layer go under the slots (after the message
+// icon), and the last pass paints every effect again over everything: slot
+// 0's frame is not drawn yet at the first paint of a back effect and is at
+// the second; an effect in front is painted once.
+TEST_F(Mystic, BackEffectsGoUnderTheSlotsAndTheLastPassPaintsEveryEffect) {
+    attackSkills(1);
+    msgtest::PaintedScreen picture(240, 220);
+    ScreenUpgradeSkillMystic screen;
+    screen.begin();
+    const auto [sx, sy] = screen.slotPositions[0];
+    std::vector<uint32_t> slotEdge;
+    auto back = std::make_shared<NotedEffect>(-1, [&] { slotEdge.push_back(picture.at(sx, sy + screen.cellSize / 2)); });
+    auto front = std::make_shared<NotedEffect>(0);
+    screen.effectList.add(front);
+    screen.effectList.add(back);
+    mGraphics g;
+    screen.paint(g);
+    ASSERT_EQ(slotEdge.size(), 2u);
+    EXPECT_NE(slotEdge[0], slotEdge[1]) << "under the slot frame first, then over it";
+    EXPECT_EQ(slotEdge[1], picture.at(sx, sy + screen.cellSize / 2));
+    EXPECT_EQ(front->paints, 1);
+}
+
+// The selected row's long name runs inside its box (44 px in, the list's
+// width less 44): nothing of it shows between the box and the list's edge.
+TEST_F(Mystic, TheSelectedNameIsClippedToItsRunningBox) {
+    mFont::loadmFont();
+    Player::vecSkill.addElement(skill(100, Skill_Info::kAttack, 1, "Chiêu thức rất dài của đại dương xanh thẳm"));
+    msgtest::PaintedScreen picture(240, 220);
+    ScreenUpgradeSkillMystic screen;
+    screen.begin();
+    screen.selectedCell = 0;
+    screen.getItemCurNew();
+    ASSERT_TRUE(screen.skillNameScroll.scrolling);
+    ASSERT_EQ(screen.skillNameScroll.boxWidth, 101);
+    mGraphics g;
+    screen.paint(g);
+    const int32_t rowTop = screen.y + 25;
+    const uint32_t bar = picture.at(screen.x + 10, rowTop + 8);
+    int32_t inBox = 0;
+    for (int32_t y = rowTop + 4; y < rowTop + 15; ++y) {
+        for (int32_t x = screen.x + 50; x < screen.x + 140; ++x) inBox += picture.at(x, y) != bar;
+        for (int32_t x = screen.x + 146; x < screen.x + 149; ++x)
+            EXPECT_EQ(picture.at(x, y), bar) << "name ink past its box at " << x - screen.x << ", " << y - rowTop;
+    }
+    EXPECT_GT(inBox, 0) << "the name is drawn in its box";
 }
 }  // namespace

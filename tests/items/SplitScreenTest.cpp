@@ -3,13 +3,21 @@
 // toggles, the amount choice of mode 4, the screen menu and the extra cell.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
+#include "../platform/PngWriter.h"
 #include "UpgradeTestSupport.h"
 #include "items/SplitScreen.h"
+#include "messages/ObjectData.h"
+#include "platform/MainImage.h"
+#include "platform/mFont.h"
+#include "platform/mGraphics.h"
+#include "platform/mImage.h"
 #include "ui/InputDialog.h"
 #include "ui/Menu.h"
 #include "ui/TField.h"
@@ -326,5 +334,51 @@ TEST_F(Split, TheJourneyCommandFollowsSlotZeroAndSpentStonesLeaveItsList) {
     s.XoaDa(44);
     ASSERT_EQ(s.journeyStones.size(), 2);
     EXPECT_EQ(s.journeyStones.elementAt(0)->itemId, 45);
+}
+// Mode 21 draws the journey's picture standing above slot 0 (its bottom a
+// sixth of a cell above the slot), the journey's name at the grid's top over
+// slot 0, and the description of the stone in slot 0 below the slot.
+TEST_F(Split, TheJourneyScreenShowsItsPictureNameAndTheStoneInSlotZero) {
+    mFont::loadmFont();
+    constexpr uint32_t kRed = 0xFFCC2211u;
+    const std::vector<uint8_t> raw = encodePng(20, 12, std::vector<uint32_t>(20 * 12, kRed));
+    auto& pictures = ObjectData::tableOf(ObjectData::kSharedBase);
+    pictures["9"] = std::make_shared<MainImage>(mImage::createImage(std::vector<int8_t>(raw.begin(), raw.end())));
+    SplitScreen& s = open(SplitScreen::kJourneyInlay);
+    s.journeyStones.addElement(potion(45));
+    auto stone = potion(44);
+    ScreenUpgrade::setSlot(0, stone);
+    const auto [sx, sy] = s.slotPositions[0];
+    const int32_t c = s.cellSize;
+    const int32_t cx = sx + c / 2;
+    const int32_t bottom = sy - c / 6;
+    const auto paint = [&](msgtest::PaintedScreen& screen, int16_t picture, const std::string& name,
+                           const std::string& description) {
+        screen.clear();
+        s.journeyImageId = picture;
+        s.journeyText = name;
+        stone->infoText = description;
+        mGraphics g;
+        s.paint(g);
+    };
+    const auto band = [](msgtest::PaintedScreen& screen, int32_t x, int32_t y, int32_t w, int32_t h) {
+        std::vector<uint32_t> out;
+        for (int32_t py = y; py < y + h; ++py)
+            for (int32_t px = x; px < x + w; ++px) out.push_back(screen.at(px, py));
+        return out;
+    };
+    msgtest::PaintedScreen shown(240, 220);
+    paint(shown, 9, "Biển Xanh", "Tăng sức mạnh");
+    EXPECT_EQ(shown.at(cx, bottom - 1), kRed);
+    EXPECT_EQ(shown.at(cx - 9, bottom - 12), kRed);
+    EXPECT_NE(shown.at(cx, bottom), kRed);
+    EXPECT_NE(shown.at(cx, bottom - 13), kRed);
+    const auto nameBand = band(shown, cx - 25, s.gridY, 50, 14);
+    const auto textBand = band(shown, cx - 25, sy + c + 2, 50, 14);
+    paint(shown, -1, "", "");
+    EXPECT_NE(shown.at(cx, bottom - 1), kRed);
+    EXPECT_NE(band(shown, cx - 25, s.gridY, 50, 14), nameBand) << "the journey's name";
+    EXPECT_NE(band(shown, cx - 25, sy + c + 2, 50, 14), textBand) << "the stone's description";
+    pictures.erase("9");
 }
 }  // namespace

@@ -3,11 +3,15 @@
 // name of a row beyond the five base attributes, and a tap on a row.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CharacterWindowSupport.h"
+#include "effects/MainBuff.h"
 #include "items/TabInfo.h"
+#include "messages/MainClan.h"
+#include "world/GameScreen.h"
 
 using namespace charwin;
 
@@ -105,14 +109,39 @@ TEST_F(Info, ATapOnAPotentialRowPicksItAndAsks) {
     EXPECT_EQ(offered(), (std::vector<std::string>{"+1", "+2", "+3"}));
 }
 
+// The buff lines are those the buff message gave the own player's running
+// buffs; a finished buff adds nothing.
 TEST_F(Info, StatBonusesCountOnlyWithASetRecord) {
-    TabInfo::buffBonuses = {MainInfoItem(3, 7, -1)};
+    auto buff = std::make_shared<MainBuff>(int16_t(1002), int16_t(0), 5000);
+    buff->attributes = {MainInfoItem(3, 7, -1)};
+    auto ended = std::make_shared<MainBuff>(int16_t(1002), int16_t(0), 5000);
+    ended->attributes = {MainInfoItem(3, 100, -1), MainInfoItem(4, 100, -1)};
+    ended->isRemove = true;
+    GameScreen::player->buffs.addElement(ended);
+    GameScreen::player->buffs.addElement(buff);
     EXPECT_EQ(TabInfo::bonusOf(3), 0) << "buffs alone show nothing";
     TabInfo::setBonuses = {{MainInfoItem(3, 5, -1), MainInfoItem(3, 50, -1)}, {MainInfoItem(4, 9, -1)}};
     EXPECT_EQ(TabInfo::bonusOf(3), 12) << "the first matching line of each";
     EXPECT_EQ(TabInfo::bonusOf(4), 9);
     TabInfo::setBonuses.clear();
-    TabInfo::buffBonuses.clear();
+}
+
+// A potential row's "+N" adds what the crew or the master-disciple group
+// gives the first five attributes to the character sheet's own bonus; a
+// sixth row has only its own.
+TEST_F(Info, APotentialRowShowsItsOwnBonusPlusTheGroups) {
+    std::vector<Main_Attribute> rows(6);
+    for (int i = 0; i < 6; ++i) rows[size_t(i)].bonusPoints = int16_t(i);
+    TabInfo::updateTabAttri(rows);
+    MainClan::attributeBonuses = {10, 0, -3, 20, 0};
+    EXPECT_EQ(TabInfo::rowBonus(0), 10);
+    EXPECT_EQ(TabInfo::rowBonus(1), 1);
+    EXPECT_EQ(TabInfo::rowBonus(2), -1) << "a sum below 1 shows nothing";
+    EXPECT_EQ(TabInfo::rowBonus(3), 23);
+    EXPECT_EQ(TabInfo::rowBonus(5), 5);
+    EXPECT_EQ(TabInfo::rowBonus(6), 0);
+    MainClan::attributeBonuses = {};
+    EXPECT_EQ(TabInfo::rowBonus(3), 3);
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 // menu's columns, the sea-map check, and a skill put on a hotkey.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
 #include "CharacterWindowSupport.h"
 #include "hud/Hotkey.h"
 #include "items/TabSkill.h"
 #include "maps/LoadMap.h"
+#include "platform/mGraphics.h"
+#include "ui/MainScreen.h"
 #include "world/MainSkill.h"
 #include "world/Skill_Info.h"
 
@@ -43,6 +47,12 @@ protected:
         GameCanvas::tabScreen->tabIndex = 3;
         GameCanvas::tabScreen->setTabSelect();
         skills->beginFocus();
+    }
+    // The picked skill's info box shown beside its row.
+    void showInfo() {
+        MainScreen::setTypeTab(1);
+        skills->setPosInfo();
+        skills->infoShown = true;
     }
     void tapRow(int32_t row) const {
         liststest::tap(skills->contentX + 40, skills->contentY + row * skills->rowHeight + skills->rowHeight / 2);
@@ -134,6 +144,74 @@ TEST_F(Skills, SkillsOfTheOtherElementAreRefusedWithTheSeaMessage) {
         EXPECT_EQ(boxText(), c.refused ? T::seaSkillOnlyNotice : "") << int(c.mapType) << " " << int(c.skillType);
         EXPECT_EQ(GameCanvas::menu->showing, !c.refused);
     }
+}
+
+// The info box names the skill "Name Lv.N" for attack and sea-attack skills
+// only: the tab's picture equals one whose box is painted again over it in
+// the mode expected for the type.
+TEST_F(Skills, TheInfoBoxShowsTheLevelOnlyForAttackSkills) {
+    const struct {
+        int8_t type;
+        bool level;
+    } cases[] = {{Skill_Info::kAttack, true},
+                 {Skill_Info::kSeaAttack, true},
+                 {Skill_Info::kSupport, false},
+                 {Skill_Info::kPassive, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        Player::vecSkill.removeAllElements();
+        skill(1, c.type, 7);
+        open();
+        showInfo();
+        ASSERT_TRUE(skills->selectedSkill);
+        mGraphics g;
+        msgtest::PaintedScreen tab(320, 320);
+        skills->paint(g);
+        msgtest::PaintedScreen repainted(320, 320);
+        skills->paint(g);
+        GameCanvas::resetTrans(g);
+        MainTab::paintInfoEveryWhere(g, skills->selectedSkill.get(), nullptr, skills->infoX, skills->infoY,
+                                     skills->defaultInfoWidth, skills->defaultInfoHeight, c.level,
+                                     GameScreen::player.get(), 0);
+        int32_t differing = 0;
+        for (int32_t y = 0; y < 320; ++y)
+            for (int32_t x = 0; x < 320; ++x) differing += tab.at(x, y) != repainted.at(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// The picked skill's long name runs as its marquee: once the marquee has
+// moved, the name's pixels inside the box change, and nothing of it shows
+// left of the box.
+TEST_F(Skills, APickedLongNameRunsInsideItsBox) {
+    Player::vecSkill.removeAllElements();
+    auto longName = skill(1, Skill_Info::kAttack, 3);
+    longName->name = "Chiêu thức rất dài của đại dương xanh thẳm không bờ";
+    open();
+    skills->nameMarquee.setdata(longName->name, mFont::fontWhite);
+    ASSERT_EQ(skills->selectedSkill, longName);
+    ASSERT_TRUE(skills->nameMarquee.scrolling);
+    MainScreen::setTypeTab(1);
+    skills->infoShown = false;
+    const int32_t tx = skills->contentX + skills->margin + skills->rowHeight + skills->margin;
+    const int32_t top = skills->contentY + TabSkill::rowOfSkill(0) * skills->rowHeight;
+    const auto band = [&](msgtest::PaintedScreen& screen, int32_t from, int32_t to) {
+        std::vector<uint32_t> out;
+        for (int32_t y = top + 2; y < top + 16; ++y)
+            for (int32_t x = from; x < to; ++x) out.push_back(screen.at(x, y));
+        return out;
+    };
+    mGraphics g;
+    msgtest::PaintedScreen still(320, 320);
+    skills->paint(g);
+    for (int i = 0; i < 30; ++i) skills->nameMarquee.update2();
+    ASSERT_GT(skills->nameMarquee.offset, 10);
+    msgtest::PaintedScreen moved(320, 320);
+    skills->paint(g);
+    const int32_t boxEnd = tx + skills->nameMarquee.boxWidth;
+    EXPECT_NE(band(still, tx, boxEnd), band(moved, tx, boxEnd)) << "the name moved";
+    EXPECT_EQ(band(still, tx - skills->nameMarquee.offset, tx), band(moved, tx - skills->nameMarquee.offset, tx))
+        << "nothing of the name left of its box";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // send, and the partner's frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "maps/LoadMapScreen.h"
 #include "platform/mGraphics.h"
 #include "ui/InputDialog.h"
+#include "ui/Menu.h"
 #include "ui/PopupChat.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
@@ -58,6 +60,11 @@ protected:
         screen.updatekey();
         GameCanvas::holdKeys[size_t(key)] = false;
     }
+    // The requests queued after the first `before` ones.
+    static std::vector<Sent> sentSince(size_t before) {
+        const std::vector<Sent> all = sent();
+        return std::vector<Sent>(all.begin() + long(std::min(before, all.size())), all.end());
+    }
     static TradeScreen& open() {
         TradeScreen& screen = TradeScreen::replace();
         screen.setNameObjTrade("Partner");
@@ -96,6 +103,16 @@ TEST_F(Trade, AnOwnNameOfThirteenCharactersIsShortened) {
     EXPECT_EQ(TradeScreen::shortName("abcdefghijklm"), "abcdefgh...");
     GameScreen::player->name = "Thuyentruong1";
     EXPECT_EQ(open().own().name, "Thuyentr...");
+}
+
+// Names are counted and cut by characters: a Vietnamese name of twelve
+// characters (more bytes) stays whole, and a cut never splits a character.
+TEST_F(Trade, NamesAreShortenedByCharactersNotBytes) {
+    EXPECT_EQ(TradeScreen::shortName("Thuyềntrưởng"), "Thuyềntrưởng");
+    EXPECT_EQ(TradeScreen::shortName("Thuyền trưởng"), "Thuyền t...");
+    EXPECT_EQ(TradeScreen::shortName("Ưởởởởởởởởởởởở"), "Ưởởởởởởở...");
+    GameScreen::player->name = "Đạiđạiđạiđại";
+    EXPECT_EQ(open().own().name, "Đạiđạiđạiđại");
 }
 
 TEST_F(Trade, SetItemAddsAndRemovesByIdAndKindOnItsSideOnly) {
@@ -138,6 +155,76 @@ TEST_F(Trade, CommandsFollowTheOwnState) {
     EXPECT_EQ(captions(s.commandList), (std::vector<std::string>{"X", "Hủy", "talk"}));
     EXPECT_EQ(s.cancelCommand->x, s.x + s.gridWidth + (s.width - s.gridWidth) / 2);
     for (const auto& c : s.commandList.list) EXPECT_EQ(c->narrowSteps, 1);
+}
+
+// The menu lists Talk first, then by the own state; while open it offers
+// Enter money before Lock, the other way round from the buttons.
+TEST_F(Trade, TheMenuListsTalkThenTheOwnStatesCommandsMoneyBeforeLock) {
+    GameCanvas::menu = std::make_unique<Menu>();
+    TradeScreen& s = open();
+    const struct {
+        int8_t state;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {TradeScreen::kOpen, {"Trò chuyện", "Nhập Tiền", "Khóa"}},
+        {TradeScreen::kLocked, {"Trò chuyện", "Giao Dịch", "Hủy"}},
+        {TradeScreen::kConfirmed, {"Trò chuyện", "Hủy"}},
+    };
+    for (const auto& c : cases) {
+        s.own().state = c.state;
+        s.commandPointer(TradeScreen::kMenuCommand, -1);
+        ASSERT_TRUE(GameCanvas::menu->showing);
+        EXPECT_EQ(GameCanvas::menu->title, "Chức Năng");
+        std::vector<std::string> rows;
+        for (const auto& row : GameCanvas::menu->items->list) rows.push_back(row->caption);
+        EXPECT_EQ(rows, c.rows) << int(c.state);
+    }
+    // The second row of the open menu opens the money dialog; the third locks.
+    const size_t before = sent().size();
+    s.own().state = TradeScreen::kOpen;
+    s.commandPointer(TradeScreen::kMenuCommand, -1);
+    GameCanvas::menu->items->elementAt(1)->perform();
+    EXPECT_EQ(GameCanvas::currentDialog.dialog(), s.inputDialog);
+    EXPECT_EQ(sentSince(before), std::vector<Sent>{});
+    GameCanvas::menu->items->elementAt(2)->perform();
+    EXPECT_EQ(sentSince(before), (std::vector<Sent>{{-49, "03"}}));
+    GameCanvas::menu.reset();
+}
+
+// A quantity or money dialog left open while the server locks, confirms or
+// ends the trade sends nothing when its OK is pressed; it only closes.
+TEST_F(Trade, ADialogLeftOpenSendsNothingOnceTheTradeIsLockedConfirmedOrEnded) {
+    auto stack = potion(7);
+    stack->quantity = 20;
+    fillBag(stack);
+    const std::vector<void (*)(TradeScreen&)> events{
+        [](TradeScreen& s) { s.own().state = TradeScreen::kLocked; },
+        [](TradeScreen& s) { s.own().state = TradeScreen::kConfirmed; },
+        [](TradeScreen& s) { s.ended = true; },
+    };
+    const size_t before = sent().size();
+    for (size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const int32_t input : {TradeScreen::kMoneyInput, TradeScreen::kQuantityInput}) {
+            TradeScreen& s = open();
+            s.selectedCell = 0;
+            s.getItemCurNew();
+            s.commandPointer(input == TradeScreen::kMoneyInput ? TradeScreen::kMoney : TradeScreen::kPut, -1);
+            ASSERT_EQ(GameCanvas::currentDialog.dialog(), s.inputDialog);
+            type("5");
+            events[i](s);
+            s.commandPointer(TradeScreen::kConfirmInput, input);
+            EXPECT_EQ(sentSince(before), std::vector<Sent>{});
+            EXPECT_FALSE(GameCanvas::currentDialog);
+        }
+    }
+    // The partner's lock leaves the own offer open.
+    TradeScreen& s = open();
+    s.partner().state = TradeScreen::kLocked;
+    s.commandPointer(TradeScreen::kMoney, -1);
+    type("5");
+    s.commandPointer(TradeScreen::kConfirmInput, TradeScreen::kMoneyInput);
+    EXPECT_EQ(sentSince(before), (std::vector<Sent>{{-49, "0100000600000005"}}));
 }
 
 TEST_F(Trade, PutSendsEquipmentAndOfferedItemsAtOnceAndAsksForOtherQuantities) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../messages/MessageTestSupport.h"
@@ -83,6 +85,22 @@ inline std::vector<Flight> flights(const ScreenUpgrade& screen, int32_t type) {
         if (e->typeEffect == type) out.push_back({e->x, e->y, e->toX, e->toY});
     return out;
 }
+
+// An end effect of a given layer that only notes its paints, and runs
+// `onPaint` at each (to look at the picture as it stands then).
+struct NotedEffect : Effect_End {
+    explicit NotedEffect(int32_t layerValue, std::function<void()> then = {})
+        : Effect_End(53, 0, 0, 0, 0, 0, 0, nullptr), onPaint(std::move(then)) {
+        layer = layerValue;
+    }
+    void update() override {}
+    void paint(mGraphics& /*g*/) override {
+        ++paints;
+        if (onPaint) onPaint();
+    }
+    int paints = 0;
+    std::function<void()> onPaint;
+};
 
 // The text of the message box being shown; empty without one.
 inline std::string boxText() {

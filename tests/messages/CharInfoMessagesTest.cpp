@@ -3,6 +3,7 @@
 // modifiers (-75), the mastery list (49) and another player's sheet (-42).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,20 @@ TEST_F(CharInfo, TheHudShowsTheLevelOfTheLatestSheet) {
         send(-10, sheet({}, {}, level));
         EXPECT_EQ(HudWorld::playerLevel(), level);
     }
+}
+
+// A new login forgets what the crew or master-disciple group of the last
+// login added to the attributes; a later sheet of the same login keeps it.
+TEST_F(CharInfo, ANewLoginClearsTheGroupsAttributeBonuses) {
+    using Bonuses = std::array<int16_t, MainClan::kAttributeCount>;
+    send(-10, sheet({}, {}));
+    MainClan::attributeBonuses = {1, 2, 3, 4, 5};
+    send(-10, sheet({}, {}));
+    EXPECT_EQ(MainClan::attributeBonuses, (Bonuses{1, 2, 3, 4, 5}));
+    GameScreen::player = nullptr;  // back to the character list
+    send(-10, sheet({}, {}));
+    EXPECT_EQ(MainClan::attributeBonuses, Bonuses{});
+    GameScreen::player = nullptr;
 }
 
 TEST_F(CharInfo, TheSheetsValuesLandOnThePlayer) {

@@ -19,7 +19,9 @@
 #include "messages/ReadMessenge.h"
 #include "messages/GlobalMessageHandler.h"
 #include "social/InfoMemList.h"
+#include "ui/InputDialog.h"
 #include "ui/MsgDialog.h"
+#include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 
@@ -136,6 +138,22 @@ TEST_F(ItemWork, TradeChatEndAndInvitation) {
     send(kTrade, Payload().b(6).b(0).s(12).utf("Lan"));
     const auto entry = InfoMemList::getEvent("Lan", 4);
     ASSERT_TRUE(entry);
+}
+
+// The money dialog opened before the server ended the trade: its OK sends
+// no put any more.
+TEST_F(ItemWork, TheEndOfTheTradeLeavesAnOpenMoneyDialogSendingNothing) {
+    send(kTrade, Payload().b(0).b(0).utf("Lan"));
+    TradeScreen& s = *TradeScreen::instance;
+    s.commandPointer(TradeScreen::kMoney, -1);
+    const auto dialog = s.inputDialog;
+    ASSERT_TRUE(dialog && dialog->field);
+    dialog->field->text = "500";
+    const size_t before = sent().size();
+    send(kTrade, Payload().b(5).b(0).utf("Hủy giao dịch"));
+    EXPECT_TRUE(s.ended);
+    s.commandPointer(TradeScreen::kConfirmInput, TradeScreen::kMoneyInput);
+    EXPECT_EQ(sent().size(), before);
 }
 
 // --- -50 ---

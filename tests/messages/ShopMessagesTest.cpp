@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "../items/CharacterWindowSupport.h"
@@ -120,6 +121,27 @@ TEST_F(ShopMessages, EntriesGetTheirPriceAndStatusLines) {
             EXPECT_EQ(item->infoLines.elementAt(0).color, c.lineColour);
         }
         if (c.cellColour >= 0) EXPECT_EQ(item->color, c.cellColour);
+    }
+}
+
+// A plain entry names its own kind; the badge kind among them is still a
+// plain item, not a crew-icon potion, and gets no price line.
+TEST_F(ShopMessages, APlainEntryStaysAPlainItemOfItsOwnKind) {
+    for (const int8_t kind : {int8_t(MainItem::kBadge), int8_t(MainItem::kMaterialKind), int8_t(9)}) {
+        SCOPED_TRACE(int(kind));
+        send(-19, shop(7, 11, 1).s(30).b(kind).utf("Cờ").s(12).utf("Cờ của băng"));
+        MainTabShop* tab = lastTab();
+        ASSERT_TRUE(tab);
+        ASSERT_EQ(tab->itemCount(), 1);
+        const auto item = tab->itemAt(0);
+        EXPECT_EQ(typeid(*item), typeid(MainItem));
+        EXPECT_EQ(item->typeObject, kind);
+        EXPECT_EQ(item->itemId, 30);
+        EXPECT_EQ(item->iconId, 12);
+        EXPECT_EQ(item->name, "Cờ");
+        EXPECT_TRUE(item->shopItem);
+        ASSERT_GE(item->infoLines.size(), 1);
+        EXPECT_EQ(item->infoLines.elementAt(0).text, "Cờ của băng");
     }
 }
 

@@ -172,6 +172,29 @@ TEST_F(GraphicsTest, ClipTakesTheTranslationOfItsTimeOnlyWhileTranslated) {
     EXPECT_EQ(at(10, 10), kBackground);
 }
 
+TEST_F(GraphicsTest, ClipInsideShowsOnlyWhatTheClipAndTheBoxBothCover) {
+    g.translate(5, 5);
+    g.setClip(0, 0, 20, 20);  // 5..24 both ways
+    g.translate(10, 0);       // the origin at (15, 5)
+    g.clipInside(-5, 5, 30, 5);  // the box 10..39 by 10..14
+    g.setColor(0xFFFFFF);
+    g.fillRect(-15, -5, 40, 40);  // covers 0..39
+    const struct {
+        int x, y;
+        bool shown;
+    } cases[] = {{9, 12, false}, {10, 12, true}, {24, 12, true}, {25, 12, false},
+                 {12, 9, false}, {12, 10, true}, {12, 14, true}, {12, 15, false}};
+    for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y) != kBackground, c.shown) << c.x << ", " << c.y;
+    reset();
+    mGraphics plain;
+    plain.clipInside(2, 2, 3, 3);  // no clip yet: the box itself
+    plain.setColor(0xFFFFFF);
+    plain.fillRect(0, 0, 10, 10);
+    EXPECT_EQ(at(1, 1), kBackground);
+    EXPECT_NE(at(2, 2), kBackground);
+    EXPECT_EQ(at(5, 5), kBackground);
+}
+
 TEST_F(GraphicsTest, ColoursUseStepsOf256) {
     g.setColor(0xFFFFFF);
     EXPECT_FLOAT_EQ(g.r, 0.99609375f);

@@ -4,6 +4,7 @@
 // characters.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -258,4 +259,20 @@ TEST_F(Crew, IslandCrewIsKeptByTheGameScreen) {
     EXPECT_EQ(GameScreen::islandCrew->memberLimit, 20);
 }
 
+// The five attribute bonuses of the crew or the master-disciple group last
+// until the player leaves that group; another player leaving changes
+// nothing.
+TEST_F(Crew, AttributeBonusesLastUntilThePlayerLeavesTheGroup) {
+    using Bonuses = std::array<int16_t, MainClan::kAttributeCount>;
+    for (const int command : {-52, -108}) {
+        SCOPED_TRACE(command);
+        ownCrew();
+        handle(command, Payload().b(15).s(1).s(2).s(3).s(4).s(5));
+        EXPECT_EQ(MainClan::attributeBonuses, (Bonuses{1, 2, 3, 4, 5}));
+        handle(command, Payload().b(10).s(2));
+        EXPECT_EQ(MainClan::attributeBonuses, (Bonuses{1, 2, 3, 4, 5}));
+        handle(command, Payload().b(10).s(1));
+        EXPECT_EQ(MainClan::attributeBonuses, Bonuses{});
+    }
+}
 }  // namespace
