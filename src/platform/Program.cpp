@@ -37,6 +37,13 @@ bool softwareSurfaceRequested() {
 
 void* resolveGl(const char* name) { return SDL_GL_GetProcAddress(name); }
 
+// Mesa's software rasteriser starts one thread per core and wakes them all
+// at every present; a picture of a few hundred pixels a side gains nothing
+// from them. Hardware drivers ignore the variable, and an operator's value
+// stays. Set before any other thread exists, so no one reads the
+// environment while it changes.
+void keepRasteriserToOneThread() { setenv("LP_NUM_THREADS", "1", 0); }
+
 int failStartUp(const std::string& what) {
     Program::Log(what);
     return 1;
@@ -59,6 +66,7 @@ int Program::Main(int argc, char** argv) {
         std::fprintf(stderr, "hook not set: %s\n", hook);
         return 1;
     }
+    keepRasteriserToOneThread();
     try {
         if (SDL_Init(SDL_INIT_VIDEO) < 0) {
             return failStartUp(std::string("Error initializing SDL: ") + SDL_GetError());
@@ -92,6 +100,10 @@ bool Program::OpenWindow(const WindowSize& size) {
     // A window made for OpenGL is made again by SDL when its surface is
     // asked for, so a software-only start never asks for OpenGL at all.
     useSoftwareSurface = softwareSurfaceRequested();
+    // Nor may SDL put the window surface on a GL texture of its own, which
+    // loads the whole driver and its compiler: the surface stays an image
+    // the X server is sent.
+    if (useSoftwareSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                               size.height, useSoftwareSurface ? 0 : SDL_WINDOW_OPENGL);
     if (!window) {
