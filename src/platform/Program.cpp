@@ -1,6 +1,7 @@
 #include "platform/Program.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -44,6 +45,23 @@ void* resolveGl(const char* name) { return SDL_GL_GetProcAddress(name); }
 // environment while it changes.
 void keepRasteriserToOneThread() { setenv("LP_NUM_THREADS", "1", 0); }
 
+// Xlib's own handler for a display that went away calls exit(), which would
+// run the static destructors while the game's threads still use what they
+// destroy. The process ends as a closed window ends it, at once.
+[[noreturn]] int endOnLostDisplay(void*) { Program::endProcess(0); }
+
+void endAtOnceWhenDisplayGoes() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    // SDL has loaded Xlib already; the handler is set on that copy.
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib) return;
+    using Handler = int (*)(void*);
+    auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"));
+    if (setHandler) setHandler(endOnLostDisplay);
+    dlclose(xlib);
+}
+
 int failStartUp(const std::string& what) {
     Program::Log(what);
     return 1;
@@ -71,6 +89,7 @@ int Program::Main(int argc, char** argv) {
         if (SDL_Init(SDL_INIT_VIDEO) < 0) {
             return failStartUp(std::string("Error initializing SDL: ") + SDL_GetError());
         }
+        endAtOnceWhenDisplayGoes();
         SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 1);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
