@@ -1,6 +1,7 @@
 #include "platform/Program.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +38,30 @@ bool softwareSurfaceRequested() {
 
 void* resolveGl(const char* name) { return SDL_GL_GetProcAddress(name); }
 
+// Mesa's software rasteriser starts one thread per core and wakes them all
+// at every present; a picture of a few hundred pixels a side gains nothing
+// from them. Hardware drivers ignore the variable, and an operator's value
+// stays. Set before any other thread exists, so no one reads the
+// environment while it changes.
+void keepRasteriserToOneThread() { setenv("LP_NUM_THREADS", "1", 0); }
+
+// Xlib's own handler for a display that went away calls exit(), which would
+// run the static destructors while the game's threads still use what they
+// destroy. The process ends as a closed window ends it, at once.
+[[noreturn]] int endOnLostDisplay(void*) { Program::endProcess(0); }
+
+void endAtOnceWhenDisplayGoes() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    // SDL has loaded Xlib already; the handler is set on that copy.
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib) return;
+    using Handler = int (*)(void*);
+    auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"));
+    if (setHandler) setHandler(endOnLostDisplay);
+    dlclose(xlib);
+}
+
 int failStartUp(const std::string& what) {
     Program::Log(what);
     return 1;
@@ -59,10 +84,12 @@ int Program::Main(int argc, char** argv) {
         std::fprintf(stderr, "hook not set: %s\n", hook);
         return 1;
     }
+    keepRasteriserToOneThread();
     try {
         if (SDL_Init(SDL_INIT_VIDEO) < 0) {
             return failStartUp(std::string("Error initializing SDL: ") + SDL_GetError());
         }
+        endAtOnceWhenDisplayGoes();
         SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 1);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
@@ -92,6 +119,10 @@ bool Program::OpenWindow(const WindowSize& size) {
     // A window made for OpenGL is made again by SDL when its surface is
     // asked for, so a software-only start never asks for OpenGL at all.
     useSoftwareSurface = softwareSurfaceRequested();
+    // Nor may SDL put the window surface on a GL texture of its own, which
+    // loads the whole driver and its compiler: the surface stays an image
+    // the X server is sent.
+    if (useSoftwareSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                               size.height, useSoftwareSurface ? 0 : SDL_WINDOW_OPENGL);
     if (!window) {

@@ -23,8 +23,11 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 std::vector<GameObject*>& GameObject::all() {
-    static std::vector<GameObject*> list;
-    return list;
+    // Never destroyed: game objects held in static fields leave the list in
+    // their destructors, and those fields, made before the list, would be
+    // destroyed after it.
+    static auto* list = new std::vector<GameObject*>();
+    return *list;
 }
 
 }  // namespace UnityEngine
