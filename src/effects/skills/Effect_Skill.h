@@ -125,4 +125,7 @@ private:
     void aimAtTarget(int32_t fromX, int32_t fromY);
     void takeTypeValues();
     void prepareType();
+    void lookUpStrips();
+
+    bool stripsLookedUp = false;
 };
