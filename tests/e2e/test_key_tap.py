@@ -10,8 +10,8 @@ import os
 import sys
 import time
 
-from harness import Checks, Client, ClientImage, ProcessMemory, parse_args, scenario_file, wait_for, \
-    wait_for_game_screen, world_folder, xdotool
+from harness import ClientImage, ProcessMemory, play_in_world, scenario_file, wait_for, wait_for_game_screen, \
+    xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -31,45 +31,37 @@ def reports(server):
 
 
 def tap(server, window, key):
-    """The report that follows a tap of `key`, or None."""
+    """The reports that follow a tap of `key`, or None."""
     before = len(reports(server))
     xdotool("key", "--window", window, "--delay", "0", key)
     return wait_for(lambda: reports(server)[before:] or None, timeout=5)
 
 
+def play(args, checks, server, client, folder):
+    window = client.wait_window("Bot7")
+    checks.expect(window is not None, "window appears")
+    if window is None:
+        return
+    in_world = wait_for_game_screen(ProcessMemory(ClientImage(args.client), client.process.pid))
+    checks.expect(in_world, "the game screen is current")
+    if not in_world:
+        return
+    # The fire stance the player enters with runs out and reports once.
+    time.sleep(3)
+    xdotool("windowfocus", "--sync", window)
+    right = tap(server, window, "Right")
+    checks.expect(bool(right), "a tap of Right is reported")
+    if not right:
+        return
+    x, y = right[-1]
+    checks.expect(x > START_X and y == ROW_Y, "the tap walked the player right on its row (%s)" % (right,))
+    left = tap(server, window, "Left")
+    checks.expect(bool(left) and left[-1][0] < x, "a tap of Left walks it back (%s)" % (left,))
+    client.close_and_check_exit(checks)
+
+
 def main():
-    args = parse_args()
-    checks = Checks("key tap")
-    image = ClientImage(args.client)
-    server = GameServer(scenario_file("world_walk"))
-    folder = world_folder(server.start(), "240|220", account_id=5)
-    client = Client(args.client, folder, ["5|Bot"])
-    try:
-        window = client.wait_window("Bot5")
-        checks.expect(window is not None, "window appears")
-        if window is None:
-            return
-        in_world = wait_for_game_screen(ProcessMemory(image, client.process.pid))
-        checks.expect(in_world, "the game screen is current")
-        if not in_world:
-            return
-        # The fire stance the player enters with runs out and reports once.
-        time.sleep(3)
-        xdotool("windowfocus", "--sync", window)
-        right = tap(server, window, "Right")
-        checks.expect(bool(right), "a tap of Right is reported")
-        if not right:
-            return
-        x, y = right[-1]
-        checks.expect(x > START_X and y == ROW_Y, "the tap walked the player right on its row (%s)" % (right,))
-        left = tap(server, window, "Left")
-        checks.expect(bool(left) and left[-1][0] < x, "a tap of Left walks it back (%s)" % (left,))
-        client.close_and_check_exit(checks)
-    finally:
-        client.kill()
-        folder.remove()
-        server.stop()
-        checks.finish()
+    play_in_world("key tap", GameServer(scenario_file("world_walk")), "240|220", play)
 
 
 main()

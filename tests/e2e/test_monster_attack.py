@@ -14,7 +14,7 @@ import os
 import sys
 import time
 
-from harness import Checks, Client, frames_of, parse_args, scenario_file, share, wait_for, world_folder
+from harness import frames_of, play_in_world, scenario_file, share, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -28,41 +28,34 @@ def pictures_asked(server):
     return [int(p, 16) for p in frames_of(server, -51) if len(p) == 4]
 
 
+def play(args, checks, server, client, folder):
+    window = client.wait_window("Bot7")
+    checks.expect(window is not None, "window appears")
+    if window is None:
+        return
+    shot = os.path.join(args.artifacts or folder.path, "monster-attack.png")
+    width, height = client.geometry()
+
+    def bystander_share():
+        return share(client.screenshot(shot), (0, 0, width, height), IS_MAGENTA)
+
+    monsters = (ma.ATTACKER_PICTURE, ma.BYSTANDER_PICTURE)
+    asked = wait_for(lambda: all(p in pictures_asked(server) for p in monsters) or None, timeout=30)
+    checks.expect(asked, "both monsters' pictures are asked for (got %s)" % pictures_asked(server))
+    drawn = wait_for(lambda: bystander_share() > 0.002, timeout=ma.ATTACK_AFTER_MS / 1000 + 2)
+    checks.expect(drawn, "the bystander is drawn before the attacks")
+    attacks_s = (ma.ATTACK_AFTER_MS + ma.ATTACKS * ma.ATTACK_EVERY_MS) / 1000
+    gone = wait_for(lambda: bystander_share() == 0, timeout=attacks_s + 20)
+    checks.expect(gone, "after the attacks on the player the last one kills the bystander")
+    # Time for anything the last attack would still ask for.
+    time.sleep(1.5)
+    strips = sorted(set(pictures_asked(server)) & set(ma.STRIP_PICTURES))
+    checks.expect(strips == [], "no picture request for the attacks' strips (got %s)" % strips)
+    client.close_and_check_exit(checks)
+
+
 def main():
-    args = parse_args()
-    checks = Checks("monster attack")
-    server = GameServer(scenario_file("monster_attack"))
-    folder = world_folder(server.start(), "240|220", account_id=5)
-    client = Client(args.client, folder, ["5|Bot"])
-    try:
-        window = client.wait_window("Bot5")
-        checks.expect(window is not None, "window appears")
-        if window is None:
-            return
-        shot = os.path.join(args.artifacts or folder.path, "monster-attack.png")
-        width, height = client.geometry()
-
-        def bystander_share():
-            return share(client.screenshot(shot), (0, 0, width, height), IS_MAGENTA)
-
-        asked = wait_for(lambda: all(p in pictures_asked(server) for p in (ma.ATTACKER_PICTURE, ma.BYSTANDER_PICTURE))
-                         or None, timeout=30)
-        checks.expect(asked, "both monsters' pictures are asked for (got %s)" % pictures_asked(server))
-        drawn = wait_for(lambda: bystander_share() > 0.002, timeout=ma.ATTACK_AFTER_MS / 1000 + 2)
-        checks.expect(drawn, "the bystander is drawn before the attacks")
-        attacks_s = (ma.ATTACK_AFTER_MS + ma.ATTACKS * ma.ATTACK_EVERY_MS) / 1000
-        gone = wait_for(lambda: bystander_share() == 0, timeout=attacks_s + 20)
-        checks.expect(gone, "after the attacks on the player the last one kills the bystander")
-        # Time for anything the last attack would still ask for.
-        time.sleep(1.5)
-        strips = sorted(set(pictures_asked(server)) & set(ma.STRIP_PICTURES))
-        checks.expect(strips == [], "no picture request for the attacks' strips (got %s)" % strips)
-        client.close_and_check_exit(checks)
-    finally:
-        client.kill()
-        folder.remove()
-        server.stop()
-        checks.finish()
+    play_in_world("monster attack", GameServer(scenario_file("monster_attack")), "240|220", play)
 
 
 main()
