@@ -24,6 +24,7 @@ bool unusable(const std::shared_ptr<MainObject>& o) { return !o || MainObject::r
 
 Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> splashSkill, std::shared_ptr<MainObject> from, int32_t px,
                            int32_t py, mVector<std::shared_ptr<Point>> points) {
+    // dirX is the sign of dir from the start, turned toward nothing or not.
     setDir(dir);
     if (!LoadMap::mapDataReady) return;
     skill = std::move(splashSkill);
@@ -160,11 +161,9 @@ void Effect_Skill::paint(mGraphics& g) {
     if (row && row->paint) row->paint(*this, g);
 }
 
-// The first paint: every strip's picture is looked up, as the routines read
+// At the first paint every strip's picture is looked up: the routines read
 // their counts while they draw.
 void Effect_Skill::lookUpStrips() {
-    if (stripsLookedUp) return;
-    stripsLookedUp = true;
     for (const auto* strip : {&frameImage, &frameImage2, &frameImage3, &frameImage4, &frameImage5}) {
         if (*strip) (*strip)->lookUpOnce();
     }

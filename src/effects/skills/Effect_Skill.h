@@ -126,6 +126,4 @@ private:
     void takeTypeValues();
     void prepareType();
     void lookUpStrips();
-
-    bool stripsLookedUp = false;
 };
