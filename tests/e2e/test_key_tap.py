@@ -10,8 +10,8 @@ import os
 import sys
 import time
 
-from harness import ClientImage, ProcessMemory, play_in_world, scenario_file, wait_for, wait_for_game_screen, \
-    xdotool
+from harness import ClientImage, ProcessMemory, play_in_world, position_reports, scenario_file, wait_for, \
+    wait_for_game_screen, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -21,20 +21,11 @@ START_X = 120
 ROW_Y = 150
 
 
-def reports(server):
-    """(x, y) of every position report."""
-    out = []
-    for f in server.frames():
-        if f["command"] == 1 and len(f["payload"]) == 8:
-            out.append((int(f["payload"][:4], 16), int(f["payload"][4:], 16)))
-    return out
-
-
 def tap(server, window, key):
     """The reports that follow a tap of `key`, or None."""
-    before = len(reports(server))
+    before = len(position_reports(server.frames()))
     xdotool("key", "--window", window, "--delay", "0", key)
-    return wait_for(lambda: reports(server)[before:] or None, timeout=5)
+    return wait_for(lambda: position_reports(server.frames())[before:] or None, timeout=5)
 
 
 def play(args, checks, server, client, folder):
