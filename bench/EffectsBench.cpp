@@ -6,7 +6,8 @@
 // them. A finished effect is replaced by a fresh one of its
 // kind, so the population stays whole. Then 100 skill effects over every
 // registered skill-effect type, with per-frame median and 95th percentile.
-// Reports only.
+// Then the making of one skill effect, as every monster's attack makes one
+// that the world never draws. Reports only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -281,13 +282,15 @@ struct SkillStage {
     }
     ~SkillStage() { UnityEngine::GUI::canvas = nullptr; }
 
-    std::shared_ptr<Effect_Skill> fresh(int i) const {
+    std::shared_ptr<Effect_Skill> fresh(int i) const { return ofType(types[static_cast<size_t>(i) % types.size()], i); }
+
+    // From attacker i to its own target.
+    std::shared_ptr<Effect_Skill> ofType(int32_t type, int i) const {
         Effect_Skill::Results results;
         auto hit = std::make_shared<Object_Effect_Skill>(static_cast<int16_t>(2 * i + 2), MainObject::kMonster);
         hit->damage = 1;
         hit->hpNew = 1 << 30;
         results.addElement(hit);
-        const int32_t type = types[static_cast<size_t>(i) % types.size()];
         return std::make_shared<Effect_Skill>(type, 1, attackers[static_cast<size_t>(i)], results);
     }
 
@@ -339,6 +342,19 @@ void BM_SkillEffectsUpdate(benchmark::State& state) {
     state.counters["peak_particles"] = double(stage.peakParticles);
 }
 BENCHMARK(BM_SkillEffectsUpdate)->Unit(benchmark::kMicrosecond);
+
+// One skill effect made per iteration, over every registered type in turn:
+// what a monster's attack costs the world, which keeps the effect undrawn.
+void BM_SkillEffectsCreate(benchmark::State& state) {
+    SkillStage stage;
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stage.ofType(stage.types[i % stage.types.size()], int(i % SkillStage::kCount)));
+        i += 1;
+    }
+    GameScreen::vecEffect.clear();
+}
+BENCHMARK(BM_SkillEffectsCreate)->Unit(benchmark::kMicrosecond);
 
 void BM_SkillEffectsPaint(benchmark::State& state) {
     SkillStage stage;

@@ -45,9 +45,13 @@ void plain(Effect_Spec& e, mGraphics& g, const MainObject& o) {
                             row->anchor, g);
 }
 
+// --- kind 1: the stun keeps the facing it began with ---
+
+void stunSetUp(Effect_Spec&, MainObject& o) { o.heldFacing = o.dir; }
+
 // --- kind 2: a drop of blood ---
 
-void dripSetUp(Effect_Spec& e, const MainObject&) {
+void dripSetUp(Effect_Spec& e, MainObject&) {
     e.xOffset = CRes::random_Am_0(8);
     e.vy = 2;
 }
@@ -72,7 +76,7 @@ void paintDrip(Effect_Spec& e, mGraphics& g, const MainObject& o) {
 
 // --- kinds 3 and 4: a ring falling to the feet, front and back halves ---
 
-void ringSetUp(Effect_Spec& e, const MainObject&) {
+void ringSetUp(Effect_Spec& e, MainObject&) {
     if (e.kind == 3) {
         e.createGiamTanCong();
     } else {
@@ -108,7 +112,7 @@ void ringBack(Effect_Spec& e, mGraphics& g, const MainObject& o) { paintRingHalf
 
 // --- kind 5: two stars ---
 
-void starsSetUp(Effect_Spec& e, const MainObject&) {
+void starsSetUp(Effect_Spec& e, MainObject&) {
     Point left = particle(-5, e.ylech);
     Point right = particle(5, e.ylech);
     right.value = 2;
@@ -130,7 +134,7 @@ Point spark(int32_t spreadX, int32_t upTo, int32_t transforms) {
     return p;
 }
 
-void sparksSetUp(Effect_Spec& e, const MainObject& o) {
+void sparksSetUp(Effect_Spec& e, MainObject& o) {
     for (int32_t i = 0; i < 3; ++i) e.vecPoint.push_back(spark(20, o.hone + 10, 0));
 }
 
@@ -156,7 +160,7 @@ Point flame(const Effect_Spec& e) {
     return p;
 }
 
-void flamesSetUp(Effect_Spec& e, const MainObject&) {
+void flamesSetUp(Effect_Spec& e, MainObject&) {
     const int32_t n = CRes::random(2, 5);
     for (int32_t i = 0; i < n; ++i) {
         Point p = flame(e);
@@ -194,7 +198,7 @@ void flamesBack(Effect_Spec& e, mGraphics& g, const MainObject& o) { paintFlames
 
 // --- kind 11: two copies spreading sideways ---
 
-void spreadSetUp(Effect_Spec& e, const MainObject&) {
+void spreadSetUp(Effect_Spec& e, MainObject&) {
     e.tableSpread = {0, 0, 2, 2, 6, 6, 12, 12, -1, -1, -1, -1};
     e.tableSpreadFrame = {0, 0, 1, 1, 1, 1, 2, 2, 0, 0, 0, 0};
 }
@@ -212,7 +216,7 @@ void paintSpread(Effect_Spec& e, mGraphics& g, const MainObject& o) {
 
 // --- kind 12: a rising trail from a swaying source ---
 
-void trailSetUp(Effect_Spec& e, const MainObject&) {
+void trailSetUp(Effect_Spec& e, MainObject&) {
     constexpr int32_t kTrailImage = 220;
     constexpr int32_t kCell = 9;
     constexpr int32_t kRows = 4;
@@ -258,7 +262,7 @@ const std::array<StatusLook, 17> kLooks{{
     {-2, 156, 26, 50, 0, Lift::Above, 20, true, false, 3, 2, true, kCentre, nullptr, nullptr, plain, nullptr},
     {-1, 155, 21, 28, 0, Lift::Above, 12, true, false, 3, 1, true, kCentre, nullptr, nullptr, plain, nullptr},
     {0, -1, 0, 0, 0, Lift::None, 0, false, true, 1, 0, false, kCentre, nullptr, nullptr, nullptr, nullptr},
-    {1, 158, 25, 12, 0, Lift::Above, 3, false, false, 4, 0, false, kCentre, nullptr, nullptr, plain, nullptr},
+    {1, 158, 25, 12, 0, Lift::Above, 3, false, false, 4, 0, false, kCentre, stunSetUp, nullptr, plain, nullptr},
     {2, 162, 10, 20, 0, Lift::Above, 35, false, false, 1, 0, false, kCentre, dripSetUp, drip, paintDrip, nullptr},
     {3, 159, 45, 12, 0, Lift::Above, 5, false, false, 1, 0, false, kCentre, ringSetUp, ring, ringFront, ringBack},
     {4, 161, 35, 13, 0, Lift::Above, 10, false, false, 1, 0, false, kCentre, ringSetUp, ring, ringFront, ringBack},

@@ -10,6 +10,8 @@ class mGraphics;
 // more than show a strip. A kind without a row shows nothing.
 struct StatusLook {
     enum class Lift : uint8_t { None, Above, HalfBody };
+    // The set-up may mark the owner (a stun holds its facing).
+    using SetUp = void (*)(Effect_Spec&, MainObject&);
     using Step = void (*)(Effect_Spec&, const MainObject&);
     using Draw = void (*)(Effect_Spec&, mGraphics&, const MainObject&);
 
@@ -32,7 +34,7 @@ struct StatusLook {
     int32_t bob;
     bool byFacing;
     int32_t anchor;
-    Step setUp;
+    SetUp setUp;
     Step step;
     Draw front;
     Draw back;

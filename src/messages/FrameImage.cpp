@@ -80,10 +80,29 @@ FrameImage::FrameImage(int32_t id, int32_t frameW, int32_t frameH, int32_t lowW,
     countGrid();
 }
 
+std::shared_ptr<FrameImage> FrameImage::onFirstDraw(int32_t id, int32_t frameW, int32_t frameH) {
+    auto sheet = std::make_shared<FrameImage>();
+    sheet->frameWidth = frameW;
+    sheet->frameHeight = frameH;
+    sheet->imageId = id;
+    sheet->lookUpPending = true;
+    return sheet;
+}
+
+// What the (id, frameW, frameH) form does at construction.
+void FrameImage::lookUpOnce() {
+    if (!lookUpPending) return;
+    lookUpPending = false;
+    fetchForId(imageId);
+    countStrip();
+    framesPerColumn = frameCount;
+}
+
 void FrameImage::createFrameImgNew(int32_t id, int32_t frameW, int32_t frameH, int32_t rows) {
     frameWidth = frameW;
     frameHeight = frameH;
     framesPerColumn = rows;
+    lookUpPending = false;
     fetchForId(id);
     countGrid();
 }
@@ -96,11 +115,13 @@ std::shared_ptr<mImage> FrameImage::getImage() const {
 }
 
 std::shared_ptr<mImage> FrameImage::getImageFrame() {
+    lookUpOnce();
     if (!image) image = getImage();
     return image;
 }
 
 bool FrameImage::ready(bool grid) {
+    lookUpOnce();
     if (image) return true;
     image = getImage();
     if (!hasPixels(image)) return false;

@@ -41,6 +41,14 @@ public:
     FrameImage(std::shared_ptr<mImage> picture, int32_t id, int32_t frameW, int32_t frameH, int32_t rows);
     FrameImage(int32_t id, int32_t frameW, int32_t frameH, int32_t lowW, int32_t lowH, int32_t rows);
 
+    // A vertical strip of effect image `id` as the (id, frameW, frameH) form
+    // makes it, but the picture is looked up at its first draw: a sheet that
+    // is never drawn never asks the server for it.
+    static std::shared_ptr<FrameImage> onFirstDraw(int32_t id, int32_t frameW, int32_t frameH);
+    // An onFirstDraw sheet looks its picture up now, as its first draw
+    // would, for a reader of its frame count; any other sheet stays as it is.
+    void lookUpOnce();
+
     // Makes the sheet a grid of the picture of `id`.
     void createFrameImgNew(int32_t id, int32_t frameW, int32_t frameH, int32_t rows);
     // Frame n of a vertical strip.
@@ -56,6 +64,9 @@ public:
 private:
     static int32_t pictureWidth(const mImage& picture);
     static int32_t pictureHeight(const mImage& picture);
+    // Set while an onFirstDraw sheet has not looked its picture up yet.
+    bool lookUpPending = false;
+
     void fetchForId(int32_t id);
     void countStrip();
     void countGrid();

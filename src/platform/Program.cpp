@@ -179,23 +179,41 @@ void Program::Shutdown() {
     SDL_Quit();
 }
 
+namespace {
+void queue(EventType type, KeyCode key) {
+    UnityEngine::Event queued;
+    queued.type = type;
+    queued.keyCode = key;
+    if (type == EventType::MouseDown || type == EventType::MouseUp) {
+        queued.mousePosition = {Input::mousePosition.x, Input::mousePosition.y};
+    }
+    Program::eventQueue.push_back(queued);
+}
+
+void release(KeyCode key) {
+    Input::heldKeys.reset(static_cast<int>(key));
+    Input::upKeys.set(static_cast<int>(key));
+    queue(EventType::KeyUp, key);
+}
+}  // namespace
+
 void Program::HandleEvents() {
-    Input::ResetFrame();
-    eventQueue.clear();
+    StartPoll();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
+void Program::StartPoll() {
+    Input::ResetFrame();
+    eventQueue.clear();
+    if (Input::lateUps.none()) return;
+    for (int index = 0; index < Input::kKeyCount; ++index) {
+        if (Input::lateUps.test(index)) release(static_cast<KeyCode>(index));
+    }
+    Input::lateUps.reset();
+}
+
 void Program::HandleEvent(const SDL_Event& event) {
-    auto queue = [](EventType type, KeyCode key) {
-        UnityEngine::Event queued;
-        queued.type = type;
-        queued.keyCode = key;
-        if (type == EventType::MouseDown || type == EventType::MouseUp) {
-            queued.mousePosition = {Input::mousePosition.x, Input::mousePosition.y};
-        }
-        eventQueue.push_back(queued);
-    };
     switch (event.type) {
     case SDL_QUIT:
         isRunning = false;
@@ -225,10 +243,14 @@ void Program::HandleEvent(const SDL_Event& event) {
         return;
     }
     case SDL_KEYUP: {
-        KeyCode key = MapKey(event.key.keysym.sym);
-        Input::heldKeys.reset(static_cast<int>(key));
-        Input::upKeys.set(static_cast<int>(key));
-        queue(EventType::KeyUp, key);
+        const KeyCode key = MapKey(event.key.keysym.sym);
+        // A tap inside one frame would be pressed and released before the
+        // game reads its keys: the release waits for the next frame.
+        if (Input::downKeys.test(static_cast<int>(key))) {
+            Input::lateUps.set(static_cast<int>(key));
+            return;
+        }
+        release(key);
         return;
     }
     case SDL_TEXTINPUT: {

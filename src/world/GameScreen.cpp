@@ -58,6 +58,7 @@ void GameScreen::update() {
     applyMoveQueue();
     readVecFire();
     updateObjects();
+    updatePaintSpec();
     updateWatchCountdown();
     updateCamera();
     cameraMain.UpdateCameraGameScreen();

@@ -109,6 +109,9 @@ public:
     static inline bool debugIds = false;
     static inline bool showAvatars = false;
     static inline bool specialPaint = false;
+    // World frames the special paint mode has left; it ends at 0 whatever
+    // list holds the effect that began it (the world's own never runs it).
+    static inline int32_t specialPaintFrames = 0;
     // The own player's damage also goes to the chat, as a local line; off
     // unless the in-game menu turns it on.
     static inline bool logDamageInChat = false;
@@ -275,7 +278,15 @@ public:
 
     // --- views and lookups (begin) ---
     static bool isPaintNormal();
-    static void beginPaintSpec() { specialPaint = true; }
+    // Only flagged objects and the player are drawn, for `frames` world
+    // frames at most.
+    static void beginPaintSpec(int32_t frames) {
+        specialPaint = true;
+        specialPaintFrames = frames;
+    }
+    // One world frame of the special paint mode: at its end the map is drawn
+    // again and the own player has its control back.
+    static void updatePaintSpec();
     // Skip drawing: in low-effect mode, not the focus and 120 px or more
     // from the player.
     static bool checkPaintLow(const MainObject& object);

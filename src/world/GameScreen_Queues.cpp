@@ -187,6 +187,8 @@ void GameScreen::RemoveLoadMap() {
     waitingHead = nullptr;
     headWaitFrames = 0;
     vecEffect.removeAllElements();
+    // Whatever list holds the effect that began it, the new map is drawn.
+    isPaintNormal();
     resetRecAlpha();
 }
 

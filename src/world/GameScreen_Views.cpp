@@ -7,6 +7,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
+#include "world/Player.h"
 
 namespace {
 constexpr int32_t kViewStep = 10;
@@ -18,10 +19,17 @@ constexpr int32_t kViewExitCommand = 30;
 
 bool GameScreen::isPaintNormal() {
     specialPaint = false;
+    specialPaintFrames = 0;
     for (const auto& object : vecObject.list) {
         if (object) object->highlight = false;
     }
     return true;
+}
+
+void GameScreen::updatePaintSpec() {
+    if (!specialPaint || specialPaintFrames <= 0 || --specialPaintFrames > 0) return;
+    isPaintNormal();
+    Player::canControl = true;
 }
 
 void GameScreen::setTypeViewPlayer(int8_t value) {

@@ -281,7 +281,6 @@ void MainMonster::beginFire() {
 }
 
 void MainMonster::showAttack(const MainSkill& skill, FireResults& targets) {
-    // A skill carries its level in its badge byte.
     // No list runs the effect, so the hits apply here, once.
     auto effect = std::make_shared<Effect_Skill>(skill.rangeIndex, skill.badge, self(), targets);
     effect->resultApplied = true;

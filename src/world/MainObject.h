@@ -159,6 +159,8 @@ public:
     int32_t actionSub = 0;
     int32_t dir = 0;
     int32_t face = kFaceLeft;
+    // The facing a stun began with, kept while it lasts.
+    int32_t heldFacing = 0;
     int32_t frame = 0;
     int32_t frameTick = 0;
     // Frames spent standing, up to 100.

@@ -74,7 +74,6 @@ void MainObject::updateActionPerLogin() {
 void MainObject::updateLoginShow(int16_t effectType) {
     if (splash) return;
     auto skill = std::make_shared<MainSkill>(int16_t{-1}, effectType);
-    skill->level = 0;
     splash = std::make_shared<Plash>(skill, self(), mVector<std::shared_ptr<Object_Effect_Skill>>{}, true);
     action = kFire;
     splashTicks = 0;

@@ -33,6 +33,9 @@ constexpr int8_t kCrewWarMap = 11;
 constexpr int32_t kCrewIcon = 1;
 constexpr int32_t kBountyIcon = 2;
 constexpr int32_t kIconGap = 10;
+// A crew icon this wide or narrower glows at this size; a wider one at its
+// width plus 2.
+constexpr int32_t kSmallCrewIcon = 15;
 // Palette colours.
 constexpr int32_t kPartyColour = 4;
 constexpr int32_t kPkColour = 6;
@@ -274,7 +277,8 @@ void MainObject::paintIconClan(mGraphics& g, int32_t px, int32_t py) {
     const int32_t h = icon->image->image->height / mGraphics::zoomLevel;
     if (clan->kind == 0 || clan->kind == 1) {
         const int32_t level = clan->kind == 0 ? 10 : 2;
-        MainItemImages::crewGlow.paintUpgradeEffect(px - 1, py, level, std::max(15, w + 2), g, 0, true);
+        const int32_t glowSize = w <= kSmallCrewIcon ? kSmallCrewIcon : w + 2;
+        MainItemImages::crewGlow.paintUpgradeEffect(px - 1, py, level, glowSize, g, 0, true);
     }
     const int32_t frames = w > 0 ? h / w : 0;
     if (frames <= 1) {

@@ -36,6 +36,8 @@ public:
     int16_t group = 0;
     // 0 attack, 1 buff, 2 aimed at a point, 3 splash on the attacker.
     int8_t kind = 0;
+    // The skill's level byte: its mystic level, drawn as the icon's badge
+    // and carried by every skill effect the record starts.
     int8_t badge = 0;
     // 1 when a support skill sits in a hot key.
     int8_t isBuff = 0;
@@ -45,9 +47,8 @@ public:
     // with and the points it reaches.
     int16_t extraValue = 0;
     std::vector<std::pair<int16_t, int16_t>> points;
-    // What a skill effect made from this record starts with: the skill's
-    // level, a special skill's duration in milliseconds and its direction.
-    int32_t level = 0;
+    // What a skill effect made from this record starts with besides its
+    // level: a special skill's duration in milliseconds and its direction.
     int32_t duration = 0;
     int8_t dir = 0;
 

@@ -89,6 +89,8 @@ void Player::update() {
     if (onSea != kOnLand) updateActionUpBoat();
     checkRemoveBoat();
     if (check_Move_EffSpec()) stopForEffect();
+    // The direction keys still set the facing; a stun turns it back.
+    if (checkEffSpec(kStun)) dir = heldFacing;
     updateActionPerson();
     if (action != kFire && !isMoveToPoint) setMove(true);
     updatePlayer();

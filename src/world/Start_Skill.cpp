@@ -17,6 +17,14 @@ constexpr int32_t kRangeInset = 5;
 // A point-aimed attacker farther than this from its point jumps there.
 constexpr int32_t kJumpReach = 23;
 constexpr int32_t kJumpEffect = 56;
+
+// Another player's special skill: it plays its splash, whose fire pose makes
+// the effect, as a human-shaped monster's does; the poses are all the world
+// shows of it. The own player's special skills make nothing.
+bool playsSpecialSplash(const MainObject& owner, const MainSkill& skill) {
+    return skill.kind == MainSkill::kAimed && owner.category == MainObject::kPlayer &&
+           &owner != GameScreen::player.get();
+}
 }  // namespace
 
 Start_Skill::Start_Skill(const std::shared_ptr<MainObject>& owner, Targets list, std::shared_ptr<MainSkill> record)
@@ -102,7 +110,7 @@ void Start_Skill::beginSkill() {
         finished = true;
         return;
     }
-    if (skill->kind == MainSkill::kSplashOnly) {
+    if (skill->kind == MainSkill::kSplashOnly || playsSpecialSplash(*owner, *skill)) {
         owner->setDataBeginSkill(skill, targets);
         finished = true;
         return;

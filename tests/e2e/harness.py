@@ -586,6 +586,12 @@ def keep_screenshot(client, args, name):
         client.screenshot(os.path.join(args.artifacts, name))
 
 
+def position_reports(frames):
+    """(x, y) of every position report (request 1) among the server's frames."""
+    return [(int(f["payload"][:4], 16), int(f["payload"][4:], 16)) for f in frames
+            if f["command"] == 1 and len(f["payload"]) == 8]
+
+
 def frames_of(server, command):
     """The payloads (hex) the server received with that command, oldest first."""
     return [f["payload"] for f in server.frames() if f["command"] == command]

@@ -13,8 +13,8 @@ import os
 import sys
 import time
 
-from harness import (Checks, Client, ClientImage, ProcessMemory, parse_args, scenario_file, wait_for,
-                     wait_for_game_screen, world_folder, xdotool)
+from harness import (Checks, Client, ClientImage, ProcessMemory, parse_args, position_reports, scenario_file,
+                     wait_for, wait_for_game_screen, world_folder, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -22,15 +22,6 @@ from game_server import GameServer  # noqa: E402
 
 START_X = 120
 ROW_Y = 150
-
-
-def reports(frames):
-    """(x, y) of every position report."""
-    out = []
-    for f in frames:
-        if f["command"] == 1 and len(f["payload"]) == 8:
-            out.append((int(f["payload"][:4], 16), int(f["payload"][4:], 16)))
-    return out
 
 
 def main():
@@ -53,13 +44,13 @@ def main():
         # The fire stance the player enters with runs out and reports once;
         # let that pass before walking.
         time.sleep(3)
-        before = len(reports(server.frames()))
+        before = len(position_reports(server.frames()))
         xdotool("windowfocus", "--sync", window)
         xdotool("keydown", "--window", window, "Right")
         time.sleep(1.0)
         xdotool("keyup", "--window", window, "Right")
         time.sleep(2.0)
-        walk = reports(server.frames())[before:]
+        walk = position_reports(server.frames())[before:]
         print("reports while walking and after:", walk)
         checks.expect(len(walk) >= 3, "the walk is reported several times (got %d)" % len(walk))
         if len(walk) >= 3:
@@ -72,7 +63,8 @@ def main():
             checks.expect(0 < steps[-1] < 50, "one more report after the release, less than 50 pixels on (%d)"
                           % steps[-1])
         time.sleep(1.0)
-        checks.expect(len(reports(server.frames())) - before == len(walk), "then the player stands unreported")
+        checks.expect(len(position_reports(server.frames())) - before == len(walk),
+                      "then the player stands unreported")
         shot = os.path.join(args.artifacts or folder.path, "world-walk.png")
         client.screenshot(shot)
         tabs_before = sum(1 for f in server.frames() if f["command"] == -45)

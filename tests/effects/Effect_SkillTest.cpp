@@ -3,11 +3,17 @@
 // shared steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "effects/SkillHarness.h"
 #include "effects/skills/SkillTable.h"
 #include "maps/LoadMap.h"
+#include "messages/FrameImage.h"
+#include "net/Message.h"
+#include "net/Session_ME.h"
 #include "world/MainSkill.h"
 #include "world/Point.h"
 
@@ -80,7 +86,7 @@ TEST_F(SkillEffect, NoResultsOrAMapBeingSetUpLeaveATypeZeroEffectThatEndsNumberl
 TEST_F(SkillEffect, TheSplashFormMakesAnEffectAtAPointWithoutResults) {
     auto skill = std::make_shared<MainSkill>(5, 10020);
     skill->dir = MainObject::kFaceRight;
-    skill->level = 4;
+    skill->badge = 4;
     skill->duration = 3000;
     skill->startTime = 77;
     mVector<std::shared_ptr<Point>> points;
@@ -197,6 +203,111 @@ TEST_F(SkillEffect, TheTableCoversOnlyTheTwoRangesAndPaintStopsShortOfTheLastTwo
     EXPECT_FALSE(SkillTable::paints(10029));
     EXPECT_TRUE(SkillTable::paints(10028));
     for (int32_t type : skillfx::skillTable().types()) EXPECT_TRUE(SkillTable::updates(type)) << type;
+}
+
+// Every strip an effect holds: the five and the extra ones.
+std::vector<std::shared_ptr<FrameImage>> stripsOf(const Effect_Skill& e) {
+    std::vector<std::shared_ptr<FrameImage>> strips{e.frameImage, e.frameImage2, e.frameImage3, e.frameImage4,
+                                                    e.frameImage5};
+    strips.insert(strips.end(), e.frameImages.begin(), e.frameImages.end());
+    std::erase(strips, nullptr);
+    return strips;
+}
+
+// The world makes a skill effect at every attack and never draws it: its
+// strips look their pictures up at its first paint, not when it is made,
+// even when the pictures are at hand.
+TEST_F(SkillEffect, EveryTypesStripsLookTheirPicturesUpAtItsFirstPaint) {
+    // Pictures of four 40 x 40 frames.
+    constexpr int32_t kPictureHeight = 160;
+    std::set<int32_t> ids{2, 5, 6, 7};
+    for (int32_t type : skillfx::skillTable().types()) {
+        for (const auto& strip : skillfx::skillTable().find(type)->values.strips) {
+            if (strip.id >= 0) ids.insert(strip.id);
+        }
+    }
+    int32_t withStrips = 0;
+    for (int32_t type : skillfx::skillTable().types()) {
+        SetUp();
+        for (int32_t id : ids) effecttest::putStrip(id, 40, 40, 4);
+        const bool special = type >= skillfx::SkillTable::kFirstSpecial;
+        const auto e = special ? this->special(type, 1000) : make(type);
+        const auto strips = stripsOf(*e);
+        withStrips += strips.empty() ? 0 : 1;
+        for (const auto& strip : strips) {
+            EXPECT_EQ(strip->image, nullptr) << "type " << type << " strip " << strip->imageId << " when made";
+            EXPECT_EQ(strip->frameCount, 1) << "type " << type << " strip " << strip->imageId;
+        }
+        frame();
+        e->update();
+        e->paint(g);
+        // Types past the paint switch are never drawn.
+        if (!skillfx::SkillTable::paints(type)) continue;
+        for (const auto& strip : stripsOf(*e)) {
+            EXPECT_NE(strip->image, nullptr) << "type " << type << " strip " << strip->imageId << " painted";
+            if (strip->frameHeight > 0) EXPECT_EQ(strip->frameCount, kPictureHeight / strip->frameHeight) << type;
+        }
+    }
+    EXPECT_GT(withStrips, 250);
+}
+
+// A monster's attack on the player, with none of its pictures here: the
+// effect it makes asks the server for none of them (request -51, the image
+// id + 24000) until something paints it.
+TEST_F(SkillEffect, AnUndrawnEffectAsksForNoneOfItsPictures) {
+    const auto before = Session_ME::gI().pendingRequests();
+    // The smoke rain of a monster (type 13): strips 40 to 44.
+    const std::set<int32_t> strips{24040, 24041, 24042, 24043, 24044};
+    auto asked = [&] {
+        std::set<int32_t> numbers;
+        for (const auto& m : Session_ME::gI().pendingRequests()) {
+            if (m->command != -51 || std::find(before.begin(), before.end(), m) != before.end()) continue;
+            const auto bytes = m->writer->getData().value_or(std::vector<int8_t>{});
+            const int32_t number = bytes.size() >= 2 ? (uint8_t(bytes[0]) << 8) | uint8_t(bytes[1]) : -1;
+            if (strips.count(number)) numbers.insert(number);
+        }
+        return numbers;
+    };
+    // More than the 200 lookups after which a missing picture is asked again.
+    for (int i = 0; i < 300; ++i) make(13);
+    EXPECT_EQ(asked(), std::set<int32_t>{});
+    auto shown = make(13);
+    frame();
+    shown->update();
+    shown->paint(g);
+    EXPECT_EQ(asked(), strips);
+}
+
+// `dirX` follows `dir` from the start: an effect on its own caster, or
+// whose first target is gone, keeps direction 0 and takes its sign, -1.
+TEST_F(SkillEffect, AnEffectNotTurnedTowardATargetHasTheSignOfItsDirection) {
+    Effect_Skill::Results self;
+    self.addElement(std::make_shared<Object_Effect_Skill>(kAttackerId, MainObject::kMonster));
+    Effect_Skill own(10019, 0, attacker, self);
+    EXPECT_EQ(own.dir, MainObject::kFaceLeft);
+    EXPECT_EQ(own.dirX, -1);
+    // The charge pushes its caster ahead, 15 px a tick.
+    own.update();
+    EXPECT_EQ(attacker->forcedVx, -15);
+    Effect_Skill lost(27, 1, attacker, resultsOn({kGoneId}));
+    EXPECT_EQ(lost.dirX, -1);
+    Effect_Skill nothing(27, 1, attacker, Effect_Skill::Results{});
+    EXPECT_EQ(nothing.dirX, -1);
+}
+
+// Turning toward the target turns both of the caster's direction fields.
+TEST_F(SkillEffect, TurningTowardTheTargetSetsTheCastersFacingAndDrawingFacing) {
+    for (int32_t targetX : {140, 20}) {
+        SetUp();
+        target->x = targetX;
+        attacker->dir = MainObject::kUp;
+        attacker->face = targetX > attacker->x ? MainObject::kFaceLeft : MainObject::kFaceRight;
+        Effect_Skill e(27, 1, attacker, hitOnTarget());
+        const int32_t side = targetX > attacker->x ? MainObject::kFaceRight : MainObject::kFaceLeft;
+        EXPECT_EQ(e.dir, side) << targetX;
+        EXPECT_EQ(attacker->dir, side) << targetX;
+        EXPECT_EQ(attacker->face, side) << targetX;
+    }
 }
 
 // A type registered by two families would silently take the later row.

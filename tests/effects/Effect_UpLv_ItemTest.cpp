@@ -183,4 +183,26 @@ TEST_F(GlowingIcons, ACrewIconGlowsAroundItsWidthWithItsOutline) {
     EXPECT_EQ(at(99 - 11 + 17, 100 - 11), kBackground);
 }
 
+// A narrow crew icon glows at 15; a wider one at its width plus 2.
+TEST_F(GlowingIcons, ANarrowCrewIconGlowsAtFifteen) {
+    const struct {
+        int32_t width, glow;
+    } cases[] = {{12, 15}, {14, 15}, {15, 15}, {16, 18}};
+    for (const auto& c : cases) {
+        reset();
+        chartest::putPicture(Potion::kCrewIcons, 45, picture(c.width, 2 * c.width,
+                                                             std::vector<uint32_t>(size_t(2 * c.width * c.width),
+                                                                                   0xFF606060u)));
+        MainObject crewman;
+        crewman.clan = std::make_shared<MainClan>(1, 45, 0);
+        crewman.clan->kind = 0;
+        crewman.paintIconClan(g, 100, 100);
+        // The outline's top edge, right of where the trails run at frame 7.
+        const int32_t left = 99 - c.glow / 2;
+        const int32_t top = 100 - c.glow / 2;
+        EXPECT_TRUE(near(at(left + 10, top), outline(4))) << c.width;
+        EXPECT_EQ(at(left + 10, top - 1), kBackground) << c.width;
+    }
+}
+
 }  // namespace

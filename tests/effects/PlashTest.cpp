@@ -165,7 +165,7 @@ TEST_F(Splash, ALoginWalkersSkillFeedsOnlyTheLoginListAndEndsStanding) {
     const auto running = attacker->splash;
     ASSERT_NE(running, nullptr);
     EXPECT_TRUE(running->isPreview);
-    EXPECT_EQ(running->skill->level, 0);
+    EXPECT_EQ(running->skill->badge, 0);
     EXPECT_EQ(attacker->action, MainObject::kFire);
     std::vector<int32_t> loginEffects;
     for (int call = 1; call <= 16; ++call) {
@@ -218,6 +218,66 @@ TEST_F(Splash, ASpecialSkillSparesItsCaster) {
         }
         EXPECT_EQ(o->hp, 100) << o->id;
         EXPECT_NE(o->action, MainObject::kDead) << o->id;
+    }
+}
+
+// Play mode 1, set by an effect that keeps its caster where it is (the
+// returning blade, the diving pass): the pose stays and nothing launches
+// until the splash steps again.
+TEST_F(Splash, AHeldSplashKeepsItsPoseUntilItStepsAgain) {
+    arrives(0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    Plash p(skillOf(1), attacker, hitOnTarget());
+    for (int call = 1; call <= 3; ++call) EXPECT_EQ(p.update(), call);
+    p.playMode = Plash::kHold;
+    for (int call = 0; call < 30; ++call) EXPECT_EQ(p.update(), 3) << call;
+    EXPECT_EQ(skillEffects(), 0);
+    p.playMode = Plash::kStep;
+    EXPECT_EQ(p.update(), 4);
+}
+
+// The returning blade (type 95) holds its caster's splash while it flies.
+TEST_F(Splash, TheReturningBladeHoldsItsCastersPose) {
+    arrives(56, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    attacker->splash = std::make_shared<Plash>(skillOf(95), attacker, hitOnTarget());
+    std::vector<int> poses;
+    for (int call = 0; call < 7; ++call) poses.push_back(attacker->splash->update());
+    auto blade = std::dynamic_pointer_cast<Effect_Skill>(GameScreen::vecEffect.elementAt(0));
+    ASSERT_TRUE(blade);
+    for (int tick = 0; tick < 40 && !blade->wantDestroy && attacker->splash->playMode != Plash::kHold; ++tick) {
+        frame();
+        blade->update();
+    }
+    ASSERT_EQ(attacker->splash->playMode, Plash::kHold);
+    const int held = attacker->splash->update();
+    for (int call = 0; call < 10; ++call) EXPECT_EQ(attacker->splash->update(), held) << call;
+}
+
+// A launched effect takes the level byte of its skill record.
+TEST_F(Splash, TheLaunchedEffectTakesItsSkillsLevel) {
+    for (int8_t level : {0, 3}) {
+        SetUp();
+        auto skill = skillOf(27);
+        skill->badge = level;
+        Plash p(skill, attacker, hitOnTarget());
+        while (skillEffects() == 0 && p.update() != -1) {
+        }
+        const auto effect = std::dynamic_pointer_cast<Effect_Skill>(GameScreen::vecEffect.elementAt(0));
+        ASSERT_TRUE(effect) << int(level);
+        EXPECT_EQ(effect->level, level);
+    }
+}
+
+// Turning toward the first target turns both direction fields.
+TEST_F(Splash, TurningTowardTheFirstTargetSetsTheFacingAndTheDrawingFacing) {
+    for (int32_t targetX : {140, 20}) {
+        SetUp();
+        target->x = targetX;
+        attacker->dir = MainObject::kDown;
+        attacker->face = targetX > attacker->x ? MainObject::kFaceLeft : MainObject::kFaceRight;
+        Plash p(skillOf(1), attacker, hitOnTarget());
+        const int32_t side = targetX > attacker->x ? MainObject::kFaceRight : MainObject::kFaceLeft;
+        EXPECT_EQ(attacker->dir, side) << targetX;
+        EXPECT_EQ(attacker->face, side) << targetX;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "world/MainMonster.h"
 #include "world/MonsterHuman.h"
 #include "world/MonsterSupport.h"
+#include "world/Other_Player.h"
 
 namespace {
 
@@ -85,6 +86,32 @@ TEST_F(SpecialSkillPath, AHumanShapedMonsterBuildsItAtItsFirePoseOnceMessageFive
         EXPECT_EQ(e->timeDuration, kDuration) << type;
         EXPECT_EQ(e->targetList.size(), 0) << type;
         EXPECT_EQ(human->hp, 100) << type;
+    }
+}
+
+// Another player's special skill plays its splash as a human-shaped
+// monster's does: the effect is built at its fire pose, at the message's
+// point with its points, and the caster's hit points stay.
+TEST_F(SpecialSkillPath, AnotherPlayerBuildsItAtItsFirePose) {
+    constexpr int16_t kOtherId = 33;
+    for (int32_t type : kTypes) {
+        SetUp();
+        auto other = std::make_shared<Other_Player>(kOtherId, MainObject::kPlayer, "Lan", 160, 150);
+        other->infoReady = true;
+        other->hp = 100;
+        GameScreen::addObject(other);
+        send(27, Payload().s(kOtherId).b(MainObject::kPlayer).s(type).s(kDuration).b(MainObject::kFaceRight)
+                     .s(160).s(150).b(2).s(180).s(150).s(200).s(150));
+        ASSERT_GT(framesUntilEffect(*other, type), 0) << type;
+        const auto e = effectOf(type);
+        EXPECT_EQ(e->attacker, other) << type;
+        EXPECT_EQ(e->x, 160) << type;
+        EXPECT_EQ(e->toX, 180) << type;
+        EXPECT_EQ(e->vecPos.size(), 2) << type;
+        EXPECT_EQ(e->dir, MainObject::kFaceRight) << type;
+        EXPECT_EQ(e->timeDuration, kDuration) << type;
+        EXPECT_EQ(other->action, MainObject::kFire) << type << ": in its splash";
+        EXPECT_EQ(other->hp, 100) << type;
     }
 }
 

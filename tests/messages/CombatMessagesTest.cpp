@@ -4,6 +4,8 @@
 // bonuses, combos, learned skills and hidden skills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -17,11 +19,13 @@
 #include "effects/Effect_End.h"
 #include "effects/Effect_Spec.h"
 #include "effects/MainBuff.h"
+#include "effects/skills/Plash.h"
 #include "hud/Hotkey.h"
 #include "hud/Interface_Game.h"
 #include "messages/GlobalMessageHandler.h"
 #include "messages/MainClan.h"
 #include "messages/ReadMessenge.h"
+#include "net/Session_ME.h"
 #include "platform/T.h"
 #include "social/InfoMemList.h"
 #include "support/TempDir.h"
@@ -321,6 +325,47 @@ TEST_F(CombatMessages, EffectsNeedTheObjectAndAJumpMovesItByTiles) {
     EXPECT_EQ(effects[0]->typeEffect, 163);
     EXPECT_EQ(effects[1]->typeEffect, 162);
     EXPECT_EQ(effects[1]->y2, 286 + 24);
+}
+
+// The binds, the heart capture and the goal shot hold their object in a
+// pose of their own: a splash of the look's effect type, whose poses are
+// asked for (request 48, kind 97) and shown, after which it stands again.
+TEST_F(CombatMessages, BindsCaptureAndGoalShowTheirPoseOnTheirObject) {
+    const struct {
+        int kind, effect, look, splash;
+    } cases[] = {{20, 153, 256, 186}, {23, 158, 257, 187}, {24, 162, 265, 188}, {25, 178, 280, 191}};
+    for (const auto& c : cases) {
+        SetUp();
+        Plash::hashPlash = decltype(Plash::hashPlash){};
+        Plash::forgetRequests();
+        const auto o = placed(5, MainObject::kPlayer);
+        const auto before = Session_ME::gI().pendingRequests();
+        send(-15, Payload().b(c.kind).s(5).b(0).s(0));
+        ASSERT_FALSE(endEffects().empty()) << c.kind;
+        EXPECT_EQ(endEffects().back()->typeEffect, c.effect) << c.kind;
+        ASSERT_NE(o->splash, nullptr) << c.kind;
+        EXPECT_EQ(o->splash->skill->rangeIndex, c.look) << c.kind;
+        EXPECT_EQ(o->splash->plashId, c.splash) << c.kind;
+        EXPECT_EQ(o->splash->targets.size(), 0) << c.kind;
+        EXPECT_EQ(o->action, MainObject::kFire) << c.kind;
+        char splashRequest[7];
+        std::snprintf(splashRequest, sizeof splashRequest, "61%04x", c.splash);
+        std::vector<Sent> asked;
+        for (const auto& m : Session_ME::gI().pendingRequests()) {
+            if (m->command != 48 || std::find(before.begin(), before.end(), m) != before.end()) continue;
+            asked.push_back({m->command, msgtest::hex(m->writer->getData().value_or(msgtest::Bytes{}))});
+        }
+        EXPECT_EQ(asked, (std::vector<Sent>{{48, splashRequest}})) << c.kind;
+        // The default sequence's poses, then standing.
+        std::vector<int32_t> poses;
+        for (int f = 0; f < 20 && o->action == MainObject::kFire; ++f) {
+            o->updateActionPerson();
+            if (o->action == MainObject::kFire) poses.push_back(o->frame);
+        }
+        EXPECT_EQ(poses, (std::vector<int32_t>{8, 8, 8, 9, 9, 9, 10, 10, 10, 13, 13, 17, 18, 17, 17})) << c.kind;
+        EXPECT_EQ(o->splash, nullptr) << c.kind;
+        GameScreen::isPaintNormal();
+    }
 }
 
 TEST_F(CombatMessages, ACrewEffectReachesThePlayersOutsideTheCrew) {

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "hud/Interface_Game.h"
 #include "messages/FrameImage.h"
 #include "messages/ObjectData.h"
 #include "messages/SmallImage.h"
+#include "net/Message.h"
+#include "net/Session_ME.h"
+#include "platform/MainImage.h"
 #include "platform/DrawingFixture.h"
 #include "platform/PngWriter.h"
 #include "support/TempDir.h"
@@ -89,6 +96,46 @@ TEST_F(FrameImageTest, SheetByIdCompletesAtTheFirstDrawAfterThePictureArrives) {
     EXPECT_EQ(at(0, 0), kBackground);
     sheet.drawFrame(1, 0, 0, 0, 20, g);
     EXPECT_EQ(at(0, 0), sourcePixel(0, 20));
+}
+
+namespace {
+// The pictures asked for (-51, as numbers) since `before` was taken.
+std::vector<int> pictureRequestsSince(const std::vector<std::shared_ptr<Message>>& before) {
+    std::vector<int> numbers;
+    for (const auto& m : Session_ME::gI().pendingRequests()) {
+        if (m->command != -51 || std::find(before.begin(), before.end(), m) != before.end()) continue;
+        const auto bytes = m->writer->getData().value_or(std::vector<int8_t>{});
+        if (bytes.size() >= 2) numbers.push_back((uint8_t(bytes[0]) << 8) | uint8_t(bytes[1]));
+    }
+    return numbers;
+}
+}  // namespace
+
+// The skill effects' sheets: made without looking their picture up; the
+// first draw looks it up and, with the picture at hand, draws at once.
+TEST_F(FrameImageTest, AFirstDrawSheetLooksItsPictureUpWhenFirstDrawn) {
+    auto& table = ObjectData::tableOf(FrameImage::kEffectImages);
+    table["7003"] = std::make_shared<MainImage>(labelled(24, 72));
+    const auto sheet = FrameImage::onFirstDraw(7003, 24, 24);
+    EXPECT_EQ(sheet->image, nullptr);
+    EXPECT_EQ(sheet->frameCount, 1);
+    EXPECT_EQ(sheet->frameHeight, 24);
+    sheet->drawFrame(2, 0, 0, 0, 20, g);
+    EXPECT_EQ(sheet->frameCount, 3);
+    EXPECT_EQ(sheet->framesPerColumn, 3);
+    EXPECT_EQ(at(0, 0), sourcePixel(0, 48));
+    table.erase("7003");
+}
+
+TEST_F(FrameImageTest, AFirstDrawSheetAsksForAMissingPictureOnlyWhenDrawn) {
+    ObjectData::tableOf(FrameImage::kEffectImages).erase("7004");
+    const auto before = Session_ME::gI().pendingRequests();
+    const auto sheet = FrameImage::onFirstDraw(7004, 24, 24);
+    EXPECT_EQ(pictureRequestsSince(before), std::vector<int>{});
+    sheet->drawFrame(0, 0, 0, 0, 20, g);
+    EXPECT_EQ(pictureRequestsSince(before), std::vector<int>{FrameImage::kEffectImages + 7004});
+    EXPECT_EQ(at(0, 0), kBackground);
+    ObjectData::tableOf(FrameImage::kEffectImages).erase("7004");
 }
 
 TEST_F(FrameImageTest, LowGraphicsSheetUsesItsOwnTableAndSize) {

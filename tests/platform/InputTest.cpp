@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/Program.h"
 #include "platform/unity/Input.h"
@@ -60,9 +62,13 @@ SDL_Event buttonEvent(Uint32 type, Uint8 button, int x, int y) {
     return event;
 }
 
-void newFrame() {
-    Input::ResetFrame();
-    Program::eventQueue.clear();
+// The next frame's poll begins.
+void newFrame() { Program::StartPoll(); }
+
+std::vector<std::pair<EventType, KeyCode>> queued() {
+    std::vector<std::pair<EventType, KeyCode>> out;
+    for (const auto& e : Program::eventQueue) out.emplace_back(e.type, e.keyCode);
+    return out;
 }
 }  // namespace
 
@@ -93,7 +99,56 @@ TEST(HandleEvent, TwoUnmappedKeysShareTheNoneCode) {
     ASSERT_EQ(Program::eventQueue.size(), 1u);
     EXPECT_EQ(Program::eventQueue[0].keyCode, KeyCode::None);
     Program::HandleEvent(keyEvent(SDL_KEYUP, SDLK_DELETE));
+    newFrame();
     EXPECT_FALSE(Input::GetKey(KeyCode::None));
+}
+
+// Pressed and released between two frames: the frame that polls both hands
+// the game the press alone, still held; the next one its release.
+TEST(HandleEvent, ATapInsideOneFrameIsPressedThenReleasedAFrameLater) {
+    newFrame();
+    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_UP));
+    Program::HandleEvent(keyEvent(SDL_KEYUP, SDLK_UP));
+    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_UP));  // a second tap in that frame is the same press
+    const auto up = static_cast<int>(KeyCode::UpArrow);
+    EXPECT_EQ(queued(), (std::vector<std::pair<EventType, KeyCode>>{{EventType::KeyDown, KeyCode::UpArrow}}));
+    EXPECT_TRUE(Input::GetKey(KeyCode::UpArrow));
+    EXPECT_TRUE(Input::downKeys.test(up));
+    EXPECT_FALSE(Input::upKeys.test(up));
+
+    newFrame();
+    EXPECT_EQ(queued(), (std::vector<std::pair<EventType, KeyCode>>{{EventType::KeyUp, KeyCode::UpArrow}}));
+    EXPECT_FALSE(Input::GetKey(KeyCode::UpArrow));
+    EXPECT_TRUE(Input::upKeys.test(up));
+    EXPECT_FALSE(Input::downKeys.test(up));
+    // Pressed again in that frame: a new press after the release.
+    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_UP));
+    EXPECT_EQ(queued().back(), std::make_pair(EventType::KeyDown, KeyCode::UpArrow));
+
+    newFrame();
+    Program::HandleEvent(keyEvent(SDL_KEYUP, SDLK_UP));
+    EXPECT_EQ(queued(), (std::vector<std::pair<EventType, KeyCode>>{{EventType::KeyUp, KeyCode::UpArrow}}))
+        << "a key pressed in an earlier frame is released at once";
+    newFrame();
+    EXPECT_TRUE(Program::eventQueue.empty());
+}
+
+// The same through SDL's own queue, as the frame loop polls it.
+TEST(HandleEvents, ATapPolledInOneFrameReachesTheGameAsAPressThenARelease) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    newFrame();
+    for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+        SDL_Event event = keyEvent(type, SDLK_LEFT);
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+    Program::HandleEvents();
+    EXPECT_EQ(queued(), (std::vector<std::pair<EventType, KeyCode>>{{EventType::KeyDown, KeyCode::LeftArrow}}));
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
+    Program::HandleEvents();
+    EXPECT_EQ(queued(), (std::vector<std::pair<EventType, KeyCode>>{{EventType::KeyUp, KeyCode::LeftArrow}}));
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(HandleEvent, ButtonsCarryTheirPositionCountedFromTheBottom) {

@@ -52,6 +52,32 @@ TEST(KeyControl, TheLatestPressedDirectionWins) {
     EXPECT_EQ(me->vy, me->speed);
 }
 
+// A stun keeps the facing it began with: the direction keys neither walk
+// nor turn the player while it lasts, and do both once it is over.
+TEST(KeyControl, AStunnedPlayerNeitherWalksNorTurns) {
+    auto me = enterWorld();
+    me->dir = MainObject::kRight;
+    me->face = MainObject::kFaceRight;
+    me->addEffSpec(Player::kStun, 30);
+    const int32_t x0 = me->x;
+    hold(MainObject::kLeft, true);
+    for (int f = 0; f < 5; ++f) {
+        me->updateKey();
+        me->update();
+        EXPECT_EQ(me->dir, MainObject::kRight) << f;
+        EXPECT_EQ(me->face, MainObject::kFaceRight) << f;
+    }
+    EXPECT_EQ(me->x, x0);
+    GameCanvas::clockMs += 3000;
+    me->update();
+    ASSERT_EQ(me->effSpecs.size(), 0);
+    me->updateKey();
+    me->update();
+    EXPECT_EQ(me->face, MainObject::kFaceLeft);
+    EXPECT_LT(me->x, x0);
+    hold(MainObject::kLeft, false);
+}
+
 // At sea up and down take the sea speed; on the training map, at sea
 // state, casting, dead or while a path is walked the keys do not move it.
 TEST(KeyControl, DirectionsOnlyMoveAFreePlayer) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "effects/EffectList.h"
+#include "effects/Effect_End.h"
 #include "platform/DrawingFixture.h"
 #include "platform/mGraphics.h"
 #include "world/WorldSupport.h"
@@ -68,7 +70,11 @@ std::vector<std::string> paintOnce(GameScreen& screen) {
 
 class WorldPaint : public ::testing::Test {
 protected:
-    void SetUp() override { resetWorld(); }
+    void SetUp() override {
+        resetWorld();
+        GameScreen::isPaintNormal();
+        Player::canControl = true;
+    }
     GameScreen screen;
 };
 
@@ -167,12 +173,50 @@ TEST_F(WorldPaint, FarObjectsFadeOutAfterTwentyChecks) {
     GameCanvas::farObjectsOff = false;
 }
 
+// A heart capture of the own player (message -15 kind 24) in the world,
+// whose list never runs it: the map and the other objects are drawn again
+// once its 190 frames are over, and the keys walk the player again.
+TEST_F(WorldPaint, AHeartCaptureOfThePlayerEndsWithItsLifeInTheWorld) {
+    auto own = addObject("own", MainObject::kPlayer, 100);
+    own->id = 1;
+    GameScreen::player = own;
+    addObject("plain", MainObject::kMonster, 110);
+    GameScreen::addEffectEnd_ObjTo(162, 0, own->x, own->y - 2, own->id, own->category, 0, own);
+    EXPECT_FALSE(Player::canControl);
+    EXPECT_EQ(paintOnce(screen), (std::vector<std::string>{"own"}));
+    for (int32_t f = 1; f <= 189; ++f) screen.update();
+    EXPECT_EQ(paintOnce(screen), (std::vector<std::string>{"own"})) << "for its life";
+    screen.update();
+    screen.update();
+    EXPECT_FALSE(GameScreen::specialPaint);
+    EXPECT_EQ(paintOnce(screen), (std::vector<std::string>{"own", "plain"}));
+    EXPECT_TRUE(Player::canControl);
+    const int32_t x0 = own->x;
+    GameCanvas::holdKeys[6] = true;
+    own->updateKey();
+    screen.update();
+    GameCanvas::holdKeys[6] = false;
+    EXPECT_GT(own->x, x0);
+}
+
+// Leaving the map ends it too, whatever list holds the capture.
+TEST_F(WorldPaint, LeavingTheMapEndsTheSpecialPaint) {
+    auto own = addObject("own", MainObject::kPlayer, 100);
+    own->id = 1;
+    GameScreen::player = own;
+    EffectList<> elsewhere(4);
+    elsewhere.add(std::make_shared<Effect_End>(162, 0, own->x, own->y, own->id, own->category, 0, own, 0));
+    ASSERT_TRUE(GameScreen::specialPaint);
+    screen.RemoveLoadMap();
+    EXPECT_FALSE(GameScreen::specialPaint);
+}
+
 TEST_F(WorldPaint, SpecialPaintShowsOnlyHighlightedObjectsAndThePlayer) {
     auto own = addObject("own", MainObject::kPlayer, 100);
     GameScreen::player = own;
     addObject("plain", MainObject::kMonster, 110);
     addObject("marked", MainObject::kMonster, 120)->highlight = true;
-    GameScreen::beginPaintSpec();
+    GameScreen::beginPaintSpec(190);
     EXPECT_EQ(paintOnce(screen), (std::vector<std::string>{"own", "marked"}));
     GameScreen::isPaintNormal();
     EXPECT_EQ(paintOnce(screen).size(), 3u);

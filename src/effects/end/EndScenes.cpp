@@ -1,11 +1,13 @@
 // End effects that stage a scene on their target: binds with the
 // screen-wide rain, the fashion auras, the heart capture and the goal shot.
 // Built for a target; without one they change nothing and keep their
-// place. The splash animation these types give their target comes with the
-// skill effects.
+// place. The binds, the capture and the goal hold their target in a pose of
+// their own: a splash of its own look, all a player sees of them in the
+// world.
 #include "effects/Effect_End.h"
 #include "effects/end/EndSteps.h"
 #include "effects/end/EndTables.h"
+#include "effects/skills/Plash.h"
 #include "messages/FrameImage.h"
 #include "platform/mGraphics.h"
 #include "platform/mImage.h"
@@ -14,6 +16,7 @@
 #include "ui/TabScreen.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
+#include "world/MainSkill.h"
 #include "world/Player.h"
 
 namespace endfx {
@@ -23,11 +26,24 @@ constexpr int32_t kBound = MainObject::kFire;
 
 bool isOwnPlayer(const std::shared_ptr<MainObject>& o) { return o && o == GameScreen::player; }
 
+// The pose a scene holds its target in: a splash of the look's effect type,
+// made as a buff's would be with 9999 as its second value, replacing the
+// target's splash.
+constexpr int16_t kPoseValue = 9999;
+
+void holdInPose(const std::shared_ptr<MainObject>& t, int16_t look) {
+    auto skill = std::make_shared<MainSkill>(int16_t{-1}, look);
+    skill->buffParam1 = look;
+    skill->buffParam2 = kPoseValue;
+    t->splash = std::make_shared<Plash>(std::move(skill), t, mVector<std::shared_ptr<Object_Effect_Skill>>{});
+    t->action = kBound;
+}
+
 // --- set-up ---
 void bind153(Effect_End& e) {
     const auto t = e.target();
     if (!t) return;
-    t->action = kBound;
+    holdInPose(t, 256);
     e.x = t->face != 0 ? t->x + 3 : t->x - 3;
 }
 
@@ -35,7 +51,7 @@ void chain158(Effect_End& e) {
     const auto t = e.target();
     if (t) {
         e.dir = static_cast<int8_t>(t->face);
-        t->action = kBound;
+        holdInPose(t, 257);
     }
     e.y -= 15;
     const int32_t base = t ? t->x : e.x;
@@ -94,8 +110,8 @@ void heart162(Effect_End& e) {
     e.vy = -2;
     e.vx = 0;
     if (!t) return;
-    GameScreen::beginPaintSpec();
-    t->action = kBound;
+    GameScreen::beginPaintSpec(e.timeLive);
+    holdInPose(t, 265);
     if (isOwnPlayer(t)) Player::canControl = false;
     GameScreen::addEffectEnd_ObjTo(163, 0, t->x, t->y, t->id, t->category, 0, t);
 }
@@ -110,8 +126,8 @@ void goal178(Effect_End& e) {
     if (const auto t = e.target()) {
         e.x = t->x;
         e.y = t->y;
-        t->action = kBound;
-        t->face = 2;
+        t->dir = t->face = MainObject::kFaceRight;
+        holdInPose(t, 280);
     }
     e.toX = e.x + 200;
     e.toY = e.y - 30;

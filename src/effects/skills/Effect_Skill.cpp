@@ -24,6 +24,8 @@ bool unusable(const std::shared_ptr<MainObject>& o) { return !o || MainObject::r
 
 Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> splashSkill, std::shared_ptr<MainObject> from, int32_t px,
                            int32_t py, mVector<std::shared_ptr<Point>> points) {
+    // dirX is the sign of dir from the start, turned toward nothing or not.
+    setDir(dir);
     if (!LoadMap::mapDataReady) return;
     skill = std::move(splashSkill);
     x = px;
@@ -41,7 +43,7 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> splashSkill, std::shared_p
     if (skill) {
         setDir(skill->dir);
         typeEffect = skill->rangeIndex;
-        level = skill->level;
+        level = skill->badge;
         timeBegin = skill->startTime;
         timeDuration = static_cast<int16_t>(skill->duration);
     }
@@ -52,6 +54,7 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> splashSkill, std::shared_p
 }
 
 Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<MainObject> from, Results results) {
+    setDir(dir);
     level = skillLevel;
     if (!startFromResults(type, from, std::move(results)) || !targetObject || !attacker) return;
     aimAtTarget(attacker->x, endfx::centreY(*attacker));
@@ -60,6 +63,7 @@ Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<Mai
 
 Effect_Skill::Effect_Skill(int32_t type, int32_t skillLevel, std::shared_ptr<MainObject> from, Results results,
                            int32_t px, int32_t py) {
+    setDir(dir);
     level = skillLevel;
     if (!startFromResults(type, from, std::move(results)) || !targetObject || !attacker) return;
     aimAtTarget(px, py);
@@ -89,11 +93,13 @@ void Effect_Skill::aimAtTarget(int32_t fromX, int32_t fromY) {
     toY = endfx::centreY(*targetObject);
     if (attacker == targetObject) return;
     setDir(x < toX ? MainObject::kFaceRight : MainObject::kFaceLeft);
-    attacker->face = dir;
+    attacker->dir = attacker->face = dir;
 }
 
 // What no creator knows of a type: its row's values, and the caster's feet
-// for the types that return there.
+// for the types that return there. The strips look their pictures up when
+// first drawn: the world never draws its skill effects, and a picture asked
+// for at every monster's attack would be asked for nothing.
 void Effect_Skill::takeTypeValues() {
     tickPerFrame = 1;
     subType = 0;
@@ -111,7 +117,7 @@ void Effect_Skill::takeTypeValues() {
     std::shared_ptr<FrameImage>* const slots[] = {&frameImage, &frameImage2, &frameImage3, &frameImage4, &frameImage5};
     for (size_t i = 0; i < v.strips.size(); ++i) {
         const auto& s = v.strips[i];
-        if (s.id >= 0) *slots[i] = std::make_shared<FrameImage>(s.id, s.w, s.h);
+        if (s.id >= 0) *slots[i] = FrameImage::onFirstDraw(s.id, s.w, s.h);
     }
     xBegin = v.xBegin;
     yBegin = v.yBegin;
@@ -150,8 +156,20 @@ void Effect_Skill::releaseCaster() {
 
 void Effect_Skill::paint(mGraphics& g) {
     if (!skillfx::SkillTable::paints(typeEffect)) return;
+    lookUpStrips();
     const auto* row = skillfx::skillTable().find(typeEffect);
     if (row && row->paint) row->paint(*this, g);
+}
+
+// At the first paint every strip's picture is looked up: the routines read
+// their counts while they draw.
+void Effect_Skill::lookUpStrips() {
+    for (const auto* strip : {&frameImage, &frameImage2, &frameImage3, &frameImage4, &frameImage5}) {
+        if (*strip) (*strip)->lookUpOnce();
+    }
+    for (const auto& strip : frameImages) {
+        if (strip) strip->lookUpOnce();
+    }
 }
 
 void Effect_Skill::setDir(int32_t direction) {

@@ -125,4 +125,5 @@ private:
     void aimAtTarget(int32_t fromX, int32_t fromY);
     void takeTypeValues();
     void prepareType();
+    void lookUpStrips();
 };

@@ -337,8 +337,8 @@ void prepareSea(Effect_Skill& e) {
 // The storm's strips: the cloud, the rain drops and the shots.
 void prepareStorm(Effect_Skill& e) {
     prepareSea(e);
-    e.frameImages = {std::make_shared<FrameImage>(5, 60, 40), std::make_shared<FrameImage>(6, 10, 20),
-                     std::make_shared<FrameImage>(7, 20, 20)};
+    e.frameImages = {FrameImage::onFirstDraw(5, 60, 40), FrameImage::onFirstDraw(6, 10, 20),
+                     FrameImage::onFirstDraw(7, 20, 20)};
 }
 
 // --- drawing ---

@@ -32,7 +32,9 @@ Plash::Plash(std::shared_ptr<MainSkill> skillRecord, const std::shared_ptr<MainO
     if (const auto first = targets.elementAt(0)) {
         const auto target = MainObject::get_Object(first->objId, first->objCategory);
         if (!target) return;
-        if (from && target != from) from->face = from->x < target->x ? MainObject::kFaceRight : MainObject::kFaceLeft;
+        if (from && target != from) {
+            from->dir = from->face = from->x < target->x ? MainObject::kFaceRight : MainObject::kFaceLeft;
+        }
     }
     start(skill ? skill->rangeIndex : 0);
 }
@@ -81,11 +83,15 @@ int32_t Plash::update() {
 
 int32_t Plash::step() {
     const int64_t elapsed = GameCanvas::clockMs - timeBegin;
-    frameIndex += 1;
     if (playMode == kLoop) {
+        frameIndex += 1;
         if (frameIndex >= frameCount) frameIndex = 0;
         if (elapsed / 1000 > duration) return -1;
+    } else if (playMode == kStep) {
+        frameIndex += 1;
     }
+    // Held before its first pose: a failed step shows pose 0.
+    if (frameIndex < 0) return 0;
     const bool aimed = skill && skill->kind == MainSkill::kAimed;
     if (frameIndex < frameCount) {
         if (frameIndex == fireFrame) {
@@ -114,7 +120,7 @@ void Plash::launch(const std::shared_ptr<MainObject>& from) {
         return;
     }
     applyPendingHits(from);
-    auto effect = std::make_shared<Effect_Skill>(skill->rangeIndex, skill->level, from, targets);
+    auto effect = std::make_shared<Effect_Skill>(skill->rangeIndex, skill->badge, from, targets);
     // Its results were applied where the attack arrived or just above; no
     // list runs it to apply them again.
     effect->resultApplied = true;

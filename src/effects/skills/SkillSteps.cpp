@@ -90,8 +90,10 @@ void paintSharedSparks(Effect_Skill& e, mGraphics& g) {
     for (const auto& p : e.vecPoint2.list) draw(e, 1, p->frame, p->x, p->y, 0, 3, g);
 }
 
+// The counts come from the picture: a strip not drawn yet looks it up.
 int32_t frameCount(const Effect_Skill& e, int32_t strip) {
-    const FrameImage* s = stripOf(e, strip);
+    FrameImage* s = stripOf(e, strip);
+    if (s) s->lookUpOnce();
     return s && s->frameCount > 0 ? s->frameCount : 1;
 }
 
@@ -325,7 +327,8 @@ int32_t tileAt(int32_t x, int32_t y) {
 }
 
 int32_t framesPerColumn(const Effect_Skill& e, int32_t strip) {
-    const FrameImage* s = stripOf(e, strip);
+    FrameImage* s = stripOf(e, strip);
+    if (s) s->lookUpOnce();
     return s && s->framesPerColumn > 0 ? s->framesPerColumn : 1;
 }
 

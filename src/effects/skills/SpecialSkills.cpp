@@ -193,7 +193,7 @@ void launchArcane3(Effect_Skill& e) {
     e.yBegin = e.y;
     e.vxHoming = (e.toX - e.x) * 1000 / ticks;
     e.vyHoming = (e.toY - e.y - kFall * ticks * (ticks + 1) / 2) / ticks;
-    e.frameImage3 = std::make_shared<FrameImage>(2, 20, 20);
+    e.frameImage3 = FrameImage::onFirstDraw(2, 20, 20);
 }
 
 void paintarcane3(Effect_Skill& e, mGraphics& g) {

@@ -27,6 +27,9 @@ public:
     static inline bool mouseHeld[kButtonCount] = {};
     static inline bool mouseDown[kButtonCount] = {};
     static inline bool mouseUp[kButtonCount] = {};
+    // Keys released in the poll that pressed them: still held, their release
+    // is handed on at the next poll, so that the game sees every tap once.
+    static inline std::bitset<kKeyCount> lateUps;
 
     static void ResetFrame();
     static bool GetKey(KeyCode key) { return heldKeys.test(static_cast<int>(key)); }
