@@ -221,8 +221,8 @@ def xdotool(*args):
 
 
 def press_key(window, key):
-    """Held for a few frames, as a person presses a key: a press and release
-    inside one frame would never be seen held."""
+    """Held for a few frames, as a person presses a key: the screens that
+    act while a key is held see it on more than one frame."""
     xdotool("keydown", "--window", window, key)
     time.sleep(0.2)
     xdotool("keyup", "--window", window, key)
