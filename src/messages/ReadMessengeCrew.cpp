@@ -15,6 +15,7 @@
 #include "messages/MessageLimits.h"
 #include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
+#include "messages/ScreenSlot.h"
 #include "net/Message.h"
 #include "net/myReader.h"
 #include "platform/PlainText.h"
@@ -528,9 +529,9 @@ void lineUp(myReader& r) {
         entries[i]->order = int32_t(i);
         rows.addElement(entries[i]);
     }
-    PlayerListServer::instance =
-        std::make_shared<PlayerListServer>(PlayerListServer::kLineUpType, rows, T::lineUpTitle, int8_t(0));
-    PlayerListServer::instance->Show(GameCanvas::gameScreen.get());
+    replaceScreen(PlayerListServer::instance,
+                  std::make_shared<PlayerListServer>(PlayerListServer::kLineUpType, rows, T::lineUpTitle, int8_t(0)))
+        .Show(GameCanvas::gameScreen.get());
 }
 
 constexpr ActionRow kWarActions[] = {{0, crewList}, {4, warNotice}, {5, warInvitation}, {6, lineUp}};
