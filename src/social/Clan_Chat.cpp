@@ -128,37 +128,53 @@ void Clan_Chat::addStringClan(int16_t messageId, const std::string& text, const 
     timeLine->setTimePaint();
     lines.addElement(std::move(timeLine));
     checkRemoveChat();
-    setLimit();
-    if (lineScroller && lineScroller->maxOffset > 0) updateCameraNew(int32_t(made.size()), 1);
+    followNewLines(int32_t(made.size()));
 }
 
+int32_t Clan_Chat::visibleHeight() const { return areaHeight - (inputField ? inputField->height : 0); }
+
+int32_t Clan_Chat::scrollLimit() const { return std::max(0, clan->chat.size() * lineH() - visibleHeight()); }
+
 void Clan_Chat::setLimit() {
-    const int32_t fieldHeight = inputField ? inputField->height : 0;
-    maxScroll = std::max(0, chatLines().size() * lineH() - (areaHeight - fieldHeight));
+    maxScroll = scrollLimit();
     if (lineScroller) lineScroller->setMaxOffset(maxScroll);
+}
+
+void Clan_Chat::followNewLines(int32_t added) {
+    maxScroll = scrollLimit();
+    if (lineScroller) ChatTabScreen::followLines(*lineScroller, maxScroll, added, visibleHeight());
 }
 
 void Clan_Chat::RemoveChat(int16_t messageId) {
     auto& list = chatLines().list;
     const auto first = std::find_if(list.begin(), list.end(), [&](const auto& l) { return l->messageId == messageId; });
     const auto end = std::find_if(first, list.end(), [&](const auto& l) { return l->messageId != messageId; });
+    const int32_t from = int32_t(first - list.begin());
+    const int32_t count = int32_t(end - first);
     list.erase(first, end);
-    if (selected >= int32_t(list.size())) selected = -1;
+    // The selection stays on its message, or goes with it.
+    if (selected >= from + count) selected -= count;
+    else if (selected >= from) selected = -1;
     setLimit();
 }
 
 void Clan_Chat::checkRemoveChat() {
-    auto& list = chatLines().list;
+    const auto& list = chatLines().list;
     int32_t messages = 0;
     for (size_t i = list.size(); i-- > 0;) {
         if (list[i]->lineCount <= 0) continue;
         if (++messages < kMaxMessages) continue;
-        if (i == 0) return;
-        list.erase(list.begin(), list.begin() + long(i));
-        selected = std::min(selected, int32_t(list.size()) - 1);
-        setLimit();
+        if (i > 0) dropOldest(int32_t(i));
         return;
     }
+}
+
+void Clan_Chat::dropOldest(int32_t count) {
+    auto& list = chatLines().list;
+    list.erase(list.begin(), list.begin() + count);
+    selected = selected >= count ? selected - count : -1;
+    if (lineScroller) ChatTabScreen::linesDropped(*lineScroller, count);
+    setLimit();
 }
 
 void Clan_Chat::updateTime() {

@@ -12,6 +12,7 @@
 #include "social/Clan_Cup.h"
 #include "social/Clan_Mem.h"
 #include "social/MainTextChat.h"
+#include "ui/ListNew.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 
@@ -153,6 +154,85 @@ TEST_F(Crew, TheChatKeepsTheNewestThirtyOneMessages) {
     ASSERT_EQ(first.size(), 31u);
     EXPECT_EQ(first.front()->messageId, 1);
     EXPECT_EQ(Player::myClan->chat.list.front()->lineCount, 3);
+}
+
+// The chat history of -52 action 9: n messages from Bo, ids from 1.
+Payload history(int count) {
+    Payload p;
+    p.b(9).s(count);
+    for (int i = 1; i <= count; ++i) {
+        p.b(255).s(i).s(2).utf("Bo").utf("tin " + std::to_string(i)).l(socialtest::kFixedClockMs);
+    }
+    return p;
+}
+
+// The history arrives after the window opened: the chat shows its newest
+// lines, over the crew's own lines (three per message).
+TEST_F(Crew, AFreshWindowShowsTheNewestLinesOfTheHistory) {
+    Clan_Screen& w = window();
+    handle(-52, history(12));
+    const ListNew& view = *w.tabChat->lineScroller;
+    const int32_t usable = w.tabChat->areaHeight - w.tabChat->inputField->height;
+    EXPECT_EQ(view.maxOffset, 36 * 15 - usable);
+    EXPECT_EQ(view.targetOffset, view.maxOffset);
+}
+
+// A reader scrolled back more than a screen keeps the place when a line
+// arrives; one at the newest lines follows it.
+TEST_F(Crew, ANewLineMovesOnlyAViewAtTheEnd) {
+    Clan_Screen& w = window();
+    handle(-52, history(12));
+    ListNew& view = *w.tabChat->lineScroller;
+    view.targetOffset = view.shownOffset = 15;
+    Payload one;
+    one.b(8);
+    line(one, 255, 20, 2, "Bo", "mới");
+    handle(-52, one);
+    const int32_t limit = view.maxOffset;
+    EXPECT_EQ(limit, 39 * 15 - (w.tabChat->areaHeight - w.tabChat->inputField->height));
+    EXPECT_EQ(view.targetOffset, 15) << "scrolled back: the place stays";
+    view.targetOffset = view.shownOffset = limit;
+    handle(-52, one);
+    EXPECT_EQ(view.targetOffset, limit + 3 * 15) << "at the end: the view follows";
+}
+
+// Old messages dropped under the selection: it stays on its message, or
+// selects nothing once its message is gone; the view stays on its lines.
+TEST_F(Crew, DroppingOldMessagesKeepsTheSelectionOnItsMessage) {
+    Clan_Screen& w = window();
+    handle(-52, history(31));
+    Clan_Chat& chat = *w.tabChat;
+    ListNew& view = *chat.lineScroller;
+    const auto& lines = Player::myClan->chat.list;
+    chat.selected = 3 * 4;  // the first line of message 5
+    view.targetOffset = view.shownOffset = 60;
+    Payload one;
+    one.b(8);
+    line(one, 255, 40, 2, "Bo", "mới");
+    handle(-52, one);
+    ASSERT_EQ(firstLines().front()->messageId, 2);
+    ASSERT_GE(chat.selected, 0);
+    EXPECT_EQ(lines[size_t(chat.selected)]->messageId, 5);
+    EXPECT_GT(lines[size_t(chat.selected)]->lineCount, 0);
+    EXPECT_EQ(view.targetOffset, 60 - 3 * 15);
+    EXPECT_EQ(view.shownOffset, 60 - 3 * 15);
+
+    chat.selected = 0;  // message 2, the oldest kept
+    handle(-52, one);
+    EXPECT_EQ(chat.selected, -1);
+}
+
+TEST_F(Crew, AWithdrawnMessageKeepsTheSelectionOnTheOthers) {
+    Clan_Screen& w = window();
+    handle(-52, history(3));
+    Clan_Chat& chat = *w.tabChat;
+    const auto& lines = Player::myClan->chat.list;
+    chat.selected = 6;  // message 3
+    handle(-52, Payload().b(11).s(2));
+    ASSERT_GE(chat.selected, 0);
+    EXPECT_EQ(lines[size_t(chat.selected)]->messageId, 3);
+    handle(-52, Payload().b(11).s(3));
+    EXPECT_EQ(chat.selected, -1);
 }
 
 TEST_F(Crew, RemoveChatTakesOutOneRunOnly) {
