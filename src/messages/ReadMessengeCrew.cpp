@@ -433,7 +433,8 @@ void discipleRequest(myReader& r) {
 void groupLeft(myReader& r) {
     const int16_t playerId = r.readShort();
     if (const auto object = worldPlayer(playerId)) object->sudo.reset();
-    if (isOwn(playerId)) Sudo_Screen::dropWhenShown();
+    // Leaving with the window on show: the next crew command asks anew.
+    if (isOwn(playerId) && Sudo_Screen::dropWhenShown()) MainClan::dataLoaded = MainClan::kNotLoaded;
 }
 
 void playerGroup(myReader& r) {
