@@ -330,7 +330,7 @@ void ReadMessenge::resetPlayer() {
     Player::vecChest.removeAllElements();
     Player::vecInventory.removeAllElements();
     Player::vecGroupChest.removeAllElements();
-    MainClan::resetOwnState();
+    forgetOwnGroups();
     resetCharacterScreen();
     Interface_Game::notices.clear();
     // Seam: the map's cached item templates (and their counter) are reset

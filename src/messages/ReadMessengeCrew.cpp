@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hud/Interface_Game.h"
+#include "items/TabShop.h"
 #include "messages/GlobalService.h"
 #include "messages/MainClan.h"
 #include "messages/MainSudo.h"
@@ -565,6 +566,30 @@ void ReadMessenge::read_Data_Chat(myReader& r, bool chat) {
     Clan_Screen* window = crewWindow();
     if (!window) return;
     chat ? applyChatLine(*window, line) : applyLogLine(*window, line);
+}
+
+void ReadMessenge::forgetOwnGroups() {
+    Clan_Screen* crew = Clan_Screen::instance.get();
+    // The crew chest's window stands over the crew window.
+    TabScreen* chest = TabShop::shopWindow && TabShop::shopWindow->backScreen == crew ? TabShop::shopWindow.get() : nullptr;
+    MainScreen* shown = GameCanvas::currentScreen;
+    const bool onShow = shown && (shown == crew || shown == chest || shown == Sudo_Screen::instance.get());
+    if (onShow && GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
+    if (chest) {
+        TabShop::shopWindow.reset();
+        GameCanvas::shopTabScreen = nullptr;
+    }
+    Clan_Screen::instance.reset();
+    Sudo_Screen::instance.reset();
+    Player::myClan.reset();
+    MainClan::resetOwnState();
+    MainTab::countDownTickets[Clan_Screen::kGiftTicket].start(0);
+    GameScreen::crewNews = false;
+    MainSudo::myPosition = 0;
+    MainSudo::groupMembers.removeAllElements();
+    MainSudo::infoRows.clear();
+    MainSudo::experience = 0;
+    if (GameScreen::player) GameScreen::player->sudo.reset();
 }
 
 void ReadMessenge::Clan(Message& m) { runAction(m, crewAction); }
