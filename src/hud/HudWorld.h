@@ -31,8 +31,7 @@ struct HudFighter {
 struct HudWorld {
     // Seam: the own player's level (message -10 sets it).
     static inline int32_t playerLevel = 0;
-    // Seam: the game screen's PvP-match flag and event-notice switch.
-    static inline bool pvpMatch = false;
+    // Seam: the game screen's event-notice switch.
     static inline bool eventNoticeOn = true;
     // Seam: the game screen's hide-skills countdown (60 after a map change
     // without data; the world frame counts it down) and its elite-lock

@@ -341,6 +341,7 @@ void ReadMessenge::resetPlayer() {
     Player::shownXu = 0;
     for (size_t i = 0; i < 4 && i < MainTab::countDownTickets.size(); ++i) MainTab::countDownTickets[i].start(0);
     GameScreen::player->clan.reset();
+    GameScreen::pvpMatch = false;
     // The auto attack of the previous login does not carry over.
     GameScreen::player->setStart_EndAutoFire(false);
     resetChat();

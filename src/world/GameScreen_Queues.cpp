@@ -188,6 +188,7 @@ void GameScreen::RemoveLoadMap() {
     headWaitFrames = 0;
     vecEffect.removeAllElements();
     resetRecAlpha();
+    pvpMatch = false;
 }
 
 void GameScreen::RemoveAllNPC() {
