@@ -81,4 +81,10 @@ private:
     void dropOldest(int32_t count);
     // The officers' "Xem" on a join request's last line.
     void paintViewButton(mGraphics& g, int32_t lineY) const;
+    // The gift box left of the input line: its picture over "Tặng quà", or
+    // the countdown while it runs.
+    void paintGiftBox(mGraphics& g) const;
+    // A line's text in its colour (a first line outlined unless the
+    // message is of one line), a time line's time, and a label.
+    void paintLineText(mGraphics& g, const MainTextChat& line, int32_t lineY) const;
 };

@@ -4,10 +4,13 @@
 // and the member list's pull-to-refresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
 #include "CrewFixture.h"
+#include "platform/mGraphics.h"
 #include "social/Clan_Chat.h"
 #include "social/Clan_Cup.h"
 #include "social/Clan_Mem.h"
@@ -233,6 +236,47 @@ TEST_F(Crew, AWithdrawnMessageKeepsTheSelectionOnTheOthers) {
     EXPECT_EQ(lines[size_t(chat.selected)]->messageId, 3);
     handle(-52, Payload().b(11).s(3));
     EXPECT_EQ(chat.selected, -1);
+}
+
+// What the chat paints: a message's first line outlined in its colour
+// (white) unless the message is of one line, labels and the gift box in
+// the white small font.
+TEST_F(Crew, TheChatPaintsItsTextsInTheirFonts) {
+    Clan_Screen& w = window();
+    Clan_Chat& chat = *w.tabChat;
+    chat.addOneChat(1, 2, "Bo", "một", Clan_Chat::kMemberLine, socialtest::kFixedClockMs);
+    chat.addOneChat(2, 2, "Bo", "họp", Clan_Chat::kNoticeLine, socialtest::kFixedClockMs);
+    chat.addOneChat(3, 2, "Bo", "hai", Clan_Chat::kOneLine, socialtest::kFixedClockMs);
+    ASSERT_EQ(chat.lineScroller->shownOffset, 0);
+    msgtest::PaintedScreen screen(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    mGraphics g;
+    chat.paint(g);
+    // Text is smoothed: its strokes come near its colour.
+    const auto count = [&](int32_t x, int32_t y, int32_t w, int32_t h, bool light) {
+        int n = 0;
+        for (int32_t py = y; py < y + h; ++py) {
+            for (int32_t px = x; px < x + w; ++px) {
+                const uint32_t c = screen.at(px, py);
+                const uint32_t lo = std::min({(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF});
+                const uint32_t hi = std::max({(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF});
+                n += light ? lo >= 0xE0 : hi <= 0x20;
+            }
+        }
+        return n;
+    };
+    constexpr bool kWhite = true, kOutline = false;
+    const int32_t textX = chat.areaX + chat.cornerInset + 2;
+    const int32_t right = chat.areaX + chat.areaWidth - chat.cornerInset;
+    const auto lineY = [&](int32_t line) { return chat.areaY + 15 * line; };
+    // Lines: 0 "Bo", 1 "một", 2 its time; 3 the notice's title, 4 "họp", 5
+    // its time; 6 "Bo hai", 7 its time.
+    EXPECT_GT(count(textX, lineY(0), 16, 14, kWhite), 0) << "the first line in white";
+    EXPECT_GT(count(textX, lineY(0), 16, 14, kOutline), 0) << "outlined";
+    EXPECT_GT(count(right - 16, lineY(3), 16, 14, kWhite), 0) << "the notice's label, its sender";
+    EXPECT_GT(count(textX, lineY(6), 30, 14, kWhite), 0) << "the one-line message in white";
+    EXPECT_EQ(count(textX, lineY(6), 30, 14, kOutline), 0) << "the one-line message without an outline";
+    const int32_t bottom = chat.areaY + chat.areaHeight;
+    EXPECT_GT(count(chat.areaX, bottom - 12, 55, 12, kWhite), 0) << "\"Tặng quà\" in white";
 }
 
 TEST_F(Crew, RemoveChatTakesOutOneRunOnly) {
