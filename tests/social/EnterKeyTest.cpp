@@ -77,6 +77,8 @@ class EnterKey : public Crew {
 protected:
     void TearDown() override {
         GameCanvas::menu->showing = false;
+        // The lists go: none of them may stay the current screen.
+        GameCanvas::gameScreen->Show();
         kept.clear();
         PlayerListServer::instance.reset();
         Player::vecPartyMember.removeAllElements();

@@ -33,6 +33,8 @@ class ListReplacement : public Crew {
 protected:
     void TearDown() override {
         GameCanvas::menu->showing = false;
+        // The lists go: none of them may stay the current screen.
+        GameCanvas::gameScreen->Show();
         PlayerListServer::instance.reset();
         Crew::TearDown();
     }
@@ -51,10 +53,13 @@ TEST_F(ListReplacement, AChatOpenedFromARowGoesBackToTheListTheLineUpReplaced) {
     handle(101, lineUp());
     ASSERT_NE(PlayerListServer::instance, before.lock());
     EXPECT_EQ(GameCanvas::currentScreen, PlayerListServer::instance.get());
-    ASSERT_FALSE(before.expired()) << "the chat still goes back to the old list";
+    EXPECT_FALSE(before.expired()) << "the chat still goes back to the old list";
 
+    // Back to the screen the chat was opened from: a freed list ends the
+    // sanitized run here.
     chat().commandPointer(ChatTabScreen::kCloseChat, 0);
     const auto old = before.lock();
+    ASSERT_TRUE(old);
     EXPECT_EQ(GameCanvas::currentScreen, old.get());
     old->update();
     EXPECT_EQ(old->listRows().size(), 1);
