@@ -28,9 +28,6 @@ struct HudFighter {
 // What the HUD reads of the world, the current map and the own player, in
 // one place; each value is read where its owner keeps it.
 struct HudWorld {
-    // Seam: the game screen's PvP-match flag and event-notice switch.
-    static inline bool pvpMatch = false;
-
     // The own player's level; 0 before the player exists.
     static int32_t playerLevel();
     // The game screen's event-notice switch.

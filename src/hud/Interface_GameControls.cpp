@@ -326,7 +326,7 @@ void Interface_Game::paintVecEffKickAn(mGraphics& g) {
         const auto& item = (*hiddenSkillIcons)[i];
         if (!item) return;
         const auto k = int32_t(i);
-        const bool row = HudWorld::pvpMatch;
+        const bool row = GameScreen::pvpMatch;
         const int32_t y = row ? top + messageIconY + 22 : top + 12 * k + 9;
         const int32_t backX = row ? 22 + 28 * k : 112;
         const int32_t iconX = row ? 12 + 28 * k : 102;

@@ -132,7 +132,7 @@ bool Interface_Game::checkPaintWatch() {
 }
 
 void Interface_Game::paintWatchMap(mGraphics& g) {
-    if (HudWorld::menuShowing() || HudWorld::pvpMatch) return;
+    if (HudWorld::menuShowing() || GameScreen::pvpMatch) return;
     if (GameCanvas::touchMode && crewTableCovers()) return;
     const int32_t mapId = HudWorld::mapId();
     if (watchCountdown.kind == kScoreCountdown || mapId == kFirstWatchMap) {

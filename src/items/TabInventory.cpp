@@ -33,6 +33,7 @@ constexpr int32_t kHotKeyColumns[] = {3, 4};
 constexpr int32_t kAutoPutOff = 4;
 constexpr int32_t kPlusInset = 10;
 constexpr int32_t kHidden = -50;
+constexpr int8_t kBagIcon = 0;
 
 int16_t toShort(int32_t value) { return int16_t(std::clamp(value, 0, TabInventory::kMaxShortAmount)); }
 
@@ -47,6 +48,15 @@ TabInventory::TabInventory(std::string title)
 
 TabInventory::TabInventory(std::string title, Items* items, int32_t cellCount, int8_t tabType)
     : MainTabShop(std::move(title), items, cellCount, MainTab::tabAreaX), tabType(tabType) {}
+
+std::shared_ptr<TabInventory> TabInventory::crewStore(std::string title) {
+    auto store = std::make_shared<TabInventory>(std::move(title), &Player::vecGroupChest, Player::bagCapacity,
+                                                ItemCommands::kGroupChestBag);
+    store->icon = kBagIcon;
+    store->initCmd();
+    store->registerBag();
+    return store;
+}
 
 std::shared_ptr<TabInventory> TabInventory::characterBag() {
     if (!GameCanvas::tabScreen || GameCanvas::tabScreen->tabs.size() == 0) return nullptr;

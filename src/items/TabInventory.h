@@ -55,6 +55,9 @@ public:
     explicit TabInventory(std::string title);
     TabInventory(std::string title, Items* items, int32_t cellCount, int8_t tabType);
 
+    // The crew inventory over the player's crew-item list, as big as the
+    // bag, with its commands.
+    static std::shared_ptr<TabInventory> crewStore(std::string title);
     // The character window's bag, when the window is built.
     static std::shared_ptr<TabInventory> characterBag();
     // The character window's bag goes back to the plain bag.

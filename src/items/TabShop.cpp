@@ -57,6 +57,17 @@ TabShop::TabShop(std::string title, Items items, int8_t kind, int32_t x)
     lastShopKind = kind;
 }
 
+void TabShop::showWindow(std::unique_ptr<TabScreen> screen, const mVector<std::shared_ptr<MainTab>>& tabs,
+                         int32_t selected, int8_t focus, MainScreen* previous) {
+    screen->addVecTab(tabs);
+    screen->tabIndex = selected;
+    screen->Show(previous ? previous : GameCanvas::gameScreen.get());
+    screen->tabFocus = focus;
+    screen->setTabSelect();
+    GameCanvas::shopTabScreen = screen.get();
+    shopWindow = std::move(screen);
+}
+
 bool TabShop::lookShop() const {
     return shopKind == kHairShop || shopKind == kHeadShop || shopKind == kFashionShop || shopKind == kFashionShopB ||
            shopKind == kFashionShopC;

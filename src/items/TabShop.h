@@ -57,6 +57,11 @@ public:
 
     TabShop(std::string title, Items items, int8_t shopKind, int32_t x);
 
+    // Shows a window of these tabs over `previous` (the game screen unless
+    // given), tab `selected` current, and keeps it as the shop window.
+    static void showWindow(std::unique_ptr<TabScreen> screen, const mVector<std::shared_ptr<MainTab>>& tabs,
+                           int32_t selected, int8_t focus, MainScreen* previous = nullptr);
+
     // The commands, the try-on reset and the first focus; registers the tab
     // as the current shop.
     void initCmd();

@@ -269,6 +269,9 @@ public:
     // member entry and a crew chat or log line as the server writes them.
     static std::shared_ptr<InfoMemList> readMemInCLan(myReader& r);
     static void read_Data_Chat(myReader& r, bool chat);
+    // A new login: the previous character's crew and master-disciple group
+    // go, and their windows with them.
+    static void forgetOwnGroups();
     // The three list row layouts: a player, a bounty and a crew.
     static std::shared_ptr<InfoMemList> ReadInfoMemList(myReader& r);
     static std::shared_ptr<InfoMemList> ReadInfoMemListWanted(myReader& r);

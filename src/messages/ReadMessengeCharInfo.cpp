@@ -329,7 +329,7 @@ void ReadMessenge::resetPlayer() {
     Player::vecChest.removeAllElements();
     Player::vecInventory.removeAllElements();
     Player::vecGroupChest.removeAllElements();
-    MainClan::resetOwnState();
+    forgetOwnGroups();
     resetCharacterScreen();
     Interface_Game::notices.clear();
     LoadMap::clearItemTemplates();
@@ -339,6 +339,7 @@ void ReadMessenge::resetPlayer() {
     Player::shownXu = 0;
     for (size_t i = 0; i < 4 && i < MainTab::countDownTickets.size(); ++i) MainTab::countDownTickets[i].start(0);
     GameScreen::player->clan.reset();
+    GameScreen::pvpMatch = false;
     // The auto attack of the previous login does not carry over.
     GameScreen::player->setStart_EndAutoFire(false);
     resetChat();

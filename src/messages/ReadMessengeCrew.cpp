@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "hud/Interface_Game.h"
+#include "items/TabShop.h"
 #include "messages/GlobalService.h"
 #include "messages/MainClan.h"
 #include "messages/MainSudo.h"
 #include "messages/MessageLimits.h"
 #include "messages/ObjectData.h"
 #include "messages/ReadMessenge.h"
+#include "messages/ScreenSlot.h"
 #include "net/Message.h"
 #include "net/myReader.h"
 #include "platform/PlainText.h"
@@ -435,7 +437,8 @@ void groupLeft(myReader& r) {
     if (const auto object = worldPlayer(playerId)) object->sudo.reset();
     if (!isOwn(playerId)) return;
     MainClan::attributeBonuses = {};
-    Sudo_Screen::dropWhenShown();
+    // Leaving with the window on show: the next crew command asks anew.
+    if (Sudo_Screen::dropWhenShown()) MainClan::dataLoaded = MainClan::kNotLoaded;
 }
 
 void playerGroup(myReader& r) {
@@ -531,9 +534,9 @@ void lineUp(myReader& r) {
         entries[i]->order = int32_t(i);
         rows.addElement(entries[i]);
     }
-    PlayerListServer::instance =
-        std::make_shared<PlayerListServer>(PlayerListServer::kLineUpType, rows, T::lineUpTitle, int8_t(0));
-    PlayerListServer::instance->Show(GameCanvas::gameScreen.get());
+    replaceScreen(PlayerListServer::instance,
+                  std::make_shared<PlayerListServer>(PlayerListServer::kLineUpType, rows, T::lineUpTitle, int8_t(0)))
+        .Show(GameCanvas::gameScreen.get());
 }
 
 constexpr ActionRow kWarActions[] = {{0, crewList}, {4, warNotice}, {5, warInvitation}, {6, lineUp}};
@@ -566,6 +569,30 @@ void ReadMessenge::read_Data_Chat(myReader& r, bool chat) {
     Clan_Screen* window = crewWindow();
     if (!window) return;
     chat ? applyChatLine(*window, line) : applyLogLine(*window, line);
+}
+
+void ReadMessenge::forgetOwnGroups() {
+    Clan_Screen* crew = Clan_Screen::instance.get();
+    // The crew chest's window stands over the crew window.
+    TabScreen* chest = TabShop::shopWindow && TabShop::shopWindow->backScreen == crew ? TabShop::shopWindow.get() : nullptr;
+    MainScreen* shown = GameCanvas::currentScreen;
+    const bool onShow = shown && (shown == crew || shown == chest || shown == Sudo_Screen::instance.get());
+    if (onShow && GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
+    if (chest) {
+        TabShop::shopWindow.reset();
+        GameCanvas::shopTabScreen = nullptr;
+    }
+    Clan_Screen::instance.reset();
+    Sudo_Screen::instance.reset();
+    Player::myClan.reset();
+    MainClan::resetOwnState();
+    MainTab::countDownTickets[Clan_Screen::kGiftTicket].start(0);
+    GameScreen::crewNews = false;
+    MainSudo::myPosition = 0;
+    MainSudo::groupMembers.removeAllElements();
+    MainSudo::infoRows.clear();
+    MainSudo::experience = 0;
+    if (GameScreen::player) GameScreen::player->sudo.reset();
 }
 
 void ReadMessenge::Clan(Message& m) { runAction(m, crewAction); }

@@ -17,7 +17,6 @@
 #include "events/MsgDialogEvent.h"
 #include "events/MsgDialogTrangTri.h"
 #include "events/MsgGiftLogin.h"
-#include "hud/HudWorld.h"
 #include "hud/InfoShowNotify.h"
 #include "hud/Interface_Game.h"
 #include "messages/MessageLimits.h"
@@ -105,7 +104,7 @@ void readTimeShow(myReader& r) {
         const int8_t second = r.readSByte();
         const std::optional<int8_t> pips = kind == 5 ? std::optional<int8_t>(r.readSByte()) : std::nullopt;
         const bool panel = kind == 5 && GameCanvas::canvasWidth >= kMatchPanelWidth;
-        if (panel) HudWorld::pvpMatch = true;
+        if (panel) GameScreen::pvpMatch = true;
         startWatch(panel ? 5 : 4, seconds);
         Interface_Game::watchCountdown.firstScore = first;
         Interface_Game::watchCountdown.secondScore = second;

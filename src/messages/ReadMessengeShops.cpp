@@ -263,18 +263,6 @@ std::shared_ptr<TabInventory> shopBag() {
     return TabInventory::characterBag();
 }
 
-// Shown over `previous`, the game screen unless given.
-void showWindow(std::unique_ptr<TabScreen> screen, const mVector<std::shared_ptr<MainTab>>& tabs, int32_t selected,
-                int8_t focus, MainScreen* previous = nullptr) {
-    screen->addVecTab(tabs);
-    screen->tabIndex = selected;
-    screen->Show(previous ? previous : GameCanvas::gameScreen.get());
-    screen->tabFocus = focus;
-    screen->setTabSelect();
-    GameCanvas::shopTabScreen = screen.get();
-    TabShop::shopWindow = std::move(screen);
-}
-
 // --- badges (-95) and pets (-80) ---
 
 constexpr int8_t kBadgeShop = 0;
@@ -361,7 +349,7 @@ void openBadgeShop(const std::string& title, const std::vector<BadgeEntry>& badg
     tab->initCmd();
     mVector<std::shared_ptr<MainTab>> tabs;
     tabs.addElement(tab);
-    showWindow(std::move(screen), tabs, 0, 1);
+    TabShop::showWindow(std::move(screen), tabs, 0, 1);
 }
 
 // A store entry: the in-use one is marked as worn.
@@ -391,7 +379,7 @@ void openStore(const std::string& title, MainTabShop::Items items, int32_t tabTy
     TabShop::secondBag = store;
     mVector<std::shared_ptr<MainTab>> tabs;
     tabs.addElement(store);
-    showWindow(std::make_unique<TabScreen>(MainTab::tabAreaX, frame), tabs, 0, 1, previous);
+    TabShop::showWindow(std::make_unique<TabScreen>(MainTab::tabAreaX, frame), tabs, 0, 1, previous);
 }
 
 // The entries as items of the store's class.
@@ -547,11 +535,7 @@ void ReadMessenge::Shop_NPC(Message& m) {
     const auto bag = shopBag();
     if (shop.shopKind == kCrewStoreShop) {
         screen->backgroundStyle = kOrnateFrame;
-        auto store = std::make_shared<TabInventory>(T::inventoryTabTitle, &Player::vecGroupChest, Player::bagCapacity,
-                                                    ItemCommands::kGroupChestBag);
-        store->icon = kBagTabIcon;
-        store->initCmd();
-        store->registerBag();
+        auto store = TabInventory::crewStore(T::inventoryTabTitle);
         TabShop::secondBag = store;
         tabs.addElement(store);
     } else if (shop.itemKind == MainItem::kBadge) {
@@ -574,7 +558,7 @@ void ReadMessenge::Shop_NPC(Message& m) {
         tabs.addElement(tab);
     }
     const int32_t selected = shop.itemKind == MainItem::kBadge ? 0 : 1;
-    showWindow(std::move(screen), tabs, selected, shop.shopKind == kChestShop ? 0 : 1);
+    TabShop::showWindow(std::move(screen), tabs, selected, shop.shopKind == kChestShop ? 0 : 1);
     if (shop.shopKind == TabShop::kShipShop) {
         if (auto* tab = dynamic_cast<MainTabShop*>(tabs.list.back().get())) tab->beginFocus();
     }

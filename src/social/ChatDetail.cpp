@@ -121,7 +121,7 @@ void ChatDetail::appendPieces(const std::vector<std::string>& pieces, int8_t col
     setLim();
     if (!shownInWindow()) return;
     ChatTabScreen& chat = *GameCanvas::chatTabScreen;
-    if (dropped > 0) chat.linesDropped(dropped);
+    if (dropped > 0) ChatTabScreen::linesDropped(chat.lineScroller, dropped);
     if (maxScroll > 0) chat.updateCameraNew(int32_t(pieces.size()), 1);
 }
 
@@ -152,17 +152,6 @@ void ChatDetail::sendChat() {
     if (!inputField || inputField->text.empty() || kind != 3) return;
     GlobalService::gI().Clan_CMD(0, inputField->text, 0, 0);
     inputField->setText("");
-}
-
-void ChatDetail::updateCameraNew(int32_t added, int32_t mode) {
-    const int32_t limit = std::max(0, lines.size() * lineHeight() - areaHeight);
-    if (mode == 0 || !lineScroller) {
-        lineScroller.emplace(areaX, areaY, areaWidth, areaHeight, areaWidth, lineHeight(), limit);
-        lineScroller->targetOffset = lineScroller->shownOffset = limit;
-        lastLineIndex = lines.size() - 1;
-        return;
-    }
-    ChatTabScreen::followLines(*lineScroller, limit, added, areaHeight);
 }
 
 int32_t ChatDetail::getColorBg(int32_t colourKind) {

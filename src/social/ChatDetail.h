@@ -49,7 +49,6 @@ public:
     std::optional<ListNew> lineScroller;
     int32_t areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0;
     int32_t cornerInset = 5;
-    int32_t lastLineIndex = 0;
     // Height of the lines beyond the window's line area.
     int32_t maxScroll = 0;
     // Counts messages of a group tab for its alternating colours.
@@ -76,8 +75,6 @@ public:
     static std::vector<std::shared_ptr<MainTextChat>> addChatNew(const std::vector<std::string>& pieces,
                                                                  int8_t colour);
     int8_t setColorText(const std::string& sender);
-    // The chat window's follow rule on the tab's own area.
-    void updateCameraNew(int32_t added, int32_t mode);
     // A framed row box of the derived tabs.
     // Its width comes from the tab's area: areaWidth - 2 x + 4.
     void paintBorder(mGraphics& g, int32_t colourKind, int32_t arrowType, int32_t x, int32_t y, int32_t h,

@@ -212,11 +212,11 @@ void ChatTabScreen::updateCameraNew(int32_t added, int32_t mode) {
     followLines(lineScroller, limit, added, contentHeight);
 }
 
-void ChatTabScreen::linesDropped(int32_t dropped) {
+void ChatTabScreen::linesDropped(ListNew& scroller, int32_t dropped) {
     const int32_t shift = dropped * lineHeight();
-    lineScroller.targetOffset = std::max(0, lineScroller.targetOffset - shift);
-    lineScroller.shownOffset = std::max(0, lineScroller.shownOffset - shift);
-    lineScroller.setMaxOffset(lineScroller.maxOffset - shift);
+    scroller.targetOffset = std::max(0, scroller.targetOffset - shift);
+    scroller.shownOffset = std::max(0, scroller.shownOffset - shift);
+    scroller.setMaxOffset(scroller.maxOffset - shift);
 }
 
 void ChatTabScreen::updateCamTab() {

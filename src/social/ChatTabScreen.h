@@ -83,9 +83,6 @@ public:
     // lines (mode 1): the view follows a reader at the newest lines and
     // stays with one who scrolled back more than a screen.
     void updateCameraNew(int32_t added, int32_t mode);
-    // The current tab lost its `dropped` oldest lines: the view keeps
-    // showing the same lines.
-    void linesDropped(int32_t dropped);
     void updateCamTab();
     void getRightCmd();
     // The tab of that name; none when missing.
@@ -94,6 +91,9 @@ public:
     // The follow rule of updateCameraNew on any scroller: `limit` is the new
     // largest offset, `screen` the height of a screen of lines.
     static void followLines(ListNew& scroller, int32_t limit, int32_t added, int32_t screen);
+    // The lines under the scroller lost their `dropped` oldest: the view
+    // keeps showing the same lines.
+    static void linesDropped(ListNew& scroller, int32_t dropped);
 
     void Show(MainScreen* previous) override;
     using MainScreen::Show;

@@ -12,7 +12,9 @@
 #include "social/InfoMemList.h"
 #include "social/MainTextChat.h"
 #include "ui/GameCanvas.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/MainTab.h"
+#include "ui/PaintPieces.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
@@ -28,6 +30,7 @@ constexpr int8_t kOwnEntry = 1, kOtherEntry = 0, kOneLineEntry = 2, kNoticeEntry
 constexpr int8_t kOwnArrow = 1, kOtherArrow = 2;
 constexpr int8_t kJoinRequest = 1, kNoExtra = -1;
 constexpr int8_t kOwnColour = 4;
+constexpr int32_t kOutlineColour = 7;
 constexpr int8_t kAcceptAction = 7, kDeclineAction = 16;
 
 std::string ownName() { return GameScreen::player ? GameScreen::player->name : std::string(); }
@@ -128,37 +131,53 @@ void Clan_Chat::addStringClan(int16_t messageId, const std::string& text, const 
     timeLine->setTimePaint();
     lines.addElement(std::move(timeLine));
     checkRemoveChat();
-    setLimit();
-    if (lineScroller && lineScroller->maxOffset > 0) updateCameraNew(int32_t(made.size()), 1);
+    followNewLines(int32_t(made.size()));
 }
 
+int32_t Clan_Chat::visibleHeight() const { return areaHeight - (inputField ? inputField->height : 0); }
+
+int32_t Clan_Chat::scrollLimit() const { return std::max(0, clan->chat.size() * lineH() - visibleHeight()); }
+
 void Clan_Chat::setLimit() {
-    const int32_t fieldHeight = inputField ? inputField->height : 0;
-    maxScroll = std::max(0, chatLines().size() * lineH() - (areaHeight - fieldHeight));
+    maxScroll = scrollLimit();
     if (lineScroller) lineScroller->setMaxOffset(maxScroll);
+}
+
+void Clan_Chat::followNewLines(int32_t added) {
+    maxScroll = scrollLimit();
+    if (lineScroller) ChatTabScreen::followLines(*lineScroller, maxScroll, added, visibleHeight());
 }
 
 void Clan_Chat::RemoveChat(int16_t messageId) {
     auto& list = chatLines().list;
     const auto first = std::find_if(list.begin(), list.end(), [&](const auto& l) { return l->messageId == messageId; });
     const auto end = std::find_if(first, list.end(), [&](const auto& l) { return l->messageId != messageId; });
+    const int32_t from = int32_t(first - list.begin());
+    const int32_t count = int32_t(end - first);
     list.erase(first, end);
-    if (selected >= int32_t(list.size())) selected = -1;
+    // The selection stays on its message, or goes with it.
+    if (selected >= from + count) selected -= count;
+    else if (selected >= from) selected = -1;
     setLimit();
 }
 
 void Clan_Chat::checkRemoveChat() {
-    auto& list = chatLines().list;
+    const auto& list = chatLines().list;
     int32_t messages = 0;
     for (size_t i = list.size(); i-- > 0;) {
         if (list[i]->lineCount <= 0) continue;
         if (++messages < kMaxMessages) continue;
-        if (i == 0) return;
-        list.erase(list.begin(), list.begin() + long(i));
-        selected = std::min(selected, int32_t(list.size()) - 1);
-        setLimit();
+        if (i > 0) dropOldest(int32_t(i));
         return;
     }
+}
+
+void Clan_Chat::dropOldest(int32_t count) {
+    auto& list = chatLines().list;
+    list.erase(list.begin(), list.begin() + count);
+    selected = selected >= count ? selected - count : -1;
+    if (lineScroller) ChatTabScreen::linesDropped(*lineScroller, count);
+    setLimit();
 }
 
 void Clan_Chat::updateTime() {
@@ -279,20 +298,44 @@ void Clan_Chat::updatePointer() {
 void Clan_Chat::paintViewButton(mGraphics& g, int32_t lineY) const {
     const int32_t m = cornerInset;
     AvMain::paintRect(g, areaX + m + 2, lineY - 2, 30, 10, 3, 1);
-    if (!mFont::smallBlack) return;
-    mFont::smallBlack->setTypePaint(g, T::viewCaption, areaX + m + 17, lineY - 2, kAlignCentre, 0);
+    if (!mFont::smallWhite) return;
+    mFont::smallWhite->setTypePaint(g, T::viewCaption, areaX + m + 17, lineY - 2, kAlignCentre, 0);
+}
+
+void Clan_Chat::paintGiftBox(mGraphics& g) const {
+    const int32_t m = cornerInset;
+    const int32_t bottom = areaY + areaHeight;
+    AvMain::paintRect(g, areaX, bottom - kFieldRise, kFieldOffset - m, 29, 0, 1);
+    pieces::image(g, AvMainImages::donateclan, areaX + 30 - m / 2, bottom - 19,
+                  mGraphics::HCENTER | mGraphics::VCENTER);
+    if (!mFont::smallWhite) return;
+    const CountDownTicket& gift = MainTab::countDownTickets[Clan_Screen::kGiftTicket];
+    if (gift.secondsLeft > 0) {
+        gift.paintCountDownTicketHour(g, *mFont::smallWhite, areaX + 18 - m / 2, bottom - 11, kAlignLeft);
+    } else {
+        mFont::smallWhite->setTypePaint(g, T::sendGiftCaption, areaX + 30 - m / 2, bottom - 11, kAlignCentre, 0);
+    }
+}
+
+void Clan_Chat::paintLineText(mGraphics& g, const MainTextChat& line, int32_t lineY) const {
+    const int32_t x = areaX + cornerInset + 2;
+    if (line.sentAt != -1) {
+        if (mFont::smallBlack) mFont::smallBlack->setTypePaint(g, line.timeText, areaX + areaWidth - cornerInset, lineY - 2, kAlignRight, 0);
+    } else if (line.lineCount > 0 && line.entryType != kOneLineEntry) {
+        // A message's first line stands out, one pixel lower.
+        AvMain::FontBorderColor(g, line.text, x, lineY + 1, kAlignLeft, line.colour, kOutlineColour);
+    } else if (mFont* font = AvMain::setTextColorName(line.colour)) {
+        font->setTypePaint(g, line.text, x, lineY, kAlignLeft, 0);
+    }
+    if (!line.label.empty() && mFont::smallWhite) {
+        mFont::smallWhite->setTypePaint(g, line.label, areaX + areaWidth - cornerInset, lineY + 1, kAlignRight, 0);
+    }
 }
 
 void Clan_Chat::paint(mGraphics& g) {
     if (inputField) inputField->paint(g);
+    paintGiftBox(g);
     const int32_t m = cornerInset;
-    const int32_t boxY = areaY + areaHeight - kFieldRise;
-    AvMain::paintRect(g, areaX, boxY, kFieldOffset - m, 29, 0, 1);
-    const CountDownTicket& gift = MainTab::countDownTickets[Clan_Screen::kGiftTicket];
-    if (mFont::smallBlack) {
-        const std::string caption = gift.secondsLeft > 0 ? CountDownTicket::timeShow(gift.secondsLeft) : T::sendGiftCaption;
-        mFont::smallBlack->setTypePaint(g, caption, areaX + 30 - m / 2, areaY + areaHeight - 11, kAlignCentre, 0);
-    }
     const int32_t fieldHeight = inputField ? inputField->height : 0;
     g.setClip(areaX - m, areaY - 2, areaWidth + 2 * m, areaHeight - fieldHeight + 2);
     const int32_t shown = lineScroller ? lineScroller->shownOffset : 0;
@@ -305,13 +348,11 @@ void Clan_Chat::paint(mGraphics& g) {
         const int32_t lineY = areaY + lineH() * i;
         if (line.lineCount > 0) {
             paintBorder(g, line.entryType, line.mark, m, lineY, line.lineCount * lineH() - 2, i == selected);
-            if (line.extra >= 0 && MainClan::isPhongChuc()) paintViewButton(g, lineY + lineH() * (line.lineCount - 1));
         }
-        const std::shared_ptr<mFont>& font = line.colour == kOwnColour ? mFont::smallBlue : mFont::smallBlack;
-        if (!font) continue;
-        if (line.sentAt == -1) font->setTypePaint(g, line.text, areaX + m + 2, lineY, kAlignLeft, 0);
-        else font->setTypePaint(g, line.timeText, areaX + areaWidth - m, lineY - 2, kAlignRight, 0);
-        if (!line.label.empty()) font->setTypePaint(g, line.label, areaX + areaWidth - m, lineY + 1, kAlignRight, 0);
+        paintLineText(g, line, lineY);
+        if (line.lineCount > 0 && line.extra >= 0 && MainClan::isPhongChuc()) {
+            paintViewButton(g, lineY + lineH() * (line.lineCount - 1));
+        }
     }
     GameCanvas::resetTrans(g);
     AvMain::paint(g);

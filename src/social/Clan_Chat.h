@@ -48,6 +48,7 @@ public:
                        const std::string& label, int8_t entryType, int8_t extra, int16_t senderId, int64_t time);
     // Takes out the first run of lines of that message.
     void RemoveChat(int16_t messageId);
+    // Keeps the newest kMaxMessages messages.
     void checkRemoveChat();
     void updateTime();
     // Selects the message holding that line; a join request is answered at
@@ -66,7 +67,24 @@ private:
     int32_t messageStart(int32_t line) const;
     void takeJoinRequest(int32_t first);
     void openJoinRequest();
+    // The height the lines show in, above the input line.
+    int32_t visibleHeight() const;
+    // The largest scroll offset over the crew's own lines.
+    int32_t scrollLimit() const;
     void setLimit();
+    // The chat window's follow rule after `added` new lines: a view at the
+    // newest lines follows them, one scrolled back more than a screen
+    // stays where it is.
+    void followNewLines(int32_t added);
+    // The oldest `count` lines go; the view and the selection stay on the
+    // messages they showed.
+    void dropOldest(int32_t count);
     // The officers' "Xem" on a join request's last line.
     void paintViewButton(mGraphics& g, int32_t lineY) const;
+    // The gift box left of the input line: its picture over "Tặng quà", or
+    // the countdown while it runs.
+    void paintGiftBox(mGraphics& g) const;
+    // A line's text in its colour (a first line outlined unless the
+    // message is of one line), a time line's time, and a label.
+    void paintLineText(mGraphics& g, const MainTextChat& line, int32_t lineY) const;
 };

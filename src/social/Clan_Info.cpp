@@ -4,10 +4,12 @@
 #include <array>
 
 #include "hud/Interface_Game.h"
+#include "messages/FrameImage.h"
 #include "messages/GlobalService.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
+#include "platform/mImage.h"
 #include "social/CrewTabs.h"
 #include "ui/GameCanvas.h"
 #include "ui/LoadImageStatic.h"
@@ -33,6 +35,7 @@ constexpr struct {
 constexpr std::array<int32_t, Clan_Info::kSections> kBannerRow = {0, 1, 1, 2};
 // The plus button's side: the upper piece rests, the lower one is lit.
 constexpr int32_t kPlus = 12;
+constexpr int32_t kLevelUpFrame = 12;
 // Section frames by colour kind.
 constexpr int32_t kIdentityKind = 3, kFiguresKind = 0, kAnnouncementKind = 1;
 // Rows of the tap areas, counted from the tab's top.
@@ -176,16 +179,30 @@ void Clan_Info::updatePointer() {
     }
 }
 
+void Clan_Info::paintBanner(mGraphics& g, int32_t index, int32_t x, int32_t w, int32_t top) {
+    // One row of the picture per section kind.
+    const int32_t bannerY = kBannerRow[size_t(index)] * kBanner.h;
+    pieces::region(g, AvMainImages::bannerclan, 0, bannerY, kBanner.w, kBanner.h, 0, x + w / 2 - kBanner.w, top + 1, 0);
+    pieces::region(g, AvMainImages::bannerclan, 0, bannerY, kBanner.w, kBanner.h, kMirrored, x + w / 2, top + 1, 0);
+}
+
 void Clan_Info::paintSection(mGraphics& g, int32_t index, int32_t top, int32_t rows, int32_t colourKind,
                              const std::string& title) const {
     paintBorder(g, colourKind, -1, 0, top, rows * kRowHeight, section == index);
-    // The banner behind the title: one row of the picture per section kind.
-    const int32_t bannerY = kBannerRow[size_t(index)] * kBanner.h;
-    pieces::region(g, AvMainImages::bannerclan, 0, bannerY, kBanner.w, kBanner.h, 0, areaX + areaWidth / 2 - kBanner.w,
-                   top + 1, 0);
-    pieces::region(g, AvMainImages::bannerclan, 0, bannerY, kBanner.w, kBanner.h, kMirrored, areaX + areaWidth / 2,
-                   top + 1, 0);
+    paintBanner(g, index, areaX, areaWidth, top);
     text(g, mFont::fontBlack, title, areaX + 2 + areaWidth / 2, top + 3, kAlignCentre);
+}
+
+void Clan_Info::paintLevelUpSign(mGraphics& g, int32_t top) const {
+    if (!canUpgrade()) return;
+    if (!levelUpSign) {
+        levelUpSign = std::make_shared<FrameImage>(mImage::createImage("/interface/clanlevelup.png"), kLevelUpFrame,
+                                                   kLevelUpFrame);
+    }
+    if (levelUpSign->frameCount <= 0) return;
+    const int32_t frame = (GameCanvas::canvasFrameCounter / 3) % levelUpSign->frameCount;
+    levelUpSign->drawFrame(frame, float(areaX + areaWidth / 5 * 2 - 6), float(top + kRowHeight + 7), 0,
+                           mGraphics::HCENTER | mGraphics::VCENTER, g);
 }
 
 void Clan_Info::paintPlus(mGraphics& g, int32_t attribute, int32_t rowY) const {
@@ -210,6 +227,7 @@ int32_t Clan_Info::paintIdentity(mGraphics& g, int32_t top) const {
 
 int32_t Clan_Info::paintFigures(mGraphics& g, int32_t top) const {
     paintSection(g, kFigures, top, 5, kFiguresKind, T::indexTitle);
+    paintLevelUpSign(g, top);
     const int32_t second = areaX + areaWidth / 5 * 2 + 2;
     const MainClan& c = *clan;
     const std::string xp = c.state == 2 && isCaptain()

@@ -9,6 +9,7 @@
 #include "social/ChatDetail.h"
 #include "social/CrewIcon.h"
 
+class FrameImage;
 class InputDialog;
 class iCommand;
 
@@ -34,6 +35,8 @@ public:
     std::shared_ptr<InputDialog> inputAnnounce;
     // The crew flag's animation.
     mutable CrewIcon flag;
+    // The captain's level-up sign (12 x 12 frames), loaded when first shown.
+    static inline std::shared_ptr<FrameImage> levelUpSign;
 
     Clan_Info(const std::string& name, std::shared_ptr<MainClan> clan);
 
@@ -43,6 +46,10 @@ public:
     // The centre soft key for the focused section and the player's rank.
     void setCmd();
     void setXCam();
+
+    // The banner behind a section's title: the picture's row for that
+    // section and its mirror, across the middle of an area at x, w wide.
+    static void paintBanner(mGraphics& g, int32_t section, int32_t x, int32_t w, int32_t top);
 
     void commandPointer(int32_t id, int32_t subId) override;
     void update() override;
@@ -57,6 +64,9 @@ private:
     void openAnnouncement();
     void paintSection(mGraphics& g, int32_t index, int32_t top, int32_t rows, int32_t colourKind,
                       const std::string& title) const;
+    // The captain's sign that the crew may be upgraded, by the figures'
+    // title.
+    void paintLevelUpSign(mGraphics& g, int32_t top) const;
     // The captain's plus button beside an attribute, lit while points
     // remain.
     void paintPlus(mGraphics& g, int32_t attribute, int32_t rowY) const;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "items/TabInventory.h"
+#include "items/TabShop.h"
 #include "messages/GlobalService.h"
 #include "messages/MainClan.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
+#include "social/Clan_Screen.h"
 #include "social/InfoMemList.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
@@ -16,6 +19,7 @@
 #include "ui/LoadImageStatic.h"
 #include "ui/Menu.h"
 #include "ui/TField.h"
+#include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "world/GameScreen.h"
 #include "world/MainObject.h"
@@ -89,6 +93,18 @@ const std::string& captionOf(int32_t id, int32_t subId) {
 
 using Routine = void (*)(const InfoMemList& mem, int32_t subId);
 
+// The crew inventory, shown over the crew window; the card closes first.
+void openCrewStore() {
+    GameCanvas::end_Dialog();
+    // The tab geometry comes with the character window.
+    if (!GameCanvas::tabScreen) GameCanvas::addTabStart();
+    const auto store = TabInventory::crewStore(T::crewStoreCaption);
+    TabShop::secondBag = store;
+    mVector<std::shared_ptr<MainTab>> tabs;
+    tabs.addElement(store);
+    TabShop::showWindow(std::make_unique<TabScreen>(MainTab::tabAreaX, 0), tabs, 0, 1, Clan_Screen::instance.get());
+}
+
 void sendAndClose(int8_t action, const std::string& name, int8_t value = 0) {
     service().Clan_CMD(action, name, 0, value);
     // Closing drops this card: nothing may touch it afterwards.
@@ -112,6 +128,7 @@ const struct {
     {Id::kPromoteTo,
      [](const InfoMemList& m, int32_t rank) { service().Clan_CMD(kPromoteAction, m.name, 0, int8_t(rank)); }},
     {Id::kBadgeStore, [](const InfoMemList&, int32_t) { service().Send_Type(kBadgeCommand, kBadgeStoreType); }},
+    {Id::kCrewStore, [](const InfoMemList&, int32_t) { openCrewStore(); }},
 };
 
 }  // namespace
@@ -206,10 +223,6 @@ void MsgInfoMemClan::commandPointer(int32_t id, int32_t subId) {
             GameCanvas::end_Dialog();
             return;
         }
-        case kCrewStore:
-            // Seam: the crew store's tab screen; the card closes.
-            GameCanvas::end_Dialog();
-            return;
         default: break;
     }
     for (const auto& row : kRequests) {

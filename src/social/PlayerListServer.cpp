@@ -70,8 +70,11 @@ bool PlayerListServer::typePaged(int8_t type) {
 }
 
 void PlayerListServer::getMenuSetPos() {
-    const auto row = socialrows::actedOn(*this);
+    // The selected row, whether a tap, the fire key or the arrows chose it;
+    // the position picked in the menu goes to it.
+    const auto row = socialrows::selectedRow(*this);
     if (!row) return;
+    rowObject = row;
     std::vector<std::shared_ptr<iCommand>> positions;
     for (int32_t i = 0; i < listRows().size(); ++i) {
         positions.push_back(

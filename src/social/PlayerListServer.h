@@ -47,7 +47,8 @@ public:
     // The types that page back and forth.
     static bool typePaged(int8_t type);
 
-    // The position menu "Sắp xếp" for the row the list acts on.
+    // The position menu "Sắp xếp" for the selected row, which the list
+    // then acts on.
     void getMenuSetPos();
     // The row the list acts on takes position p; the row holding p takes
     // its old one.

@@ -69,6 +69,7 @@ void Sudo_Info::updatePointer() {
 
 int32_t Sudo_Info::paintPlayer(mGraphics& g, int32_t top) const {
     paintBorder(g, kPlayerKind, -1, 0, top, 6 * kRowHeight, section == kPlayer);
+    Clan_Info::paintBanner(g, kPlayer, areaX, areaWidth, top);
     const int32_t centre = areaX + 2 + areaWidth / 2;
     text(g, mFont::fontBlack, T::playerTitle, centre, top + 3, kAlignCentre);
     const int32_t v = top + kTitleRoom;
@@ -82,6 +83,7 @@ int32_t Sudo_Info::paintPlayer(mGraphics& g, int32_t top) const {
 
 int32_t Sudo_Info::paintStanding(mGraphics& g, int32_t top) const {
     paintBorder(g, kStandingKind, -1, 0, top, 5 * kRowHeight, section == kStanding);
+    Clan_Info::paintBanner(g, kStanding, areaX, areaWidth, top);
     text(g, mFont::fontBlack, T::infoTabTitle, areaX + 2 + areaWidth / 2, top + 3, kAlignCentre);
     const auto& rows = MainSudo::infoRows;
     int32_t v = top + kTitleRoom;
@@ -97,6 +99,7 @@ int32_t Sudo_Info::paintStanding(mGraphics& g, int32_t top) const {
 
 void Sudo_Info::paintAttributes(mGraphics& g, int32_t top) const {
     paintBorder(g, kAttributesKind, -1, 0, top, (2 * kAnnounceRows + 1) * kRowHeight, section == kAttributes);
+    Clan_Info::paintBanner(g, kAttributes, areaX, areaWidth, top);
     text(g, mFont::fontBlack, T::indexTitle, areaX + 2 + areaWidth / 2, top + 3, kAlignCentre);
     const auto& rows = MainSudo::infoRows;
     int32_t v = top + kTitleRoom;

@@ -34,11 +34,12 @@ void Sudo_Screen::showOverGame() {
     if (instance) instance->Show(GameCanvas::gameScreen.get());
 }
 
-void Sudo_Screen::dropWhenShown() {
-    if (!instance || GameCanvas::currentScreen != instance.get()) return;
+bool Sudo_Screen::dropWhenShown() {
+    if (!instance || GameCanvas::currentScreen != instance.get()) return false;
     GameCanvas::end_Dialog();
     if (GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
     instance.reset();
+    return true;
 }
 
 int32_t Sudo_Screen::iconFrame(int32_t tab) const {

@@ -34,9 +34,8 @@ public:
     static void open();
     // The group information arrived for a player in a group.
     static void showOverGame();
-    // The player left the group: off the screen and out of the slot when it
-    // shows.
-    static void dropWhenShown();
+    // Off the screen and out of the slot when it shows; whether it did.
+    static bool dropWhenShown();
 
 protected:
     int32_t iconFrame(int32_t tab) const override;

@@ -210,12 +210,13 @@ void PaintListScreen::updateRowKeys() {
 void PaintListScreen::updatekey() {
     updateCommandKeys();
     updateRowKeys();
-    if (GameCanvas::holdKeys[kFireKey]) {
-        // One press performs one command: the keyboard Enter slot below must
-        // not see the same press.
+    // One press performs one command: the chosen one of the command row,
+    // or, when the row has none, the keyboard Enter slot below.
+    const auto chosen = GameCanvas::holdKeys[kFireKey] ? commands.elementAt(commandIndex) : nullptr;
+    if (chosen) {
         GameCanvas::clearKeyHold(kFireKey);
         GameCanvas::clearKeyPressed(kFireKey);
-        if (const auto chosen = commands.elementAt(commandIndex)) chosen->perform();
+        chosen->perform();
     }
     AvMain::updatekeyPC();
 }

@@ -195,6 +195,11 @@ public:
     static inline bool adminNotices = true;
     // A tab of the crew window has news.
     static inline bool crewNews = false;
+    // A PvP match is on (its timer message sets it on a screen wide enough
+    // for the match panel): the HUD shows the match layout. The match is
+    // played on a map of its own, so the next map change ends it, and every
+    // login starts without it.
+    static inline bool pvpMatch = false;
 
     // The world's own plain object, the view on the screen's centre and
     // the command set.

@@ -207,7 +207,7 @@ void GameScreen::paintTrainingBar(mGraphics& g) {
 }
 
 void GameScreen::paintPanels(mGraphics& g) {
-    if (HudWorld::pvpMatch) return Interface_Game::paintPvPNew(g, player, focusObject);
+    if (pvpMatch) return Interface_Game::paintPvPNew(g, player, focusObject);
     Interface_Game::paintInfoFocus(g);
     Interface_Game::paintInfoPlayer(g, 3, hudTopOffset + 3, !GameCanvas::smallScreen, mFont::smallBlack.get());
 }

@@ -190,6 +190,7 @@ void GameScreen::RemoveLoadMap() {
     // Whatever list holds the effect that began it, the new map is drawn.
     isPaintNormal();
     resetRecAlpha();
+    pvpMatch = false;
 }
 
 void GameScreen::RemoveAllNPC() {

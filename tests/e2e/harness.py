@@ -200,6 +200,32 @@ def quick_menu_picture(folder):
         out.write(png(w, 2 * h, lambda x, y: (40, 200, 90) if y < h else (200, 40, 90)))
 
 
+# The HUD's crew button beside the player panel of a 240 x 220 canvas (x, y,
+# w, h), the resting colour of its stand-in picture, and the stand-in
+# background of a crew window's resting tab (the chosen one below it).
+CREW_BUTTON = (66, 45, 26, 22)
+CREW_BUTTON_RESTING = (200, 120, 40)
+CREW_TAB_PIECE = (180, 40, 40)
+
+
+def stand_in(folder, relative, picture):
+    """A stand-in picture at that path of the data folder."""
+    path = folder.file(relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(picture)
+
+
+def crew_pictures(folder):
+    """Stand-ins of the HUD's crew button (resting above pressed) and of
+    the crew windows' tab backgrounds (resting above chosen)."""
+    w, h = CREW_BUTTON[2:]
+    stand_in(folder, "res/x1/point/other_5.png",
+             png(w, 2 * h, lambda x, y: CREW_BUTTON_RESTING if y < h else (40, 120, 200)))
+    stand_in(folder, "res/x1/interface/tabclan.png",
+             png(25, 38, lambda x, y: CREW_TAB_PIECE if y < 19 else (40, 40, 180)))
+
+
 def hunt_folder(port, travel_files, hp_limit):
     """The data folder of the bot account 7 ("thuyen", tier 3x, zone 2) in
     the hunt world on that port: a 240 x 220 canvas, the pictures in place,
@@ -614,6 +640,39 @@ class Screen:
         if self.artifacts:
             time.sleep(0.6)  # the next painting frame
             self.client.screenshot(os.path.join(self.artifacts, name))
+
+
+class CrewScreen(Screen):
+    """The crew and master-disciple windows on a 240 x 220 canvas: 240 x
+    185 at (0, 18), the tab area from (29, 47), 182 x 146, in a panel 5 px
+    wider on each side, whose top band no tab covers."""
+
+    PAPER = (10, 120)
+    PANEL = (150, 44)
+    # The right half of the crew window's third tab: paper in the
+    # master-disciple window, which has two.
+    BEYOND_TWO_TABS = (150, 30)
+
+    def window_shown(self):
+        shot = self.client.screenshot(self.path)
+        return (near(self.client.pixel(shot, *self.PAPER), shade(rgb(0xF9E5AE)), 2)
+                and near(self.client.pixel(shot, *self.PANEL), shade(rgb(0x866C4E)), 2))
+
+    def open_crew_window(self, checks, server, window):
+        """Taps the HUD's crew button once it shows: the crew command asks
+        for the crew (-52 09), and the answer opens the crew window (four
+        tabs). Whether it opened."""
+        x, y, w, h = CREW_BUTTON
+        button = wait_for(lambda: self.shows([(x + w // 2, y + h // 2)], shade(CREW_BUTTON_RESTING)))
+        checks.expect(button, "the crew button shows once the player has a crew")
+        tap(window, x + w // 2, y + h // 2)
+        asked = wait_for(lambda: "09" in frames_of(server, -52))
+        checks.expect(asked, "a tap on the crew button sends -52 09 (got %s)" % frames_of(server, -52))
+        if not asked:
+            return False
+        opened = wait_for(lambda: self.window_shown() and self.shows([self.BEYOND_TWO_TABS], CREW_TAB_PIECE))
+        checks.expect(opened, "the crew information opens the crew window (four tabs)")
+        return bool(opened)
 
 
 def on_both_present_paths(run):

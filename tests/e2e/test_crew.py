@@ -35,8 +35,8 @@ import struct
 import sys
 import time
 
-from harness import (QUICK_MENU_BUTTON, Screen, chat_button_picture, enter_world_hud, near, play_in_world, png,
-                     press_key, quick_menu_picture, rgb, scenario_file, shade, tap, wait_for, xdotool)
+from harness import (QUICK_MENU_BUTTON, CrewScreen, chat_button_picture, crew_pictures, enter_world_hud, frames_of,
+                     play_in_world, press_key, quick_menu_picture, rgb, scenario_file, shade, tap, wait_for, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "server"))
@@ -45,23 +45,11 @@ import crew_messages as crew  # noqa: E402
 
 LINE = "hop o lang"
 TAB_PAPER = shade(rgb(0xF9E5AE))    # the window's paper
-PANEL = shade(rgb(0x866C4E))        # colour set 4: the tabs' area
 TITLE_BAND = shade(rgb(0xF3B74E))   # the inbox's title
-CREW_BUTTON_RESTING = (200, 120, 40)
-# The stand-in background of a resting tab (the chosen one below it).
-TAB_PIECE = (180, 40, 40)
-# The HUD's crew button beside the player panel (x, y, w, h).
-CREW_BUTTON = (66, 45, 26, 22)
-# The crew window on the 240 x 220 canvas: 240 x 185 at (0, 18); its tab
-# area from (29, 47), 182 x 146; the chat's first line at y 47; the close
-# button centred at (227, 31).
-WINDOW_PAPER = (10, 120)
-WINDOW_PANEL = (150, 150)
+# The crew window on the 240 x 220 canvas: the chat's first line at y 47;
+# the close button centred at (227, 31).
 JOIN_REQUEST = (80, 52)
 WINDOW_CLOSE = (227, 31)
-# Where the crew window's third tab lies (its right half): paper in the
-# master-disciple window, which has two.
-BEYOND_TWO_TABS = (150, 30)
 # The message icon of the HUD, under the player panel.
 MESSAGE_ICON = (49, 58)
 # The inbox: 180 x 180 at (30, 20); its title band; rows 34 high from y 55.
@@ -90,33 +78,6 @@ def utf(text):
     return struct.pack(">H", len(data)) + data
 
 
-def frames_of(server, command):
-    return [f["payload"] for f in server.frames() if f["command"] == command]
-
-
-def stand_in(folder, relative, picture):
-    path = folder.file(relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(picture)
-
-
-def crew_pictures(folder):
-    """Stand-ins of the HUD's crew button (resting above pressed) and of
-    the windows' tab backgrounds (resting above chosen)."""
-    w, h = CREW_BUTTON[2:]
-    stand_in(folder, "res/x1/point/other_5.png",
-             png(w, 2 * h, lambda x, y: CREW_BUTTON_RESTING if y < h else (40, 120, 200)))
-    stand_in(folder, "res/x1/interface/tabclan.png", png(25, 38, lambda x, y: TAB_PIECE if y < 19 else (40, 40, 180)))
-
-
-class CrewScreen(Screen):
-    def window_shown(self):
-        shot = self.client.screenshot(self.path)
-        return (near(self.client.pixel(shot, *WINDOW_PAPER), TAB_PAPER, 2)
-                and near(self.client.pixel(shot, *WINDOW_PANEL), PANEL, 2))
-
-
 def expect_frame(checks, server, command, expected, what):
     got = wait_for(lambda: expected in frames_of(server, command))
     checks.expect(got, "%s sends %d %s (got %s)" % (what, command, expected, frames_of(server, command)))
@@ -124,14 +85,7 @@ def expect_frame(checks, server, command, expected, what):
 
 
 def crew_window(checks, server, window, screen):
-    x, y, w, h = CREW_BUTTON
-    button = wait_for(lambda: screen.shows([(x + w // 2, y + h // 2)], shade(CREW_BUTTON_RESTING)))
-    checks.expect(button, "the crew button shows once the player has a crew")
-    tap(window, x + w // 2, y + h // 2)
-    if not expect_frame(checks, server, -52, "09", "a tap on the crew button"):
-        return False
-    opened = wait_for(lambda: screen.window_shown() and screen.shows([BEYOND_TWO_TABS], TAB_PIECE))
-    checks.expect(opened, "the crew information opens the crew window (four tabs)")
+    opened = screen.open_crew_window(checks, server, window)
     screen.keep("crew-window.png")
     if not opened:
         return False
@@ -213,7 +167,7 @@ def master_window(checks, server, window, screen):
     press_key(window, "Return")
     asked = wait_for(lambda: frames_of(server, -108)[-2:] == ["02", "03"])
     checks.expect(asked, "the master-disciple row sends -108 02 then 03 (got %s)" % frames_of(server, -108))
-    opened = wait_for(lambda: screen.window_shown() and screen.shows([BEYOND_TWO_TABS], TAB_PAPER))
+    opened = wait_for(lambda: screen.window_shown() and screen.shows([CrewScreen.BEYOND_TWO_TABS], TAB_PAPER))
     checks.expect(opened, "the group information opens the master-disciple window (two tabs)")
     screen.keep("crew-master.png")
 

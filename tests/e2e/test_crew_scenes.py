@@ -1,6 +1,6 @@
 """The crew window in a real window (the ui_scene program's "crew-chat" and
-"crew-info" scenes), on both present paths, checked at chosen pixels of
-screenshots.
+"crew-info" scenes) and the master-disciple window ("master-info"), on both
+present paths, checked at chosen pixels of screenshots.
 
 Stand-in pictures give the tab backgrounds (resting above chosen) and
 the ten tab icons one plain colour each: the chosen tab shows its chosen
@@ -8,8 +8,11 @@ background and the chosen frame of its icon, the others their resting
 ones; the section banners are plain colours by row. The chat tab shows the player's own message (its frame in the own colour),
 a crew notice and a join request (both in the notice colour); the player
 is the captain, so the request carries its "Xem" button; below them the
-gift box and the input field. The information tab shows the crew's
-identity section and, below it, its figures, each under its banner."""
+gift box with its picture and the input field. The information tab shows
+the crew's identity section and, below it, its figures, each under its
+banner, and the captain's level-up sign beside the figures' title (the
+crew may be upgraded). The master-disciple information tab shows its
+player and information sections, each under its banner."""
 
 from harness import (Checks, check_points, near, on_both_present_paths, parse_args, png, rgb, run_scene, scene_program,
                      shade)
@@ -24,6 +27,8 @@ NOTICE_FRAME = shade(rgb(0xE28C3D))  # frame kind 3: notices, join requests, the
 FIGURES_FRAME = shade(rgb(0x6397CE))  # frame kind 0: the figures
 
 TAB_RESTING_PIECE, TAB_CHOSEN_PIECE = (180, 40, 40), (40, 40, 180)
+GIFT_PICTURE = (40, 200, 90)
+LEVEL_UP_SIGN = (230, 60, 200)
 ICONS = [(20 * k + 30, 250 - 20 * k, 90 + 15 * k) for k in range(10)]
 BANNERS = [(250, 250, 0), (0, 250, 250), (250, 0, 250)]
 
@@ -47,6 +52,7 @@ CHAT_POINTS = FRAME + [
     (205, 140, NOTICE_FRAME, "frame of the join request"),
     (64, 153, RESTING_TAB, "the captain's \"Xem\" on the join request"),
     (40, 180, RESTING_TAB, "gift box"),
+    (57, 170, GIFT_PICTURE, "gift box's picture, centred above its label"),
     (200, 180, FIELD, "input field"),
 ]
 INFO_POINTS = FRAME + [
@@ -59,6 +65,16 @@ INFO_POINTS = FRAME + [
     (168, 64, BANNERS[0], "identity section's banner, mirrored half"),
     (72, 142, BANNERS[1], "figures section's banner"),
     (205, 160, FIGURES_FRAME, "figures section"),
+    # Centred at (29 + 182 / 5 x 2 - 6, figures' top 125 + 26).
+    (95, 150, LEVEL_UP_SIGN, "the captain's level-up sign"),
+]
+# The master-disciple window has the crew window's geometry; its player
+# section from y 47, its information section from y 163.
+MASTER_POINTS = [
+    (3, 3, BACKDROP, "backdrop above the window"),
+    (72, 52, BANNERS[0], "player section's banner"),
+    (168, 52, BANNERS[0], "player section's banner, mirrored half"),
+    (72, 170, BANNERS[1], "information section's banner"),
 ]
 
 
@@ -68,6 +84,8 @@ def pictures():
             png(25, 38, lambda x, y: TAB_RESTING_PIECE if y < 19 else TAB_CHOSEN_PIECE),
         "Resources/res/x1/interface/iconclan.png": png(23, 16 * len(ICONS), lambda x, y: ICONS[y // 16]),
         "Resources/res/x1/interface/bannerclan.png": png(51, 20 * len(BANNERS), lambda x, y: BANNERS[y // 20]),
+        "Resources/res/x1/interface/donateclan.png": png(20, 14, lambda x, y: GIFT_PICTURE),
+        "Resources/res/x1/interface/clanlevelup.png": png(12, 12, lambda x, y: LEVEL_UP_SIGN),
     }
 
 
@@ -85,7 +103,7 @@ def main():
         # The chat scrolls to its newest line over its first frames.
         return lambda client, shot: all(near(client.pixel(shot, x, y), c, 2) for x, y, c, _ in points)
 
-    for scene, points in (("crew-chat", CHAT_POINTS), ("crew-info", INFO_POINTS)):
+    for scene, points in (("crew-chat", CHAT_POINTS), ("crew-info", INFO_POINTS), ("master-info", MASTER_POINTS)):
         on_both_present_paths(lambda label, env: run_scene(
             args, checks, program, [scene], "UiScene", "%s-%s" % (scene, label), ready=settled(points),
             inspect=check("%s-%s" % (scene, label), points), env=env, shot_name="crew",

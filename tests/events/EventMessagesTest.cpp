@@ -11,7 +11,6 @@
 #include "events/MsgDialogTrangTri.h"
 #include "events/MsgGiftLogin.h"
 #include "events/MsgShowGift.h"
-#include "hud/HudWorld.h"
 #include "items/MainItem.h"
 #include "hud/Interface_Game.h"
 #include "messages/WorldMessageTest.h"
@@ -19,6 +18,7 @@
 #include "ui/PopupChat.h"
 #include "ui/iCommand.h"
 #include "world/BigBossFeldmark.h"
+#include "world/GameScreen.h"
 #include "world/Item_Drop.h"
 
 namespace {
@@ -39,7 +39,7 @@ protected:
         MsgArchiDaily::entries.clear();
         Interface_Game::quickChat.clear();
         Interface_Game::watchCountdown = WatchCountdown{};
-        HudWorld::pvpMatch = false;
+        GameScreen::pvpMatch = false;
         for (auto& ticket : MainTab::countDownTickets) ticket = CountDownTicket{};
     }
     void TearDown() override {
@@ -105,11 +105,11 @@ TEST_F(EventMessages, MatchTimerShowsItsPanelOnlyOnWideScreens) {
         bool panel;
     } cases[] = {{280, 4, false}, {300, 5, true}};
     for (const auto& c : cases) {
-        HudWorld::pvpMatch = false;
+        GameScreen::pvpMatch = false;
         GameCanvas::canvasWidth = c.screen;
         send(-73, Payload().b(5).s(60).b(1).b(0).b(2));
         EXPECT_EQ(Interface_Game::watchCountdown.kind, c.kind) << c.screen;
-        EXPECT_EQ(HudWorld::pvpMatch, c.panel) << c.screen;
+        EXPECT_EQ(GameScreen::pvpMatch, c.panel) << c.screen;
         EXPECT_EQ(Interface_Game::pvpWinPips, 2);
     }
 }

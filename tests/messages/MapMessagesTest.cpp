@@ -132,6 +132,7 @@ protected:
         GameCanvas::gameScreen.reset();
         GameCanvas::loadMap.reset();
         GameScreen::player.reset();
+        GameScreen::pvpMatch = false;
     }
     void send(int command, const std::vector<int8_t>& payload) {
         auto m = msgtest::received(int8_t(command), payload);
@@ -380,6 +381,24 @@ TEST_F(MapMessages, TheCacheServesALaterChangeToTheSameMap) {
     send(0, MapChange{.mapId = 157}.build());
     send(35, again.cached());
     EXPECT_TRUE(gateYs().empty()) << "map 157 shows no gate from the cache either";
+}
+
+// The match timer of -73 kind 5 (on a screen wide enough for its panel)
+// turns the match layout on; leaving the match's map, and a new login, turn
+// it off.
+TEST_F(MapMessages, TheMatchLayoutEndsWithItsMapAndAtALogin) {
+    GameCanvas::canvasWidth = 300;
+    const msgtest::Bytes matchTimer = Payload().s(60).b(1).b(0).b(2);
+    send(-73, Payload().b(5).raw(matchTimer));
+    ASSERT_TRUE(GameScreen::pvpMatch);
+    send(0, MapChange{}.build());
+    EXPECT_FALSE(GameScreen::pvpMatch) << "the next map change";
+
+    send(-73, Payload().b(5).raw(matchTimer));
+    ASSERT_TRUE(GameScreen::pvpMatch);
+    GameScreen::player = ReadMessenge::createOwnPlayer();
+    ReadMessenge::resetPlayer();
+    EXPECT_FALSE(GameScreen::pvpMatch) << "a new login";
 }
 
 TEST_F(MapMessages, AnUnknownMapIsAskedForAndNothingElseIsRead) {

@@ -102,6 +102,30 @@ def group_information(position):
     return action(-108, Writer().byte(3).byte(position).byte(4).short(120).short(35).byte(1).utf("Suc manh +5"))
 
 
+def crew_item_table(items, version=1):
+    """-7 kind 18: the crew item templates, (id, icon, name) each, no
+    prices, then the table's version."""
+    w = Writer().byte(18).short(len(items))
+    for item_id, icon, name in items:
+        w.short(item_id).short(icon).utf(name).utf("Vat pham bang").int(0).short(0).byte(0).byte(0)
+        w.short(0).short(0).short(0).utf("Su dung")
+    return action(-7, w.short(version))
+
+
+def crew_chest(items):
+    """-52 action 19: the crew inventory replaced by these crew items (kind
+    8), (template id, quantity) each."""
+    w = Writer().byte(19).byte(0).byte(8).byte(len(items))
+    for item_id, quantity in items:
+        w.short(item_id).short(quantity)
+    return action(-52, w)
+
+
+def used_crew_item(item_id):
+    """The client's -52 14 for a crew item of its inventory."""
+    return (Writer().byte(14).short(item_id).byte(8)).data.hex()
+
+
 def accepted_join(name, message_id):
     """The client's -52 07 for a join request."""
     return (Writer().byte(7).utf(name).int(message_id)).data.hex()
@@ -144,5 +168,39 @@ def crew_master_scenario():
     return {"key": walk["key"], "steps": steps}
 
 
+# The crew chest's one item, and the chat history that fills more than the
+# chat tab shows: older members' messages, the player's own last.
+CREW_ITEM = (5, 17, "Co bang")
+# Line type 255 (a member's message) goes out as the byte -1.
+MEMBER_LINE = -1
+HISTORY = ([(MEMBER_LINE, i, MATE_ID, MATE_NAME, "tin %d" % i) for i in range(1, 12)]
+           + [(MEMBER_LINE, 12, OWN_ID, OWN_NAME, "toi day")])
+
+
+def crew_chest_chat_scenario():
+    """The login road and the world of world_walk.json. Once the map is
+    confirmed (request 0) the player has the crew "Song" and is its
+    captain, the crew item templates arrive and the crew inventory holds
+    one crew item. The crew command's ask (-52 09) brings the crew
+    information, the members and a chat history longer than the chat tab:
+    eleven lines of a member, the player's own last."""
+    with open(os.path.join(HERE, "scenarios", "world_walk.json"), encoding="utf-8") as f:
+        walk = json.load(f)
+    item_id, _, _ = CREW_ITEM
+    steps = walk["steps"] + [
+        {"when": 0, "times": 1, "send": [
+            crew_name(CREW_ID, CREW_NAME), player_crew(OWN_ID, CREW_ID, CAPTAIN), crew_item_table([CREW_ITEM]),
+            crew_chest([(item_id, 3)]),
+        ]},
+        {"when": -52, "when_payload": "09", "times": 1, "send": [
+            crew_information(OWN_NAME, "Tap trung o lang"),
+            member_list([(OWN_ID, OWN_NAME, CAPTAIN), (MATE_ID, MATE_NAME, MEMBER)]),
+            chat_history(HISTORY),
+        ]},
+    ]
+    return {"key": walk["key"], "steps": steps}
+
+
 if __name__ == "__main__":
     write("crew_master", crew_master_scenario())
+    write("crew_chest_chat", crew_chest_chat_scenario())

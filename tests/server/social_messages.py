@@ -68,6 +68,15 @@ def chat_invitations_scenario():
     return {"key": walk["key"], "steps": steps}
 
 
+def inbox_party_scenario():
+    """The login road and the world of world_walk.json. Once the map is
+    confirmed (request 0) a party invitation arrives."""
+    with open(os.path.join(HERE, "scenarios", "world_walk.json"), encoding="utf-8") as f:
+        walk = json.load(f)
+    steps = walk["steps"] + [{"when": 0, "times": 1, "send": [party_invitation(PARTY_ID, PARTY_NAME)]}]
+    return {"key": walk["key"], "steps": steps}
+
+
 # The own player of world_walk.json, and the lists of social_lists.json.
 OWN_ID, OWN_NAME = 7, "Thuyen"
 FRIENDS = [(21, "Lan"), (22, "Minh"), (23, "Hoa")]
@@ -154,3 +163,4 @@ def write(name, scenario):
 if __name__ == "__main__":
     write("social_chat_invitations", chat_invitations_scenario())
     write("social_lists", lists_scenario())
+    write("inbox_party", inbox_party_scenario())

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "items/TabShop.h"
 #include "messages/GlobalMessageHandler.h"
 #include "messages/MainClan.h"
 #include "messages/ReadMessenge.h"
@@ -28,6 +29,12 @@ protected:
     }
     void TearDown() override {
         GameCanvas::end_Dialog();
+        // The crew chest's window, shown over the crew window.
+        TabShop::shopWindow.reset();
+        TabShop::secondBag.reset();
+        GameCanvas::shopTabScreen = nullptr;
+        GameCanvas::tabScreen.reset();
+        Player::vecGroupChest.removeAllElements();
         Clan_Screen::instance.reset();
         Sudo_Screen::instance.reset();
         Player::myClan.reset();

@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "CrewFixture.h"
+#include "items/ItemCommands.h"
+#include "items/Potion.h"
+#include "items/TabInventory.h"
+#include "items/TabShop.h"
 #include "social/Clan_Mem.h"
 #include "social/InfoMemList.h"
 #include "social/MsgInfoMemClan.h"
 #include "ui/InputDialog.h"
+#include "ui/TabScreen.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 
@@ -181,6 +186,35 @@ TEST_F(Crew, EachCommandSendsItsRequest) {
         openCard(w, c.member)->command(c.id)->perform();
         EXPECT_EQ(sentAfter(before), c.sent) << "command " << c.id;
         EXPECT_EQ(!GameCanvas::overlayDialog, c.closes) << "command " << c.id;
+        dropWindow();
+    }
+}
+
+// "Kho băng" on the officers' own card: the card closes and the crew
+// inventory shows the crew items over the crew window; it sends nothing,
+// and its close goes back to the window.
+TEST_F(Crew, TheCrewChestShowsTheCrewItemsOverTheWindow) {
+    for (const int rank : {0, 1}) {
+        Player::vecGroupChest.addElement(std::make_shared<Potion>(Potion::kPotion, int16_t(40), int16_t(2), false));
+        Clan_Screen& w = windowWithMembers(rank);
+        const size_t before = sent().size();
+        openCard(w, 0)->command(Id::kCrewStore)->perform();
+        EXPECT_FALSE(GameCanvas::overlayDialog) << "rank " << rank;
+        TabScreen* store = GameCanvas::shopTabScreen;
+        ASSERT_TRUE(store) << "rank " << rank;
+        EXPECT_EQ(GameCanvas::currentScreen, store) << "rank " << rank;
+        EXPECT_EQ(store->backScreen, &w);
+        ASSERT_EQ(store->tabs.size(), 1);
+        const auto tab = std::dynamic_pointer_cast<TabInventory>(store->currentTab);
+        ASSERT_TRUE(tab);
+        EXPECT_EQ(tab->tabType, ItemCommands::kGroupChestBag);
+        EXPECT_EQ(tab->title, "Kho băng");
+        EXPECT_EQ(&tab->items(), &Player::vecGroupChest);
+        EXPECT_EQ(TabShop::secondBag, tab);
+        EXPECT_EQ(sentAfter(before), std::vector<Sent>{});
+        store->closeCommand->perform();
+        EXPECT_EQ(GameCanvas::currentScreen, &w) << "rank " << rank;
+        Player::vecGroupChest.removeAllElements();
         dropWindow();
     }
 }

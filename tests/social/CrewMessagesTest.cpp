@@ -17,6 +17,7 @@
 #include "social/InfoMemList.h"
 #include "social/MainTextChat.h"
 #include "social/PlayerListServer.h"
+#include "ui/TabScreen.h"
 #include "ui/MainTab.h"
 #include "ui/iCommand.h"
 
@@ -169,6 +170,57 @@ TEST_F(Crew, ChatWithoutTheWindowChangesNothing) {
     line(p, 255, 1, 2, "Bo", "một");
     handle(-52, p);
     EXPECT_TRUE(Player::myClan->chat.list.empty());
+}
+
+// A new login (the player reset of the first sheet) keeps nothing of the
+// previous character's crew and master-disciple group, and closes their
+// windows, also the one on show.
+TEST_F(Crew, ANewLoginStartsWithoutTheCrewAndTheGroup) {
+    for (const char* shown : {"crew", "group", "chest", "game"}) {
+        Clan_Screen& w = windowWithMembers(0);
+        MainClan::dataLoaded = MainClan::kLoaded;
+        Sudo_Screen::open();
+        Payload group;
+        group.b(2).b(1).utf("Sư đồ").utf("Ta").s(5).s(6).s(7).b(1).s(40).utf("12").b(1);
+        handle(-108, group);
+        handle(-108, Payload().b(3).b(1).b(4).s(120).s(35).b(0));
+        ASSERT_EQ(GameCanvas::currentScreen, Sudo_Screen::instance.get());
+        const std::string on = shown;
+        if (on == "crew") w.Show(GameCanvas::gameScreen.get());
+        if (on == "chest") {
+            w.Show(GameCanvas::gameScreen.get());
+            w.tabMem->selected = 0;
+            w.tabMem->doMenuTouchPlayer();
+            const auto card = std::dynamic_pointer_cast<MsgInfoMemClan>(GameCanvas::overlayDialog);
+            ASSERT_TRUE(card);
+            card->command(MsgInfoMemClan::kCrewStore)->perform();
+            ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::shopTabScreen);
+        }
+        if (on == "game") GameCanvas::gameScreen->Show();
+
+        GameScreen::player = ReadMessenge::createOwnPlayer();
+        GameScreen::player->name = "Ta";
+        ReadMessenge::resetPlayer();
+        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScreen.get()) << shown;
+        EXPECT_FALSE(Player::myClan) << shown;
+        EXPECT_FALSE(Clan_Screen::instance) << shown;
+        EXPECT_FALSE(Sudo_Screen::instance) << shown;
+        EXPECT_EQ(MainClan::myPosition, MainClan::kNoRole) << shown;
+        EXPECT_EQ(MainClan::dataLoaded, MainClan::kNotLoaded) << shown;
+        EXPECT_EQ(MainSudo::myPosition, 0) << shown;
+        EXPECT_EQ(MainSudo::groupMembers.size(), 0) << shown;
+        EXPECT_TRUE(MainSudo::infoRows.empty()) << shown;
+        const auto menu = GameCanvas::gameScreen->getMenu();
+        for (const auto& entry : menu->list) {
+            if (entry) EXPECT_NE(entry->id, 40) << shown << ": no crew entry in the game menu";
+        }
+        // The next character's crew starts empty.
+        ownCrew();
+        EXPECT_EQ(Player::myClan->members.size(), 0) << shown;
+        EXPECT_EQ(Player::myClan->chat.size(), 0) << shown;
+        dropWindow();
+        Player::myClan.reset();
+    }
 }
 
 TEST_F(Crew, LeavingWhileTheWindowShowsClosesItAndAsksAgainNextTime) {

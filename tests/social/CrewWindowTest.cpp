@@ -4,14 +4,18 @@
 // and the member list's pull-to-refresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
 #include "CrewFixture.h"
+#include "platform/mGraphics.h"
 #include "social/Clan_Chat.h"
 #include "social/Clan_Cup.h"
 #include "social/Clan_Mem.h"
 #include "social/MainTextChat.h"
+#include "ui/ListNew.h"
 #include "ui/TField.h"
 #include "ui/iCommand.h"
 
@@ -153,6 +157,126 @@ TEST_F(Crew, TheChatKeepsTheNewestThirtyOneMessages) {
     ASSERT_EQ(first.size(), 31u);
     EXPECT_EQ(first.front()->messageId, 1);
     EXPECT_EQ(Player::myClan->chat.list.front()->lineCount, 3);
+}
+
+// The chat history of -52 action 9: n messages from Bo, ids from 1.
+Payload history(int count) {
+    Payload p;
+    p.b(9).s(count);
+    for (int i = 1; i <= count; ++i) {
+        p.b(255).s(i).s(2).utf("Bo").utf("tin " + std::to_string(i)).l(socialtest::kFixedClockMs);
+    }
+    return p;
+}
+
+// The history arrives after the window opened: the chat shows its newest
+// lines, over the crew's own lines (three per message).
+TEST_F(Crew, AFreshWindowShowsTheNewestLinesOfTheHistory) {
+    Clan_Screen& w = window();
+    handle(-52, history(12));
+    const ListNew& view = *w.tabChat->lineScroller;
+    const int32_t usable = w.tabChat->areaHeight - w.tabChat->inputField->height;
+    EXPECT_EQ(view.maxOffset, 36 * 15 - usable);
+    EXPECT_EQ(view.targetOffset, view.maxOffset);
+}
+
+// A reader scrolled back more than a screen keeps the place when a line
+// arrives; one at the newest lines follows it.
+TEST_F(Crew, ANewLineMovesOnlyAViewAtTheEnd) {
+    Clan_Screen& w = window();
+    handle(-52, history(12));
+    ListNew& view = *w.tabChat->lineScroller;
+    view.targetOffset = view.shownOffset = 15;
+    Payload one;
+    one.b(8);
+    line(one, 255, 20, 2, "Bo", "mới");
+    handle(-52, one);
+    const int32_t limit = view.maxOffset;
+    EXPECT_EQ(limit, 39 * 15 - (w.tabChat->areaHeight - w.tabChat->inputField->height));
+    EXPECT_EQ(view.targetOffset, 15) << "scrolled back: the place stays";
+    view.targetOffset = view.shownOffset = limit;
+    handle(-52, one);
+    EXPECT_EQ(view.targetOffset, limit + 3 * 15) << "at the end: the view follows";
+}
+
+// Old messages dropped under the selection: it stays on its message, or
+// selects nothing once its message is gone; the view stays on its lines.
+TEST_F(Crew, DroppingOldMessagesKeepsTheSelectionOnItsMessage) {
+    Clan_Screen& w = window();
+    handle(-52, history(31));
+    Clan_Chat& chat = *w.tabChat;
+    ListNew& view = *chat.lineScroller;
+    const auto& lines = Player::myClan->chat.list;
+    chat.selected = 3 * 4;  // the first line of message 5
+    view.targetOffset = view.shownOffset = 60;
+    Payload one;
+    one.b(8);
+    line(one, 255, 40, 2, "Bo", "mới");
+    handle(-52, one);
+    ASSERT_EQ(firstLines().front()->messageId, 2);
+    ASSERT_GE(chat.selected, 0);
+    EXPECT_EQ(lines[size_t(chat.selected)]->messageId, 5);
+    EXPECT_GT(lines[size_t(chat.selected)]->lineCount, 0);
+    EXPECT_EQ(view.targetOffset, 60 - 3 * 15);
+    EXPECT_EQ(view.shownOffset, 60 - 3 * 15);
+
+    chat.selected = 0;  // message 2, the oldest kept
+    handle(-52, one);
+    EXPECT_EQ(chat.selected, -1);
+}
+
+TEST_F(Crew, AWithdrawnMessageKeepsTheSelectionOnTheOthers) {
+    Clan_Screen& w = window();
+    handle(-52, history(3));
+    Clan_Chat& chat = *w.tabChat;
+    const auto& lines = Player::myClan->chat.list;
+    chat.selected = 6;  // message 3
+    handle(-52, Payload().b(11).s(2));
+    ASSERT_GE(chat.selected, 0);
+    EXPECT_EQ(lines[size_t(chat.selected)]->messageId, 3);
+    handle(-52, Payload().b(11).s(3));
+    EXPECT_EQ(chat.selected, -1);
+}
+
+// What the chat paints: a message's first line outlined in its colour
+// (white) unless the message is of one line, labels and the gift box in
+// the white small font.
+TEST_F(Crew, TheChatPaintsItsTextsInTheirFonts) {
+    Clan_Screen& w = window();
+    Clan_Chat& chat = *w.tabChat;
+    chat.addOneChat(1, 2, "Bo", "một", Clan_Chat::kMemberLine, socialtest::kFixedClockMs);
+    chat.addOneChat(2, 2, "Bo", "họp", Clan_Chat::kNoticeLine, socialtest::kFixedClockMs);
+    chat.addOneChat(3, 2, "Bo", "hai", Clan_Chat::kOneLine, socialtest::kFixedClockMs);
+    ASSERT_EQ(chat.lineScroller->shownOffset, 0);
+    msgtest::PaintedScreen screen(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    mGraphics g;
+    chat.paint(g);
+    // Text is smoothed: its strokes come near its colour.
+    const auto count = [&](int32_t x, int32_t y, int32_t w, int32_t h, bool light) {
+        int n = 0;
+        for (int32_t py = y; py < y + h; ++py) {
+            for (int32_t px = x; px < x + w; ++px) {
+                const uint32_t c = screen.at(px, py);
+                const uint32_t lo = std::min({(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF});
+                const uint32_t hi = std::max({(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF});
+                n += light ? lo >= 0xE0 : hi <= 0x20;
+            }
+        }
+        return n;
+    };
+    constexpr bool kWhite = true, kOutline = false;
+    const int32_t textX = chat.areaX + chat.cornerInset + 2;
+    const int32_t right = chat.areaX + chat.areaWidth - chat.cornerInset;
+    const auto lineY = [&](int32_t line) { return chat.areaY + 15 * line; };
+    // Lines: 0 "Bo", 1 "một", 2 its time; 3 the notice's title, 4 "họp", 5
+    // its time; 6 "Bo hai", 7 its time.
+    EXPECT_GT(count(textX, lineY(0), 16, 14, kWhite), 0) << "the first line in white";
+    EXPECT_GT(count(textX, lineY(0), 16, 14, kOutline), 0) << "outlined";
+    EXPECT_GT(count(right - 16, lineY(3), 16, 14, kWhite), 0) << "the notice's label, its sender";
+    EXPECT_GT(count(textX, lineY(6), 30, 14, kWhite), 0) << "the one-line message in white";
+    EXPECT_EQ(count(textX, lineY(6), 30, 14, kOutline), 0) << "the one-line message without an outline";
+    const int32_t bottom = chat.areaY + chat.areaHeight;
+    EXPECT_GT(count(chat.areaX, bottom - 12, 55, 12, kWhite), 0) << "\"Tặng quà\" in white";
 }
 
 TEST_F(Crew, RemoveChatTakesOutOneRunOnly) {

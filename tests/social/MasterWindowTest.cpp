@@ -85,6 +85,22 @@ TEST_F(Master, LeavingTheGroupWhileTheWindowShowsClosesItAndItsCards) {
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScreen.get());
 }
 
+// Leaving the group with its window on show marks the crew data as not
+// loaded (the next crew command asks for it again); leaving while the
+// window is hidden changes nothing.
+TEST_F(Master, LeavingTheGroupOnShowMarksTheCrewDataNotLoaded) {
+    for (const bool onShow : {true, false}) {
+        Sudo_Screen::open();
+        members("Thầy");
+        handle(-108, groupInfo(1));
+        ASSERT_EQ(GameCanvas::currentScreen, Sudo_Screen::instance.get());
+        if (!onShow) GameCanvas::gameScreen->Show();
+        MainClan::dataLoaded = MainClan::kLoaded;
+        handle(-108, Payload().b(10).s(int(GameScreen::player->id)));
+        EXPECT_EQ(MainClan::dataLoaded, onShow ? MainClan::kNotLoaded : MainClan::kLoaded) << "on show " << onShow;
+    }
+}
+
 TEST_F(Master, DialogsFollowTheOwnRoleInTheGroup) {
     struct Case {
         std::string me, shown;

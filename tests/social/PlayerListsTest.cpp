@@ -336,6 +336,43 @@ TEST_F(PlayerLists, PickingPositionThreeForTheFirstSwapsTheTwo) {
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScreen.get()) << "the list closes";
 }
 
+// One key press on the list on show.
+void press(PaintListScreen& list, int code) {
+    GameCanvas::keyPressed(code);
+    list.updatekey();
+    GameCanvas::mapKeyRelease(code);
+}
+constexpr int kUpKey = -1, kDownKey = -2;
+
+// "Sắp xếp" takes the row the arrows moved to, whichever row was tapped
+// before or none.
+TEST_F(PlayerLists, ArrangingMovesTheRowTheArrowsSelected) {
+    struct Case {
+        const char* name;
+        int tapped;
+        std::vector<int> keys;
+        std::vector<int32_t> orders;
+    };
+    const Case cases[] = {
+        {"nothing tapped", -1, {kDownKey, kDownKey, kDownKey}, {2, 1, 0}},
+        {"the first tapped, then down twice", 0, {kDownKey, kDownKey}, {2, 1, 0}},
+        {"the last tapped, then up", 2, {kUpKey}, {1, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        PlayerListServer& lineUp =
+            server(15, {person(10, "A", 1, 0), person(11, "B", 1, 1), person(12, "C", 1, 2)});
+        if (c.tapped >= 0) tapRow(lineUp, c.tapped);
+        GameCanvas::menu->showing = false;
+        for (const int code : c.keys) press(lineUp, code);
+        lineUp.centerCommand->perform();
+        ASSERT_EQ(menu().size(), 3u) << c.name;
+        GameCanvas::menu->items->elementAt(0)->perform();
+        std::vector<int32_t> orders;
+        for (const auto& row : lineUp.rows.list) orders.push_back(row->order);
+        EXPECT_EQ(orders, c.orders) << c.name << ": the selected row takes position 1";
+    }
+}
+
 TEST_F(PlayerLists, APositionOutsideTheRowsChangesNothing) {
     PlayerListServer& lineUp = server(15, {person(10, "A", 1, 0), person(11, "B", 1, 1)});
     tapRow(lineUp, 0);

@@ -1,17 +1,20 @@
 // The crew window over the backdrop, for a captain of the crew "Song":
 // the chat tab with a member's message, the player's own, a crew notice
 // and a join request, and the gift box; the information tab with the
-// crew's figures, three potential points, the attribute bars and a
-// two-line announcement. Checked at chosen pixels by
-// tests/e2e/test_crew_scenes.py.
+// crew's figures (the crew may be upgraded: the captain's level-up sign),
+// three potential points, the attribute bars and a two-line announcement.
+// The master-disciple window of a master on its information tab. Checked
+// at chosen pixels by tests/e2e/test_crew_scenes.py.
 #include <memory>
 #include <string>
 
 #include "messages/MainClan.h"
+#include "messages/MainSudo.h"
 #include "scene/UiScene.h"
 #include "social/Clan_Chat.h"
 #include "social/Clan_Screen.h"
 #include "social/InfoMemList.h"
+#include "social/Sudo_Screen.h"
 #include "ui/GameCanvas.h"
 #include "ui/LoadImageStatic.h"
 #include "ui/MainScreen.h"
@@ -51,6 +54,7 @@ Clan_Screen& crewWindow(int32_t tab) {
     crew->rank = 9;
     crew->potentialPoints = 3;
     crew->attributes = {10, 20, 5, 0, 15};
+    crew->state = 1;
     crew->announcement = "Tập trung ở làng lúc tám giờ tối, mang theo thuốc hồi máu và bản đồ kho báu";
     crew->members.addElement(member(1, "Ta", 0, true));
     crew->members.addElement(member(2, "Bo", 3, false));
@@ -76,5 +80,20 @@ uiscene::Register crewChat("crew-chat", [] {
 });
 
 uiscene::Register crewInfo("crew-info", [] { crewWindow(Clan_Screen::kInfoTab); });
+
+uiscene::Register masterInfo("master-info", [] {
+    LoadImageStatic::LoadAllImage();
+    auto me = std::make_shared<Player>();
+    me->id = 1;
+    me->name = "Ta";
+    GameScreen::player = me;
+    MainSudo::myPosition = 1;
+    MainSudo::infoRows = {{"Chức danh: Sư phụ", 0}, {"Cấp độ sư đồ: ", 4}, {"Điểm sư đồ cá nhân: ", 0}, {"Lv: 120", 0}};
+    MainSudo::experience = 35;
+    Sudo_Screen::instance = std::make_shared<Sudo_Screen>(nullptr);
+    Sudo_Screen& window = *Sudo_Screen::instance;
+    window.Show(GameCanvas::currentScreen);
+    window.getCurTab(Sudo_Screen::kInfoTab);
+});
 
 }  // namespace

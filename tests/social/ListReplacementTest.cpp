@@ -1,0 +1,78 @@
+// A server list replaced by the crew-war line-up while something still
+// refers to it: a chat opened from one of its rows goes back to it, and its
+// row menu closes. scripts/fuzz also runs these cases under
+// AddressSanitizer (the sanitized_social_lists program), where touching the
+// old list after it was freed ends the run.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CrewFixture.h"
+#include "social/PlayerListServer.h"
+
+using crewtest::Crew;
+using msgtest::Payload;
+
+namespace {
+
+// A player list of -30 (type 4) holding Lan, online.
+Payload playerList() {
+    Payload p;
+    p.b(4).utf("Top").b(0).b(1).i(8).utf("Lan").s(30).s(1).s(2).s(3).b(1).utf("").s(0);
+    return p;
+}
+
+// The crew-war line-up of 101 action 6: An and Bo.
+Payload lineUp() {
+    Payload p;
+    p.b(6).b(2).s(5).utf("An").s(10).s(6).utf("Bo").s(11);
+    return p;
+}
+
+class ListReplacement : public Crew {
+protected:
+    void TearDown() override {
+        GameCanvas::menu->showing = false;
+        // The lists go: none of them may stay the current screen.
+        GameCanvas::gameScreen->Show();
+        PlayerListServer::instance.reset();
+        Crew::TearDown();
+    }
+};
+
+TEST_F(ListReplacement, AChatOpenedFromARowGoesBackToTheListTheLineUpReplaced) {
+    handle(-30, playerList());
+    const std::weak_ptr<PlayerListServer> before = PlayerListServer::instance;
+    PlayerListServer& list = *PlayerListServer::instance;
+    list.selectedRow = 0;
+    list.doMenuTouchPlayer();
+    GameCanvas::menu->showing = false;
+    list.commandPointer(PaintListScreen::kChat, 0);
+    ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::chatTabScreen.get());
+
+    handle(101, lineUp());
+    ASSERT_NE(PlayerListServer::instance, before.lock());
+    EXPECT_EQ(GameCanvas::currentScreen, PlayerListServer::instance.get());
+    EXPECT_FALSE(before.expired()) << "the chat still goes back to the old list";
+
+    // Back to the screen the chat was opened from: a freed list ends the
+    // sanitized run here.
+    chat().commandPointer(ChatTabScreen::kCloseChat, 0);
+    const auto old = before.lock();
+    ASSERT_TRUE(old);
+    EXPECT_EQ(GameCanvas::currentScreen, old.get());
+    old->update();
+    EXPECT_EQ(old->listRows().size(), 1);
+}
+
+TEST_F(ListReplacement, TheOldListsRowMenuCloses) {
+    handle(-30, playerList());
+    PlayerListServer& list = *PlayerListServer::instance;
+    list.selectedRow = 0;
+    list.doMenuTouchPlayer();
+    ASSERT_TRUE(GameCanvas::menu->showing);
+    handle(101, lineUp());
+    EXPECT_FALSE(GameCanvas::menu->showing);
+}
+
+}  // namespace
