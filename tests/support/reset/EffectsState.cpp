@@ -1,0 +1,21 @@
+// The static state of the game's effects folder, as a process starts.
+#include "support/ResetState.h"
+
+#include "effects/DataSkillEff.h"
+#include "effects/EffectNum.h"
+#include "effects/MainEffectAuto.h"
+#include "effects/NumberDam.h"
+#include "effects/skills/Plash.h"
+
+void resetEffectsState() {
+    // Plash
+    Plash::hashPlash = {};
+    // NumberDam
+    NumberDam::fraTail25 = {};
+    // MainEffectAuto
+    MainEffectAuto::templateCache = {};
+    // EffectNum
+    EffectNum::numberCount = 0;
+    // DataSkillEff
+    DataSkillEff::dataCache = {};
+}
