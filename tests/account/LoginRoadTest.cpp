@@ -3,6 +3,7 @@
 // asks for the data tables and checks the data versions before any login;
 // once the versions are known the login goes out at once.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <fstream>
 #include <iterator>
@@ -32,7 +33,7 @@ std::string hexUtf(const std::string& text) {
     return out;
 }
 
-class LoginRoad : public ::testing::Test {
+class LoginRoad : public GameTest {
 protected:
     void SetUp() override {
         nettest::becomeMainThread();

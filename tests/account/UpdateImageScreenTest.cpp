@@ -3,6 +3,7 @@
 // against two scripted download servers, and the version record that ends
 // the download for good.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ size_t packageRequests(const ScriptedServer& server) {
     return count;
 }
 
-class DownloadScreen : public ::testing::Test {
+class DownloadScreen : public GameTest {
 protected:
     void SetUp() override {
         nettest::becomeMainThread();
