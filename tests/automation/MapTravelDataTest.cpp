@@ -1,5 +1,6 @@
 // Reading the travel files: the chains of linked maps and the three lists.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "automation/MapTravelData.h"
 #include "support/TempDir.h"
@@ -24,7 +25,7 @@ struct ChainCase {
 
 void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
-class Chains : public testing::TestWithParam<ChainCase> {};
+class Chains : public GameTestWithParam<ChainCase> {};
 
 TEST_P(Chains, LinkConsecutiveMapsBothWays) {
     TempDir dir;

@@ -2,6 +2,7 @@
 // the buff table built from the player's skills, the mode, buff and revive
 // rows; each case ends with Done and the setting slot 5 it sends.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -59,7 +60,7 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class AttackDialog : public ::testing::TestWithParam<Case> {};
+class AttackDialog : public GameTestWithParam<Case> {};
 
 TEST_P(AttackDialog, DoneSendsWhatTheRowsShow) {
     const Case& c = GetParam();

@@ -1,6 +1,7 @@
 // The automatic potion dialog driven by keys, taps and drags from the
 // overlay slot; each case ends with Done and the setting slot 1 it sends.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <ostream>
 #include <string>
@@ -30,7 +31,7 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class PotionDialog : public ::testing::TestWithParam<Case> {
+class PotionDialog : public GameTestWithParam<Case> {
 protected:
     void SetUp() override {
         layOut(300, 250);

@@ -3,6 +3,7 @@
 // kill-steal moment with the basic skill after it, and the dialog texts
 // the bot reacts to.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <vector>
 
@@ -219,7 +220,7 @@ struct DialogCase {
 };
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
-class DialogText : public testing::TestWithParam<DialogCase> {
+class DialogText : public GameTestWithParam<DialogCase> {
 protected:
     BotEnds ends;
     Requests requests;

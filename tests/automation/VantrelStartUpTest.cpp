@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 #include <openssl/evp.h>
 
 #include <sys/stat.h>
@@ -186,7 +187,7 @@ void layOutTravelFiles() {
     for (const char* file : kTravelFiles) TempDir::write(file, "");
 }
 
-class AccountStartUp : public testing::TestWithParam<Case> {};
+class AccountStartUp : public GameTestWithParam<Case> {};
 }  // namespace
 
 TEST_P(AccountStartUp, ReadsTheAccountOrFailsKeepingItsFile) {
@@ -275,7 +276,7 @@ struct DownloadCase {
 
 void PrintTo(const DownloadCase& c, std::ostream* os) { *os << c.name; }
 
-class DownloadWatchdog : public testing::TestWithParam<DownloadCase> {};
+class DownloadWatchdog : public GameTestWithParam<DownloadCase> {};
 
 TEST_P(DownloadWatchdog, CountsUnlessTheDownloadMoves) {
     const DownloadCase& c = GetParam();

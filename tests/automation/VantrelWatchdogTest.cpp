@@ -1,6 +1,7 @@
 // The watchdog's rules, the dotted money text and the status file the
 // launcher reads every second.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <sys/stat.h>
 
@@ -55,7 +56,7 @@ struct MismatchCase {
 
 void PrintTo(const MismatchCase& c, std::ostream* os) { *os << c.name; }
 
-class ZoneMismatch : public testing::TestWithParam<MismatchCase> {};
+class ZoneMismatch : public GameTestWithParam<MismatchCase> {};
 
 TEST_P(ZoneMismatch, EndsTheProcessAfterTwentySecondsOffTheZone) {
     const MismatchCase& c = GetParam();
