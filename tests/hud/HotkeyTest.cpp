@@ -1,6 +1,7 @@
 // Hot-key slots: their cooldown id, a replaced potion record, and hot-key
 // settings records that are cut short, padded or name unknown things.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <optional>
@@ -48,7 +49,7 @@ TEST(HotkeySlot, AReplacedPotionRecordReachesTheSecondPage) {
     EXPECT_EQ(Player::hotKeys[0][1]->item, nullptr);
 }
 
-class HotkeyRecords : public ::testing::Test {
+class HotkeyRecords : public GameTest {
 protected:
     void SetUp() override {
         freshGrid();

@@ -1,6 +1,7 @@
 // Match, arena and watch overlays, the quick-chat list and the crew damage
 // table.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 #include <memory>
@@ -184,7 +185,7 @@ TEST(CrewTable, NamesOfMoreThanElevenCharactersShowTheirFirstTen) {
     EXPECT_EQ(I::crewTableName("Băng Hải Tặc Đỏ"), "Băng Hải T");
 }
 
-class CrewTableSlide : public ::testing::Test {
+class CrewTableSlide : public GameTest {
 protected:
     void SetUp() override {
         screen(240, 220);

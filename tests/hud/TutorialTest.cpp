@@ -3,6 +3,7 @@
 // Guide/Skip choice with the index they send; the game screen's run of the
 // step list.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <optional>
@@ -99,7 +100,7 @@ struct StepCase {
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
-class TutorialStep : public ::testing::TestWithParam<StepCase> {};
+class TutorialStep : public GameTestWithParam<StepCase> {};
 
 constexpr int kUnder = -1;
 constexpr int kSame = -5;
@@ -222,7 +223,7 @@ struct AdvanceCase {
 
 void PrintTo(const AdvanceCase& c, std::ostream* os) { *os << c.name; }
 
-class TutorialAdvance : public ::testing::TestWithParam<AdvanceCase> {};
+class TutorialAdvance : public GameTestWithParam<AdvanceCase> {};
 
 TEST_P(TutorialAdvance, SecondActionGoesOn) {
     const AdvanceCase& c = GetParam();
@@ -367,7 +368,7 @@ struct NextCase {
 
 void PrintTo(const NextCase& c, std::ostream* os) { *os << c.name; }
 
-class TutorialNext : public ::testing::TestWithParam<NextCase> {};
+class TutorialNext : public GameTestWithParam<NextCase> {};
 
 TEST_P(TutorialNext, AddsTheStepOfTheIndex) {
     const NextCase& c = GetParam();
