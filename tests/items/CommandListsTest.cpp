@@ -2,6 +2,7 @@
 // tab's or screen's commands by id and sub-id, and nothing while the owner
 // is not open.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <functional>
 #include <memory>
@@ -69,7 +70,7 @@ struct ListCase {
 };
 void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
-class CommandLists : public ::testing::TestWithParam<ListCase> {
+class CommandLists : public GameTestWithParam<ListCase> {
 protected:
     void SetUp() override { T::loadT(); }
 };
@@ -205,7 +206,7 @@ struct SplitCase {
     int16_t id;
     bool offered;
 };
-class PotionSplit : public ::testing::TestWithParam<SplitCase> {};
+class PotionSplit : public GameTestWithParam<SplitCase> {};
 
 TEST_P(PotionSplit, ModeAndId) {
     Owners owners;

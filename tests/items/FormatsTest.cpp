@@ -1,6 +1,7 @@
 // Attribute value formats and the conversion of values between upgrade
 // levels, with the clamp of levels the bonus table does not cover.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <climits>
 #include <ostream>
@@ -17,7 +18,7 @@ struct PercentCase {
 };
 void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.value << " in format " << int(c.format); }
 
-class Percent : public ::testing::TestWithParam<PercentCase> {};
+class Percent : public GameTestWithParam<PercentCase> {};
 
 TEST_P(Percent, Text) { EXPECT_EQ(MainItem::strGetPercent(GetParam().value, GetParam().format), GetParam().text); }
 
@@ -35,7 +36,7 @@ struct UpgradeCase {
 };
 void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
 
-class SameUpgrade : public ::testing::TestWithParam<UpgradeCase> {};
+class SameUpgrade : public GameTestWithParam<UpgradeCase> {};
 
 TEST_P(SameUpgrade, Converts) {
     const UpgradeCase& c = GetParam();

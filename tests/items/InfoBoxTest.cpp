@@ -2,6 +2,7 @@
 // a few fixtures, descriptions with their quantity line, the box height,
 // and the comparison with the piece the own player wears.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -39,7 +40,7 @@ struct EquipmentFixture {
 };
 void PrintTo(const EquipmentFixture& c, std::ostream* os) { *os << c.name; }
 
-class EquipmentBox : public ::testing::TestWithParam<EquipmentFixture> {
+class EquipmentBox : public GameTestWithParam<EquipmentFixture> {
 protected:
     void SetUp() override {
         T::loadT();
@@ -175,7 +176,7 @@ TEST(Description, BoxHeightCountsLinesSocketsAndStar) {
     EXPECT_EQ(item.infoOverflow, 171 - (194 - 37));
 }
 
-class Compare : public ::testing::Test {
+class Compare : public GameTest {
 protected:
     void SetUp() override {
         attributeTable();

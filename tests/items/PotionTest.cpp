@@ -2,6 +2,7 @@
 // arrive after their potions, descriptions asked for once, and the bounded
 // waiting lists.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ using msgtest::Sent;
 using msgtest::sent;
 
 namespace {
-class PotionUse : public ::testing::Test {
+class PotionUse : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();
@@ -100,7 +101,7 @@ TEST_F(PotionUse, ABoxIsRememberedForTheGiftDisplay) {
     EXPECT_EQ(Potion::lastOpenedBox, box);
 }
 
-class Templates : public ::testing::Test {
+class Templates : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

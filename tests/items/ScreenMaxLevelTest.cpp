@@ -1,6 +1,7 @@
 // The mastery screen: its panel fitted to the rows, taps and the fire key
 // spending a point, and Close back to the game screen.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,7 @@ using msgtest::Sent;
 using msgtest::sent;
 
 namespace {
-class Mastery : public ::testing::Test {
+class Mastery : public GameTest {
 protected:
     void SetUp() override {
         GameCanvas::canvasWidth = 240;
