@@ -1,6 +1,7 @@
 // The zone dialog's layout by entry count, its keys and what choosing sends;
 // and the per-map cache's bound.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "maps/DataMap.h"
 #include "maps/MsgArea.h"
@@ -17,7 +18,7 @@ using msgtest::sent;
 
 namespace {
 
-class ZoneDialog : public ::testing::Test {
+class ZoneDialog : public GameTest {
 protected:
     void SetUp() override {
         GameCanvas::canvasWidth = 240;
