@@ -1,6 +1,7 @@
 // Sprite sheets, small images and the fixed interface picture sets.
 
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "hud/Interface_Game.h"
 #include "messages/FrameImage.h"
@@ -128,7 +129,7 @@ TEST_F(FrameImageTest, SmallImageTableAndDrawing) {
 }
 
 namespace {
-class LoadImageStaticTest : public ::testing::Test {
+class LoadImageStaticTest : public GameTest {
 protected:
     LoadImageStaticTest() {
         GameCanvas::lowGraphics = false;

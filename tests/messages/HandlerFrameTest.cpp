@@ -1,6 +1,7 @@
 // The handler object as the target of its menus' and dialogs' commands, and
 // as the dispatcher's one receiver: a failed handler drops only its message.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "MessageTestSupport.h"
 #include "messages/GlobalMessageHandler.h"
@@ -28,7 +29,7 @@ struct CommandRow {
 };
 void PrintTo(const CommandRow& row, std::ostream* os) { *os << row.name; }
 
-class HandlerCommand : public ::testing::TestWithParam<CommandRow> {};
+class HandlerCommand : public GameTestWithParam<CommandRow> {};
 
 TEST_P(HandlerCommand, SendsItsRequestAndClosesTheDialogs) {
     ReadMessenge handler;

@@ -1,6 +1,7 @@
 // The session through real proxies: microsocks (SOCKS5 with user name and
 // password) and tinyproxy (HTTP CONNECT with Basic authorisation).
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 
@@ -42,7 +43,7 @@ struct TunnelCase {
 
 void PrintTo(const TunnelCase& c, std::ostream* os) { *os << c.name; }
 
-class ProxyFixture : public ::testing::Test {
+class ProxyFixture : public GameTest {
 protected:
     void SetUp() override { nettest::becomeMainThread(); }
     void TearDown() override { Session_ME::gI().close(); }

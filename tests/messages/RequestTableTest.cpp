@@ -2,6 +2,7 @@
 // the session's send queue receives them. Expected payloads are written out
 // by hand in hex (spaces only for reading).
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <functional>
 #include <memory>
@@ -385,7 +386,7 @@ std::vector<Row> rows() {
     return r;
 }
 
-class RequestTable : public testing::TestWithParam<Row> {};
+class RequestTable : public GameTestWithParam<Row> {};
 
 // The requests a call handed to the session: their number, and the last one
 // as the request layer's current message.
@@ -440,7 +441,7 @@ struct EmotionCase {
 
 void PrintTo(const EmotionCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
-class EmotionTable : public testing::TestWithParam<EmotionCase> {};
+class EmotionTable : public GameTestWithParam<EmotionCase> {};
 
 TEST_P(EmotionTable, GivesTheEmoticonCode) {
     EXPECT_EQ(GlobalService::CheckEmotion(GetParam().text), GetParam().code);
