@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <functional>
 #include <string>
@@ -31,7 +32,7 @@ struct WireCase {
 
 void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
 
-class WireTable : public ::testing::TestWithParam<WireCase> {};
+class WireTable : public BaseTestWithParam<WireCase> {};
 
 TEST_P(WireTable, WritesTheWireFormAndReadsItBack) {
     const WireCase& c = GetParam();

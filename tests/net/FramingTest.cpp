@@ -1,6 +1,7 @@
 // Key derivation, the XOR stream and the receive framing, over bytes in
 // memory.
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <cstring>
 #include <memory>
@@ -98,7 +99,7 @@ struct ReceiveCase {
 
 void PrintTo(const ReceiveCase& c, std::ostream* os) { *os << c.name; }
 
-class ReceiveFraming : public ::testing::TestWithParam<ReceiveCase> {};
+class ReceiveFraming : public BaseTestWithParam<ReceiveCase> {};
 
 TEST_P(ReceiveFraming, CutsTheFrameByItsLengthForm) {
     const ReceiveCase& c = GetParam();
