@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <algorithm>
 #include <iterator>
@@ -314,7 +315,7 @@ void PrintTo(const WorldCase& c, std::ostream* os) {
     *os << "world " << c.world;
 }
 
-class TextSetByWorld : public testing::TestWithParam<WorldCase> {};
+class TextSetByWorld : public BaseTestWithParam<WorldCase> {};
 
 TEST_P(TextSetByWorld, WorldOneIsEnglishOthersVietnamese) {
     T::loadByWorld(GetParam().world);

@@ -3,6 +3,7 @@
 // small letter whatever locale the machine runs in.
 
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <clocale>
 #include <cwctype>
@@ -20,7 +21,7 @@ struct LowerCase {
 
 void PrintTo(const LowerCase& c, std::ostream* os) { *os << c.name; }
 
-class ToLower : public testing::TestWithParam<LowerCase> {};
+class ToLower : public BaseTestWithParam<LowerCase> {};
 
 TEST_P(ToLower, MakesTheCapitalsSmall) {
     EXPECT_EQ(Utf8Text::toLower(GetParam().text), GetParam().lower);

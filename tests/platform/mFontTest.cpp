@@ -2,6 +2,7 @@
 // read back.
 
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <fstream>
 
@@ -45,7 +46,7 @@ gfx::IRect inkBox(const std::function<uint32_t(int, int)>& at, int width, int he
 }
 }  // namespace
 
-class FontMeasure : public ::testing::Test {
+class FontMeasure : public BaseTest {
 protected:
     TempDir dir;
     void SetUp() override { mFont::loadmFont(); }
