@@ -2,6 +2,7 @@
 // request once, an empty line sends nothing, and the panel's place and
 // length limit.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ using namespace uitest;
 namespace {
 constexpr int kEnter = -5;
 
-class ChatPanel : public ::testing::Test {
+class ChatPanel : public GameTest {
 protected:
     FakeScreen screen{"screen"};
     ChatTextField* chat = nullptr;

@@ -2,6 +2,7 @@
 // else commandTab of the message box, the chat entry panel, the overlay
 // dialog or the current screen, the first that exists.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <new>
@@ -35,7 +36,7 @@ struct Route {
 
 void PrintTo(const Route& route, std::ostream* os) { *os << route.name; }
 
-class PerformRouting : public ::testing::TestWithParam<Route> {
+class PerformRouting : public GameTestWithParam<Route> {
 protected:
     FakeScreen screen{"screen"};
     std::shared_ptr<FakeMessageBox> box = std::make_shared<FakeMessageBox>("box");

@@ -1,6 +1,7 @@
 // The screen and dialog framework: soft keys, keyboard command slots, command
 // layout and showing screens.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <stdexcept>
@@ -19,7 +20,7 @@ using namespace uitest;
 namespace {
 using Calls = std::vector<std::pair<int, int>>;
 
-class SoftKeys : public ::testing::Test {
+class SoftKeys : public GameTest {
 protected:
     Recording<AvMain> owner{"owner"};
     Recording<AvMain> target{"target"};
@@ -135,7 +136,7 @@ TEST(SetPosCMD, PlacesOnTheBottomRowOrLeavesAnUnknownPlace) {
     EXPECT_EQ(cmd->x, 300 - 40 - 2);
 }
 
-class CommandGrid : public ::testing::Test {
+class CommandGrid : public GameTest {
 protected:
     SubScreen box;
     SubScreen::Commands commands;

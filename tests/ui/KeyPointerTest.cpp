@@ -1,6 +1,7 @@
 // The canvas's key and pointer state: the key tables, the tap rule and the
 // entry points the frame loop calls.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <ostream>
 #include <set>
@@ -34,7 +35,7 @@ struct KeyCase {
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class KeyPress : public ::testing::TestWithParam<KeyCase> {};
+class KeyPress : public GameTestWithParam<KeyCase> {};
 
 TEST_P(KeyPress, SetsTheHoldAndPressedFlagsOfItsGameKeys) {
     GameCanvas::keyPressed(GetParam().code);
@@ -97,7 +98,7 @@ struct ReleaseCase {
 
 void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
 
-class KeyRelease : public ::testing::TestWithParam<ReleaseCase> {};
+class KeyRelease : public GameTestWithParam<ReleaseCase> {};
 
 TEST_P(KeyRelease, ClearsTheHoldAndForMovesAndFireThePress) {
     const ReleaseCase& c = GetParam();
@@ -136,7 +137,7 @@ struct TapCase {
 
 void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
-class TapRule : public ::testing::TestWithParam<TapCase> {};
+class TapRule : public GameTestWithParam<TapCase> {};
 
 TEST_P(TapRule, AReleaseWithin15PixelsOfThePressIsATap) {
     const TapCase& c = GetParam();

@@ -2,6 +2,7 @@
 // scroll of a detail box taller than the screen, and the colours of
 // set-bonus lines.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <memory>
@@ -29,7 +30,7 @@ struct PlaceCase {
 };
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
-class InfoPlace : public ::testing::TestWithParam<PlaceCase> {};
+class InfoPlace : public GameTestWithParam<PlaceCase> {};
 
 // 300 x 250 canvas, tab area top 53: the box stays right of x = 8, 4 px
 // inside the right edge, below y = 53 + 25 and above y = 250 - 25 - 8.
@@ -127,7 +128,7 @@ void PrintTo(const BonusCase& c, std::ostream* os) {
     *os << "tag " << c.tag << " level " << (c.fullSetLevel ? *c.fullSetLevel : -1);
 }
 
-class SetBonus : public ::testing::TestWithParam<BonusCase> {};
+class SetBonus : public GameTestWithParam<BonusCase> {};
 
 TEST_P(SetBonus, ReachedTiersShowInColourOne) {
     const BonusCase& c = GetParam();

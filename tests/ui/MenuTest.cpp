@@ -2,6 +2,7 @@
 // scrolling by keys and by the pointer, closing, and the answers of
 // server-built menus.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <optional>
@@ -75,7 +76,7 @@ struct Scenario {
 
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
-class MenuScenario : public ::testing::TestWithParam<Scenario> {
+class MenuScenario : public GameTestWithParam<Scenario> {
 protected:
     FakeScreen screen{"screen"};
     Chooser chooser;

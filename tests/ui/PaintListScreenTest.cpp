@@ -1,6 +1,7 @@
 // The list screen driven through the canvas: keys, taps and drags against
 // lists of 0, 1 and more rows, the delete zone, and the row commands.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -68,7 +69,7 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class ListRouting : public ::testing::TestWithParam<Case> {};
+class ListRouting : public GameTestWithParam<Case> {};
 
 TEST_P(ListRouting, SelectionStaysInsideTheRows) {
     const Case& c = GetParam();
@@ -124,7 +125,7 @@ struct DragCase {
 };
 void PrintTo(const DragCase& c, std::ostream* os) { *os << c.rows << " rows"; }
 
-class ListDrag : public ::testing::TestWithParam<DragCase> {};
+class ListDrag : public GameTestWithParam<DragCase> {};
 
 TEST_P(ListDrag, DraggingStopsAtTheEndAndTapsFollowTheScroll) {
     const DragCase& c = GetParam();

@@ -1,6 +1,7 @@
 // The quick menu: which actions each game state shows, the slide in and out,
 // and choosing by tap and by keys through the canvas.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -31,7 +32,7 @@ struct FilterCase {
 };
 void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
-class QuickFilter : public ::testing::TestWithParam<FilterCase> {};
+class QuickFilter : public GameTestWithParam<FilterCase> {};
 
 TEST_P(QuickFilter, ShowsOnlyWhatTheStateAllowsInTableOrder) {
     const FilterCase& c = GetParam();
@@ -54,7 +55,7 @@ TEST(QuickFilter, CodesOutsideTheTableNeverShow) {
     EXPECT_FALSE(QuickMenu::isShown(QuickMenu::kCrew, {true, false}));
 }
 
-class QuickMenuShown : public ::testing::Test {
+class QuickMenuShown : public GameTest {
 protected:
     FakeScreen screen{"screen"};
     QuickMenu& quick = QuickMenu::gI();

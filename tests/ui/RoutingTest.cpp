@@ -2,6 +2,7 @@
 // menu, overlay dialog, chat entry panel and current screen, the first that
 // is open; the current screen's update runs in every case.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -34,7 +35,7 @@ std::vector<Open> everyCombination() {
     return rows;
 }
 
-class Routing : public ::testing::TestWithParam<Open> {
+class Routing : public GameTestWithParam<Open> {
 protected:
     FakeScreen screen{"screen"};
     std::shared_ptr<FakeMessageBox> box = std::make_shared<FakeMessageBox>("box");

@@ -2,6 +2,7 @@
 // the length limit, the allowed characters, masking, and typed text from
 // the platform arriving through the canvas.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -53,7 +54,7 @@ void play(TField& field, const std::string& sequence) {
     }
 }
 
-class FieldTest : public ::testing::Test {
+class FieldTest : public GameTest {
 protected:
     void SetUp() override {
         TField::clockTenths = &fakeClock;

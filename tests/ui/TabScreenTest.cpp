@@ -2,6 +2,7 @@
 // and by taps against 0, 1 and many tabs, the hand-over of the keys between
 // the column and the tab, closing, and the market data hand-off.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <any>
 #include <memory>
@@ -90,7 +91,7 @@ struct ColumnCase {
 };
 void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.tabs << " tabs"; }
 
-class TabColumn : public ::testing::TestWithParam<ColumnCase> {};
+class TabColumn : public GameTestWithParam<ColumnCase> {};
 
 TEST_P(TabColumn, StartsBelowTheTitleOrCentresWhenTooLong) {
     MainTab::tabAreaY = 100;
@@ -116,7 +117,7 @@ struct TapCase {
 };
 void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
-class TabTaps : public ::testing::TestWithParam<TapCase> {};
+class TabTaps : public GameTestWithParam<TapCase> {};
 
 TEST_P(TabTaps, ATapOnAButtonSelectsItsTab) {
     const TapCase& c = GetParam();
@@ -169,7 +170,7 @@ struct KeyCase {
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class TabKeys : public ::testing::TestWithParam<KeyCase> {};
+class TabKeys : public GameTestWithParam<KeyCase> {};
 
 TEST_P(TabKeys, TheColumnWrapsAndSidewaysHandsTheKeysToTheTab) {
     const KeyCase& c = GetParam();
