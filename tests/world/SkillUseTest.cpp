@@ -3,6 +3,7 @@
 // injected clock and its drawing, the range table and the pending record
 // of other attackers.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "effects/MainBuff.h"
 #include "hud/Interface_Game.h"
@@ -22,7 +23,7 @@ using playertest::sentOf;
 
 namespace {
 
-class SkillUse : public ::testing::Test {
+class SkillUse : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();
