@@ -8,7 +8,14 @@
 #include "messages/SaveImageRMS.h"
 #include "messages/SmallImage.h"
 
+namespace {
+// The picture tables by their first id, and the upper character parts'.
+constexpr int32_t kPictureBases[] = {0,    1000, 2000,  3000,  4000,  4500,  5000,  6000,  6500,  7000,
+                                     8000, 9000, 10000, 20000, 22000, 23000, 24000, 25000, 26000};
+}  // namespace
+
 void resetMessagesState() {
+    for (int32_t base : kPictureBases) ObjectData::checkDelHash(ObjectData::tableOf(base), 0, true);
     // ObjectData
     ObjectData::verPotionClan = -1;
     ObjectData::attributeNames = {};

@@ -25,6 +25,12 @@
 #include "world/GameScreen.h"
 
 void resetUiState() {
+    // What session threads handed over: a failed connect's box is shown and
+    // closed at once, the reason is emptied.
+    GameCanvas::deferredDisconnect = false;
+    GameCanvas::showDeferredDialogs();
+    GameCanvas::currentDialog.reset();
+    GameCanvas::setDisconnectReason("");
     // GameCanvas
     GameCanvas::worldIndex = 0;
     GameCanvas::downloadMode = false;
