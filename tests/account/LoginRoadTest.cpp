@@ -111,10 +111,12 @@ std::string scenarioFile(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+class StartUpLogin : public GameTest {};
+
 // The start-up login shows the login screen before it asks, so the server's
 // version answer goes on with the bot's account, not with quick play from
 // the first-login screen that the game start made current.
-TEST(StartUpLogin, TheVersionAnswerLogsInWithTheBotsAccount) {
+TEST_F(StartUpLogin, TheVersionAnswerLogsInWithTheBotsAccount) {
     TempDir dir;
     nettest::becomeMainThread();
     ScriptedServer server(scenarioFile("login_road_tables_and_characters.json"));

@@ -90,7 +90,9 @@ TEST_F(DownloadScreen, TheBarFollowsThePicturesAndStaysWithinItsWidth) {
     }
 }
 
-TEST(DownloadVersion, IsRecordedAsTheGameStartExpectsIt) {
+class DownloadVersion : public GameTest {};
+
+TEST_F(DownloadVersion, IsRecordedAsTheGameStartExpectsIt) {
     TempDir dir;
     nettest::becomeMainThread();
     UpdateImageScreen::saveVer();
