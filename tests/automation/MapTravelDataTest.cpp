@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"AMapLinkedToItself", "5 5\n", {{5, {5, 5}}}, {"5 5"}}),
     [](const testing::TestParamInfo<ChainCase>& info) { return info.param.name; });
 
-TEST(MapLists, ReadUpToTheFirstTokenThatIsNoNumber) {
+class MapLists : public GameTest {};
+
+TEST_F(MapLists, ReadUpToTheFirstTokenThatIsNoNumber) {
     struct Row {
         std::optional<std::string> file;
         std::vector<int32_t> maps;
@@ -86,7 +88,7 @@ TEST(MapLists, ReadUpToTheFirstTokenThatIsNoNumber) {
     }
 }
 
-TEST(MapLists, EachLoadReplacesTheLast) {
+TEST_F(MapLists, EachLoadReplacesTheLast) {
     TempDir dir;
     TempDir::write("TextData/ListMapLang.txt", "1 2");
     TempDir::write("TextData/ListMapTruocLang.txt", "3");
@@ -104,7 +106,7 @@ TEST(MapLists, EachLoadReplacesTheLast) {
     EXPECT_FALSE(data.loadRequested);
 }
 
-TEST(MapLists, WithoutFilesTheTableIsEmptyButThere) {
+TEST_F(MapLists, WithoutFilesTheTableIsEmptyButThere) {
     TempDir dir;
     MapTravelData& data = MapTravelData::Instance();
     data.LoadLinkMapBase();

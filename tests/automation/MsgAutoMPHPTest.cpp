@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
              "01" "1e1e01"},
         Case{"tapBesideThePriorityIcons", 30, 30, 1, {tap(120, kPriorityY)}, "", "01" "1e1e01"}));
 
-TEST(PotionDialogBar, FollowsTheFingerWhileItIsDown) {
+class PotionDialogBar : public GameTest {};
+
+TEST_F(PotionDialogBar, FollowsTheFingerWhileItIsDown) {
     layOut(300, 250);
     const auto dialog = open(&MsgAutoMPHP::setinfoAuto_MP_HP);
     GameCanvas::onPointerPressed(kBarLeft + 20, kHpY);
@@ -103,7 +105,9 @@ TEST(PotionDialogBar, FollowsTheFingerWhileItIsDown) {
     EXPECT_EQ(MsgAutoMPHP::autoHpPercent, 30) << "the setting changes only on Done";
 }
 
-TEST(PotionDialogDone, ATapOnDoneSendsAndCloses) {
+class PotionDialogDone : public GameTest {};
+
+TEST_F(PotionDialogDone, ATapOnDoneSendsAndCloses) {
     layOut(300, 250);
     open(&MsgAutoMPHP::setinfoAuto_MP_HP);
     give({key(kRight), tap(150, 177)});
@@ -112,7 +116,9 @@ TEST(PotionDialogDone, ATapOnDoneSendsAndCloses) {
     EXPECT_FALSE(GameCanvas::overlayDialog);
 }
 
-TEST(PotionDialogHint, ShowsForAHundredFramesAsWideAsItsText) {
+class PotionDialogHint : public GameTest {};
+
+TEST_F(PotionDialogHint, ShowsForAHundredFramesAsWideAsItsText) {
     layOut(300, 250);
     const auto dialog = open(&MsgAutoMPHP::setinfoAuto_MP_HP);
     give(key(kRight));

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PartyCase{"memberInAParty", 4, "291", true, {}, "291"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PartySetUp, WithoutThePartyFolderNothingIsMadeAndMembersSendNothing) {
+TEST_F(PartySetUp, WithoutThePartyFolderNothingIsMadeAndMembersSendNothing) {
     TempDir dir;
     Vantrel::partyGroup = 3;
     ownPlayer(0x0123);
