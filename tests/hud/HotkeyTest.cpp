@@ -22,7 +22,9 @@ void freshGrid() {
     }
 }
 
-TEST(HotkeySlot, CooldownIdOfTheSkillElseTheItemElseNone) {
+class HotkeySlot : public GameTest {};
+
+TEST_F(HotkeySlot, CooldownIdOfTheSkillElseTheItemElseNone) {
     Hotkey key;
     EXPECT_EQ(key.getIndexDelay(), -1);
     key.item = std::make_shared<MainItem>(4, 1, 7);
@@ -34,7 +36,7 @@ TEST(HotkeySlot, CooldownIdOfTheSkillElseTheItemElseNone) {
     EXPECT_EQ(key.getIndexDelay(), 3);
 }
 
-TEST(HotkeySlot, AReplacedPotionRecordReachesTheSecondPage) {
+TEST_F(HotkeySlot, AReplacedPotionRecordReachesTheSecondPage) {
     freshGrid();
     auto old = std::make_shared<MainItem>(4, 1, 7);
     auto sameIdOtherKind = std::make_shared<MainItem>(3, 1, 7);
