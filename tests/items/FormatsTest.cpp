@@ -54,12 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                       UpgradeCase{"LargeValuesDoNotOverflow", INT32_MAX, 0, 16, INT32_MAX}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Formats, TimeDelayInSecondsAndTenths) {
+class Formats : public GameTest {};
+
+TEST_F(Formats, TimeDelayInSecondsAndTenths) {
     EXPECT_EQ(MainItem::getTimeDelay(3450), "3,4s");
     EXPECT_EQ(MainItem::getTimeDelay(999), "0,9s");
 }
 
-TEST(Formats, AttributeTextsFromTheTable) {
+TEST_F(Formats, AttributeTextsFromTheTable) {
     itemtest::attributeTable();
     EXPECT_EQ(MainItem::getInfoAttriSS(1, 130, 6, 3), "Chí mạng 17,5%");
     MainInfoItem hit(0, 42, -1);

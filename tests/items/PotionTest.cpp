@@ -162,7 +162,9 @@ TEST_F(Templates, WheelTicketsRaiseTheRefreshFlag) {
     EXPECT_TRUE(Potion::wheelTicketsChanged);
 }
 
-TEST(WaitingList, ForgetsItemsThatLeftTheirListsAndKeepsAtMostItsCap) {
+class WaitingList : public GameTest {};
+
+TEST_F(WaitingList, ForgetsItemsThatLeftTheirListsAndKeepsAtMostItsCap) {
     PendingItems waiting;
     std::vector<std::shared_ptr<MainItem>> held;
     for (size_t i = 0; i < PendingItems::kCap + 10; ++i) {
@@ -184,7 +186,9 @@ TEST(WaitingList, ForgetsItemsThatLeftTheirListsAndKeepsAtMostItsCap) {
     EXPECT_EQ(waiting.size(), 45u);
 }
 
-TEST(CrewIconEntry, CaptionByRubyPrice) {
+class CrewIconEntry : public GameTest {};
+
+TEST_F(CrewIconEntry, CaptionByRubyPrice) {
     T::loadT();
     EXPECT_EQ(Potion(1, 2, "Cờ", "Đẹp", 0).commandCaption, "Chọn");
     EXPECT_EQ(Potion(1, 2, "Cờ", "Đẹp", 5).commandCaption, "Mua");

@@ -29,6 +29,9 @@ protected:
             row->maxValue = 10;
             Player::vecMaxLevel.addElement(row);
         }
+        // The screen is made once per process: each case starts on its
+        // first row, as the screen does when it is made.
+        screen().selected = 0;
         screen().setData();
         screen().Show(GameCanvas::gameScreen.get());
     }
