@@ -118,7 +118,9 @@ TEST_F(ZoneDialogPaint, NumbersStandHalfALineBelowTheirButtonsTop) {
     EXPECT_EQ(painted, region(79, 109, 24, 24));
 }
 
-TEST(ZoneColours, NumbersAreColouredByState) {
+class ZoneColours : public GameTest {};
+
+TEST_F(ZoneColours, NumbersAreColouredByState) {
     EXPECT_EQ(MsgArea::stateColour(1), 3);
     EXPECT_EQ(MsgArea::stateColour(2), 6);
     EXPECT_EQ(MsgArea::stateColour(3), 2);
@@ -126,7 +128,9 @@ TEST(ZoneColours, NumbersAreColouredByState) {
     EXPECT_EQ(MsgArea::stateColour(-5), 1);
 }
 
-TEST(MapCache, KeepsTheNewestMapsAndReplacesAnEntry) {
+class MapCache : public GameTest {};
+
+TEST_F(MapCache, KeepsTheNewestMapsAndReplacesAnEntry) {
     DataMap::clear();
     for (int id = 0; id < int(DataMap::kMaxMaps) + 3; ++id) {
         auto data = std::make_shared<DataMap>();
