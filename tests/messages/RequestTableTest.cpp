@@ -411,9 +411,11 @@ TEST_P(RequestTable, QueuesTheCommandAndPayload) {
 INSTANTIATE_TEST_SUITE_P(AllRequests, RequestTable, testing::ValuesIn(rows()),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
 
+class RequestLayer : public GameTest {};
+
 // A request built while another waits in the queue does not change the
 // waiting one.
-TEST(RequestLayer, EachRequestHasItsOwnMessage) {
+TEST_F(RequestLayer, EachRequestHasItsOwnMessage) {
     GlobalService& service = GlobalService::gI();
     service.Use_Potion(5);
     const auto first = service.currentMessage();
@@ -422,7 +424,7 @@ TEST(RequestLayer, EachRequestHasItsOwnMessage) {
     EXPECT_EQ(hexOf(*first), "0005");
 }
 
-TEST(RequestLayer, ASecondCharacterChoiceWaitsForTheCountdown) {
+TEST_F(RequestLayer, ASecondCharacterChoiceWaitsForTheCountdown) {
     GlobalService& service = GlobalService::gI();
     const size_t before = Session_ME::gI().sendQueueSize();
     service.Select_Char(5, 0, 0);
