@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <cstring>
 
@@ -11,7 +12,9 @@ using UnityEngine::EventType;
 using UnityEngine::Input;
 using UnityEngine::KeyCode;
 
-TEST(KeyMap, MapsEverySdlKeyOfTheTableAndNothingElse) {
+class KeyMap : public BaseTest {};
+
+TEST_F(KeyMap, MapsEverySdlKeyOfTheTableAndNothingElse) {
     struct Case {
         int sdl;
         int key;
@@ -35,7 +38,7 @@ TEST(KeyMap, MapsEverySdlKeyOfTheTableAndNothingElse) {
     }
 }
 
-TEST(KeyMap, MapsMouseButtons) {
+TEST_F(KeyMap, MapsMouseButtons) {
     EXPECT_EQ(Program::MapMouseButton(SDL_BUTTON_LEFT), 0);
     EXPECT_EQ(Program::MapMouseButton(SDL_BUTTON_RIGHT), 1);
     EXPECT_EQ(Program::MapMouseButton(SDL_BUTTON_MIDDLE), 2);
@@ -66,7 +69,9 @@ void newFrame() {
 }
 }  // namespace
 
-TEST(HandleEvent, AHeldKeyGivesOneKeyDownAndItsReleaseOneKeyUp) {
+class HandleEvent : public BaseTest {};
+
+TEST_F(HandleEvent, AHeldKeyGivesOneKeyDownAndItsReleaseOneKeyUp) {
     newFrame();
     Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_a));
     Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_a));  // system repeat
@@ -86,7 +91,7 @@ TEST(HandleEvent, AHeldKeyGivesOneKeyDownAndItsReleaseOneKeyUp) {
     EXPECT_TRUE(Input::upKeys.test(static_cast<int>(KeyCode::A)));
 }
 
-TEST(HandleEvent, TwoUnmappedKeysShareTheNoneCode) {
+TEST_F(HandleEvent, TwoUnmappedKeysShareTheNoneCode) {
     newFrame();
     Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_F3));
     Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_DELETE));
@@ -96,7 +101,7 @@ TEST(HandleEvent, TwoUnmappedKeysShareTheNoneCode) {
     EXPECT_FALSE(Input::GetKey(KeyCode::None));
 }
 
-TEST(HandleEvent, ButtonsCarryTheirPositionCountedFromTheBottom) {
+TEST_F(HandleEvent, ButtonsCarryTheirPositionCountedFromTheBottom) {
     newFrame();
     UnityEngine::Screen::height = 220;
     Program::HandleEvent(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 20));
@@ -116,7 +121,7 @@ TEST(HandleEvent, ButtonsCarryTheirPositionCountedFromTheBottom) {
     EXPECT_EQ(Program::eventQueue.size(), 2u) << "other buttons are ignored";
 }
 
-TEST(HandleEvent, MotionMovesThePointerWithoutQueueingAndQuitStopsTheLoop) {
+TEST_F(HandleEvent, MotionMovesThePointerWithoutQueueingAndQuitStopsTheLoop) {
     newFrame();
     UnityEngine::Screen::height = 220;
     SDL_Event motion{};
@@ -137,7 +142,7 @@ TEST(HandleEvent, MotionMovesThePointerWithoutQueueingAndQuitStopsTheLoop) {
     EXPECT_EQ(Program::eventQueue.size(), 1u) << "events polled with the quit are still queued";
 }
 
-TEST(HandleEvent, TypedTextIsQueuedWholeAndInOrderWithKeys) {
+TEST_F(HandleEvent, TypedTextIsQueuedWholeAndInOrderWithKeys) {
     newFrame();
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;

@@ -135,7 +135,9 @@ TEST_F(FontMeasure, ACharacterWiderThanTheLineTakesALineOfItsOwn) {
     EXPECT_EQ(mFont::fontWhite->splitFontArray("ab cd", -5), (std::vector<std::string>{"a", "b", "", "c", "d"}));
 }
 
-TEST(FontSplit, SplitsAtEverySeparator) {
+class FontSplit : public BaseTest {};
+
+TEST_F(FontSplit, SplitsAtEverySeparator) {
     EXPECT_EQ(mFont::split("a|b||c", "|"), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_EQ(mFont::split("a, b", ", "), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(mFont::split("abc", "|"), (std::vector<std::string>{"abc"}));
