@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         IconCase{"CrewIcon", "Băng", false, [](iCommand& c) { c.setIdIconClan(12); }, 20, 20, 4, 0, 0}),
     [](const ::testing::TestParamInfo<IconCase>& info) { return info.param.name; });
 
-TEST(CommandIconCrew, KeepsTheCrewIconId) {
+class CommandIconCrew : public GameTest {};
+
+TEST_F(CommandIconCrew, KeepsTheCrewIconId) {
     iCommand command("Băng", 4, -1, nullptr);
     command.setIdIconClan(-3);
     EXPECT_EQ(command.crewIconId, -3);

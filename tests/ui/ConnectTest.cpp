@@ -535,20 +535,20 @@ INSTANTIATE_TEST_SUITE_P(
                     MsgDialog::kTimed, {7}, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Starter, TheTitledBoxKeepsItsTitle) {
+TEST_F(Starter, TheTitledBoxKeepsItsTitle) {
     GameCanvas::Start_Normal_DiaLog_New("Thông báo", commandsWithIds({6}), false, "Tiêu đề");
     ASSERT_TRUE(GameCanvas::currentDialog.has_value());
     EXPECT_TRUE(GameCanvas::currentDialog->newStyle);
     EXPECT_EQ(GameCanvas::currentDialog->title, "Tiêu đề");
 }
 
-TEST(Starter, TheTimedBoxCountsTheGivenSeconds) {
+TEST_F(Starter, TheTimedBoxCountsTheGivenSeconds) {
     GameCanvas::Start_Time_DiaLog("Thông báo", false, 3, commandsWithIds({7}));
     ASSERT_TRUE(GameCanvas::currentDialog.has_value());
     EXPECT_EQ(GameCanvas::currentDialog->countdown.secondsLeft, 3);
 }
 
-TEST(Starter, ABoxWithoutAnyCommandShowsNothingAndEmptiesBothSlots) {
+TEST_F(Starter, ABoxWithoutAnyCommandShowsNothingAndEmptiesBothSlots) {
     GameCanvas::currentDialog = std::make_shared<MsgDialog>();
     GameCanvas::overlayDialog = std::make_shared<MsgDialog>();
     GameCanvas::Start_Normal_DiaLog("Thông báo", MsgDialogCommands{}, false);
@@ -556,7 +556,7 @@ TEST(Starter, ABoxWithoutAnyCommandShowsNothingAndEmptiesBothSlots) {
     EXPECT_EQ(GameCanvas::overlayDialog, nullptr);
 }
 
-TEST(Starter, TheServerFormIsMadeButLeftToTheCaller) {
+TEST_F(Starter, TheServerFormIsMadeButLeftToTheCaller) {
     auto sent = GameCanvas::Start_Input_Dialog_Server({"Tên", "Mật khẩu"}, "Đăng ký", 7);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->fields.size(), 2u);

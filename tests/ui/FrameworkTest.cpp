@@ -115,7 +115,9 @@ TEST_F(SoftKeys, APlacedCommandIsHitOnItsGrownBox) {
     EXPECT_TRUE(target.got.pointers.empty());
 }
 
-TEST(ResetSelect, ClampsOrWraps) {
+class ResetSelect : public GameTest {};
+
+TEST_F(ResetSelect, ClampsOrWraps) {
     EXPECT_EQ(AvMain::resetSelect(-1, 4, true), 4);
     EXPECT_EQ(AvMain::resetSelect(5, 4, true), 0);
     EXPECT_EQ(AvMain::resetSelect(5, 4, false), 4);
@@ -123,7 +125,9 @@ TEST(ResetSelect, ClampsOrWraps) {
     EXPECT_EQ(AvMain::resetSelect(2, 4, false), 2);
 }
 
-TEST(SetPosCMD, PlacesOnTheBottomRowOrLeavesAnUnknownPlace) {
+class SetPosCMD : public GameTest {};
+
+TEST_F(SetPosCMD, PlacesOnTheBottomRowOrLeavesAnUnknownPlace) {
     layOutCanvas();
     auto cmd = std::make_shared<iCommand>("c", int8_t{1});
     EXPECT_EQ(AvMain::setPosCMD(cmd, 7), cmd);
@@ -201,7 +205,9 @@ TEST_F(CommandGrid, NoCommandsChangeNothing) {
     EXPECT_EQ(box.commandColumnX, 0);
 }
 
-TEST(Show, WithoutPreviousKeepsTheBackScreen) {
+class Show : public GameTest {};
+
+TEST_F(Show, WithoutPreviousKeepsTheBackScreen) {
     FakeScreen home{"home"};
     FakeScreen list{"list"};
     list.Show(&home);
@@ -212,7 +218,7 @@ TEST(Show, WithoutPreviousKeepsTheBackScreen) {
     EXPECT_EQ(GameCanvas::currentScreen, &list);
 }
 
-TEST(Show, EndsDialogsAndPendingPresses) {
+TEST_F(Show, EndsDialogsAndPendingPresses) {
     FakeScreen screen{"screen"};
     Menu menu;
     menu.showing = true;
@@ -248,7 +254,9 @@ TEST(Paint, AScreenDrawsNoSoftKeysUnderADialog) {
     EXPECT_EQ(screen.leftCommand->pressCountdown, 2);
 }
 
-TEST(FrameCounter, WrapsAfter12000) {
+class FrameCounter : public GameTest {};
+
+TEST_F(FrameCounter, WrapsAfter12000) {
     GameCanvas::canvasFrameCounter = 11998;
     GameCanvas::update();
     EXPECT_EQ(GameCanvas::canvasFrameCounter, 11999);
@@ -259,7 +267,7 @@ TEST(FrameCounter, WrapsAfter12000) {
     EXPECT_EQ(GameCanvas::canvasFrameCounter, 0);
 }
 
-TEST(FrameCounter, AnErrorEndsOnlyThatFramesUpdate) {
+TEST_F(FrameCounter, AnErrorEndsOnlyThatFramesUpdate) {
     struct Throwing : FakeScreen {
         using FakeScreen::FakeScreen;
         void updatekey() override { throw std::runtime_error("bad key handling"); }
@@ -274,7 +282,9 @@ TEST(FrameCounter, AnErrorEndsOnlyThatFramesUpdate) {
 }  // namespace
 
 namespace {
-TEST(CommandSize, APictureButtonIsAtLeast28PixelsEachWay) {
+class CommandSize : public GameTest {};
+
+TEST_F(CommandSize, APictureButtonIsAtLeast28PixelsEachWay) {
     auto frames = std::make_shared<FrameImage>();
     frames->frameWidth = 20;
     frames->frameHeight = 40;

@@ -186,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- starts ---
 
-TEST(MenuStart, AnEmptyListOpensNothingAndHidesTheMenuBefore) {
+class MenuStart : public GameTest {};
+
+TEST_F(MenuStart, AnEmptyListOpensNothingAndHidesTheMenuBefore) {
     layOutCanvas();
     GameCanvas::menu = std::make_unique<Menu>();
     Chooser chooser;
@@ -199,7 +201,7 @@ TEST(MenuStart, AnEmptyListOpensNothingAndHidesTheMenuBefore) {
     EXPECT_FALSE(GameCanvas::menu->showing);
 }
 
-TEST(MenuStart, ALongListScrollsAndAShortOneDoesNot) {
+TEST_F(MenuStart, ALongListScrollsAndAShortOneDoesNot) {
     layOutCanvas();
     GameCanvas::menu = std::make_unique<Menu>();
     Chooser chooser;
@@ -228,7 +230,9 @@ std::string payloadOfLastRequest() {
     return hex;
 }
 
-TEST(MenuServer, AServerMenuRowAnswersWithOwnerKindAndRow) {
+class MenuServer : public GameTest {};
+
+TEST_F(MenuServer, AServerMenuRowAnswersWithOwnerKindAndRow) {
     layOutCanvas();
     GameCanvas::menu = std::make_unique<Menu>();
     Chooser chooser;
@@ -244,7 +248,7 @@ TEST(MenuServer, AServerMenuRowAnswersWithOwnerKindAndRow) {
     EXPECT_TRUE(chooser.chosen.empty());
 }
 
-TEST(MenuServer, ATalkReplyAnswersWithItsIndex) {
+TEST_F(MenuServer, ATalkReplyAnswersWithItsIndex) {
     layOutCanvas();
     GameCanvas::menu = std::make_unique<Menu>();
     Chooser chooser;
@@ -259,7 +263,9 @@ TEST(MenuServer, ATalkReplyAnswersWithItsIndex) {
     EXPECT_FALSE(GameCanvas::menu->showing);
 }
 
-TEST(MenuTalk, WithoutItsSpeakerTheButtonsStillWork) {
+class MenuTalk : public GameTest {};
+
+TEST_F(MenuTalk, WithoutItsSpeakerTheButtonsStillWork) {
     layOutCanvas();
     GameCanvas::menu = std::make_unique<Menu>();
     Chooser chooser;

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"InBoth", true, true, {0, 12, 7, 2, 14, 15, 13, 3, 5, 6, 9, 11, 8}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(QuickFilter, CodesOutsideTheTableNeverShow) {
+TEST_F(QuickFilter, CodesOutsideTheTableNeverShow) {
     const QuickMenu::GameState everything{true, true};
     for (int code : {-1, 16, 100}) EXPECT_FALSE(QuickMenu::isShown(code, everything)) << code;
     EXPECT_TRUE(QuickMenu::isShown(QuickMenu::kCrew, everything));
@@ -199,7 +199,9 @@ TEST_F(QuickMenuShown, ShortcutsGoToTheGameScreensCommands) {
     EXPECT_EQ(GameCanvas::currentScreen, &screen);
 }
 
-TEST(QuickMenuText, CaptionsByCodeAndSelectOutsideTheList) {
+class QuickMenuText : public GameTest {};
+
+TEST_F(QuickMenuText, CaptionsByCodeAndSelectOutsideTheList) {
     T::loadByWorld(1);
     EXPECT_EQ(QuickMenu::getTextCmd(QuickMenu::kParty), "Party");
     EXPECT_EQ(QuickMenu::getTextCmd(16), "Select");

@@ -155,7 +155,9 @@ TEST_P(Routing, PaintDrawsTheLayersBottomToTop) {
 
 INSTANTIATE_TEST_SUITE_P(EveryOpenLayer, Routing, ::testing::ValuesIn(everyCombination()));
 
-TEST(FrameRouting, AScreenThatIsNoLongerCurrentKeepsItsPointerTurn) {
+class FrameRouting : public GameTest {};
+
+TEST_F(FrameRouting, AScreenThatIsNoLongerCurrentKeepsItsPointerTurn) {
     // The soft key shows another screen; the first screen still finishes
     // its frame's pointer handling, and the new one waits for the next frame.
     layOutCanvas();

@@ -205,7 +205,9 @@ TEST_F(Records, VersionsTablesAndAddress) {
     EXPECT_EQ(SaveRms::loadIpLast(), "game.example.net-2228");
 }
 
-TEST(SettingsSlots, EncodeEachSlotFromItsState) {
+class SettingsSlots : public GameTest {};
+
+TEST_F(SettingsSlots, EncodeEachSlotFromItsState) {
     PlayerState player;
     player.hotKeys[0][0]->item = std::make_shared<MainItem>(4, 1, 7);
     EXPECT_EQ(SaveRms::encodeHotKey(player.hotKeys), bytes({0, 0, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
@@ -250,7 +252,7 @@ TEST(SettingsSlots, EncodeEachSlotFromItsState) {
     EXPECT_EQ(SaveRms::encodeShowSkillBuff(), bytes({0}));
 }
 
-TEST(SettingsSlots, SavingSendsTheSlotToTheServer) {
+TEST_F(SettingsSlots, SavingSendsTheSlotToTheServer) {
     MsgAutoMPHP::autoMpPercent = 10;
     MsgAutoMPHP::autoHpPercent = 20;
     SaveRms::SaveAutoMp_Hp();
