@@ -21,7 +21,17 @@
 #include "platform/unity/Time.h"
 #include "platform/unity/WWW.h"
 
+void resetTexts();
+
 void resetBaseState() {
+    resetTexts();
+    // The calls into the game: none is set until the program wires them.
+    for (auto* hook : {&Program::beforeWindow, &Program::startGame, &Program::updateFrame, &Program::deliverInput,
+                       &Program::paintFrame}) {
+        hook->set(nullptr);
+    }
+    mGraphics::canvasSize.set(nullptr);
+    mGraphics::mapSize.set(nullptr);
     // The session: nothing waits to be sent.
     Session_ME::gI().close();
     Session_ME::gI().dropPendingRequests();

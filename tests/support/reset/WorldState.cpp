@@ -2,12 +2,15 @@
 #include "support/ResetState.h"
 
 #include "world/CharPartInfo.h"
+#include "world/DelaySkill.h"
 #include "world/GameScreen.h"
 #include "world/Item_Drop.h"
 #include "world/MainObject.h"
 #include "world/Player.h"
 
 void resetWorldState() {
+    // Every cooldown idle, as its first lookup makes it.
+    DelaySkill::forEach([](DelaySkill& delay) { delay = DelaySkill(); });
     // Player
     Player::autoReconnectStep = 3;
     Player::canMoveByKey = true;
