@@ -11,6 +11,18 @@ void resetEffectsState() {
     // Plash
     Plash::hashPlash = {};
     // NumberDam
+    NumberDam::fraNum13 = {};
+    NumberDam::fraNum14 = {};
+    NumberDam::fraNum15 = {};
+    NumberDam::fraNum16 = {};
+    NumberDam::fraTail16 = {};
+    NumberDam::fraText17 = {};
+    NumberDam::fraNumWanted = {};
+    NumberDam::fraNum19 = {};
+    NumberDam::fraNum20 = {};
+    NumberDam::fraNum21 = {};
+    NumberDam::fraNum22 = {};
+    NumberDam::fraNum23 = {};
     NumberDam::fraTail25 = {};
     // MainEffectAuto
     MainEffectAuto::templateCache = {};

@@ -12,6 +12,7 @@
 #include "ui/GameMidlet.h"
 #include "ui/InputDialog.h"
 #include "ui/Key.h"
+#include "ui/LoadImageStatic.h"
 #include "ui/MainTab.h"
 #include "ui/Menu.h"
 #include "ui/MotherCanvas.h"
@@ -183,4 +184,167 @@ void resetUiState() {
     Key::codes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     // ChatTextField
     ChatTextField::showing = false;
+    // The packaged pictures: none is loaded yet.
+    // AvMainImages
+    AvMainImages::bgnum = {};
+    AvMainImages::bgnum2 = {};
+    AvMainImages::combo = {};
+    AvMainImages::nenfocus = {};
+    AvMainImages::shadowsmall = {};
+    AvMainImages::delayskill = {};
+    AvMainImages::selected_hand = {};
+    AvMainImages::hotkey = {};
+    AvMainImages::effcur = {};
+    AvMainImages::mess = {};
+    AvMainImages::chat2 = {};
+    AvMainImages::bordercombo = {};
+    AvMainImages::slot = {};
+    AvMainImages::donateclan = {};
+    AvMainImages::lvclan = {};
+    AvMainImages::bannerclan = {};
+    AvMainImages::plusclan = {};
+    AvMainImages::bordericon = {};
+    AvMainImages::reward = {};
+    AvMainImages::tabclan = {};
+    AvMainImages::chatclan = {};
+    AvMainImages::eye = {};
+    AvMainImages::iconxp = {};
+    AvMainImages::iconcheck = {};
+    AvMainImages::icondel = {};
+    AvMainImages::icondie = {};
+    AvMainImages::wanted14 = {};
+    AvMainImages::arrowlist = {};
+    AvMainImages::infolock = {};
+    AvMainImages::infoclass = {};
+    AvMainImages::infostar = {};
+    AvMainImages::bannerruong0 = {};
+    AvMainImages::lock = {};
+    AvMainImages::hinhnhan = {};
+    AvMainImages::lvmysticskill = {};
+    AvMainImages::wanted = {};
+    AvMainImages::demo1 = {};
+    AvMainImages::wanted1 = {};
+    AvMainImages::complete = {};
+    AvMainImages::one = {};
+    AvMainImages::zeroThree = {};
+    AvMainImages::logo = {};
+    AvMainImages::fightmatch = {};
+    AvMainImages::starmatch = {};
+    AvMainImages::pvpvs = {};
+    AvMainImages::pvpok = {};
+    AvMainImages::pvpobjdef = {};
+    AvMainImages::iconmenu = {};
+    AvMainImages::iconhome = {};
+    AvMainImages::effopen = {};
+    AvMainImages::eff_dasieucap = {};
+    AvMainImages::iconplus = {};
+    AvMainImages::coloruniform = {};
+    AvMainImages::btlogin = {};
+    AvMainImages::franew = {};
+    AvMainImages::delayskill3 = {};
+    AvMainImages::delayskill2 = {};
+    AvMainImages::iconnpc = {};
+    AvMainImages::shadowfocus = {};
+    AvMainImages::iconfocus = {};
+    AvMainImages::statusonline = {};
+    AvMainImages::loadimg = {};
+    AvMainImages::g0 = {};
+    AvMainImages::money = {};
+    AvMainImages::iconpk = {};
+    AvMainImages::iconpk2 = {};
+    AvMainImages::iconpirate = {};
+    AvMainImages::icondieStrip = {};
+    AvMainImages::quest = {};
+    AvMainImages::tf = {};
+    AvMainImages::iconwanted = {};
+    AvMainImages::tf1 = {};
+    AvMainImages::check = {};
+    AvMainImages::two_tab = {};
+    AvMainImages::iconclan = {};
+    AvMainImages::borderclan = {};
+    AvMainImages::borderclan2 = {};
+    AvMainImages::effitem = {};
+    AvMainImages::effitem_2 = {};
+    AvMainImages::borderskill = {};
+    AvMainImages::effect253 = {};
+    AvMainImages::moveto = {};
+    AvMainImages::other_10 = {};
+    AvMainImages::eff_inmap0 = {};
+    AvMainImages::iconserver = {};
+    AvMainImages::frabanhlai = {};
+    AvMainImages::borderwanted = {};
+    AvMainImages::button_tiemnang = {};
+    AvMainImages::effboss = {};
+    AvMainImages::equip = {};
+    AvMainImages::thong_thao = {};
+    AvMainImages::banh_lai = {};
+    AvMainImages::zeroFour = {};
+    AvMainImages::pvpnew1 = {};
+    AvMainImages::typecay = {};
+    AvMainImages::match = {};
+    AvMainImages::button = {};
+    AvMainImages::thanhtich = {};
+    AvMainImages::paper_ = {};
+    AvMainImages::bga = {};
+    AvMainImages::paper = {};
+    AvMainImages::roomw = {};
+    AvMainImages::pictureSlots = {};
+    AvMainImages::duoi = {};
+    AvMainImages::giua = {};
+    AvMainImages::phai = {};
+    AvMainImages::trai = {};
+    AvMainImages::tren = {};
+    AvMainImages::paperCorners = {};
+    AvMainImages::khung = {};
+    AvMainImages::tt = {};
+    AvMainImages::bgb = {};
+    AvMainImages::bgc = {};
+    AvMainImages::wantedPieces = {};
+    // Interface_GameImages
+    Interface_GameImages::backinfo = {};
+    Interface_GameImages::iconmphp = {};
+    Interface_GameImages::iconmphp2 = {};
+    Interface_GameImages::bordernoti = {};
+    Interface_GameImages::bordernoti2 = {};
+    Interface_GameImages::hoavan = {};
+    Interface_GameImages::info = {};
+    Interface_GameImages::bordernoti3 = {};
+    Interface_GameImages::bordernoti4 = {};
+    // MainObjectImages
+    MainObjectImages::shadow = {};
+    // MsgDialogImages
+    MsgDialogImages::waiting2 = {};
+    MsgDialogImages::automphp = {};
+    // MainTabImages
+    MainTabImages::tab = {};
+    MainTabImages::closetab = {};
+    MainTabImages::xclose = {};
+    MainTabImages::closetab3 = {};
+    MainTabImages::cmd_mo = {};
+    // PopupChatImages
+    PopupChatImages::chatpopup = {};
+    // Item_DropImages
+    Item_DropImages::iconxp = {};
+    // MainEventImages
+    MainEventImages::event = {};
+    MainEventImages::newMark = {};
+    // MainItemImages
+    MainItemImages::coloritem = {};
+    MainItemImages::cellGlow = {};
+    MainItemImages::crewGlow = {};
+    MainItemImages::listGlow = {};
+    // BoatImages
+    BoatImages::ship = {};
+    BoatImages::boateff = {};
+    BoatImages::boateff2 = {};
+    BoatImages::boateff3 = {};
+    BoatImages::pirate = {};
+    BoatImages::sea4 = {};
+    BoatImages::sea5 = {};
+    BoatImages::sea6 = {};
+    BoatImages::sea7 = {};
+    // LoginScreenImages
+    LoginScreenImages::logoY = 0;
+    // LoadImageStatic
+
 }
