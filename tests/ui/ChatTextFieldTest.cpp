@@ -33,6 +33,10 @@ protected:
         GameScreen::player = std::make_shared<Player>();
         GameScreen::player->name = "Me";
         chat = &ChatTextField::gI();
+        // The panel is made once per process: each case starts from an
+        // empty line, the field laid out for this canvas.
+        chat->field->setText("");
+        chat->init();
         chat->setChat();
         ASSERT_TRUE(ChatTextField::showing);
     }

@@ -52,10 +52,9 @@ protected:
         for (AvMain* layer : std::initializer_list<AvMain*>{&screen, box.get(), overlay.get(), &menu}) {
             layer->leftCommand = commandFor(*layer);
         }
-        // The chat panel lives for the process: it gets its own command and
-        // field back when the case ends.
-        chatCommand = std::exchange(ChatTextField::gI().leftCommand, commandFor(chat));
-        chatField = std::exchange(ChatTextField::gI().field, field);
+        chatPanel.keep();
+        ChatTextField::gI().leftCommand = commandFor(chat);
+        ChatTextField::gI().field = field;
         GameCanvas::currentScreen = &screen;
         if (open.dialog) GameCanvas::currentDialog = box;
         if (open.overlay) GameCanvas::overlayDialog = overlay;
@@ -63,12 +62,7 @@ protected:
         menu.showing = open.menu;
         ChatTextField::showing = open.chat;
     }
-    void TearDown() override {
-        ChatTextField::gI().leftCommand = chatCommand;
-        ChatTextField::gI().field = chatField;
-    }
-    std::shared_ptr<iCommand> chatCommand;
-    std::shared_ptr<TField> chatField;
+    ChatPanelKept chatPanel;
 
     // The layer that takes keys and taps this frame.
     std::string inputLayer() const {

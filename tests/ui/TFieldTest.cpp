@@ -61,6 +61,7 @@ protected:
         GameMidlet::isPC = true;
         TField::tapSpeed = 0;
     }
+    uitest::ChatPanelKept chatPanel;
 };
 
 // --- tone marks ---
@@ -337,6 +338,7 @@ protected:
         FieldTest::SetUp();
         layOutCanvas();
         GameCanvas::textFromEvents = true;
+        chatPanel.keep();
         ChatTextField::gI().field = field;
         ChatTextField::showing = true;
     }
@@ -368,6 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FieldTest, ACharacterTypedOnTheKeyboardArrivesOnceWithTextEvents) {
     layOutCanvas();
     auto field = std::make_shared<TField>();
+    chatPanel.keep();
     ChatTextField::gI().field = field;
     ChatTextField::showing = true;
     GameCanvas::textFromEvents = true;
@@ -382,6 +385,7 @@ TEST_F(FieldTest, ACharacterTypedOnTheKeyboardArrivesOnceWithTextEvents) {
 TEST_F(FieldTest, TypedTextGoesToTheLayerThatTakesRawKeys) {
     layOutCanvas();
     auto field = std::make_shared<TField>();
+    chatPanel.keep();
     ChatTextField::gI().field = field;
     ChatTextField::showing = true;
     auto box = std::make_shared<FakeMessageBox>("box");
