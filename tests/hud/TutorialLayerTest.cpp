@@ -25,7 +25,10 @@ public:
     std::string name;
 };
 
-class TutorialLayer : public GameTest {};
+class TutorialLayer : public GameTest {
+protected:
+    TutorialLayer() { painted.clear(); }
+};
 
 TEST_F(TutorialLayer, PaintsItsLayerInOrderUpToTheFirstBlockingStep) {
     GameScreen::vecHelp.addElement(std::make_shared<Step>("a", MainHelp::kHudLayer, false));
