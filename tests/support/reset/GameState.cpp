@@ -1,4 +1,8 @@
 // The whole game's static state, as a process that links the game starts.
+// A static field added to the game joins its folder's reset (the files
+// beside this one), set to the value it starts with; one that only a new
+// process can give back (a private field, a function's own static) is put
+// right by the fixtures that change it.
 #include "support/ResetState.h"
 
 #include "app/GameWiring.h"
