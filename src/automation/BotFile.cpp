@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
@@ -52,12 +53,17 @@ std::optional<pid_t> temporaryOwner(std::string_view temporary) {
 // ended by their own watchdog) pile up, one folder shared by every bot of
 // the machine: the first write of this process into a folder removes those
 // of dead processes.
+// A folder is known by its absolute path: the process may open the same
+// relative path again after its working folder changed.
 void sweepOnce(std::string_view folderPath, int folder) {
     static std::mutex lock;
     static std::set<std::string, std::less<>> swept;
+    std::error_code error;
+    const std::string path = (std::filesystem::current_path(error) / folderPath).string();
+    if (error) return;
     std::lock_guard guard(lock);
-    if (swept.contains(folderPath)) return;
-    swept.emplace(folderPath);
+    if (swept.contains(path)) return;
+    swept.emplace(path);
     StaleTemporaries::remove(folder, temporaryOwner);
 }
 

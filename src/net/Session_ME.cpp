@@ -314,6 +314,11 @@ std::vector<std::shared_ptr<Message>> Session_ME::pendingRequests() const {
     return {sendQueue_.begin(), sendQueue_.end()};
 }
 
+void Session_ME::dropPendingRequests() {
+    std::lock_guard lock(sendLock_);
+    sendQueue_.clear();
+}
+
 uint8_t Session_ME::KeyState::apply(uint8_t byte) {
     if (key.empty()) return byte;
     if (index >= key.size()) index = 0;

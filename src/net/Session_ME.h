@@ -59,6 +59,10 @@ public:
     size_t sendQueueSize() const;
     // A copy of the requests waiting for the sender, oldest first.
     std::vector<std::shared_ptr<Message>> pendingRequests() const;
+    // Forgets the requests waiting for the sender. Only a connection's
+    // sender empties the queue otherwise; a program that runs the game
+    // without one (the unit tests) starts each run from an empty queue.
+    void dropPendingRequests();
 
     // The XOR state of one direction: the key and the next key position.
     struct KeyState {

@@ -18,6 +18,11 @@ void MainThread::name() {
     id_ = std::this_thread::get_id();
 }
 
+void MainThread::forget() {
+    threadName.clear();
+    id_ = std::thread::id();
+}
+
 bool MainThread::known() { return id_ != std::thread::id(); }
 
 // Threads inherit their creator's name on Linux, so the name alone cannot

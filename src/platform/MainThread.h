@@ -9,6 +9,10 @@ class MainThread {
 public:
     // Names the calling thread "Main" and makes it the frame-loop thread.
     static void name();
+    // No thread runs the frame loop any more: every thread acts directly
+    // again, as before one was named (a program that runs the game's loop
+    // more than once, one after another, such as the unit tests).
+    static void forget();
     static bool known();
     static bool isCurrent();
     // The frame-loop thread's name, once named.

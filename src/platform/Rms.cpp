@@ -4,6 +4,8 @@
 #include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <mutex>
 #include <string_view>
 #include <sys/stat.h>
 #include <thread>
@@ -37,6 +39,20 @@ void removeStaleTemporaries(int folder) {
                              [](std::string_view name) { return StaleTemporaries::owner(name, kTemporaryPrefix); });
 }
 
+// Once per folder: the process may open another one in the same place
+// (its working folder changed), whose leftovers are swept in their turn.
+void sweepOnce(int folder) {
+    static std::mutex lock;
+    static std::string swept;
+    std::error_code error;
+    const std::string path = std::filesystem::current_path(error).string();
+    if (error) return;
+    std::lock_guard guard(lock);
+    if (path == swept) return;
+    swept = path;
+    removeStaleTemporaries(folder);
+}
+
 int openFolder(bool createWhenAbsent) {
     int fd = ::open(Rms::kFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 && createWhenAbsent && errno == ENOENT) {
@@ -44,8 +60,7 @@ int openFolder(bool createWhenAbsent) {
         fd = ::open(Rms::kFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
     if (fd < 0) return fd;
-    static std::once_flag swept;
-    std::call_once(swept, removeStaleTemporaries, fd);
+    sweepOnce(fd);
     return fd;
 }
 

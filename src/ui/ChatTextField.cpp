@@ -22,9 +22,7 @@ ChatTextField& ChatTextField::gI() {
 ChatTextField::ChatTextField() : field(std::make_shared<TField>()) {
     field->setFocus(true);
     init();
-    field->x = GameMidlet::deviceType == kDesktopDevice ? 10 : (GameCanvas::canvasWidth - field->width) / 2;
     field->maxLength = kMaxLength;
-    field->hint = T::chatCaption;
     if (GameCanvas::touchMode) return;
     leftCommand = std::make_shared<iCommand>(T::closeCaption, kClose, -1, nullptr);
     centerCommand = std::make_shared<iCommand>(T::chatCaption, kSend, -1, nullptr);
@@ -32,13 +30,16 @@ ChatTextField::ChatTextField() : field(std::make_shared<TField>()) {
 }
 
 void ChatTextField::init() {
+    field->hint = T::chatCaption;
     if (GameMidlet::deviceType == kDesktopDevice) {
         field->y = GameCanvas::canvasHeight - field->height - 10;
         field->width = GameCanvas::canvasWidth / 2 - 10;
+        field->x = 10;
         return;
     }
     field->y = GameCanvas::canvasHeight - iCommand::buttonHeight - field->height - 5;
     field->width = GameCanvas::canvasWidth - 20;
+    field->x = (GameCanvas::canvasWidth - field->width) / 2;
 }
 
 void ChatTextField::setChat() {

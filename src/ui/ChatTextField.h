@@ -31,7 +31,8 @@ public:
     void setChat();
     // Sends the typed line, when there is one, and empties the field.
     void sendChat();
-    // The field's place and width for the canvas size.
+    // The field's place and width for the canvas size, and its hint in the
+    // texts of the world.
     void init();
 
     // 0 closes the panel, 1 sends.

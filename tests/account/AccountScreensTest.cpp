@@ -4,6 +4,7 @@
 // first-login screen's server clamps. Requests are read from the session's
 // send queue (nothing is connected).
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <functional>
 #include <string>
@@ -54,7 +55,7 @@ void listOf(std::vector<std::shared_ptr<Other_Player>> characters) {
 
 std::string hexUtf(const std::string& text) { return msgtest::hex(Payload().utf(text)); }
 
-class AccountScreens : public ::testing::Test {
+class AccountScreens : public GameTest {
 protected:
     void SetUp() override {
         MainThread::name();

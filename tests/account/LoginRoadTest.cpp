@@ -3,6 +3,7 @@
 // asks for the data tables and checks the data versions before any login;
 // once the versions are known the login goes out at once.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <fstream>
 #include <iterator>
@@ -32,7 +33,7 @@ std::string hexUtf(const std::string& text) {
     return out;
 }
 
-class LoginRoad : public ::testing::Test {
+class LoginRoad : public GameTest {
 protected:
     void SetUp() override {
         nettest::becomeMainThread();
@@ -110,10 +111,12 @@ std::string scenarioFile(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+class StartUpLogin : public GameTest {};
+
 // The start-up login shows the login screen before it asks, so the server's
 // version answer goes on with the bot's account, not with quick play from
 // the first-login screen that the game start made current.
-TEST(StartUpLogin, TheVersionAnswerLogsInWithTheBotsAccount) {
+TEST_F(StartUpLogin, TheVersionAnswerLogsInWithTheBotsAccount) {
     TempDir dir;
     nettest::becomeMainThread();
     ScriptedServer server(scenarioFile("login_road_tables_and_characters.json"));

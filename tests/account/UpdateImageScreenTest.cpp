@@ -3,6 +3,7 @@
 // against two scripted download servers, and the version record that ends
 // the download for good.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ size_t packageRequests(const ScriptedServer& server) {
     return count;
 }
 
-class DownloadScreen : public ::testing::Test {
+class DownloadScreen : public GameTest {
 protected:
     void SetUp() override {
         nettest::becomeMainThread();
@@ -89,7 +90,9 @@ TEST_F(DownloadScreen, TheBarFollowsThePicturesAndStaysWithinItsWidth) {
     }
 }
 
-TEST(DownloadVersion, IsRecordedAsTheGameStartExpectsIt) {
+class DownloadVersion : public GameTest {};
+
+TEST_F(DownloadVersion, IsRecordedAsTheGameStartExpectsIt) {
     TempDir dir;
     nettest::becomeMainThread();
     UpdateImageScreen::saveVer();

@@ -4,6 +4,7 @@
 // exposed. SDL's dummy video driver gives a window surface in memory, so what
 // was presented can be read back.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <SDL.h>
 
@@ -42,7 +43,7 @@ public:
     }
 };
 
-class Presenting : public ::testing::Test {
+class Presenting : public GameTest {
 protected:
     ColourScreen screen;
     _Main behaviour;

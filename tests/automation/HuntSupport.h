@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "AutomationSupport.h"
 #include "automation/MapTravelController.h"
@@ -109,7 +110,7 @@ private:
 
 // A bot in a temporary data folder on a fake clock, its timed groups all
 // due, with its own player and a mark on the send queue.
-class BotTest : public testing::Test {
+class BotTest : public GameTest {
 protected:
     void SetUp() override {
         Vantrel::lastSecondTick = Vantrel::lastHalfSecondTick = Vantrel::lastZoneCheckTick = Vantrel::kNever;

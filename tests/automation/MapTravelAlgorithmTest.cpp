@@ -1,6 +1,7 @@
 // The way search: the ranking, the answers on small fixtures, agreement
 // with listing every simple way on generated graphs, and its memory.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <random>
@@ -79,7 +80,9 @@ Reference referenceWay(const MapLinks& links, int32_t target, Way way) {
 
 // --- ranking ---
 
-TEST(Ranking, FutureAndBackIsBeforeTurnThenBackInsideTheWay) {
+class Ranking : public GameTest {};
+
+TEST_F(Ranking, FutureAndBackIsBeforeTurnThenBackInsideTheWay) {
     struct Row {
         Way way;
         bool turns;
@@ -91,7 +94,7 @@ TEST(Ranking, FutureAndBackIsBeforeTurnThenBackInsideTheWay) {
     for (const Row& row : rows) EXPECT_EQ(MapTravelAlgorithm::IsWayGoFutureAndBack(row.way), row.turns);
 }
 
-TEST(Ranking, AWayWithoutThePatternThenTheShorterWins) {
+TEST_F(Ranking, AWayWithoutThePatternThenTheShorterWins) {
     const Way turning{27, 102, 24, 9};
     const Way longer{27, 30, 31, 32, 9};
     const Way shorter{27, 30, 9};
@@ -106,7 +109,9 @@ TEST(Ranking, AWayWithoutThePatternThenTheShorterWins) {
 
 // --- answers on fixtures ---
 
-TEST(FindWay, SmallFixtures) {
+class FindWay : public GameTest {};
+
+TEST_F(FindWay, SmallFixtures) {
     struct Row {
         const char* name;
         std::vector<Way> chains;
@@ -131,7 +136,7 @@ TEST(FindWay, SmallFixtures) {
     }
 }
 
-TEST(FindWay, NoLinkTableNoWay) {
+TEST_F(FindWay, NoLinkTableNoWay) {
     MapTravelData::Instance().links.reset();
     EXPECT_EQ(MapTravelAlgorithm::FindWay(2, {1}), std::nullopt);
     EXPECT_EQ(MapTravelAlgorithm::FindWay(1, {1}), Way{1}) << "already there";
@@ -139,7 +144,7 @@ TEST(FindWay, NoLinkTableNoWay) {
 
 // Random chain files over few maps, among them the maps of the pattern,
 // so that ways that turn back compete with longer ones.
-TEST(FindWay, AgreesWithListingEverySimpleWay) {
+TEST_F(FindWay, AgreesWithListingEverySimpleWay) {
     FakeClock clock;
     const Way maps{1, 2, 3, 4, 5, 24, 27, 28, 29, 102};
     std::mt19937 random(20240611);
@@ -172,7 +177,7 @@ TEST(FindWay, AgreesWithListingEverySimpleWay) {
 
 // A grid of 40 × 40 maps has more simple ways between its corners than
 // could ever be listed; the search still answers, with a shortest way.
-TEST(FindWay, BoundedWorkOnALargeGraph) {
+TEST_F(FindWay, BoundedWorkOnALargeGraph) {
     constexpr int32_t kSide = 40;
     auto id = [](int32_t row, int32_t column) { return 1000 + row * 100 + column; };
     std::vector<Way> chains;
@@ -194,7 +199,7 @@ TEST(FindWay, BoundedWorkOnALargeGraph) {
     EXPECT_EQ((*way)[kSide - 1], id(0, kSide - 1));
 }
 
-TEST(FindWay, AnswersAreKeptWhileTheLinkTableLives) {
+TEST_F(FindWay, AnswersAreKeptWhileTheLinkTableLives) {
     FakeClock clock;
     MapLinks& links = linksOf({{1, 2, 3}});
     EXPECT_EQ(MapTravelAlgorithm::FindWay(3, {1}), (Way{1, 2, 3}));
@@ -206,7 +211,7 @@ TEST(FindWay, AnswersAreKeptWhileTheLinkTableLives) {
     EXPECT_EQ(MapTravelAlgorithm::FindWay(3, {1}), (Way{1, 3})) << "a new table, a new search";
 }
 
-TEST(FindWay, AfterNoWayANewSearchAtMostEveryFiveSeconds) {
+TEST_F(FindWay, AfterNoWayANewSearchAtMostEveryFiveSeconds) {
     FakeClock clock;
     FakeClock::now = 100;
     MapLinks& links = linksOf({{1, 2}, {3, 4}});
@@ -219,7 +224,7 @@ TEST(FindWay, AfterNoWayANewSearchAtMostEveryFiveSeconds) {
     EXPECT_EQ(MapTravelAlgorithm::FindWay(2, {1}), (Way{1, 2})) << "another target is searched at once";
 }
 
-TEST(FindWay, TheMemoryHasACap) {
+TEST_F(FindWay, TheMemoryHasACap) {
     FakeClock clock;
     MapLinks& links = linksOf({{1, 2}});
     for (int32_t target = 0; target < 3 * static_cast<int32_t>(MapTravelAlgorithm::kMaxAnswers); ++target) {

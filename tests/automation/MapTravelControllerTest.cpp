@@ -2,6 +2,7 @@
 // (map exits and teleport menus), the pause after each move, the end of a
 // travel and a target without a way.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ std::vector<Sent> menu(int16_t npc, int8_t kind, int8_t entry) {
     return {{-20, msgtest::hex(msgtest::Payload().s(npc).b(kind).b(entry))}, {-11, "ffe200"}};
 }
 
-class Travel : public testing::Test {
+class Travel : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

@@ -1,5 +1,6 @@
 // Reading the travel files: the chains of linked maps and the three lists.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "automation/MapTravelData.h"
 #include "support/TempDir.h"
@@ -24,7 +25,7 @@ struct ChainCase {
 
 void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
-class Chains : public testing::TestWithParam<ChainCase> {};
+class Chains : public GameTestWithParam<ChainCase> {};
 
 TEST_P(Chains, LinkConsecutiveMapsBothWays) {
     TempDir dir;
@@ -58,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"AMapLinkedToItself", "5 5\n", {{5, {5, 5}}}, {"5 5"}}),
     [](const testing::TestParamInfo<ChainCase>& info) { return info.param.name; });
 
-TEST(MapLists, ReadUpToTheFirstTokenThatIsNoNumber) {
+class MapLists : public GameTest {};
+
+TEST_F(MapLists, ReadUpToTheFirstTokenThatIsNoNumber) {
     struct Row {
         std::optional<std::string> file;
         std::vector<int32_t> maps;
@@ -85,7 +88,7 @@ TEST(MapLists, ReadUpToTheFirstTokenThatIsNoNumber) {
     }
 }
 
-TEST(MapLists, EachLoadReplacesTheLast) {
+TEST_F(MapLists, EachLoadReplacesTheLast) {
     TempDir dir;
     TempDir::write("TextData/ListMapLang.txt", "1 2");
     TempDir::write("TextData/ListMapTruocLang.txt", "3");
@@ -103,7 +106,7 @@ TEST(MapLists, EachLoadReplacesTheLast) {
     EXPECT_FALSE(data.loadRequested);
 }
 
-TEST(MapLists, WithoutFilesTheTableIsEmptyButThere) {
+TEST_F(MapLists, WithoutFilesTheTableIsEmptyButThere) {
     TempDir dir;
     MapTravelData& data = MapTravelData::Instance();
     data.LoadLinkMapBase();

@@ -2,6 +2,7 @@
 // the buff table built from the player's skills, the mode, buff and revive
 // rows; each case ends with Done and the setting slot 5 it sends.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -59,7 +60,7 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class AttackDialog : public ::testing::TestWithParam<Case> {};
+class AttackDialog : public GameTestWithParam<Case> {};
 
 TEST_P(AttackDialog, DoneSendsWhatTheRowsShow) {
     const Case& c = GetParam();
@@ -119,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"noSkillsAtAll", {}, false, {key(kRight)}, "Chỉ đánh chiêu ", "02" "00" "00"},
         Case{"fireOnTheModeRowDoesNothing", kSkills, false, keys({kFire}), "", "01" "02" "001401" "001701" "00"}));
 
-TEST(AttackDialogBuffs, AtMostTenAreOffered) {
+class AttackDialogBuffs : public GameTest {};
+
+TEST_F(AttackDialogBuffs, AtMostTenAreOffered) {
     layOut(300, 250);
     std::vector<SkillRow> skills;
     for (int16_t id = 30; id < 42; ++id) skills.push_back({id, 2, 1});
@@ -136,7 +139,7 @@ TEST(AttackDialogBuffs, AtMostTenAreOffered) {
 
 // Four buffs: the second line of icons makes the box 28 px taller, so the
 // revive row and Done move down and the box moves up by 14 px.
-TEST(AttackDialogBuffs, ASecondLineOfIconsTakesItsOwnRow) {
+TEST_F(AttackDialogBuffs, ASecondLineOfIconsTakesItsOwnRow) {
     layOut(300, 250);
     learn({{1, 1, 1}, {20, 2, 1}, {23, 2, 1}, {24, 2, 1}, {25, 2, 1}});
     const auto dialog = open(&MsgAutoFire::setinfoAuto_Fire);
@@ -148,7 +151,7 @@ TEST(AttackDialogBuffs, ASecondLineOfIconsTakesItsOwnRow) {
     EXPECT_TRUE(MsgAutoFire::autoReviveItem);
 }
 
-TEST(AttackDialogBuffs, AllSwitchedOffLeavesBuffsOff) {
+TEST_F(AttackDialogBuffs, AllSwitchedOffLeavesBuffsOff) {
     layOut(300, 250);
     learn({{20, 2, 1}});
     open(&MsgAutoFire::setinfoAuto_Fire);
@@ -158,9 +161,11 @@ TEST(AttackDialogBuffs, AllSwitchedOffLeavesBuffsOff) {
     EXPECT_EQ(MsgAutoFire::autoBuffTable, (std::vector<MsgAutoFire::BuffEntry>{{20, 0}}));
     EXPECT_EQ(MsgAutoFire::autoFireChoice, 1);
 }
+class AttackDialogSwitch : public GameTest {};
+
 // Done switches a running attack to the new mode, or off (-1); an attack
 // that is not running stays off.
-TEST(AttackDialogSwitch, DoneSwitchesARunningAttack) {
+TEST_F(AttackDialogSwitch, DoneSwitchesARunningAttack) {
     struct Row {
         int8_t running;
         int modePresses;

@@ -1,6 +1,7 @@
 // The automatic pick-up dialog driven by keys and taps from the overlay
 // slot; each case ends with Done and the setting slot 2 it sends.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <array>
 #include <ostream>
@@ -31,7 +32,7 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class PickUpDialog : public ::testing::TestWithParam<Case> {};
+class PickUpDialog : public GameTestWithParam<Case> {};
 
 TEST_P(PickUpDialog, DoneSendsWhatTheRowsShow) {
     const Case& c = GetParam();

@@ -1,6 +1,7 @@
 // The automatic potion dialog driven by keys, taps and drags from the
 // overlay slot; each case ends with Done and the setting slot 1 it sends.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <ostream>
 #include <string>
@@ -30,7 +31,7 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class PotionDialog : public ::testing::TestWithParam<Case> {
+class PotionDialog : public GameTestWithParam<Case> {
 protected:
     void SetUp() override {
         layOut(300, 250);
@@ -90,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
              "01" "1e1e01"},
         Case{"tapBesideThePriorityIcons", 30, 30, 1, {tap(120, kPriorityY)}, "", "01" "1e1e01"}));
 
-TEST(PotionDialogBar, FollowsTheFingerWhileItIsDown) {
+class PotionDialogBar : public GameTest {};
+
+TEST_F(PotionDialogBar, FollowsTheFingerWhileItIsDown) {
     layOut(300, 250);
     const auto dialog = open(&MsgAutoMPHP::setinfoAuto_MP_HP);
     GameCanvas::onPointerPressed(kBarLeft + 20, kHpY);
@@ -102,7 +105,9 @@ TEST(PotionDialogBar, FollowsTheFingerWhileItIsDown) {
     EXPECT_EQ(MsgAutoMPHP::autoHpPercent, 30) << "the setting changes only on Done";
 }
 
-TEST(PotionDialogDone, ATapOnDoneSendsAndCloses) {
+class PotionDialogDone : public GameTest {};
+
+TEST_F(PotionDialogDone, ATapOnDoneSendsAndCloses) {
     layOut(300, 250);
     open(&MsgAutoMPHP::setinfoAuto_MP_HP);
     give({key(kRight), tap(150, 177)});
@@ -111,7 +116,9 @@ TEST(PotionDialogDone, ATapOnDoneSendsAndCloses) {
     EXPECT_FALSE(GameCanvas::overlayDialog);
 }
 
-TEST(PotionDialogHint, ShowsForAHundredFramesAsWideAsItsText) {
+class PotionDialogHint : public GameTest {};
+
+TEST_F(PotionDialogHint, ShowsForAHundredFramesAsWideAsItsText) {
     layOut(300, 250);
     const auto dialog = open(&MsgAutoMPHP::setinfoAuto_MP_HP);
     give(key(kRight));

@@ -3,6 +3,7 @@
 // kill-steal moment with the basic skill after it, and the dialog texts
 // the bot reacts to.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <vector>
 
@@ -219,7 +220,7 @@ struct DialogCase {
 };
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
-class DialogText : public testing::TestWithParam<DialogCase> {
+class DialogText : public GameTestWithParam<DialogCase> {
 protected:
     BotEnds ends;
     Requests requests;
@@ -241,9 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DialogCase{"withoutAccents", "mat ket noi", {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class DialogHook : public GameTest {};
+
 // Every standard box hands its text over once, whichever form opens it;
 // the timed box does not.
-TEST(DialogHook, EachBoxHandsItsTextOverOnce) {
+TEST_F(DialogHook, EachBoxHandsItsTextOverOnce) {
     using Open = void (*)(const std::string&);
     const Open boxes[] = {
         [](const std::string& t) { GameCanvas::Start_Normal_DiaLog(t, GameCanvas::Commands{}, true); },

@@ -1,6 +1,7 @@
 // Which object is a live super boss, the rank in a boss name and the
 // kill-steal tests on the player's target.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 
@@ -35,7 +36,9 @@ void linkFrom(int32_t from, const std::vector<int32_t>& to) {
     }
 }
 
-TEST(BossNotice, TheNextBossMovesTheBossMapOn) {
+class BossNotice : public GameTest {};
+
+TEST_F(BossNotice, TheNextBossMovesTheBossMapOn) {
     struct Row {
         int32_t from, to;
     } rows[] = {{113, 112}, {112, 113}, {165, 112}, {166, 167}, {33, 34}, {-1, -1}};
@@ -51,7 +54,7 @@ TEST(BossNotice, TheNextBossMovesTheBossMapOn) {
     EXPECT_EQ(Vantrel::bossMap, 33) << "the whole phrase only";
 }
 
-TEST(BossNotice, TheBossHereNamesItsMapOnTheBossMapOnly) {
+TEST_F(BossNotice, TheBossHereNamesItsMapOnTheBossMapOnly) {
     nameMaps();
     Vantrel::bossMap = 33;
     standOn(34);
@@ -65,7 +68,7 @@ TEST(BossNotice, TheBossHereNamesItsMapOnTheBossMapOnly) {
     EXPECT_TRUE(Vantrel::bossActive);
 }
 
-TEST(BossNotice, WithAnUnknownBossMapTheHuntStaysOff) {
+TEST_F(BossNotice, WithAnUnknownBossMapTheHuntStaysOff) {
     nameMaps();
     Vantrel::bossMap = -1;
     GameCanvas::loadMap.reset();
@@ -74,7 +77,7 @@ TEST(BossNotice, WithAnUnknownBossMapTheHuntStaysOff) {
     EXPECT_FALSE(Vantrel::bossActive);
 }
 
-TEST(BossNotice, ANoticeNamingNoKnownMapKeepsTheBossMap) {
+TEST_F(BossNotice, ANoticeNamingNoKnownMapKeepsTheBossMap) {
     nameMaps();
     Vantrel::bossMap = 33;
     standOn(33);
@@ -85,7 +88,7 @@ TEST(BossNotice, ANoticeNamingNoKnownMapKeepsTheBossMap) {
 
 // The travel files have no way to the map a notice names: the bot would
 // leave the boss it stands at and idle for ever, so the hunt stays.
-TEST(BossNotice, ANoticeNamingAMapWithoutAWayKeepsTheBossMap) {
+TEST_F(BossNotice, ANoticeNamingAMapWithoutAWayKeepsTheBossMap) {
     TempDir dir;
     TempDir::write("TextData/ListMapLang.txt", "1");
     TempDir::write("TextData/ListMapTruocLang.txt", "");
@@ -112,7 +115,7 @@ TEST(BossNotice, ANoticeNamingAMapWithoutAWayKeepsTheBossMap) {
     }
 }
 
-TEST(BossNotice, MapNamesAreFoundAsWritten) {
+TEST_F(BossNotice, MapNamesAreFoundAsWritten) {
     nameMaps();
     struct Row {
         const char* text;
@@ -128,7 +131,7 @@ TEST(BossNotice, MapNamesAreFoundAsWritten) {
     for (const Row& row : rows) EXPECT_EQ(MapTravelController::getIDMap(row.text), row.map) << row.text;
 }
 
-TEST(BossNotice, TheServerNoticeHandlerHandsItsTextOver) {
+TEST_F(BossNotice, TheServerNoticeHandlerHandsItsTextOver) {
     nameMaps();
     Vantrel::bossMap = 33;
     standOn(33);
@@ -153,7 +156,9 @@ std::shared_ptr<MainObject> target(int8_t category, const std::string& name, int
     return o;
 }
 
-TEST(SuperBoss, ALiveMonsterNamedSieuOrSieuWithAccent) {
+class SuperBoss : public GameTest {};
+
+TEST_F(SuperBoss, ALiveMonsterNamedSieuOrSieuWithAccent) {
     struct Row {
         int8_t category;
         const char* name;
@@ -172,7 +177,9 @@ TEST(SuperBoss, ALiveMonsterNamedSieuOrSieuWithAccent) {
     }
 }
 
-TEST(RankInName, APlainScanOfBacBlanksAndDigits) {
+class RankInName : public GameTest {};
+
+TEST_F(RankInName, APlainScanOfBacBlanksAndDigits) {
     struct Row {
         const char* name;
         int32_t rank;
@@ -193,7 +200,9 @@ TEST(RankInName, APlainScanOfBacBlanksAndDigits) {
     for (const Row& row : rows) EXPECT_EQ(Vantrel::GetRankBoss(row.name), row.rank) << row.name;
 }
 
-TEST(KillSteal, ByHitPoints) {
+class KillSteal : public GameTest {};
+
+TEST_F(KillSteal, ByHitPoints) {
     struct Row {
         int8_t category;
         const char* name;
@@ -216,7 +225,7 @@ TEST(KillSteal, ByHitPoints) {
     EXPECT_FALSE(Vantrel::isBossCanKs());
 }
 
-TEST(KillSteal, ByTheLimitOfTheBossRank) {
+TEST_F(KillSteal, ByTheLimitOfTheBossRank) {
     struct Row {
         const char* name;
         int32_t hp;
@@ -240,7 +249,9 @@ TEST(KillSteal, ByTheLimitOfTheBossRank) {
     }
 }
 
-TEST(AllSkills, AtLeastTheShareOfHitPointsLeft) {
+class AllSkills : public GameTest {};
+
+TEST_F(AllSkills, AtLeastTheShareOfHitPointsLeft) {
     struct Row {
         const char* name;
         int32_t hp, maxHp;

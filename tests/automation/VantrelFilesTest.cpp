@@ -1,6 +1,7 @@
 // Zone marker and party files: names from numbers and the game's tier
 // texts only, whole replacement, exact removal, strict reading.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,7 +26,9 @@ std::vector<std::string> entriesOf(const std::filesystem::path& folder) {
     return names;
 }
 
-TEST(ZoneMarker, NamedByZoneAndTheGamesTierTextsOnly) {
+class ZoneMarker : public GameTest {};
+
+TEST_F(ZoneMarker, NamedByZoneAndTheGamesTierTextsOnly) {
     struct Row {
         const char* tier;
         int32_t zone;
@@ -39,7 +42,7 @@ TEST(ZoneMarker, NamedByZoneAndTheGamesTierTextsOnly) {
     }
 }
 
-TEST(ZoneMarker, WrittenFoundAndDeleted) {
+TEST_F(ZoneMarker, WrittenFoundAndDeleted) {
     TempDir dir;
     std::filesystem::create_directories(kZoneFolder);
     Vantrel::bossTier = "9x";
@@ -54,7 +57,7 @@ TEST(ZoneMarker, WrittenFoundAndDeleted) {
     EXPECT_FALSE(Vantrel::hasZoneMarker(4));
 }
 
-TEST(ZoneMarker, AnUnknownTierWritesAndDeletesNothing) {
+TEST_F(ZoneMarker, AnUnknownTierWritesAndDeletesNothing) {
     TempDir dir;
     std::filesystem::create_directories(kZoneFolder);
     TempDir::write(kZoneFolder / "z4-", "");
@@ -66,7 +69,7 @@ TEST(ZoneMarker, AnUnknownTierWritesAndDeletesNothing) {
     EXPECT_EQ(entriesOf(kZoneFolder), (std::vector<std::string>{"z4-", "z4-2x"}));
 }
 
-TEST(ZoneMarker, DeletesOnlyItsExactName) {
+TEST_F(ZoneMarker, DeletesOnlyItsExactName) {
     TempDir dir;
     std::filesystem::create_directories(kZoneFolder);
     for (const char* name : {"z4-9x", "z4-9x.bak", "z4-9xx", "z40-9x", "z4-10x"}) TempDir::write(kZoneFolder / name, "");
@@ -75,7 +78,7 @@ TEST(ZoneMarker, DeletesOnlyItsExactName) {
     EXPECT_EQ(entriesOf(kZoneFolder), (std::vector<std::string>{"z4-10x", "z4-9x.bak", "z4-9xx", "z40-9x"}));
 }
 
-TEST(ZoneMarker, ALinkAtItsNameIsNeverFollowed) {
+TEST_F(ZoneMarker, ALinkAtItsNameIsNeverFollowed) {
     TempDir dir;
     std::filesystem::create_directories(kZoneFolder);
     TempDir::write("victim", "keep");
@@ -92,7 +95,7 @@ TEST(ZoneMarker, ALinkAtItsNameIsNeverFollowed) {
     EXPECT_TRUE(Vantrel::hasZoneMarker(4));
 }
 
-TEST(ZoneMarker, AMissingFolderIsNotMade) {
+TEST_F(ZoneMarker, AMissingFolderIsNotMade) {
     TempDir dir;
     std::filesystem::create_directories("Data");
     Vantrel::bossTier = "9x";
@@ -101,7 +104,9 @@ TEST(ZoneMarker, AMissingFolderIsNotMade) {
     EXPECT_FALSE(Vantrel::hasZoneMarker(4));
 }
 
-TEST(Party, EveryFifthAccountLeads) {
+class Party : public GameTest {};
+
+TEST_F(Party, EveryFifthAccountLeads) {
     for (int32_t account : {0, 5, 10, -5}) {
         Vantrel::accountNumber = account;
         EXPECT_TRUE(Vantrel::isPartyLeader()) << account;
@@ -112,7 +117,7 @@ TEST(Party, EveryFifthAccountLeads) {
     }
 }
 
-TEST(Party, TheLeadersIdGoesToItsGroupsFile) {
+TEST_F(Party, TheLeadersIdGoesToItsGroupsFile) {
     TempDir dir;
     std::filesystem::create_directories("Party");
     Vantrel::partyGroup = 4;
@@ -123,7 +128,7 @@ TEST(Party, TheLeadersIdGoesToItsGroupsFile) {
     EXPECT_EQ(Vantrel::readPartyFile(), -7);
 }
 
-TEST(Party, AMissingFolderIsNotMade) {
+TEST_F(Party, AMissingFolderIsNotMade) {
     TempDir dir;
     Vantrel::partyGroup = 4;
     Vantrel::writePartyFile(1234);
@@ -131,7 +136,7 @@ TEST(Party, AMissingFolderIsNotMade) {
     EXPECT_EQ(Vantrel::readPartyFile(), std::nullopt);
 }
 
-TEST(Party, TheFileIsReadStrictlyAsA16BitNumber) {
+TEST_F(Party, TheFileIsReadStrictlyAsA16BitNumber) {
     struct Row {
         const char* name;
         std::string content;
@@ -159,7 +164,7 @@ TEST(Party, TheFileIsReadStrictlyAsA16BitNumber) {
     }
 }
 
-TEST(Party, NoFileALinkOrAFifoGiveNothing) {
+TEST_F(Party, NoFileALinkOrAFifoGiveNothing) {
     TempDir dir;
     std::filesystem::create_directories("Party");
     Vantrel::partyGroup = 4;
@@ -184,11 +189,13 @@ pid_t deadProcess() {
 }
 }  // namespace
 
+class SharedFiles : public GameTest {};
+
 // A process killed mid-write leaves its temporary file; the first write of
 // a later process into that folder removes those of dead processes, and
 // only those: a live writer's temporary, other dot files and the files of
 // other folders stay.
-TEST(SharedFiles, TheFirstWriteIntoAFolderRemovesTemporariesOfDeadProcesses) {
+TEST_F(SharedFiles, TheFirstWriteIntoAFolderRemovesTemporariesOfDeadProcesses) {
     struct Row {
         const char* folder;
         const char* written;

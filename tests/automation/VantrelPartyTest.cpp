@@ -1,6 +1,7 @@
 // The party set-up between the processes of one group: the leader's party
 // file and the requests of the leader and the members.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <filesystem>
 
@@ -22,7 +23,7 @@ struct PartyCase {
 };
 void PrintTo(const PartyCase& c, std::ostream* os) { *os << c.name; }
 
-class PartySetUp : public testing::TestWithParam<PartyCase> {};
+class PartySetUp : public GameTestWithParam<PartyCase> {};
 
 TEST_P(PartySetUp, LeaderWritesAndMakesMembersAskToJoin) {
     const PartyCase& c = GetParam();
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PartyCase{"memberInAParty", 4, "291", true, {}, "291"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PartySetUp, WithoutThePartyFolderNothingIsMadeAndMembersSendNothing) {
+TEST_F(PartySetUp, WithoutThePartyFolderNothingIsMadeAndMembersSendNothing) {
     TempDir dir;
     Vantrel::partyGroup = 3;
     ownPlayer(0x0123);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 #include <openssl/evp.h>
 
 #include <sys/stat.h>
@@ -186,7 +187,7 @@ void layOutTravelFiles() {
     for (const char* file : kTravelFiles) TempDir::write(file, "");
 }
 
-class AccountStartUp : public testing::TestWithParam<Case> {};
+class AccountStartUp : public GameTestWithParam<Case> {};
 }  // namespace
 
 TEST_P(AccountStartUp, ReadsTheAccountOrFailsKeepingItsFile) {
@@ -212,9 +213,11 @@ TEST_P(AccountStartUp, ReadsTheAccountOrFailsKeepingItsFile) {
 INSTANTIATE_TEST_SUITE_P(Table, AccountStartUp, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+class AccountFile : public GameTest {};
+
 // A FIFO where the account file should be would block the read for ever;
 // start-up fails at once instead and leaves it in place.
-TEST(AccountFile, AFifoFailsStartUpAtOnce) {
+TEST_F(AccountFile, AFifoFailsStartUpAtOnce) {
     TempDir dir;
     TempDir::write(kSettingsFile, "account_key=" + kKey + "\n");
     std::filesystem::permissions(kSettingsFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -225,7 +228,9 @@ TEST(AccountFile, AFifoFailsStartUpAtOnce) {
     EXPECT_TRUE(std::filesystem::is_fifo(kAccountFile)) << "kept";
 }
 
-TEST(SettingsFile, TheRefusalNamesTheFileAndTheCommand) {
+class SettingsFile : public GameTest {};
+
+TEST_F(SettingsFile, TheRefusalNamesTheFileAndTheCommand) {
     TempDir dir;
     TempDir::write(kSettingsFile, "account_key=" + kKey + "\n");
     std::filesystem::permissions(kSettingsFile, std::filesystem::perms::owner_all | std::filesystem::perms::others_read);
@@ -242,7 +247,9 @@ TEST(SettingsFile, TheRefusalNamesTheFileAndTheCommand) {
     EXPECT_TRUE(std::filesystem::exists(kAccountFile));
 }
 
-TEST(BossTier, SelectsTheBossMap) {
+class BossTier : public GameTest {};
+
+TEST_F(BossTier, SelectsTheBossMap) {
     struct Row {
         const char* tier;
         int map;
@@ -256,7 +263,9 @@ TEST(BossTier, SelectsTheBossMap) {
     EXPECT_EQ(Vantrel::bossMap, 191) << "other texts leave it unchanged";
 }
 
-TEST(Watchdog, EndsTheProcessAfterMoreThanTwentyStalledSeconds) {
+class Watchdog : public GameTest {};
+
+TEST_F(Watchdog, EndsTheProcessAfterMoreThanTwentyStalledSeconds) {
     Vantrel::stallSeconds = 0;
     for (int second = 1; second <= 20; ++second) EXPECT_FALSE(Vantrel::watchdogTick()) << second;
     EXPECT_TRUE(Vantrel::watchdogTick());
@@ -275,7 +284,7 @@ struct DownloadCase {
 
 void PrintTo(const DownloadCase& c, std::ostream* os) { *os << c.name; }
 
-class DownloadWatchdog : public testing::TestWithParam<DownloadCase> {};
+class DownloadWatchdog : public GameTestWithParam<DownloadCase> {};
 
 TEST_P(DownloadWatchdog, CountsUnlessTheDownloadMoves) {
     const DownloadCase& c = GetParam();
@@ -298,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DownloadCase{"AnotherScreen", GameCanvas::ScreenKind::Login, 1000, false, true}),
     [](const testing::TestParamInfo<DownloadCase>& info) { return info.param.name; });
 
-TEST(DownloadWatchdog, ADownloadThatStopsEndsTheProcessAfterTwentyMoreSeconds) {
+TEST_F(DownloadWatchdog, ADownloadThatStopsEndsTheProcessAfterTwentyMoreSeconds) {
     GameCanvas::currentScreenKind = GameCanvas::ScreenKind::UpdateImage;
     UpdateImageScreen::awaitingTouch = false;
     UpdateImageScreen::lastProgressMs = UpdateImageScreen::steadyMs();
@@ -309,10 +318,12 @@ TEST(DownloadWatchdog, ADownloadThatStopsEndsTheProcessAfterTwentyMoreSeconds) {
     EXPECT_TRUE(Vantrel::watchdogTick());
 }
 
+class TravelFiles : public GameTest {};
+
 // A bot without its travel files would stand in the village for ever while
 // it reports all is well: start-up fails instead, naming the file, and the
 // account file stays for the next start.
-TEST(TravelFiles, AMissingOrUnreadableOneFailsStartUpNamingIt) {
+TEST_F(TravelFiles, AMissingOrUnreadableOneFailsStartUpNamingIt) {
     enum class Broken { Missing, Folder, OverItsSize };
     for (const char* file : kTravelFiles) {
         for (Broken broken : {Broken::Missing, Broken::Folder, Broken::OverItsSize}) {

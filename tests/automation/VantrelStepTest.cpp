@@ -1,6 +1,7 @@
 // The bot step's timed groups on a fake clock, what it publishes for the
 // other threads, the anti-idle hand-over and the travel data load.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <filesystem>
 
@@ -21,7 +22,7 @@ namespace {
 constexpr int32_t kBossMap = 33;
 const std::filesystem::path kStatusFile = "Quorin_Data/Data/data7";
 
-class BotStep : public testing::Test {
+class BotStep : public GameTest {
 protected:
     void SetUp() override {
         Vantrel::lastSecondTick = Vantrel::lastHalfSecondTick = Vantrel::lastZoneCheckTick = Vantrel::kNever;

@@ -1,6 +1,7 @@
 // The watchdog's rules, the dotted money text and the status file the
 // launcher reads every second.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <sys/stat.h>
 
@@ -56,7 +57,7 @@ struct MismatchCase {
 
 void PrintTo(const MismatchCase& c, std::ostream* os) { *os << c.name; }
 
-class ZoneMismatch : public testing::TestWithParam<MismatchCase> {};
+class ZoneMismatch : public GameTestWithParam<MismatchCase> {};
 
 TEST_P(ZoneMismatch, EndsTheProcessAfterTwentySecondsOffTheZone) {
     const MismatchCase& c = GetParam();
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ZoneMismatch,
                                          MismatchCase{"HuntNotOn", false, false, 2, 0}),
                          [](const testing::TestParamInfo<MismatchCase>& info) { return info.param.name; });
 
-TEST(ZoneMismatch, EnteringTheZoneStartsTheCountAgain) {
+TEST_F(ZoneMismatch, EnteringTheZoneStartsTheCountAgain) {
     seen(true, false, 2, 3);
     EXPECT_EQ(endingTick(19), 0);
     seenAgain(true, false, 3, 3);
@@ -82,7 +83,7 @@ TEST(ZoneMismatch, EnteringTheZoneStartsTheCountAgain) {
 }
 
 // A village keeps the count where it was: neither counted nor reset.
-TEST(ZoneMismatch, AVillageNeitherCountsNorResets) {
+TEST_F(ZoneMismatch, AVillageNeitherCountsNorResets) {
     seen(true, false, 2, 3);
     EXPECT_EQ(endingTick(15), 0);
     seenAgain(true, true, 2, 3);
@@ -91,7 +92,9 @@ TEST(ZoneMismatch, AVillageNeitherCountsNorResets) {
     EXPECT_EQ(endingTick(5), 5);
 }
 
-TEST(DeadTicks, TenRevivesDeadInAVillageEndTheProcess) {
+class DeadTicks : public GameTest {};
+
+TEST_F(DeadTicks, TenRevivesDeadInAVillageEndTheProcess) {
     seen(false, true, 0, 2);
     Vantrel::deadTicks = 9;
     EXPECT_EQ(endingTick(3), 0);
@@ -99,14 +102,18 @@ TEST(DeadTicks, TenRevivesDeadInAVillageEndTheProcess) {
     EXPECT_EQ(endingTick(1), 1);
 }
 
-TEST(Stall, AloneEndsTheProcessAfterTwentyOneSeconds) {
+class Stall : public GameTest {};
+
+TEST_F(Stall, AloneEndsTheProcessAfterTwentyOneSeconds) {
     seen(true, false, 3, 3);
     Vantrel::stallSeconds = 0;
     for (int second = 1; second <= 20; ++second) ASSERT_FALSE(Vantrel::watchdogTick()) << second;
     EXPECT_TRUE(Vantrel::watchdogTick());
 }
 
-TEST(AntiIdle, AsksOnlyInAVillage) {
+class AntiIdle : public GameTest {};
+
+TEST_F(AntiIdle, AsksOnlyInAVillage) {
     seen(false, false, 0, 2);
     Vantrel::antiIdleTick();
     EXPECT_FALSE(Vantrel::antiIdleDue);
@@ -115,7 +122,9 @@ TEST(AntiIdle, AsksOnlyInAVillage) {
     EXPECT_TRUE(Vantrel::antiIdleDue);
 }
 
-TEST(Money, GroupsOfThreeDigits) {
+class Money : public GameTest {};
+
+TEST_F(Money, GroupsOfThreeDigits) {
     struct Row {
         int64_t amount;
         const char* text;
@@ -136,7 +145,9 @@ std::shared_ptr<MainItem> item(const std::string& name, int16_t quantity) {
     return it;
 }
 
-TEST(StatusFile, ReportsXuAndTheFirstShieldCount) {
+class StatusFile : public GameTest {};
+
+TEST_F(StatusFile, ReportsXuAndTheFirstShieldCount) {
     TempDir dir;
     std::filesystem::create_directories(kStatusFolder);
     Vantrel::accountNumber = 7;
@@ -158,7 +169,7 @@ TEST(StatusFile, ReportsXuAndTheFirstShieldCount) {
     }
 }
 
-TEST(StatusFile, AMissingFolderSkipsTheSecondAndIsNotMade) {
+TEST_F(StatusFile, AMissingFolderSkipsTheSecondAndIsNotMade) {
     TempDir dir;
     std::filesystem::create_directories("Quorin_Data");
     Vantrel::accountNumber = 7;
@@ -168,7 +179,7 @@ TEST(StatusFile, AMissingFolderSkipsTheSecondAndIsNotMade) {
 
 // A reader polling the file while it is rewritten sees one whole content
 // or the other, never a part, and never a missing file.
-TEST(StatusFile, ReadersAlwaysSeeAWholeContent) {
+TEST_F(StatusFile, ReadersAlwaysSeeAWholeContent) {
     TempDir dir;
     std::filesystem::create_directories(kStatusFolder);
     Vantrel::accountNumber = 7;
@@ -195,7 +206,7 @@ TEST(StatusFile, ReadersAlwaysSeeAWholeContent) {
     }
 }
 
-TEST(StatusFile, ALinkInItsPlaceIsReplacedNotFollowed) {
+TEST_F(StatusFile, ALinkInItsPlaceIsReplacedNotFollowed) {
     TempDir dir;
     std::filesystem::create_directories(kStatusFolder);
     TempDir::write("victim", "keep");
@@ -209,7 +220,7 @@ TEST(StatusFile, ALinkInItsPlaceIsReplacedNotFollowed) {
     EXPECT_EQ(contentOf(kStatusFile), "0/0|");
 }
 
-TEST(StatusFile, AFolderReachedThroughALinkIsRefused) {
+TEST_F(StatusFile, AFolderReachedThroughALinkIsRefused) {
     TempDir dir;
     std::filesystem::create_directories("elsewhere/Data");
     std::filesystem::create_directory_symlink("elsewhere", "Quorin_Data");
@@ -218,7 +229,7 @@ TEST(StatusFile, AFolderReachedThroughALinkIsRefused) {
     EXPECT_TRUE(std::filesystem::is_empty("elsewhere/Data"));
 }
 
-TEST(StatusFile, AFailedRenameLeavesNoTemporaryFile) {
+TEST_F(StatusFile, AFailedRenameLeavesNoTemporaryFile) {
     TempDir dir;
     std::filesystem::create_directories(kStatusFile);  // a folder in its place
     Vantrel::accountNumber = 7;

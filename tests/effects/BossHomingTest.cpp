@@ -1,5 +1,6 @@
 // The homing orb's step and the orb (type -1) it drives.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <vector>
 
@@ -119,9 +120,11 @@ TEST_F(BossHoming, AnOrbWhoseTargetGoesEndsWithoutSteeringFurther) {
 
 namespace {
 
+class BossRows : public GameTest {};
+
 // What the boss types start with: each life reaches past its last scripted
 // tick, and the tables the routines read are there.
-TEST(BossRows, EachTypeOutlivesItsLastScriptedTickAndCarriesItsTables) {
+TEST_F(BossRows, EachTypeOutlivesItsLastScriptedTickAndCarriesItsTables) {
     const struct {
         std::vector<int32_t> types;
         int32_t lastTick;

@@ -2,6 +2,7 @@
 // for level 0, the two trail heads over one cycle, the longer trail and
 // cycling outline from level 11.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdlib>
 
@@ -52,7 +53,9 @@ protected:
     }
 };
 
-TEST(UpgradeBand, EachLevelHasItsBand) {
+class UpgradeBand : public GameTest {};
+
+TEST_F(UpgradeBand, EachLevelHasItsBand) {
     const int32_t cases[][2] = {{-3, 0}, {0, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}, {8, 2}, {9, 3},
                                 {10, 4}, {11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}, {99, 5}};
     for (const auto& c : cases) EXPECT_EQ(Effect_UpLv_Item::getValueUpgrade(c[0]), c[1]) << c[0];

@@ -1,6 +1,7 @@
 // The digit fonts on numbered grids: where each digit, separator, minus sign
 // and badge of a style stands, and that a style's first draw only loads.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 #include <limits>
@@ -126,7 +127,9 @@ TEST_F(DigitFont, AWantedAmountBeyond32BitsDoesNotWrap) {
     EXPECT_NO_THROW(NumberDam::paintSmall(g, std::numeric_limits<int64_t>::min(), kX, kY, 13));
 }
 
-TEST(DigitCount, CountsDecimalDigitsUpToEleven) {
+class DigitCount : public GameTest {};
+
+TEST_F(DigitCount, CountsDecimalDigitsUpToEleven) {
     const std::vector<std::pair<int64_t, int32_t>> cases{
         {0, 1}, {9, 1}, {10, 2}, {999999999, 9}, {1000000000, 10}, {9999999999LL, 10}, {10000000000LL, 11},
         {std::numeric_limits<int64_t>::max(), 11}, {-5, 1}};

@@ -1,6 +1,7 @@
 // The second boss group's shared rules: the four end rules and the two
 // ways of serving fire results.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <iterator>
 #include <vector>
@@ -111,7 +112,9 @@ TEST_F(SkillSteps, EveryTypeThatPosesItsCasterGivesItBackWhenCutShort) {
 
 namespace {
 
-TEST(BossEffectsBRows, EveryTypeOutlivesItsLastScriptedTick) {
+class BossEffectsBRows : public GameTest {};
+
+TEST_F(BossEffectsBRows, EveryTypeOutlivesItsLastScriptedTick) {
     // The last tick each script names; a type that ends the tick after its
     // life may name its last tick.
     struct Last {

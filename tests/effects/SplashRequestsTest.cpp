@@ -3,6 +3,7 @@
 // is neither cached nor asked for yet, once, byte-exact in the server's log,
 // and the server's reply is what later casters play.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +44,9 @@ std::vector<std::string> splashRequests(const ScriptedServer& server) {
     return out;
 }
 
-TEST(SplashRequests, EachNewSplashIdIsAskedForOnceAndTheReplyIsKept) {
+class SplashRequests : public GameTest {};
+
+TEST_F(SplashRequests, EachNewSplashIdIsAskedForOnceAndTheReplyIsKept) {
     nettest::becomeMainThread();
     playertest::enterWorld(0x0140, 0x00C8);
     Plash::hashPlash = decltype(Plash::hashPlash){};

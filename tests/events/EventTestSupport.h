@@ -3,6 +3,7 @@
 // the texts and fonts loaded, an empty world and both dialog slots free,
 // the requests a test leaves, and a check of the font a text is drawn in.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <functional>
@@ -48,7 +49,7 @@ inline std::shared_ptr<mVector<std::shared_ptr<Item_Drop>>> gifts(int count, int
     return list;
 }
 
-class EventDialogTest : public ::testing::Test {
+class EventDialogTest : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

@@ -1,5 +1,6 @@
 // The map-name banner over updates and its zone line, and the PvP banners.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 #include <vector>
@@ -39,7 +40,9 @@ std::vector<int32_t> bannerPath() {
     return path;
 }
 
-TEST(MapBanner, HoldsForEightyUpdatesThenDipsAndRisesOut) {
+class MapBanner : public GameTest {};
+
+TEST_F(MapBanner, HoldsForEightyUpdatesThenDipsAndRisesOut) {
     screen(320, 480);
     const std::vector<int32_t> path = bannerPath();
     ASSERT_GT(path.size(), 90u);
@@ -51,14 +54,14 @@ TEST(MapBanner, HoldsForEightyUpdatesThenDipsAndRisesOut) {
     for (size_t i = 84; i + 1 < path.size(); ++i) EXPECT_LT(path[i + 1], path[i]) << i;
 }
 
-TEST(MapBanner, CompactScreensShowItAtFifty) {
+TEST_F(MapBanner, CompactScreensShowItAtFifty) {
     screen(180, 160, true);
     const std::vector<int32_t> path = bannerPath();
     EXPECT_EQ(path.front(), 50);
     EXPECT_EQ(path[79], 50);
 }
 
-TEST(MapBanner, WidthFollowsTheNameButIsAtLeastAHundred) {
+TEST_F(MapBanner, WidthFollowsTheNameButIsAtLeastAHundred) {
     mFont::loadmFont();
     I::mapNameText = "A";
     I::setMapShown(1);
@@ -72,7 +75,7 @@ TEST(MapBanner, WidthFollowsTheNameButIsAtLeastAHundred) {
     EXPECT_EQ(I::eventBarMax, -1);
 }
 
-TEST(MapBanner, ZoneLineInBothTextSets) {
+TEST_F(MapBanner, ZoneLineInBothTextSets) {
     T::loadT();
     LoadMap::currentZone = 2;
     EXPECT_EQ(I::zoneLineText(), "- Khu 3 -");

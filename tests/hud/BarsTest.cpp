@@ -1,5 +1,6 @@
 // Value bars at their fill edges, the mastery bar, and the number texts.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 #include <limits>
@@ -100,7 +101,9 @@ TEST_F(Bars, ALowBossBarBlinksOnTwoFramesOfFive) {
     EXPECT_EQ(at(10, 8), shade(0xB40476));
 }
 
-TEST(BarFill, WidthInSixtyFourBits) {
+class BarFill : public GameTest {};
+
+TEST_F(BarFill, WidthInSixtyFourBits) {
     const int32_t big = std::numeric_limits<int32_t>::max();
     EXPECT_EQ(I::fillWidth(big, big, 100), 100);
     EXPECT_EQ(I::fillWidth(big - 1, big, 100), 99);
@@ -151,7 +154,9 @@ struct TextCase {
     const char* text;
 };
 
-TEST(BarTexts, TheMaximumAndValueOfABar) {
+class BarTexts : public GameTest {};
+
+TEST_F(BarTexts, TheMaximumAndValueOfABar) {
     const TextCase maxima[] = {{1000000, "1000k"}, {1000001, "1,0M"}, {1234567, "1,2M"}, {999999, "999k"},
                                {100000, "100k"},   {99999, "99999"},  {1000000000, "1,0B"}, {1500000000, "1,5B"},
                                {-5, "-5"}};
@@ -160,14 +165,16 @@ TEST(BarTexts, TheMaximumAndValueOfABar) {
     for (const TextCase& c : values) EXPECT_EQ(I::barValueText(int32_t(c.n)), c.text) << c.n;
 }
 
-TEST(NumberTexts, ShortNumbersHaveTwoDecimalsForMillions) {
+class NumberTexts : public GameTest {};
+
+TEST_F(NumberTexts, ShortNumbersHaveTwoDecimalsForMillions) {
     const TextCase cases[] = {{999, "999"},         {1000, "1k"},         {999999, "999k"},
                               {1234567, "1,23M"},   {1000000, "1,00M"},   {1000001, "1,00M"},
                               {1500000000, "1,5B"}, {999999999, "999,99M"}, {-12, "-12"}};
     for (const TextCase& c : cases) EXPECT_EQ(I::ConvertNumToStr(c.n), c.text) << c.n;
 }
 
-TEST(NumberTexts, TimesAsHoursMinutesSeconds) {
+TEST_F(NumberTexts, TimesAsHoursMinutesSeconds) {
     const TextCase cases[] = {{3725, "01:02:05"}, {-1, "00:00:00"}, {0, "00:00:00"},
                               {360000, "100:00:00"}, {59, "00:00:59"}, {3600, "01:00:00"}};
     for (const TextCase& c : cases) EXPECT_EQ(I::ConvertTimeToStr(int32_t(c.n)), c.text) << c.n;

@@ -2,6 +2,7 @@
 // walk target of a tap, tap-to-move with its path limit, gates, the
 // auto-attack button, the page slide and the routing order.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ namespace {
 using I = Interface_Game;
 using playertest::add;
 
-class Controls : public ::testing::Test {
+class Controls : public GameTest {
 protected:
     void SetUp() override {
         CRes::loadSinCos();

@@ -1,6 +1,7 @@
 // The HUD's current-effect icons: potions at the front, an icon of the same
 // kind and cooldown id replaced, a replaced buff's icons gone, the bound.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ std::shared_ptr<MainItem> icon(int8_t kind, int16_t id, int16_t cooldown) {
     return item;
 }
 
-class CurrentEffects : public ::testing::Test {
+class CurrentEffects : public GameTest {
 protected:
     void SetUp() override { Interface_Game::vecBuffCurrent.clear(); }
     static const std::vector<std::shared_ptr<MainItem>>& list() { return Interface_Game::vecBuffCurrent; }

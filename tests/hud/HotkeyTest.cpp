@@ -1,6 +1,7 @@
 // Hot-key slots: their cooldown id, a replaced potion record, and hot-key
 // settings records that are cut short, padded or name unknown things.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <optional>
@@ -21,7 +22,9 @@ void freshGrid() {
     }
 }
 
-TEST(HotkeySlot, CooldownIdOfTheSkillElseTheItemElseNone) {
+class HotkeySlot : public GameTest {};
+
+TEST_F(HotkeySlot, CooldownIdOfTheSkillElseTheItemElseNone) {
     Hotkey key;
     EXPECT_EQ(key.getIndexDelay(), -1);
     key.item = std::make_shared<MainItem>(4, 1, 7);
@@ -33,7 +36,7 @@ TEST(HotkeySlot, CooldownIdOfTheSkillElseTheItemElseNone) {
     EXPECT_EQ(key.getIndexDelay(), 3);
 }
 
-TEST(HotkeySlot, AReplacedPotionRecordReachesTheSecondPage) {
+TEST_F(HotkeySlot, AReplacedPotionRecordReachesTheSecondPage) {
     freshGrid();
     auto old = std::make_shared<MainItem>(4, 1, 7);
     auto sameIdOtherKind = std::make_shared<MainItem>(3, 1, 7);
@@ -48,7 +51,7 @@ TEST(HotkeySlot, AReplacedPotionRecordReachesTheSecondPage) {
     EXPECT_EQ(Player::hotKeys[0][1]->item, nullptr);
 }
 
-class HotkeyRecords : public ::testing::Test {
+class HotkeyRecords : public GameTest {
 protected:
     void SetUp() override {
         freshGrid();

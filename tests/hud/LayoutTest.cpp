@@ -1,6 +1,7 @@
 // The HUD's layout for the window, the touch layout, compact mode, the notch
 // and the top offset.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 
@@ -58,7 +59,9 @@ const TickerCase kTickers[] = {
     {"keyboard mode", {400, 300, false}, 130, 3, 140, false},
 };
 
-TEST(HudLayout, NoticeStripByWindow) {
+class HudLayout : public GameTest {};
+
+TEST_F(HudLayout, NoticeStripByWindow) {
     TempDir dir;
     for (const TickerCase& c : kTickers) {
         layOut(c.window);
@@ -89,7 +92,7 @@ const CornerCase kCorners[] = {
     {"compact", {180, 160, true, I::kTapLayout, false, true}, -2, 38, 40, 3, 3, 46, 66, 45, 93, 68, 60, 128, 72},
 };
 
-TEST(HudLayout, CornerButtonsAndPanelsByLayoutNotchAndTop) {
+TEST_F(HudLayout, CornerButtonsAndPanelsByLayoutNotchAndTop) {
     TempDir dir;
     for (const CornerCase& c : kCorners) {
         layOut(c.window);
@@ -109,7 +112,7 @@ TEST(HudLayout, CornerButtonsAndPanelsByLayoutNotchAndTop) {
     }
 }
 
-TEST(HudLayout, SwitchingTheLayoutMovesTheBottomRightControls) {
+TEST_F(HudLayout, SwitchingTheLayoutMovesTheBottomRightControls) {
     TempDir dir;
     layOut({200, 220, true, I::kMovePadLayout});
     EXPECT_EQ(I::topButtonPos[3].y, 220 - 145);
@@ -129,7 +132,7 @@ TEST(HudLayout, SwitchingTheLayoutMovesTheBottomRightControls) {
     EXPECT_EQ(I::autoButtonY, 220 - 170);
 }
 
-TEST(HudLayout, MovePadSkillsStandOnAnArcAroundTheBigButton) {
+TEST_F(HudLayout, MovePadSkillsStandOnAnArcAroundTheBigButton) {
     TempDir dir;
     layOut({200, 220, true, I::kMovePadLayout});
     const I::Point centre{200 - 35, 220 - 50};
@@ -152,7 +155,7 @@ TEST(HudLayout, MovePadSkillsStandOnAnArcAroundTheBigButton) {
     EXPECT_EQ(I::arrowPos[3].y, 220 - 25);
 }
 
-TEST(HudLayout, KeyboardModeHasOneSkillRowAndSixEffectSlots) {
+TEST_F(HudLayout, KeyboardModeHasOneSkillRowAndSixEffectSlots) {
     TempDir dir;
     for (auto& slot : I::effectSlotPos) slot = {};
     layOut({400, 300, false, I::kTapLayout});
@@ -166,7 +169,7 @@ TEST(HudLayout, KeyboardModeHasOneSkillRowAndSixEffectSlots) {
     EXPECT_EQ(I::effectSlotPos[11].y, 0);
 }
 
-TEST(HudLayout, TouchModeLoadsTheQuickMenuPictures) {
+TEST_F(HudLayout, TouchModeLoadsTheQuickMenuPictures) {
     TempDir dir;
     QuickMenu::icons = {};
     QuickMenu::background = nullptr;

@@ -1,6 +1,7 @@
 // Match, arena and watch overlays, the quick-chat list and the crew damage
 // table.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,9 @@ void screen(int32_t w, int32_t h) {
     GameCanvas::canvasHalfWidth = w / 2;
 }
 
-TEST(WatchPanel, ShownWhileTheCountdownRunsOrOnTheWatchMaps) {
+class WatchPanel : public GameTest {};
+
+TEST_F(WatchPanel, ShownWhileTheCountdownRunsOrOnTheWatchMaps) {
     GameCanvas::loadMap = nullptr;
     I::watchCountdown.secondsLeft = 30;
     EXPECT_FALSE(I::checkPaintWatch());
@@ -168,7 +171,9 @@ TEST_F(Overlay, WatchModeColumnsPlaceBarsByRowAndSide) {
     EXPECT_EQ(at(27 + 10, 8), kBackground);
 }
 
-TEST(QuickChat, KeepsTheNewestTwentyLinesNewestFirst) {
+class QuickChat : public GameTest {};
+
+TEST_F(QuickChat, KeepsTheNewestTwentyLinesNewestFirst) {
     I::quickChat.clear();
     for (int i = 0; i < 25; ++i) I::addQuickChat(std::make_shared<InfoShowNotify>(std::to_string(i), 3));
     I::addQuickChat(nullptr);
@@ -177,14 +182,16 @@ TEST(QuickChat, KeepsTheNewestTwentyLinesNewestFirst) {
     EXPECT_EQ(I::quickChat.back()->text, "5");
 }
 
-TEST(CrewTable, NamesOfMoreThanElevenCharactersShowTheirFirstTen) {
+class CrewTable : public GameTest {};
+
+TEST_F(CrewTable, NamesOfMoreThanElevenCharactersShowTheirFirstTen) {
     EXPECT_EQ(I::crewTableName("Hải Tặc Xám"), "Hải Tặc Xám");  // 11 characters in 15 bytes
     EXPECT_EQ(I::crewTableName("ABCDEFGHIJK"), "ABCDEFGHIJK");
     EXPECT_EQ(I::crewTableName("ABCDEFGHIJKL"), "ABCDEFGHIJ");
     EXPECT_EQ(I::crewTableName("Băng Hải Tặc Đỏ"), "Băng Hải T");
 }
 
-class CrewTableSlide : public ::testing::Test {
+class CrewTableSlide : public GameTest {
 protected:
     void SetUp() override {
         screen(240, 220);

@@ -1,6 +1,7 @@
 // Notice records, the server notice queue and its lanes over updates, and
 // the player notice box.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,7 @@ namespace {
 using I = Interface_Game;
 using Notice = std::shared_ptr<InfoShowNotify>;
 
-class Notices : public ::testing::Test {
+class Notices : public GameTest {
 protected:
     void SetUp() override {
         mFont::loadmFont();

@@ -1,6 +1,7 @@
 // The tutorial layer the canvas and the world paint: the steps of one layer
 // in order, up to the first blocking step painted.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +25,12 @@ public:
     std::string name;
 };
 
-TEST(TutorialLayer, PaintsItsLayerInOrderUpToTheFirstBlockingStep) {
+class TutorialLayer : public GameTest {
+protected:
+    TutorialLayer() { painted.clear(); }
+};
+
+TEST_F(TutorialLayer, PaintsItsLayerInOrderUpToTheFirstBlockingStep) {
     GameScreen::vecHelp.addElement(std::make_shared<Step>("a", MainHelp::kHudLayer, false));
     GameScreen::vecHelp.addElement(std::make_shared<Step>("world", MainHelp::kWorldLayer, true));
     GameScreen::vecHelp.addElement(nullptr);

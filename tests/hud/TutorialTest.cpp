@@ -3,6 +3,7 @@
 // Guide/Skip choice with the index they send; the game screen's run of the
 // step list.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <optional>
@@ -99,7 +100,7 @@ struct StepCase {
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
-class TutorialStep : public ::testing::TestWithParam<StepCase> {};
+class TutorialStep : public GameTestWithParam<StepCase> {};
 
 constexpr int kUnder = -1;
 constexpr int kSame = -5;
@@ -161,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"noSuchStep", 22, 0, kTap, -1, 0, 0, 0, 100, std::nullopt, kSame}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Tutorial, BoxStandsByItsAnchorMode) {
+class Tutorial : public GameTest {};
+
+TEST_F(Tutorial, BoxStandsByItsAnchorMode) {
     layOut(kTap);
     const std::vector<std::tuple<int, int, int>> modes = {
         // mode, box left, box top (anchor 100, 100; width 100; text height h)
@@ -176,7 +179,7 @@ TEST(Tutorial, BoxStandsByItsAnchorMode) {
     }
 }
 
-TEST(Tutorial, ItemOnTheGroundIsPointedAtInTheWorld) {
+TEST_F(Tutorial, ItemOnTheGroundIsPointedAtInTheWorld) {
     layOut(kTap);
     auto drop = std::make_shared<MainObject>();
     drop->category = 4;
@@ -195,7 +198,7 @@ TEST(Tutorial, ItemOnTheGroundIsPointedAtInTheWorld) {
 
 // --- the hand ---
 
-TEST(Tutorial, HandSlowsDownThenStartsOver) {
+TEST_F(Tutorial, HandSlowsDownThenStartsOver) {
     MainHelp step(17, 0);
     step.createPoint(50, 60, 0);
     std::vector<int> xs;
@@ -222,7 +225,7 @@ struct AdvanceCase {
 
 void PrintTo(const AdvanceCase& c, std::ostream* os) { *os << c.name; }
 
-class TutorialAdvance : public ::testing::TestWithParam<AdvanceCase> {};
+class TutorialAdvance : public GameTestWithParam<AdvanceCase> {};
 
 TEST_P(TutorialAdvance, SecondActionGoesOn) {
     const AdvanceCase& c = GetParam();
@@ -266,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AdvanceCase{"tradeDone", 19, 0, std::nullopt, kSame}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Tutorial, ChatStepGreetsFromThePirateTab) {
+TEST_F(Tutorial, ChatStepGreetsFromThePirateTab) {
     layOut(kTap);
     GameCanvas::chatTabScreen = std::make_shared<ChatTabScreen>();
     auto step = std::make_shared<MainHelp>(6, 0);
@@ -282,7 +285,7 @@ TEST(Tutorial, ChatStepGreetsFromThePirateTab) {
 
 // A held key reaches the step through the game screen's run of the list:
 // the first frame completes the text, the next goes on.
-TEST(Tutorial, FirstKeyCompletesTheTextSecondGoesOn) {
+TEST_F(Tutorial, FirstKeyCompletesTheTextSecondGoesOn) {
     layOut(kTap);
     GameScreen::vecHelp.addElement(std::make_shared<MainHelp>(1, 0));
     GameCanvas::holdKeys[5] = true;
@@ -298,7 +301,7 @@ TEST(Tutorial, FirstKeyCompletesTheTextSecondGoesOn) {
     EXPECT_EQ(unfinished(), (Steps{{3, 0}}));
 }
 
-TEST(Tutorial, NothingGoesOnWhileADialogIsUp) {
+TEST_F(Tutorial, NothingGoesOnWhileADialogIsUp) {
     layOut(kTap);
     auto step = std::make_shared<MainHelp>(1, 0);
     step->typer.nextDlgStep();
@@ -309,7 +312,7 @@ TEST(Tutorial, NothingGoesOnWhileADialogIsUp) {
     EXPECT_FALSE(step->finished);
 }
 
-TEST(Tutorial, StepsWithoutKeyAdvanceIgnoreKeys) {
+TEST_F(Tutorial, StepsWithoutKeyAdvanceIgnoreKeys) {
     for (int type : {8, 17, 18, 0, 22}) {
         MainHelp step(16, 0);
         step.step = type;
@@ -321,7 +324,7 @@ TEST(Tutorial, StepsWithoutKeyAdvanceIgnoreKeys) {
 
 // Finished steps are neither painted nor hide later ones, and leave the
 // list only while no dialog is open.
-TEST(Tutorial, FinishedStepsLeaveOnlyWithoutADialog) {
+TEST_F(Tutorial, FinishedStepsLeaveOnlyWithoutADialog) {
     layOut(kTap);
     auto done = std::make_shared<MainHelp>(1, 0);
     done->finished = true;
@@ -337,7 +340,7 @@ TEST(Tutorial, FinishedStepsLeaveOnlyWithoutADialog) {
     EXPECT_EQ(listed(), (Steps{{13, 0}}));
 }
 
-TEST(Tutorial, AStepIsListedOnceWhileItWaits) {
+TEST_F(Tutorial, AStepIsListedOnceWhileItWaits) {
     layOut(kTap);
     MainHelp::addStep(13, 0);
     MainHelp::addStep(13, 0);
@@ -346,7 +349,7 @@ TEST(Tutorial, AStepIsListedOnceWhileItWaits) {
     EXPECT_EQ(GameScreen::vecHelp.size(), MainHelp::kMaxSteps);
 }
 
-TEST(Tutorial, RemovesEveryStepOfAType) {
+TEST_F(Tutorial, RemovesEveryStepOfAType) {
     layOut(kTap);
     MainHelp::addStep(2, 0);
     MainHelp::addStep(13, 0);
@@ -367,7 +370,7 @@ struct NextCase {
 
 void PrintTo(const NextCase& c, std::ostream* os) { *os << c.name; }
 
-class TutorialNext : public ::testing::TestWithParam<NextCase> {};
+class TutorialNext : public GameTestWithParam<NextCase> {};
 
 TEST_P(TutorialNext, AddsTheStepOfTheIndex) {
     const NextCase& c = GetParam();
@@ -393,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NextCase{"farBeyond", 300, true, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Tutorial, IndexTwoMovesOnToTheTargetStep) {
+TEST_F(Tutorial, IndexTwoMovesOnToTheTargetStep) {
     layOut(kTap);
     MainHelp::addStep(2, 1);
     GameScreen::indexHelp = 2;
@@ -403,7 +406,7 @@ TEST(Tutorial, IndexTwoMovesOnToTheTargetStep) {
 
 // --- the welcome box and the Guide/Skip choice ---
 
-TEST(Tutorial, WelcomeBoxCloseSendsIndexEighteenThenWelcomeClosed) {
+TEST_F(Tutorial, WelcomeBoxCloseSendsIndexEighteenThenWelcomeClosed) {
     layOut(kTap);
     GameScreen::indexHelp = 0;
     MainHelp::setNextHelp(false);
@@ -431,7 +434,7 @@ std::shared_ptr<iCommand> choice(int sub) {
     return nullptr;
 }
 
-TEST(Tutorial, SkipEndsTheTutorialWithOneRequest) {
+TEST_F(Tutorial, SkipEndsTheTutorialWithOneRequest) {
     layOut(kTap);
     GameScreen::indexHelp = 18;
     const auto skip = choice(0);
@@ -446,7 +449,7 @@ TEST(Tutorial, SkipEndsTheTutorialWithOneRequest) {
     EXPECT_TRUE(unfinished().empty());
 }
 
-TEST(Tutorial, GuideStartsAtThePlayerPanel) {
+TEST_F(Tutorial, GuideStartsAtThePlayerPanel) {
     layOut(kTap);
     GameScreen::indexHelp = 18;
     const auto guide = choice(1);
@@ -458,7 +461,7 @@ TEST(Tutorial, GuideStartsAtThePlayerPanel) {
     EXPECT_EQ(sent(), (std::vector<Sent>{{-33, indexRequest("0002")}, {-33, indexRequest("0001")}}));
 }
 
-TEST(Tutorial, UnchangedIndexIsNotSentAgain) {
+TEST_F(Tutorial, UnchangedIndexIsNotSentAgain) {
     layOut(kTap);
     GameScreen::indexHelp = 2;
     MainHelp step(2, 1);

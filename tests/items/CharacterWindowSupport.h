@@ -3,6 +3,7 @@
 // game builds it on a 300 x 250 touch canvas, a player, and bag items made
 // field by field.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <array>
@@ -55,7 +56,7 @@ inline std::shared_ptr<MainMaterial> material(int16_t id, int16_t quantity) {
     return item;
 }
 
-class Window : public ::testing::Test {
+class Window : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

@@ -2,6 +2,7 @@
 // tab's or screen's commands by id and sub-id, and nothing while the owner
 // is not open.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <functional>
 #include <memory>
@@ -69,7 +70,7 @@ struct ListCase {
 };
 void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
-class CommandLists : public ::testing::TestWithParam<ListCase> {
+class CommandLists : public GameTestWithParam<ListCase> {
 protected:
     void SetUp() override { T::loadT(); }
 };
@@ -167,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(CommandListsOwners, EmptyWhileTheOwnerIsNotOpen) {
+class CommandListsOwners : public GameTest {};
+
+TEST_F(CommandListsOwners, EmptyWhileTheOwnerIsNotOpen) {
     T::loadT();
     {
         Owners owners;
@@ -185,14 +188,14 @@ TEST(CommandListsOwners, EmptyWhileTheOwnerIsNotOpen) {
     EXPECT_EQ(item.getActionInven(99).size(), 0);
 }
 
-TEST(CommandListsOwners, AnOwnerLackingACommandLeavesItOut) {
+TEST_F(CommandListsOwners, AnOwnerLackingACommandLeavesItOut) {
     Owners owners;
     owners.bags[0]->lacking = {{26, 1}};
     Item item;
     EXPECT_EQ(captions(item.getActionInven(0)), (std::vector<std::string>{"7/-1"}));
 }
 
-TEST(CommandListsOwners, PetItemOfThePetBagWhenNoCrewIconBag) {
+TEST_F(CommandListsOwners, PetItemOfThePetBagWhenNoCrewIconBag) {
     Owners owners;
     ItemCommands::bags[ItemCommands::kCrewIconBag].reset();
     MainItem pet(110, 1, 1);
@@ -205,7 +208,7 @@ struct SplitCase {
     int16_t id;
     bool offered;
 };
-class PotionSplit : public ::testing::TestWithParam<SplitCase> {};
+class PotionSplit : public GameTestWithParam<SplitCase> {};
 
 TEST_P(PotionSplit, ModeAndId) {
     Owners owners;
@@ -218,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PotionSplit,
                          ::testing::Values(SplitCase{21, 5, true}, SplitCase{2, 323, true}, SplitCase{2, 5, false},
                                            SplitCase{19, 457, true}, SplitCase{19, 5, false}, SplitCase{3, 5, false}));
 
-TEST(PotionSplitScreen, NoPutCommandNoList) {
+class PotionSplitScreen : public GameTest {};
+
+TEST_F(PotionSplitScreen, NoPutCommandNoList) {
     Owners owners;
     owners.split->mode = 1;
     owners.split->hasPut = false;

@@ -1,6 +1,7 @@
 // Attribute value formats and the conversion of values between upgrade
 // levels, with the clamp of levels the bonus table does not cover.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <climits>
 #include <ostream>
@@ -17,7 +18,7 @@ struct PercentCase {
 };
 void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.value << " in format " << int(c.format); }
 
-class Percent : public ::testing::TestWithParam<PercentCase> {};
+class Percent : public GameTestWithParam<PercentCase> {};
 
 TEST_P(Percent, Text) { EXPECT_EQ(MainItem::strGetPercent(GetParam().value, GetParam().format), GetParam().text); }
 
@@ -35,7 +36,7 @@ struct UpgradeCase {
 };
 void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
 
-class SameUpgrade : public ::testing::TestWithParam<UpgradeCase> {};
+class SameUpgrade : public GameTestWithParam<UpgradeCase> {};
 
 TEST_P(SameUpgrade, Converts) {
     const UpgradeCase& c = GetParam();
@@ -53,12 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                       UpgradeCase{"LargeValuesDoNotOverflow", INT32_MAX, 0, 16, INT32_MAX}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Formats, TimeDelayInSecondsAndTenths) {
+class Formats : public GameTest {};
+
+TEST_F(Formats, TimeDelayInSecondsAndTenths) {
     EXPECT_EQ(MainItem::getTimeDelay(3450), "3,4s");
     EXPECT_EQ(MainItem::getTimeDelay(999), "0,9s");
 }
 
-TEST(Formats, AttributeTextsFromTheTable) {
+TEST_F(Formats, AttributeTextsFromTheTable) {
     itemtest::attributeTable();
     EXPECT_EQ(MainItem::getInfoAttriSS(1, 130, 6, 3), "Chí mạng 17,5%");
     MainInfoItem hit(0, 42, -1);

@@ -2,6 +2,7 @@
 // a few fixtures, descriptions with their quantity line, the box height,
 // and the comparison with the piece the own player wears.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -39,7 +40,7 @@ struct EquipmentFixture {
 };
 void PrintTo(const EquipmentFixture& c, std::ostream* os) { *os << c.name; }
 
-class EquipmentBox : public ::testing::TestWithParam<EquipmentFixture> {
+class EquipmentBox : public GameTestWithParam<EquipmentFixture> {
 protected:
     void SetUp() override {
         T::loadT();
@@ -87,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "Xuyên giáp 7|3|3", "Phòng thủ 9|4|4"}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(EquipmentData, Icon242WithColour0TakesItsColourFromTheUpgradeLevel) {
+class EquipmentData : public GameTest {};
+
+TEST_F(EquipmentData, Icon242WithColour0TakesItsColourFromTheUpgradeLevel) {
     Item item;
     item.name = "Nhẫn";
     item.iconId = Item::kUpgradeColourIcon;
@@ -104,7 +107,7 @@ TEST(EquipmentData, Icon242WithColour0TakesItsColourFromTheUpgradeLevel) {
     EXPECT_EQ(coloured.effectLevel(), 23);
 }
 
-TEST(EquipmentData, ALockedItemAndTheNoLevelSlot) {
+TEST_F(EquipmentData, ALockedItemAndTheNoLevelSlot) {
     T::loadT();
     attributeTable();
     Item item;
@@ -115,7 +118,7 @@ TEST(EquipmentData, ALockedItemAndTheNoLevelSlot) {
                                                      "--- Chỉ số |5|-98"}));
 }
 
-TEST(EquipmentData, AnAttributeOutsideTheTableRaises) {
+TEST_F(EquipmentData, AnAttributeOutsideTheTableRaises) {
     attributeTable();
     Item item;
     EXPECT_THROW(item.setInfoItem({{17, 1, 100}}, 1), std::exception);
@@ -143,7 +146,9 @@ TEST(HiddenSkill, AskedOnceWaitsAndLeavesTheListWhenItsTextArrives) {
     EXPECT_EQ(lines(*later).front(), "Hút máu|2|-1");
 }
 
-TEST(Description, EmptyTextAddsNothingAndAShopShowsNoQuantityForOne) {
+class Description : public GameTest {};
+
+TEST_F(Description, EmptyTextAddsNothingAndAShopShowsNoQuantityForOne) {
     T::loadT();
     MainItem item;
     item.setInfoPotion("");
@@ -161,7 +166,7 @@ TEST(Description, EmptyTextAddsNothingAndAShopShowsNoQuantityForOne) {
     EXPECT_EQ(lines(bagOne), (std::vector<std::string>{"Hồi 100 máu|0|-1", "Số lượng: 1|0|-1"}));
 }
 
-TEST(Description, BoxHeightCountsLinesSocketsAndStar) {
+TEST_F(Description, BoxHeightCountsLinesSocketsAndStar) {
     MainTab::tabAreaHeight = 194;
     MainItem item;
     item.socketCount = 2;
@@ -175,7 +180,7 @@ TEST(Description, BoxHeightCountsLinesSocketsAndStar) {
     EXPECT_EQ(item.infoOverflow, 171 - (194 - 37));
 }
 
-class Compare : public ::testing::Test {
+class Compare : public GameTest {
 protected:
     void SetUp() override {
         attributeTable();

@@ -2,6 +2,7 @@
 // 80 frames), a result plays 178 beats with its burst 20 beats before the
 // end and ends in the server's text, and a new result restarts it.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ using msgtest::sent;
 using namespace upgradetest;
 
 namespace {
-class Heart : public ::testing::Test {
+class Heart : public GameTest {
 protected:
     void SetUp() override { canvas(); }
     void TearDown() override { GameCanvas::currentDialog.reset(); }

@@ -2,6 +2,7 @@
 // arrive after their potions, descriptions asked for once, and the bounded
 // waiting lists.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ using msgtest::Sent;
 using msgtest::sent;
 
 namespace {
-class PotionUse : public ::testing::Test {
+class PotionUse : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();
@@ -100,7 +101,7 @@ TEST_F(PotionUse, ABoxIsRememberedForTheGiftDisplay) {
     EXPECT_EQ(Potion::lastOpenedBox, box);
 }
 
-class Templates : public ::testing::Test {
+class Templates : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();
@@ -161,7 +162,9 @@ TEST_F(Templates, WheelTicketsRaiseTheRefreshFlag) {
     EXPECT_TRUE(Potion::wheelTicketsChanged);
 }
 
-TEST(WaitingList, ForgetsItemsThatLeftTheirListsAndKeepsAtMostItsCap) {
+class WaitingList : public GameTest {};
+
+TEST_F(WaitingList, ForgetsItemsThatLeftTheirListsAndKeepsAtMostItsCap) {
     PendingItems waiting;
     std::vector<std::shared_ptr<MainItem>> held;
     for (size_t i = 0; i < PendingItems::kCap + 10; ++i) {
@@ -183,7 +186,9 @@ TEST(WaitingList, ForgetsItemsThatLeftTheirListsAndKeepsAtMostItsCap) {
     EXPECT_EQ(waiting.size(), 45u);
 }
 
-TEST(CrewIconEntry, CaptionByRubyPrice) {
+class CrewIconEntry : public GameTest {};
+
+TEST_F(CrewIconEntry, CaptionByRubyPrice) {
     T::loadT();
     EXPECT_EQ(Potion(1, 2, "Cờ", "Đẹp", 0).commandCaption, "Chọn");
     EXPECT_EQ(Potion(1, 2, "Cờ", "Đẹp", 5).commandCaption, "Mua");

@@ -3,6 +3,7 @@
 // the player is too young for, hints over the NPCs' heads, and the edges
 // (no giver in the world, lines without a speaker, a step past the end).
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -41,7 +42,7 @@ void PrintTo(const Line& l, std::ostream* os) {
     *os << "{" << int(l.speakerType) << ", " << l.speakerId << ", \"" << l.text << "\", " << l.command << "}";
 }
 
-class QuestTalk : public ::testing::Test {
+class QuestTalk : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

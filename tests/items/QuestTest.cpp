@@ -2,6 +2,7 @@
 // names, and the count of the own player's kills and pick-ups toward the
 // running quests.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -70,7 +71,7 @@ std::vector<std::vector<int>> progress() {
     return out;
 }
 
-class Quests : public ::testing::Test {
+class Quests : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

@@ -3,6 +3,7 @@
 // counts multiplied by the amount or the result, and the fly-in that takes
 // no input until the result shows.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@ using msgtest::sent;
 using namespace upgradetest;
 
 namespace {
-class Join : public ::testing::Test {
+class Join : public GameTest {
 protected:
     void SetUp() override { canvas(); }
     void TearDown() override {

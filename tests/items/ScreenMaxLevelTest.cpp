@@ -1,6 +1,7 @@
 // The mastery screen: its panel fitted to the rows, taps and the fire key
 // spending a point, and Close back to the game screen.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,7 +21,7 @@ using msgtest::Sent;
 using msgtest::sent;
 
 namespace {
-class Mastery : public ::testing::Test {
+class Mastery : public GameTest {
 protected:
     void SetUp() override {
         GameCanvas::canvasWidth = 240;
@@ -33,6 +34,9 @@ protected:
             row->maxValue = 10;
             Player::vecMaxLevel.addElement(row);
         }
+        // The screen is made once per process: each case starts on its
+        // first row, as the screen does when it is made.
+        screen().selected = 0;
         screen().setData();
         screen().Show(GameCanvas::gameScreen.get());
     }

@@ -1,6 +1,7 @@
 // The mystic-skill upgrade screen: which skills it lists, how far its list
 // scrolls, the two requests, and the result that asks for the skill again.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,7 @@ std::shared_ptr<Skill_Info> skill(int16_t id, int8_t type, int16_t level, const 
     return std::make_shared<Skill_Info>(id, id, 1, type, 0, name, 0, 100, level);
 }
 
-class Mystic : public ::testing::Test {
+class Mystic : public GameTest {
 protected:
     void SetUp() override { canvas(); }
     void TearDown() override {

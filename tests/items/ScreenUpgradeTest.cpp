@@ -2,6 +2,7 @@
 // which bag cells its lock filters cover, the requests its commands send,
 // the count dialog, the material and level-drop rules, and the bag taps.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <array>
 #include <memory>
@@ -23,7 +24,7 @@ using namespace upgradetest;
 namespace {
 using Points = std::vector<std::array<int32_t, 2>>;
 
-class Upgrade : public ::testing::Test {
+class Upgrade : public GameTest {
 protected:
     void SetUp() override { canvas(); }
     void TearDown() override {

@@ -2,6 +2,7 @@
 // put and take-out requests, the two grids under the keys, and the end of a
 // result, which asks for the fashion item again.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -35,7 +36,7 @@ SkinUpgradeScreen::Items items(std::initializer_list<std::shared_ptr<MainItem>> 
     return out;
 }
 
-class Skin : public ::testing::Test {
+class Skin : public GameTest {
 protected:
     void SetUp() override { canvas(); }
     void TearDown() override { GameCanvas::currentDialog.reset(); }

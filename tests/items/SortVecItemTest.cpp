@@ -1,6 +1,7 @@
 // The item list order: by sort group (potions and crew items, materials,
 // quest items, equipment), then the potions among themselves by id.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +24,7 @@ struct SortCase {
 };
 void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
 
-class SortItems : public ::testing::TestWithParam<SortCase> {};
+class SortItems : public GameTestWithParam<SortCase> {};
 
 TEST_P(SortItems, ByGroupThenPotionsById) {
     mVector<std::shared_ptr<MainItem>> list;

@@ -3,6 +3,7 @@
 // the crafting-point sequence, failures and unknown states ending at idle,
 // and the rate lines of the stone and refining modes.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <map>
 #include <memory>
@@ -18,7 +19,7 @@ using namespace upgradetest;
 namespace {
 constexpr int kFly = 75, kSparkle = 53, kBurst = 76;
 
-class SplitResult : public ::testing::Test {
+class SplitResult : public GameTest {
 protected:
     void SetUp() override {
         wideCanvas();

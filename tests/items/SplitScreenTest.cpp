@@ -2,6 +2,7 @@
 // checks and requests of the main commands, Put by mode with the extra-item
 // toggles, the amount choice of mode 4, the screen menu and the extra cell.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -28,7 +29,7 @@ using msgtest::sent;
 using namespace upgradetest;
 
 namespace {
-class Split : public ::testing::Test {
+class Split : public GameTest {
 protected:
     void SetUp() override {
         canvas();

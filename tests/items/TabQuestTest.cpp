@@ -2,6 +2,7 @@
 // row labels, an empty list, taps that select and then open a quest's
 // dialog, keys, the "Hiển thị" command and the scroll range.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -36,7 +37,7 @@ std::shared_ptr<MainQuest> listQuest(int16_t id, int8_t state, int8_t kind, cons
     return quest;
 }
 
-class QuestTab : public ::testing::Test {
+class QuestTab : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

@@ -3,6 +3,7 @@
 // lists, the commands by the own state, what Put, the inputs and the chat
 // send, and the partner's frames.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,7 @@ using msgtest::sent;
 using namespace upgradetest;
 
 namespace {
-class Trade : public ::testing::Test {
+class Trade : public GameTest {
 protected:
     void SetUp() override {
         wideCanvas();

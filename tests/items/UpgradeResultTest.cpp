@@ -4,6 +4,7 @@
 // screens. The effects a frame makes are those it added to the screen's
 // list (the effects live their own lives after that).
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <map>
@@ -20,7 +21,7 @@ using namespace upgradetest;
 namespace {
 constexpr int kFly = 75, kPicture = 79, kSuccessBurst = 76, kFailureBurst = 77, kSparkle = 53;
 
-class Result : public ::testing::Test {
+class Result : public GameTest {
 protected:
     void SetUp() override {
         canvas();

@@ -7,6 +7,7 @@
 #include "maps/MapGotoShrine.h"
 #include "maps/MapGotoSky.h"
 #include "maps/OfflineMapFixture.h"
+#include "platform/CRes.h"
 #include "world/Boat.h"
 
 namespace {
@@ -17,6 +18,9 @@ class AxeVoyage : public offlinetest::OfflineMapTest {
 protected:
     void SetUp() override {
         OfflineMapTest::SetUp();
+        // The axes fall at random: one sequence, so that a run can be
+        // repeated.
+        CRes::seed(7);
         LoadMap::mapType = LoadMap::kAxeVoyageMap;
         S::setPos();
         player->voyageState = 0;

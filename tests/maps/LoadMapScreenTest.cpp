@@ -2,6 +2,7 @@
 // set-up and its requests, the time-out of a change that never completes,
 // the entry walks, the tutorial start, and the low-graphics paint.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "MapFixture.h"
 #include "account/CreateChar_Screen.h"
@@ -417,7 +418,9 @@ TEST_F(LoadingPaint, LowGraphicsPaintsBlackWithItsSpinnerInTheCorner) {
     EXPECT_EQ(at(55, 40), 0xFF000000u);
 }
 
-TEST(LoadingMusic, AMapWithoutItsOwnTrackPlaysTrackFour) {
+class LoadingMusic : public GameTest {};
+
+TEST_F(LoadingMusic, AMapWithoutItsOwnTrackPlaysTrackFour) {
     EXPECT_EQ(LoadMapScreen::musicTrack(200), 4);
     EXPECT_EQ(LoadMapScreen::musicTrack(69), 1);
 }

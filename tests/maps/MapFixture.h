@@ -2,6 +2,7 @@
 // A fresh current map and the class-wide map state reset, with helpers that
 // build tile and item blocks as the server sends them.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,7 +45,7 @@ inline std::shared_ptr<ItemMap> storeTemplate(int16_t id, int16_t imageId, int8_
     return item;
 }
 
-class MapTest : public ::testing::Test {
+class MapTest : public GameTest {
 protected:
     void SetUp() override {
         quietBot();

@@ -2,6 +2,7 @@
 // An offline map of a given type with the own player on it, stepped frame
 // by frame as the in-game screen does, and the -72 reports it sends.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ inline void holdDirection(int direction) {
     GameCanvas::holdKeys[size_t(kKeys[direction])] = true;
 }
 
-class OfflineMapTest : public ::testing::Test {
+class OfflineMapTest : public GameTest {
 protected:
     void SetUp() override {
         quietBot();

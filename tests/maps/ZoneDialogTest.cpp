@@ -1,6 +1,7 @@
 // The zone dialog's layout by entry count, its keys and what choosing sends;
 // and the per-map cache's bound.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "maps/DataMap.h"
 #include "maps/MsgArea.h"
@@ -17,7 +18,7 @@ using msgtest::sent;
 
 namespace {
 
-class ZoneDialog : public ::testing::Test {
+class ZoneDialog : public GameTest {
 protected:
     void SetUp() override {
         GameCanvas::canvasWidth = 240;
@@ -117,7 +118,9 @@ TEST_F(ZoneDialogPaint, NumbersStandHalfALineBelowTheirButtonsTop) {
     EXPECT_EQ(painted, region(79, 109, 24, 24));
 }
 
-TEST(ZoneColours, NumbersAreColouredByState) {
+class ZoneColours : public GameTest {};
+
+TEST_F(ZoneColours, NumbersAreColouredByState) {
     EXPECT_EQ(MsgArea::stateColour(1), 3);
     EXPECT_EQ(MsgArea::stateColour(2), 6);
     EXPECT_EQ(MsgArea::stateColour(3), 2);
@@ -125,7 +128,9 @@ TEST(ZoneColours, NumbersAreColouredByState) {
     EXPECT_EQ(MsgArea::stateColour(-5), 1);
 }
 
-TEST(MapCache, KeepsTheNewestMapsAndReplacesAnEntry) {
+class MapCache : public GameTest {};
+
+TEST_F(MapCache, KeepsTheNewestMapsAndReplacesAnEntry) {
     DataMap::clear();
     for (int id = 0; id < int(DataMap::kMaxMaps) + 3; ++id) {
         auto data = std::make_shared<DataMap>();

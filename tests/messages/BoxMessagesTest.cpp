@@ -2,6 +2,7 @@
 // its gifts, the gift chest placed in the world, the choice that goes back
 // to the server, and messages that must show nothing.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +24,7 @@ using msgtest::sent;
 
 namespace {
 
-class BoxMessages : public ::testing::Test {
+class BoxMessages : public GameTest {
 protected:
     void SetUp() override {
         upgradetest::canvas();

@@ -2,6 +2,7 @@
 // with the reset of the first one after a login, attribute groups (-78),
 // modifiers (-75), the mastery list (49) and another player's sheet (-42).
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <array>
 #include <memory>
@@ -54,7 +55,7 @@ Payload sheet(const std::vector<Stat>& stats, const std::vector<int16_t>& parts,
     return p;
 }
 
-class CharInfo : public ::testing::Test {
+class CharInfo : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

@@ -1,5 +1,6 @@
 // What the failed-connection reaction shows, without a server.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 
@@ -13,7 +14,9 @@ void failOnce() {
     GameCanvas::showDeferredDialogs();
 }
 
-TEST(ConnectFail, TheDownloadScreenHandlesItsOwnFailures) {
+class ConnectFail : public GameTest {};
+
+TEST_F(ConnectFail, TheDownloadScreenHandlesItsOwnFailures) {
     GameCanvas::currentScreenKind = GameCanvas::ScreenKind::UpdateImage;
     failOnce();
     EXPECT_FALSE(GameCanvas::currentDialog.has_value());
@@ -21,7 +24,7 @@ TEST(ConnectFail, TheDownloadScreenHandlesItsOwnFailures) {
 
 // The server's reason replaces the standard text only when it is longer than
 // 10 characters (not bytes), and only once.
-TEST(ConnectFail, AReasonOfMoreThanTenCharactersIsShownOnce) {
+TEST_F(ConnectFail, AReasonOfMoreThanTenCharactersIsShownOnce) {
     GameCanvas::worldIndex = 1;
     const std::string ten = "Bảo trì 5p";  // 10 characters, more bytes
     const std::string eleven = "Bảo trì 15p";
@@ -38,7 +41,7 @@ TEST(ConnectFail, AReasonOfMoreThanTenCharactersIsShownOnce) {
     EXPECT_NE(GameCanvas::currentDialog->text, eleven);
 }
 
-TEST(ConnectFail, TheTextFollowsTheWorldsLanguage) {
+TEST_F(ConnectFail, TheTextFollowsTheWorldsLanguage) {
     GameCanvas::worldIndex = 1;
     T::loadByWorld(GameCanvas::worldIndex);
     failOnce();

@@ -2,6 +2,7 @@
 // payload built here, the records and versions it leaves, and payloads that
 // must be dropped without touching the table in memory or on disk.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -145,7 +146,7 @@ const StoredRow kStoredRows[] = {
      [] { return SmallImage::smallImg.size() == 1 && SmallImage::smallImg[0][0] == 7; }, 2},
 };
 
-class DataTables : public ::testing::Test {
+class DataTables : public GameTest {
 protected:
     void SetUp() override {
         GameCanvas::readMessenge = &handler;

@@ -2,6 +2,7 @@
 // back from their records, the others are asked for, the picture records
 // follow the picture version, and the login goes on by the current screen.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -51,7 +52,7 @@ Bytes crewTable(int16_t version) {
     return Payload().s(1).s(9).s(109).utf("Cờ").utf("Mô tả").i(1).s(1).b(0).b(1).s(1).s(1).s(0).utf("Dùng").s(version);
 }
 
-class DataVersion : public ::testing::Test {
+class DataVersion : public GameTest {
 protected:
     void SetUp() override {
         setenv("XDG_DATA_HOME", (dir.path() / "share").c_str(), 1);

@@ -1,6 +1,7 @@
 // Sprite sheets, small images and the fixed interface picture sets.
 
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <memory>
@@ -175,7 +176,7 @@ TEST_F(FrameImageTest, SmallImageTableAndDrawing) {
 }
 
 namespace {
-class LoadImageStaticTest : public ::testing::Test {
+class LoadImageStaticTest : public GameTest {
 protected:
     LoadImageStaticTest() {
         GameCanvas::lowGraphics = false;

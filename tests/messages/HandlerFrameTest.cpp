@@ -1,6 +1,7 @@
 // The handler object as the target of its menus' and dialogs' commands, and
 // as the dispatcher's one receiver: a failed handler drops only its message.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "MessageTestSupport.h"
 #include "messages/GlobalMessageHandler.h"
@@ -28,7 +29,7 @@ struct CommandRow {
 };
 void PrintTo(const CommandRow& row, std::ostream* os) { *os << row.name; }
 
-class HandlerCommand : public ::testing::TestWithParam<CommandRow> {};
+class HandlerCommand : public GameTestWithParam<CommandRow> {};
 
 TEST_P(HandlerCommand, SendsItsRequestAndClosesTheDialogs) {
     ReadMessenge handler;
@@ -57,9 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandRow{"unknown_id", 7, 1, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class HandlerMarketPage : public GameTest {};
+
 // Away from the market the page request names no tab; on the market screen
 // it names the type of the market's current tab, whichever part has the keys.
-TEST(HandlerMarketPage, NamesTheMarketsTabWhileTheMarketIsCurrent) {
+TEST_F(HandlerMarketPage, NamesTheMarketsTabWhileTheMarketIsCurrent) {
     ReadMessenge handler;
     TabScreen market;
     auto tab = std::make_shared<MainTab>();
@@ -80,7 +83,9 @@ std::string shownText() {
     return text;
 }
 
-TEST(HandlerHelpPages, NextGoesThroughThePagesAndTheLastHasNoNext) {
+class HandlerHelpPages : public GameTest {};
+
+TEST_F(HandlerHelpPages, NextGoesThroughThePagesAndTheLastHasNoNext) {
     T::loadT();
     ReadMessenge handler;
     GameCanvas::readMessenge = &handler;
@@ -107,7 +112,7 @@ TEST(HandlerHelpPages, NextGoesThroughThePagesAndTheLastHasNoNext) {
     EXPECT_NE(GameCanvas::menu->rowAt(0)->id, 3);
 }
 
-TEST(HandlerHelpPages, WithoutPagesNothingIsShown) {
+TEST_F(HandlerHelpPages, WithoutPagesNothingIsShown) {
     ReadMessenge handler;
     GameCanvas::menu = std::make_unique<Menu>();
     MainObject::helpPages.clear();
@@ -115,9 +120,11 @@ TEST(HandlerHelpPages, WithoutPagesNothingIsShown) {
     EXPECT_FALSE(GameCanvas::menu->showing);
 }
 
+class HandlerFrame : public GameTest {};
+
 // Every handler built here, fed an empty payload and random-length garbage:
 // each stops quietly and the next message is still handled.
-TEST(HandlerFrame, BadPayloadsOfEveryBuiltHandlerAreDroppedQuietly) {
+TEST_F(HandlerFrame, BadPayloadsOfEveryBuiltHandlerAreDroppedQuietly) {
     ReadMessenge handler;
     GameCanvas::readMessenge = &handler;
     const int8_t built[] = {-4, -37, -26, -2, -57, -59, -58, -81, -103, -84, -100, -7, 48, -105, -82, -33, -6};
@@ -133,7 +140,7 @@ TEST(HandlerFrame, BadPayloadsOfEveryBuiltHandlerAreDroppedQuietly) {
     EXPECT_EQ(GameCanvas::disconnectReason(), "Máy chủ bảo trì lúc 12h");
 }
 
-TEST(HandlerFrame, HandlersCalledDirectlyCatchTheirOwnErrors) {
+TEST_F(HandlerFrame, HandlersCalledDirectlyCatchTheirOwnErrors) {
     ReadMessenge handler;
     Message cut = msgtest::received(-4, Payload().b(1).s(7));
     EXPECT_NO_THROW(handler.ListChar(cut));

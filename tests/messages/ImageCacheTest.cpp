@@ -2,6 +2,7 @@
 // file, stored record, the server), how often the server is asked again,
 // the upper character-part numbering and the purge of unused pictures.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdio>
 
@@ -36,7 +37,7 @@ Sent asked(int number) {
     return {-51, payload};
 }
 
-class ImageCache : public ::testing::Test {
+class ImageCache : public GameTest {
 protected:
     void SetUp() override {
         GameMidlet::deviceType = 2;

@@ -2,6 +2,7 @@
 // lands in the cache, what is queued for the record store, the first-run
 // pack's progress and records, and the animation data the server sends.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <filesystem>
 
@@ -63,7 +64,7 @@ std::vector<std::string> queuedNames() {
     return names;
 }
 
-class ImageMessages : public ::testing::Test {
+class ImageMessages : public GameTest {
 protected:
     void SetUp() override {
         GameCanvas::readMessenge = &handler;

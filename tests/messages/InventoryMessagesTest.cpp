@@ -2,6 +2,7 @@
 // built here: what each action leaves in the lists, the currencies and the
 // hot keys, and messages that must change nothing at all.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <array>
 #include <climits>
@@ -37,7 +38,7 @@ using msgtest::sent;
 namespace {
 constexpr int kEquipment = 3, kPotion = 4, kQuest = 5, kMaterial = 7, kCrew = 8;
 
-class Inventory : public ::testing::Test {
+class Inventory : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

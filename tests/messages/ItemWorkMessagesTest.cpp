@@ -3,6 +3,7 @@
 // and in the slots, the edge cases of their tables, and the messages that
 // must change nothing (cut short, a slot the screen lacks, an unknown side).
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <memory>
@@ -33,7 +34,7 @@ using namespace upgradetest;
 namespace {
 constexpr int8_t kTrade = -49, kSplitJoin = -50, kRebuild = -67, kTransfer = -77;
 
-class ItemWork : public ::testing::Test {
+class ItemWork : public GameTest {
 protected:
     void SetUp() override {
         canvas();

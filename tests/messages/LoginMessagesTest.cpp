@@ -2,6 +2,7 @@
 // dispatcher to the real handler object, and the state they leave is read
 // back from the screens, the records and the send queue.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -85,7 +86,7 @@ std::string allRecords() {
     return all;
 }
 
-class LoginMessages : public ::testing::Test {
+class LoginMessages : public GameTest {
 protected:
     void SetUp() override {
         setenv("XDG_DATA_HOME", (dir.path() / "share").c_str(), 1);

@@ -2,6 +2,7 @@
 // scenarios play the server's side from the protocol: the data-version
 // answer, the data tables, the character list and a refused login.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -53,7 +54,7 @@ int indexOfFrame(const std::vector<ServerFrame>& frames, int command, const std:
     return -1;
 }
 
-class LoginRoadScenario : public ::testing::Test {
+class LoginRoadScenario : public GameTest {
 protected:
     void SetUp() override {
         setenv("XDG_DATA_HOME", (dir.path() / "share").c_str(), 1);

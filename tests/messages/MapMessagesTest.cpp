@@ -2,6 +2,7 @@
 // data and cut short, the gate rules, 35 from the cache, 21, 23, -47, 30,
 // -70, -72, 67, a change held back by a sea route, and the template answer.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <optional>
 #include <string>
@@ -106,7 +107,7 @@ struct MapChange {
     Payload cached() const { return tail(head()); }
 };
 
-class MapMessages : public ::testing::Test {
+class MapMessages : public GameTest {
 protected:
     void SetUp() override {
         mFont::loadmFont();

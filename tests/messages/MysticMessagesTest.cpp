@@ -2,6 +2,7 @@
 // each action opens, what the slots receive, the combine record with the
 // bag's amounts, and the actions that must change nothing.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ using namespace upgradetest;
 namespace {
 constexpr int8_t kMystic = 45;
 
-class MysticMessages : public ::testing::Test {
+class MysticMessages : public GameTest {
 protected:
     void SetUp() override {
         canvas();

@@ -1,6 +1,7 @@
 // The session through real proxies: microsocks (SOCKS5 with user name and
 // password) and tinyproxy (HTTP CONNECT with Basic authorisation).
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 
@@ -42,7 +43,7 @@ struct TunnelCase {
 
 void PrintTo(const TunnelCase& c, std::ostream* os) { *os << c.name; }
 
-class ProxyFixture : public ::testing::Test {
+class ProxyFixture : public GameTest {
 protected:
     void SetUp() override { nettest::becomeMainThread(); }
     void TearDown() override { Session_ME::gI().close(); }
@@ -119,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"httpNotListening", ProxyServer::Kind::HttpConnect, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Socks5ProxyClientTest, FailureTextsNeverHoldThePassword) {
+class Socks5ProxyClientTest : public GameTest {};
+
+TEST_F(Socks5ProxyClientTest, FailureTextsNeverHoldThePassword) {
     ProxyServer proxy(ProxyServer::Kind::Socks5, kUser, kPassword);
     const std::string wrong = "Wr0ng-Secret";
     try {
@@ -132,7 +135,7 @@ TEST(Socks5ProxyClientTest, FailureTextsNeverHoldThePassword) {
     }
 }
 
-TEST(Socks5ProxyClientTest, ConnectRequestLayout) {
+TEST_F(Socks5ProxyClientTest, ConnectRequestLayout) {
     const auto ipv4 = Socks5ProxyClient::connectRequest("10.1.2.3", 2228);
     EXPECT_EQ(ipv4, (std::vector<uint8_t>{0x05, 0x01, 0x00, 0x01, 10, 1, 2, 3, 0x08, 0xB4}));
     const std::string name = "game.example-host.vn";
@@ -148,7 +151,7 @@ TEST(Socks5ProxyClientTest, ConnectRequestLayout) {
     EXPECT_THROW(Socks5ProxyClient::connectRequest(std::string(256, 'h'), 80), ProxyException);
 }
 
-TEST(Socks5ProxyClientTest, ArgumentChecks) {
+TEST_F(Socks5ProxyClientTest, ArgumentChecks) {
     EXPECT_THROW(Socks5ProxyClient("", 1080, "u", "p"), std::invalid_argument);
     for (int port : {0, -1, 65536}) EXPECT_THROW(Socks5ProxyClient("h", port, "u", "p"), std::out_of_range) << port;
     Socks5ProxyClient client("h", 1080, "u", "p");
@@ -156,7 +159,9 @@ TEST(Socks5ProxyClientTest, ArgumentChecks) {
     EXPECT_THROW(client.CreateConnection("d", 70000), std::out_of_range);
 }
 
-TEST(TcpProxyTest, ConnectRequestCarriesBasicAuthorisation) {
+class TcpProxyTest : public GameTest {};
+
+TEST_F(TcpProxyTest, ConnectRequestCarriesBasicAuthorisation) {
     EXPECT_EQ(TcpProxy::connectRequest("game.host", 2228, "Aladdin", "open sesame"),
               "CONNECT game.host:2228 HTTP/1.1\r\nProxy-Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n\r\n");
     EXPECT_EQ(TcpProxy::connectRequest("h", 1, "", ""), "CONNECT h:1 HTTP/1.1\r\nProxy-Authorization: Basic Og==\r\n\r\n");

@@ -2,6 +2,7 @@
 // the session's send queue receives them. Expected payloads are written out
 // by hand in hex (spaces only for reading).
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <functional>
 #include <memory>
@@ -385,7 +386,7 @@ std::vector<Row> rows() {
     return r;
 }
 
-class RequestTable : public testing::TestWithParam<Row> {};
+class RequestTable : public GameTestWithParam<Row> {};
 
 // The requests a call handed to the session: their number, and the last one
 // as the request layer's current message.
@@ -410,9 +411,11 @@ TEST_P(RequestTable, QueuesTheCommandAndPayload) {
 INSTANTIATE_TEST_SUITE_P(AllRequests, RequestTable, testing::ValuesIn(rows()),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
 
+class RequestLayer : public GameTest {};
+
 // A request built while another waits in the queue does not change the
 // waiting one.
-TEST(RequestLayer, EachRequestHasItsOwnMessage) {
+TEST_F(RequestLayer, EachRequestHasItsOwnMessage) {
     GlobalService& service = GlobalService::gI();
     service.Use_Potion(5);
     const auto first = service.currentMessage();
@@ -421,7 +424,7 @@ TEST(RequestLayer, EachRequestHasItsOwnMessage) {
     EXPECT_EQ(hexOf(*first), "0005");
 }
 
-TEST(RequestLayer, ASecondCharacterChoiceWaitsForTheCountdown) {
+TEST_F(RequestLayer, ASecondCharacterChoiceWaitsForTheCountdown) {
     GlobalService& service = GlobalService::gI();
     const size_t before = Session_ME::gI().sendQueueSize();
     service.Select_Char(5, 0, 0);
@@ -440,7 +443,7 @@ struct EmotionCase {
 
 void PrintTo(const EmotionCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
-class EmotionTable : public testing::TestWithParam<EmotionCase> {};
+class EmotionTable : public GameTestWithParam<EmotionCase> {};
 
 TEST_P(EmotionTable, GivesTheEmoticonCode) {
     EXPECT_EQ(GlobalService::CheckEmotion(GetParam().text), GetParam().code);

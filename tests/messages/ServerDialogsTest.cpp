@@ -3,6 +3,7 @@
 // byte-exact, and that cut messages and counts that do not fit the bytes
 // left open nothing.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ public:
     void noticeToAutomation(const std::string& text) override { automationSaw.push_back(text); }
 };
 
-class ServerDialogs : public ::testing::Test {
+class ServerDialogs : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

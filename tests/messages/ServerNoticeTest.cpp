@@ -1,6 +1,7 @@
 // Server notices (-31) reach the HUD's queue with their font and display
 // time; a burst keeps only the newest ordinary notices.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ using msgtest::received;
 namespace {
 using I = Interface_Game;
 
-class ServerNotice : public ::testing::Test {
+class ServerNotice : public GameTest {
 protected:
     void SetUp() override {
         mFont::loadmFont();

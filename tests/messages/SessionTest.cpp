@@ -1,6 +1,7 @@
 // The session against the scripted game server (tests/server), which was
 // written from the protocol alone: both sides check each other.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ std::string send(int command, const std::string& payloadHex) {
     return R"({"command": )" + std::to_string(command) + R"(, "payload": ")" + payloadHex + R"("})";
 }
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public GameTest {
 protected:
     void SetUp() override {
         nettest::becomeMainThread();

@@ -3,6 +3,7 @@
 // confirmations and the requests their commands send, and the messages that
 // must change nothing.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ using namespace upgradetest;
 namespace {
 constexpr int8_t kEnhance = -48, kSuper = 66, kInsured = -94, kFashion = 81;
 
-class UpgradeMessages : public ::testing::Test {
+class UpgradeMessages : public GameTest {
 protected:
     void SetUp() override {
         canvas();

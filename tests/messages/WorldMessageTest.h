@@ -3,6 +3,7 @@
 // the handler in place, and what the handlers leave behind: requests, end
 // effects and rising numbers.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@
 
 namespace msgtest {
 
-class WorldMessageTest : public ::testing::Test {
+class WorldMessageTest : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

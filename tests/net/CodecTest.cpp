@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <functional>
 #include <string>
@@ -31,7 +32,7 @@ struct WireCase {
 
 void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
 
-class WireTable : public ::testing::TestWithParam<WireCase> {};
+class WireTable : public BaseTestWithParam<WireCase> {};
 
 TEST_P(WireTable, WritesTheWireFormAndReadsItBack) {
     const WireCase& c = GetParam();
@@ -63,14 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
         WireCase{"intMinusOne", [](myWriter& w) { w.writeInt(-1); }, bytes({0xFF, 0xFF, 0xFF, 0xFF}), i32, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(myReaderTest, LongIsBigEndianAndSigned) {
+class myReaderTest : public BaseTest {};
+
+TEST_F(myReaderTest, LongIsBigEndianAndSigned) {
     myReader minusOne(Bytes(8, -1));
     EXPECT_EQ(minusOne.readLong(), -1);
     myReader ordered(bytes({0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}));
     EXPECT_EQ(ordered.readLong(), 0x0102030405060708LL);
 }
 
-TEST(myReaderTest, ReadPastTheEndFailsAndLeavesPositionAtTheLength) {
+TEST_F(myReaderTest, ReadPastTheEndFailsAndLeavesPositionAtTheLength) {
     myReader r(bytes({1, 2, 3}));
     try {
         r.readInt();
@@ -81,7 +84,7 @@ TEST(myReaderTest, ReadPastTheEndFailsAndLeavesPositionAtTheLength) {
     EXPECT_EQ(r.position, 3);
 }
 
-TEST(myReaderTest, WithoutABufferEveryReadIsZeroOrEmpty) {
+TEST_F(myReaderTest, WithoutABufferEveryReadIsZeroOrEmpty) {
     myReader r;
     EXPECT_EQ(r.readSByte(), 0);
     EXPECT_EQ(r.readInt(), 0);
@@ -93,12 +96,12 @@ TEST(myReaderTest, WithoutABufferEveryReadIsZeroOrEmpty) {
     EXPECT_EQ(r.position, 0);
 }
 
-TEST(myReaderTest, AnEmptyBufferFailsAtTheFirstRead) {
+TEST_F(myReaderTest, AnEmptyBufferFailsAtTheFirstRead) {
     myReader r(Bytes{});
     EXPECT_THROW(r.readSByte(), ReaderEofError);
 }
 
-TEST(myReaderTest, ReadFillsTheWholeArray) {
+TEST_F(myReaderTest, ReadFillsTheWholeArray) {
     myReader r(bytes({5, 6, 7}));
     Bytes two(2);
     EXPECT_EQ(r.read(two), 2);
@@ -108,7 +111,7 @@ TEST(myReaderTest, ReadFillsTheWholeArray) {
     EXPECT_EQ(r.position, 3);
 }
 
-TEST(myReaderTest, TextCountsThatCannotBeHonouredFail) {
+TEST_F(myReaderTest, TextCountsThatCannotBeHonouredFail) {
     // A negative count (written for a text of 32768 bytes or more) and a count
     // longer than the bytes left both fail without reading a text.
     for (const Bytes& wire : {bytes({0x80, 0x00, 'a'}), bytes({0x00, 0x05, 'a', 'b'})}) {
@@ -118,18 +121,20 @@ TEST(myReaderTest, TextCountsThatCannotBeHonouredFail) {
     }
 }
 
-TEST(myReaderTest, MalformedUtf8BecomesTheReplacementCharacter) {
+TEST_F(myReaderTest, MalformedUtf8BecomesTheReplacementCharacter) {
     myReader r(bytes({0x00, 0x03, 'a', 0xC3, 'b'}));
     EXPECT_EQ(r.readStringUTF(), "a\xEF\xBF\xBD" "b");
 }
 
-TEST(myWriterTest, NothingWrittenGivesNoArray) {
+class myWriterTest : public BaseTest {};
+
+TEST_F(myWriterTest, NothingWrittenGivesNoArray) {
     myWriter w;
     EXPECT_FALSE(w.getData().has_value());
     EXPECT_EQ(w.capacity, 2048);
 }
 
-TEST(myWriterTest, AFullBufferGrowsByTheNeedPlus1024) {
+TEST_F(myWriterTest, AFullBufferGrowsByTheNeedPlus1024) {
     myWriter w;
     for (int i = 0; i < 2048; ++i) w.writeByte(i);
     EXPECT_EQ(w.capacity, 2048);
@@ -139,7 +144,7 @@ TEST(myWriterTest, AFullBufferGrowsByTheNeedPlus1024) {
     EXPECT_EQ((*w.getData())[2047], static_cast<int8_t>(2047 & 0xFF));
 }
 
-TEST(myWriterTest, TextsRoundTripWithTheirByteCount) {
+TEST_F(myWriterTest, TextsRoundTripWithTheirByteCount) {
     const std::string vietnamese = "Mất kết nối";
     myWriter w;
     w.writeUTF("");
@@ -154,7 +159,7 @@ TEST(myWriterTest, TextsRoundTripWithTheirByteCount) {
     EXPECT_EQ(r.readStringUTF(), vietnamese);
 }
 
-TEST(myWriterTest, TextLongerThanAReaderCanTakeIsRefusedAndWritesNothing) {
+TEST_F(myWriterTest, TextLongerThanAReaderCanTakeIsRefusedAndWritesNothing) {
     myWriter w;
     w.writeByte(7);
     EXPECT_THROW(w.writeUTF(std::string(40000, 'x')), TextTooLongError);
@@ -165,7 +170,9 @@ TEST(myWriterTest, TextLongerThanAReaderCanTakeIsRefusedAndWritesNothing) {
     EXPECT_EQ(r.readStringUTF().size(), 32767u);
 }
 
-TEST(MessageTest, RequestHasAWriterAndReceivedMessageAReaderAtTheStart) {
+class MessageTest : public BaseTest {};
+
+TEST_F(MessageTest, RequestHasAWriterAndReceivedMessageAReaderAtTheStart) {
     Message request(-27);
     EXPECT_EQ(request.command, -27);
     ASSERT_TRUE(request.writer.has_value());

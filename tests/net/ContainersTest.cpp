@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <memory>
 #include <string>
@@ -7,7 +8,9 @@
 #include "net/mVector.h"
 
 namespace {
-TEST(mVectorTest, IndexOutsideTheListGivesNothingAndRemovesNothing) {
+class mVectorTest : public BaseTest {};
+
+TEST_F(mVectorTest, IndexOutsideTheListGivesNothingAndRemovesNothing) {
     mVector<std::shared_ptr<int>> v;
     v.addElement(std::make_shared<int>(1));
     v.addElement(std::make_shared<int>(2));
@@ -20,7 +23,7 @@ TEST(mVectorTest, IndexOutsideTheListGivesNothingAndRemovesNothing) {
     EXPECT_EQ(*v.elementAt(0), 2);
 }
 
-TEST(mVectorTest, RemoveElementTakesOnlyTheFirstEqualOne) {
+TEST_F(mVectorTest, RemoveElementTakesOnlyTheFirstEqualOne) {
     mVector<std::string> v;
     for (const char* s : {"a", "b", "a"}) v.addElement(s);
     v.removeElement("a");
@@ -31,7 +34,9 @@ TEST(mVectorTest, RemoveElementTakesOnlyTheFirstEqualOne) {
     EXPECT_EQ(v.size(), 0);
 }
 
-TEST(MyHashTableTest, KeysCompareByValueAndAbsentKeysGiveNothing) {
+class MyHashTableTest : public BaseTest {};
+
+TEST_F(MyHashTableTest, KeysCompareByValueAndAbsentKeysGiveNothing) {
     MyHashTable<std::string, std::shared_ptr<int>> table("/server/items/");
     EXPECT_EQ(table.name, "/server/items/");
     table.put(std::string("12"), std::make_shared<int>(5));

@@ -1,6 +1,7 @@
 // Key derivation, the XOR stream and the receive framing, over bytes in
 // memory.
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <cstring>
 #include <memory>
@@ -46,7 +47,9 @@ Bytes xorWith(Bytes plain, const std::vector<int8_t>& key, size_t index = 0) {
     return plain;
 }
 
-TEST(KeyExchange, ThreeByteKeyIsTheRunningXorAndTheFirstRequestUsesItFromTheStart) {
+class KeyExchange : public BaseTest {};
+
+TEST_F(KeyExchange, ThreeByteKeyIsTheRunningXorAndTheFirstRequestUsesItFromTheStart) {
     const uint8_t a = 0x5A, b = 0x3C, c = 0x81;
     MemoryCollector in(keyFrame({a, b, c}));
     in.collector.run();
@@ -64,20 +67,20 @@ TEST(KeyExchange, ThreeByteKeyIsTheRunningXorAndTheFirstRequestUsesItFromTheStar
     EXPECT_EQ(send.index, 0u);
 }
 
-TEST(KeyExchange, BeforeTheKeyTheOpeningRequestIsPlain) {
+TEST_F(KeyExchange, BeforeTheKeyTheOpeningRequestIsPlain) {
     const auto frame = Session_ME::frameRequest(Message(-27), nullptr);
     ASSERT_TRUE(frame);
     EXPECT_EQ(*frame, (Bytes{0xE5, 0x00, 0x00}));
 }
 
-TEST(KeyExchange, RequestFrameCarriesTheWriterBytes) {
+TEST_F(KeyExchange, RequestFrameCarriesTheWriterBytes) {
     Message message(12);
     message.writer->writeInt(0x01020304);
     const auto frame = Session_ME::frameRequest(message, nullptr);
     EXPECT_EQ(*frame, (Bytes{12, 0x00, 0x04, 1, 2, 3, 4}));
 }
 
-TEST(KeyExchange, MalformedKeyMessagesLeaveTheKeyUnset) {
+TEST_F(KeyExchange, MalformedKeyMessagesLeaveTheKeyUnset) {
     for (const Bytes& frame : {Bytes{0xE5, 0x00, 0x01, 0x00}, Bytes{0xE5, 0x00, 0x02, 0xFF, 0x07},
                                Bytes{0xE5, 0x00, 0x02, 0x05, 0x07}, Bytes{0xE5, 0x00, 0x00}}) {
         MemoryCollector in(frame);
@@ -98,7 +101,7 @@ struct ReceiveCase {
 
 void PrintTo(const ReceiveCase& c, std::ostream* os) { *os << c.name; }
 
-class ReceiveFraming : public ::testing::TestWithParam<ReceiveCase> {};
+class ReceiveFraming : public BaseTestWithParam<ReceiveCase> {};
 
 TEST_P(ReceiveFraming, CutsTheFrameByItsLengthForm) {
     const ReceiveCase& c = GetParam();
@@ -127,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReceiveCase{"emptyPayload", true, {5, 0, 0}, 5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReceiveFraming, FramesArriveInOrderAndATruncatedOneIsDropped) {
+TEST_F(ReceiveFraming, FramesArriveInOrderAndATruncatedOneIsDropped) {
     Bytes stream = {1, 0, 1, 0xAA, 2, 0, 0, 3, 0, 5, 1, 2};
     MemoryCollector in(stream);
     in.collector.run();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <algorithm>
 #include <set>
@@ -33,7 +34,7 @@ std::string names(const MemList& list) {
 }
 }  // namespace
 
-class CResTables : public ::testing::Test {
+class CResTables : public BaseTest {
 protected:
     void SetUp() override { CRes::loadSinCos(); }
 };

@@ -2,6 +2,7 @@
 // filters, and the direct sprite path giving exactly Cairo's pixels.
 
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Color.h"
@@ -24,7 +25,9 @@ void paintBackground(gfx::Canvas& canvas) {
 }
 }  // namespace
 
-TEST(CanvasTest, DirectSpritesMatchCairoPixelForPixel) {
+class CanvasTest : public BaseTest {};
+
+TEST_F(CanvasTest, DirectSpritesMatchCairoPixelForPixel) {
     const gfx::Bitmap sprite = translucentSprite();
     // A fractional clip that still covers everything sends drawing through
     // Cairo; an integer one takes the direct path.
@@ -53,7 +56,7 @@ TEST(CanvasTest, DirectSpritesMatchCairoPixelForPixel) {
     }
 }
 
-TEST(CanvasTest, SaveAndRestoreToACount) {
+TEST_F(CanvasTest, SaveAndRestoreToACount) {
     gfx::Bitmap pixels(10, 10);
     gfx::Canvas canvas(pixels);
     EXPECT_EQ(canvas.save(), 0);
@@ -71,7 +74,7 @@ TEST(CanvasTest, SaveAndRestoreToACount) {
     EXPECT_EQ(canvas.deviceClipBounds(), (gfx::IRect{0, 0, 10, 10}));
 }
 
-TEST(CanvasTest, ClipBoundsFollowTheTransform) {
+TEST_F(CanvasTest, ClipBoundsFollowTheTransform) {
     gfx::Bitmap pixels(40, 40);
     gfx::Canvas canvas(pixels);
     canvas.translate(10, 5);
@@ -82,7 +85,7 @@ TEST(CanvasTest, ClipBoundsFollowTheTransform) {
     EXPECT_TRUE(canvas.deviceClipBounds().empty());
 }
 
-TEST(CanvasTest, ModulateFilterMultipliesEveryChannel) {
+TEST_F(CanvasTest, ModulateFilterMultipliesEveryChannel) {
     gfx::Bitmap sprite(1, 1);
     sprite.setPixel(0, 0, 0xFFFF8040u);
     gfx::Bitmap pixels(4, 1);
@@ -99,7 +102,7 @@ TEST(CanvasTest, ModulateFilterMultipliesEveryChannel) {
     EXPECT_EQ(pixels.pixel(3, 0), 0u);
 }
 
-TEST(CanvasTest, SnapshotIsACopy) {
+TEST_F(CanvasTest, SnapshotIsACopy) {
     gfx::Bitmap pixels(3, 3);
     gfx::Canvas canvas(pixels);
     canvas.clear(0xFF112233u);
@@ -109,7 +112,7 @@ TEST(CanvasTest, SnapshotIsACopy) {
     EXPECT_EQ(shot.width(), 3);
 }
 
-TEST(CanvasTest, SourcePartlyOutsideTheBitmapDrawsOnlyWhatExists) {
+TEST_F(CanvasTest, SourcePartlyOutsideTheBitmapDrawsOnlyWhatExists) {
     gfx::Bitmap sprite(2, 2);
     for (int i = 0; i < 4; ++i) sprite.setPixel(i % 2, i / 2, 0xFFFFFFFFu);
     gfx::Bitmap pixels(8, 8);
@@ -120,7 +123,7 @@ TEST(CanvasTest, SourcePartlyOutsideTheBitmapDrawsOnlyWhatExists) {
     EXPECT_EQ(pixels.pixel(2, 2), 0u);
 }
 
-TEST(CanvasTest, PointsLinesAndRectangles) {
+TEST_F(CanvasTest, PointsLinesAndRectangles) {
     gfx::Bitmap pixels(10, 10);
     gfx::Canvas canvas(pixels);
     gfx::Paint white;

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "support/StaticStateTest.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,7 @@
 
 // A canvas of its own that the engine-style drawing calls paint on, filled
 // with one background colour; pixels read back straight (unpremultiplied).
-class DrawingTest : public ::testing::Test {
+class DrawingTest : public StaticStateTest {
 public:
     // A picture whose pixels are given straight, row by row.
     static std::shared_ptr<mImage> picture(int width, int height, const std::vector<uint32_t>& argb) {

@@ -2,6 +2,7 @@
 // access, and the picture classes of the game built on them.
 
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <random>
 
@@ -58,7 +59,9 @@ std::vector<uint8_t> pngOfSize(uint32_t width, uint32_t height) {
 }
 }  // namespace
 
-TEST(ImageDecoderTest, PngDecodesToTheExactPixels) {
+class ImageDecoderTest : public BaseTest {};
+
+TEST_F(ImageDecoderTest, PngDecodesToTheExactPixels) {
     const std::vector<uint8_t> png = encodePng(4, 2, kPixels);
     std::optional<gfx::Bitmap> bitmap = gfx::ImageDecoder::decode(png.data(), png.size());
     ASSERT_TRUE(bitmap);
@@ -69,7 +72,7 @@ TEST(ImageDecoderTest, PngDecodesToTheExactPixels) {
     }
 }
 
-TEST(ImageDecoderTest, JpegDecodesOpaque) {
+TEST_F(ImageDecoderTest, JpegDecodesOpaque) {
     std::optional<gfx::Bitmap> bitmap = gfx::ImageDecoder::decode(kJpeg.data(), kJpeg.size());
     ASSERT_TRUE(bitmap);
     EXPECT_EQ(bitmap->width(), 4);
@@ -81,7 +84,7 @@ TEST(ImageDecoderTest, JpegDecodesOpaque) {
     EXPECT_NEAR(static_cast<int>(gfx::blueOf(pixel)), 0xCC, 3);
 }
 
-TEST(ImageDecoderTest, HeaderGivesFormatAndSize) {
+TEST_F(ImageDecoderTest, HeaderGivesFormatAndSize) {
     const std::vector<uint8_t> png = encodePng(4, 2, kPixels);
     auto header = gfx::ImageDecoder::readHeader(png.data(), png.size());
     ASSERT_TRUE(header);
@@ -95,7 +98,7 @@ TEST(ImageDecoderTest, HeaderGivesFormatAndSize) {
     EXPECT_EQ(header->height, 2);
 }
 
-TEST(ImageDecoderTest, PicturesLargerThanTheLimitAreRefusedBeforeDecoding) {
+TEST_F(ImageDecoderTest, PicturesLargerThanTheLimitAreRefusedBeforeDecoding) {
     // Headers only: the pixel data that follows could never fill such a
     // picture, so a decoder that trusted the header would allocate first.
     for (auto [w, h] : {std::pair<uint32_t, uint32_t>{4097, 1}, {1, 4097}, {100000, 100000}, {0x7FFFFFFF, 2},
@@ -114,7 +117,7 @@ TEST(ImageDecoderTest, PicturesLargerThanTheLimitAreRefusedBeforeDecoding) {
     EXPECT_FALSE(gfx::ImageDecoder::decode(jpeg.data(), jpeg.size()));
 }
 
-TEST(ImageDecoderTest, BrokenInputGivesNoPicture) {
+TEST_F(ImageDecoderTest, BrokenInputGivesNoPicture) {
     const std::vector<uint8_t> png = encodePng(4, 2, kPixels);
     EXPECT_FALSE(gfx::ImageDecoder::decode(nullptr, 0));
     EXPECT_FALSE(gfx::ImageDecoder::decode(png.data(), 0));
@@ -133,7 +136,7 @@ TEST(ImageDecoderTest, BrokenInputGivesNoPicture) {
     }
 }
 
-TEST(ImageDecoderTest, RandomDamageNeverCrashes) {
+TEST_F(ImageDecoderTest, RandomDamageNeverCrashes) {
     std::mt19937 random(12345);
     const std::vector<uint8_t> png = encodePng(4, 2, kPixels);
     for (const std::vector<uint8_t>& original : {png, kJpeg}) {
@@ -151,7 +154,9 @@ TEST(ImageDecoderTest, RandomDamageNeverCrashes) {
     }
 }
 
-TEST(Texture2DTest, PixelsInsideAreSetAndReadOutsideIgnored) {
+class Texture2DTest : public BaseTest {};
+
+TEST_F(Texture2DTest, PixelsInsideAreSetAndReadOutsideIgnored) {
     Texture2D texture(3, 2);
     texture.SetPixel(1, 1, Color{1, 0, 0, 1});
     texture.SetPixel(3, 0, Color{1, 1, 1, 1});
@@ -166,7 +171,7 @@ TEST(Texture2DTest, PixelsInsideAreSetAndReadOutsideIgnored) {
     EXPECT_EQ(block[2], (Color{0, 0, 0, 0}));  // outside
 }
 
-TEST(Texture2DTest, SetPixelsFillsRowByRowAndStopsWhenColoursRunOut) {
+TEST_F(Texture2DTest, SetPixelsFillsRowByRowAndStopsWhenColoursRunOut) {
     Texture2D texture(2, 2);
     texture.SetPixel(1, 1, Color{0, 0, 1, 1});
     texture.SetPixels({Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{1, 1, 1, 1}});
@@ -176,7 +181,7 @@ TEST(Texture2DTest, SetPixelsFillsRowByRowAndStopsWhenColoursRunOut) {
     EXPECT_EQ(texture.GetPixel(1, 1), (Color{0, 0, 1, 1}));  // unchanged
 }
 
-TEST(Texture2DTest, UndecodableBytesLeaveNoBitmapAndTheOldSize) {
+TEST_F(Texture2DTest, UndecodableBytesLeaveNoBitmapAndTheOldSize) {
     Texture2D texture(5, 7);
     const std::vector<uint8_t> junk = {1, 2, 3, 4, 5};
     EXPECT_FALSE(texture.LoadImage(junk));
@@ -188,11 +193,13 @@ TEST(Texture2DTest, UndecodableBytesLeaveNoBitmapAndTheOldSize) {
     EXPECT_EQ(texture.height, 2);
 }
 
-TEST(Texture2DTest, OversizedTextureIsRefused) {
+TEST_F(Texture2DTest, OversizedTextureIsRefused) {
     EXPECT_THROW(Texture2D(5000, 10), std::runtime_error);
 }
 
-TEST(ImageTest, ByteFormKeepsDecodedPixelsExact) {
+class ImageTest : public BaseTest {};
+
+TEST_F(ImageTest, ByteFormKeepsDecodedPixelsExact) {
     const std::shared_ptr<Image> image = Image::createImage(signedBytes(encodePng(4, 2, kPixels)), 0,
                                                             static_cast<int32_t>(encodePng(4, 2, kPixels).size()));
     ASSERT_TRUE(image);
@@ -206,7 +213,7 @@ TEST(ImageTest, ByteFormKeepsDecodedPixelsExact) {
     }
 }
 
-TEST(ImageTest, ByteFormSliceBoundsAndBrokenBytes) {
+TEST_F(ImageTest, ByteFormSliceBoundsAndBrokenBytes) {
     const std::vector<int8_t> fourteen(14, 0);
     EXPECT_FALSE(Image::createImage(fourteen, 10, 5));
     EXPECT_FALSE(Image::createImage(fourteen, 0, 0));
@@ -228,7 +235,7 @@ TEST(ImageTest, ByteFormSliceBoundsAndBrokenBytes) {
     EXPECT_EQ(sliced->width, 4);
 }
 
-TEST(ImageTest, PathFormFindsTheResourceOrGivesAnInvisibleStandIn) {
+TEST_F(ImageTest, PathFormFindsTheResourceOrGivesAnInvisibleStandIn) {
     TempDir dir;
     TempDir::write("Resources/res/x1/interface/a.png", asString(encodePng(4, 2, kPixels)));
     const auto found = Image::createImage("/x1/interface/a.png");
@@ -241,14 +248,14 @@ TEST(ImageTest, PathFormFindsTheResourceOrGivesAnInvisibleStandIn) {
     EXPECT_EQ(missing->texture->GetPixel(0, 0).a, 0.0f);
 }
 
-TEST(ImageTest, TextHelpers) {
+TEST_F(ImageTest, TextHelpers) {
     EXPECT_EQ(Image::cutPng("/a.png"), "/a");
     EXPECT_EQ(Image::cutPng("/a.png.png"), "/a");
     EXPECT_EQ(Image::cutPng("/a.pngx.png"), "/ax");
     EXPECT_EQ(mImage::getUrlImage("/bg/bga3.png"), "_bg_bga3.png");
 }
 
-TEST(ImageTest, ColourConversions) {
+TEST_F(ImageTest, ColourConversions) {
     const Color c = Image::getColor(static_cast<int32_t>(0xFF80FF00u));
     EXPECT_FLOAT_EQ(c.a, 255 / 256.0f);
     EXPECT_FLOAT_EQ(c.r, 128 / 256.0f);
@@ -257,7 +264,9 @@ TEST(ImageTest, ColourConversions) {
     EXPECT_EQ(static_cast<uint32_t>(Image::getIntByColor(Color{1, 0.5f, 0, 1})), 0xFFFF7F00u);
 }
 
-TEST(mImageTest, DownloadedCopyComesBeforeThePackagedFile) {
+class mImageTest : public BaseTest {};
+
+TEST_F(mImageTest, DownloadedCopyComesBeforeThePackagedFile) {
     TempDir dir;
     std::filesystem::create_directories("data");
     TempDir::write("res/x1/bg/a.png", asString(encodePng(4, 2, kPixels)));
@@ -281,7 +290,7 @@ TEST(mImageTest, DownloadedCopyComesBeforeThePackagedFile) {
     EXPECT_FALSE(broken->image->texture->bitmap);
 }
 
-TEST(mImageTest, ResourceWithoutZoomFolder) {
+TEST_F(mImageTest, ResourceWithoutZoomFolder) {
     TempDir dir;
     TempDir::write("res/logo.png", asString(encodePng(4, 2, kPixels)));
     auto image = mImage::createImageAll("/logo.png");
@@ -289,7 +298,9 @@ TEST(mImageTest, ResourceWithoutZoomFolder) {
     EXPECT_EQ(image->image->width, 4);
 }
 
-TEST(MainImageTest, FrameValues) {
+class MainImageTest : public BaseTest {};
+
+TEST_F(MainImageTest, FrameValues) {
     auto handle = std::make_shared<mImage>();
     handle->image = std::make_shared<Image>();
     handle->image->width = 24;

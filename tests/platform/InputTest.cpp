@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <cstring>
 #include <utility>
@@ -13,7 +14,9 @@ using UnityEngine::EventType;
 using UnityEngine::Input;
 using UnityEngine::KeyCode;
 
-TEST(KeyMap, MapsEverySdlKeyOfTheTableAndNothingElse) {
+class KeyMap : public BaseTest {};
+
+TEST_F(KeyMap, MapsEverySdlKeyOfTheTableAndNothingElse) {
     struct Case {
         int sdl;
         int key;
@@ -37,7 +40,7 @@ TEST(KeyMap, MapsEverySdlKeyOfTheTableAndNothingElse) {
     }
 }
 
-TEST(KeyMap, MapsMouseButtons) {
+TEST_F(KeyMap, MapsMouseButtons) {
     EXPECT_EQ(Program::MapMouseButton(SDL_BUTTON_LEFT), 0);
     EXPECT_EQ(Program::MapMouseButton(SDL_BUTTON_RIGHT), 1);
     EXPECT_EQ(Program::MapMouseButton(SDL_BUTTON_MIDDLE), 2);
@@ -72,7 +75,9 @@ std::vector<std::pair<EventType, KeyCode>> queued() {
 }
 }  // namespace
 
-TEST(HandleEvent, AHeldKeyGivesOneKeyDownAndItsReleaseOneKeyUp) {
+class HandleEvent : public BaseTest {};
+
+TEST_F(HandleEvent, AHeldKeyGivesOneKeyDownAndItsReleaseOneKeyUp) {
     newFrame();
     Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_a));
     Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_a));  // system repeat
@@ -92,7 +97,7 @@ TEST(HandleEvent, AHeldKeyGivesOneKeyDownAndItsReleaseOneKeyUp) {
     EXPECT_TRUE(Input::upKeys.test(static_cast<int>(KeyCode::A)));
 }
 
-TEST(HandleEvent, TwoUnmappedKeysShareTheNoneCode) {
+TEST_F(HandleEvent, TwoUnmappedKeysShareTheNoneCode) {
     newFrame();
     Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_F3));
     Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_DELETE));
@@ -105,7 +110,7 @@ TEST(HandleEvent, TwoUnmappedKeysShareTheNoneCode) {
 
 // Pressed and released between two frames: the frame that polls both hands
 // the game the press alone, still held; the next one its release.
-TEST(HandleEvent, ATapInsideOneFrameIsPressedThenReleasedAFrameLater) {
+TEST_F(HandleEvent, ATapInsideOneFrameIsPressedThenReleasedAFrameLater) {
     newFrame();
     Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_UP));
     Program::HandleEvent(keyEvent(SDL_KEYUP, SDLK_UP));
@@ -134,7 +139,9 @@ TEST(HandleEvent, ATapInsideOneFrameIsPressedThenReleasedAFrameLater) {
 }
 
 // The same through SDL's own queue, as the frame loop polls it.
-TEST(HandleEvents, ATapPolledInOneFrameReachesTheGameAsAPressThenARelease) {
+class HandleEvents : public BaseTest {};
+
+TEST_F(HandleEvents, ATapPolledInOneFrameReachesTheGameAsAPressThenARelease) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     newFrame();
@@ -151,7 +158,7 @@ TEST(HandleEvents, ATapPolledInOneFrameReachesTheGameAsAPressThenARelease) {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-TEST(HandleEvent, ButtonsCarryTheirPositionCountedFromTheBottom) {
+TEST_F(HandleEvent, ButtonsCarryTheirPositionCountedFromTheBottom) {
     newFrame();
     UnityEngine::Screen::height = 220;
     Program::HandleEvent(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 20));
@@ -171,7 +178,7 @@ TEST(HandleEvent, ButtonsCarryTheirPositionCountedFromTheBottom) {
     EXPECT_EQ(Program::eventQueue.size(), 2u) << "other buttons are ignored";
 }
 
-TEST(HandleEvent, MotionMovesThePointerWithoutQueueingAndQuitStopsTheLoop) {
+TEST_F(HandleEvent, MotionMovesThePointerWithoutQueueingAndQuitStopsTheLoop) {
     newFrame();
     UnityEngine::Screen::height = 220;
     SDL_Event motion{};
@@ -192,7 +199,7 @@ TEST(HandleEvent, MotionMovesThePointerWithoutQueueingAndQuitStopsTheLoop) {
     EXPECT_EQ(Program::eventQueue.size(), 1u) << "events polled with the quit are still queued";
 }
 
-TEST(HandleEvent, TypedTextIsQueuedWholeAndInOrderWithKeys) {
+TEST_F(HandleEvent, TypedTextIsQueuedWholeAndInOrderWithKeys) {
     newFrame();
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include "platform/ParseInt.h"
 
-TEST(ParseInt32, AcceptsSpaceAndOneSignOnly) {
+class ParseInt32 : public BaseTest {};
+
+TEST_F(ParseInt32, AcceptsSpaceAndOneSignOnly) {
     struct Case {
         const char* text;
         std::optional<int32_t> value;

@@ -2,6 +2,7 @@
 // breaks only where a text may hold lines), broken UTF-8 replaced, and the
 // byte limits cut at a character boundary.
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ struct PlainCase {
 
 void PrintTo(const PlainCase& c, std::ostream* os) { *os << c.name; }
 
-class Plain : public ::testing::TestWithParam<PlainCase> {};
+class Plain : public BaseTestWithParam<PlainCase> {};
 
 TEST_P(Plain, NamesAndLines) {
     EXPECT_EQ(PlainText::name(GetParam().raw), GetParam().asName);

@@ -2,6 +2,7 @@
 // of result, and the text description of bitmap fonts.
 
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include "PngWriter.h"
 #include "platform/unity/Resources.h"
@@ -27,7 +28,9 @@ void copyFont(const std::string& to) {
 }
 }  // namespace
 
-TEST(ResourcesTest, RootsThenExtensionsInOrder) {
+class ResourcesTest : public BaseTest {};
+
+TEST_F(ResourcesTest, RootsThenExtensionsInOrder) {
     TempDir dir;
     TempDir::write("Resources/res/x1/a.jpg", pictureOfWidth(1));
     TempDir::write("res/x1/a.png", pictureOfWidth(2));
@@ -39,14 +42,14 @@ TEST(ResourcesTest, RootsThenExtensionsInOrder) {
     EXPECT_EQ(widthOf(Resources::Load("res/x1/a")), 2);
 }
 
-TEST(ResourcesTest, UndecodableCandidateIsSkipped) {
+TEST_F(ResourcesTest, UndecodableCandidateIsSkipped) {
     TempDir dir;
     TempDir::write("Resources/p.png", "not a picture");
     TempDir::write("Resources/p.jpeg", pictureOfWidth(5));
     EXPECT_EQ(widthOf(Resources::Load<Texture2D>("p")), 5);
 }
 
-TEST(ResourcesTest, TextAssetsKeepTheirBytes) {
+TEST_F(ResourcesTest, TextAssetsKeepTheirBytes) {
     TempDir dir;
     TempDir::write("TextData/list.txt", std::string("a|b\n\xC3\xA1", 6));
     TempDir::write("Resources/TextData/data.bytes", std::string("\x00\x01\xFF", 3));
@@ -61,7 +64,7 @@ TEST(ResourcesTest, TextAssetsKeepTheirBytes) {
     EXPECT_FALSE(Resources::Load("TextData/none"));
 }
 
-TEST(ResourcesTest, NamesCannotClimbOutOfTheRoots) {
+TEST_F(ResourcesTest, NamesCannotClimbOutOfTheRoots) {
     TempDir dir;
     TempDir::write("secret.txt", "x");
     std::filesystem::create_directories("Resources/inner");
@@ -70,7 +73,7 @@ TEST(ResourcesTest, NamesCannotClimbOutOfTheRoots) {
     EXPECT_TRUE(Resources::Load<TextAsset>("secret"));
 }
 
-TEST(ResourcesTest, FontNamesTryEveryVariantInARootBeforeTheNext) {
+TEST_F(ResourcesTest, FontNamesTryEveryVariantInARootBeforeTheNext) {
     TempDir dir;
     copyFont("Resources/fontsys/fontx1.ttf");
     copyFont("FontSys/fontx1.ttf");
@@ -87,7 +90,7 @@ TEST(ResourcesTest, FontNamesTryEveryVariantInARootBeforeTheNext) {
     EXPECT_FALSE(Resources::LoadFont("FontSys/fontx1"));
 }
 
-TEST(ResourcesTest, FontLikeNameThatIsNoFontIsTriedAsPictureAndText) {
+TEST_F(ResourcesTest, FontLikeNameThatIsNoFontIsTriedAsPictureAndText) {
     TempDir dir;
     TempDir::write("Resources/fontpicture.png", pictureOfWidth(6));
     TempDir::write("Resources/fontnotes.txt", "notes");
@@ -97,7 +100,7 @@ TEST(ResourcesTest, FontLikeNameThatIsNoFontIsTriedAsPictureAndText) {
     EXPECT_EQ(text->text, "notes");
 }
 
-TEST(ResourcesTest, UnreadableFontFileGivesTheDefaultTypeface) {
+TEST_F(ResourcesTest, UnreadableFontFileGivesTheDefaultTypeface) {
     TempDir dir;
     TempDir::write("Resources/FontSys/broken.ttf", "not a font");
     auto font = Resources::LoadFont("FontSys/broken");
@@ -146,7 +149,9 @@ const char* kAsset =
     "    advance: 5\n";
 }  // namespace
 
-TEST(UnityAssetParserTest, GlyphRecordsAsDescribed) {
+class UnityAssetParserTest : public BaseTest {};
+
+TEST_F(UnityAssetParserTest, GlyphRecordsAsDescribed) {
     Font font;
     UnityAssetParser::ParseFontAsset(kAsset, font);
     EXPECT_EQ(font.name, "pixelfont");
@@ -163,7 +168,7 @@ TEST(UnityAssetParserTest, GlyphRecordsAsDescribed) {
     EXPECT_FLOAT_EQ(font.glyphs.at(u'B').vert.x, 0);
 }
 
-TEST(UnityAssetParserTest, KeysAreLookedForInTheNextFiveLinesOnly) {
+TEST_F(UnityAssetParserTest, KeysAreLookedForInTheNextFiveLinesOnly) {
     Font font;
     const std::string text =
         "- serializedVersion: 2\nindex: 67\nvert:\nx: 1\ny: 2\nwidth: 3\na: 1\nb: 1\nheight: 7\nadvance: 15\n";
@@ -174,7 +179,7 @@ TEST(UnityAssetParserTest, KeysAreLookedForInTheNextFiveLinesOnly) {
     EXPECT_FLOAT_EQ(c.advance, 15);
 }
 
-TEST(UnityAssetParserTest, MalformedIndexLeavesAnOutlineFontWithItsNameAndSize) {
+TEST_F(UnityAssetParserTest, MalformedIndexLeavesAnOutlineFontWithItsNameAndSize) {
     Font font;
     UnityAssetParser::ParseFontAsset("m_Name: odd\nm_FontSize: 20\n- serializedVersion: 2\nindex: x1\n", font);
     EXPECT_EQ(font.name, "odd");
@@ -183,7 +188,7 @@ TEST(UnityAssetParserTest, MalformedIndexLeavesAnOutlineFontWithItsNameAndSize) 
     EXPECT_TRUE(font.glyphs.empty());
 }
 
-TEST(UnityAssetParserTest, NoRecordsGiveAnEmptyBitmapFont) {
+TEST_F(UnityAssetParserTest, NoRecordsGiveAnEmptyBitmapFont) {
     Font font;
     UnityAssetParser::ParseFontAsset("m_Name: empty\nm_FontSize: 99999999999\n", font);
     EXPECT_TRUE(font.isBitmapFont);
@@ -191,7 +196,7 @@ TEST(UnityAssetParserTest, NoRecordsGiveAnEmptyBitmapFont) {
     EXPECT_EQ(font.fontSize, 12);  // too large for an int: ignored
 }
 
-TEST(UnityAssetParserTest, FloatsReadLikeTheInvariantCulture) {
+TEST_F(UnityAssetParserTest, FloatsReadLikeTheInvariantCulture) {
     EXPECT_FLOAT_EQ(UnityAssetParser::ParseFloat(" -1.5e2 "), -150);
     EXPECT_FLOAT_EQ(UnityAssetParser::ParseFloat("+.25"), 0.25f);
     EXPECT_FLOAT_EQ(UnityAssetParser::ParseFloat("3."), 3);

@@ -78,11 +78,16 @@ TEST(Rms, AFailedWriteKeepsTheOldRecordWhole) {
     TempDir dir;
     fs::create_directory("data");
     Rms::saveRMS("MAIN_user_pass", Bytes(10, 3));
-    // A file size limit makes the next write fail part way through.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{100, 100};
+    // A file size limit makes the next write fail part way through; the
+    // process gets its own limit and signal back before anything else runs.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{100, before.rlim_max};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     Rms::saveRMS("MAIN_user_pass", Bytes(1000, 9));
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, signalBefore);
     EXPECT_EQ(Rms::loadRMS("MAIN_user_pass"), Bytes(10, 3));
     EXPECT_EQ(filesIn("data"), std::vector<std::string>{"x1MAIN_user_pass"});
 }
@@ -150,6 +155,7 @@ TEST(Rms, WithoutTheDataFolderLoadsYieldNothingAndASaveMakesIt) {
 }
 
 TEST(Rms, BeforeTheMainThreadIsNamedEveryThreadActsDirectly) {
+    MainThread::forget();
     TempDir dir;
     fs::create_directory("data");
     std::thread worker([] {

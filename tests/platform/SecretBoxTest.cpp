@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +10,7 @@
 
 namespace fs = std::filesystem;
 
-class SecretBoxHome : public ::testing::Test {
+class SecretBoxHome : public BaseTest {
 protected:
     TempDir dir;
     void SetUp() override { setenv("XDG_DATA_HOME", (dir.path() / "share").c_str(), 1); }

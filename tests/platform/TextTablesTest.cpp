@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <algorithm>
 #include <iterator>
@@ -184,7 +185,9 @@ void expectSamples(Set set) {
 
 }  // namespace
 
-TEST(TextTables, NothingIsFilledBeforeASetIsLoaded) {
+class TextTables : public BaseTest {};
+
+TEST_F(TextTables, NothingIsFilledBeforeASetIsLoaded) {
     for (const TextTable::Text& text : TextTable::vietnamese().texts) {
         EXPECT_TRUE(text.field->empty()) << text.value;
     }
@@ -194,15 +197,15 @@ TEST(TextTables, NothingIsFilledBeforeASetIsLoaded) {
     EXPECT_TRUE(T::pickUpOptions.empty());
 }
 
-TEST(TextTables, VietnameseListCounts) {
+TEST_F(TextTables, VietnameseListCounts) {
     expectListCounts(Set::Vietnamese);
 }
 
-TEST(TextTables, EnglishListCounts) {
+TEST_F(TextTables, EnglishListCounts) {
     expectListCounts(Set::English);
 }
 
-TEST(TextTables, BothSetsFillTheSameListsAndEachTextOnce) {
+TEST_F(TextTables, BothSetsFillTheSameListsAndEachTextOnce) {
     const TextTable& vi = TextTable::vietnamese();
     const TextTable& en = TextTable::english();
     EXPECT_EQ(vi.lists.size() + vi.nestedLists.size(), 37u);
@@ -216,7 +219,7 @@ TEST(TextTables, BothSetsFillTheSameListsAndEachTextOnce) {
     EXPECT_EQ(fieldsOf(en).size(), en.texts.size()) << "a text is assigned twice";
 }
 
-TEST(TextTables, EnglishLeavesExactlyTheVietnameseOnlyTextsEmpty) {
+TEST_F(TextTables, EnglishLeavesExactlyTheVietnameseOnlyTextsEmpty) {
     const std::set<const std::string*> vi = fieldsOf(TextTable::vietnamese());
     const std::set<const std::string*> en = fieldsOf(TextTable::english());
     std::set<const std::string*> missing;
@@ -230,14 +233,14 @@ TEST(TextTables, EnglishLeavesExactlyTheVietnameseOnlyTextsEmpty) {
     }
 }
 
-TEST(TextTables, VietnameseFillsEveryText) {
+TEST_F(TextTables, VietnameseFillsEveryText) {
     T::loadT();
     for (const TextTable::Text& text : TextTable::vietnamese().texts) {
         EXPECT_FALSE(text.field->empty());
     }
 }
 
-TEST(TextTables, OnlyTheListedEntriesAreEmptyInEitherSet) {
+TEST_F(TextTables, OnlyTheListedEntriesAreEmptyInEitherSet) {
     for (Set set : {Set::Vietnamese, Set::English}) {
         load(set);
         for (const ListCount& c : kListCounts) {
@@ -250,29 +253,29 @@ TEST(TextTables, OnlyTheListedEntriesAreEmptyInEitherSet) {
     }
 }
 
-TEST(TextTables, VietnameseSampleTexts) {
+TEST_F(TextTables, VietnameseSampleTexts) {
     expectSamples(Set::Vietnamese);
 }
 
-TEST(TextTables, EnglishSampleTexts) {
+TEST_F(TextTables, EnglishSampleTexts) {
     expectSamples(Set::English);
 }
 
-TEST(TextTables, TextsAreComposedUtf8) {
+TEST_F(TextTables, TextsAreComposedUtf8) {
     T::loadT();
     // Precomposed code points: "Đ" C4 90, "ó" C3 B3, "ỹ" E1 BB B9, "ă" C4 83.
     EXPECT_EQ(T::closeCaption, "\xC4\x90\xC3\xB3ng");
     EXPECT_EQ(T::skillTabTitle, "K\xE1\xBB\xB9 N\xC4\x83ng");
 }
 
-TEST(TextTables, HotKeyYOnlyInTheVietnameseWorld) {
+TEST_F(TextTables, HotKeyYOnlyInTheVietnameseWorld) {
     T::loadT();
     EXPECT_EQ(T::hotKeyLetters, (T::List{"Q", "W", "E", "R", "T", "Y"}));
     T_E::loadT_E();
     EXPECT_EQ(T::hotKeyLetters, (T::List{"Q", "W", "E", "R", "T"}));
 }
 
-TEST(TextTables, ResourceGroupKeysAreTheSameInBothSets) {
+TEST_F(TextTables, ResourceGroupKeysAreTheSameInBothSets) {
     T::loadT();
     const T::List vietnamese = T::resourceGroupNames;
     T_E::loadT_E();
@@ -282,7 +285,7 @@ TEST(TextTables, ResourceGroupKeysAreTheSameInBothSets) {
     }
 }
 
-TEST(TextTables, ResourceGroupLabelLooksUpKeysOnly) {
+TEST_F(TextTables, ResourceGroupLabelLooksUpKeysOnly) {
     EXPECT_EQ(T::resourceGroupLabel("mfont"), "mfont");
     T::loadT();
     EXPECT_EQ(T::resourceGroupLabel("mfont"), "Font chữ");
@@ -295,7 +298,7 @@ TEST(TextTables, ResourceGroupLabelLooksUpKeysOnly) {
     EXPECT_EQ(T::resourceGroupLabel(""), "");
 }
 
-TEST(TextTables, RegisterSamplesShareTheFixedValues) {
+TEST_F(TextTables, RegisterSamplesShareTheFixedValues) {
     for (Set set : {Set::Vietnamese, Set::English}) {
         load(set);
         ASSERT_EQ(T::registerSamples.size(), 7u);
@@ -315,7 +318,7 @@ void PrintTo(const WorldCase& c, std::ostream* os) {
     *os << "world " << c.world;
 }
 
-class TextSetByWorld : public testing::TestWithParam<WorldCase> {};
+class TextSetByWorld : public BaseTestWithParam<WorldCase> {};
 
 TEST_P(TextSetByWorld, WorldOneIsEnglishOthersVietnamese) {
     T::loadByWorld(GetParam().world);

@@ -2,6 +2,7 @@
 // and bitmap fonts drawn from an atlas the test makes.
 
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include "DrawingFixture.h"
 #include "PngWriter.h"
@@ -19,14 +20,16 @@ namespace {
 const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }  // namespace
 
-TEST(TypefaceTest, DefaultIsDejaVuSans) {
+class TypefaceTest : public BaseTest {};
+
+TEST_F(TypefaceTest, DefaultIsDejaVuSans) {
     auto typeface = gfx::Typeface::defaultTypeface();
     ASSERT_TRUE(typeface);
     EXPECT_EQ(typeface->familyName(), "DejaVu Sans");
     EXPECT_EQ(gfx::Typeface::defaultTypeface(), typeface);  // made once
 }
 
-TEST(TypefaceTest, FromFileAndByName) {
+TEST_F(TypefaceTest, FromFileAndByName) {
     auto fromFile = gfx::Typeface::fromFile(kDejaVu);
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(fromFile->familyName(), "DejaVu Sans");
@@ -39,7 +42,9 @@ TEST(TypefaceTest, FromFileAndByName) {
     EXPECT_FALSE(gfx::Typeface::byName(""));
 }
 
-TEST(FontMeasureTest, AdvancesOfTheDefaultTypeface) {
+class FontMeasureTest : public BaseTest {};
+
+TEST_F(FontMeasureTest, AdvancesOfTheDefaultTypeface) {
     const gfx::Font font(nullptr, 12);
     // DejaVu Sans: "M" advances 1767 of 2048 units per em.
     EXPECT_NEAR(font.measureText("M"), 12.0 * 1767 / 2048, 0.01);
@@ -52,7 +57,7 @@ TEST(FontMeasureTest, AdvancesOfTheDefaultTypeface) {
     EXPECT_GT(font.descent(), 1);
 }
 
-TEST(FontMeasureTest, BrokenUtf8IsMeasuredAsReplacementCharacters) {
+TEST_F(FontMeasureTest, BrokenUtf8IsMeasuredAsReplacementCharacters) {
     const gfx::Font font(nullptr, 12);
     EXPECT_NEAR(font.measureText("a\xFF"), font.measureText("a\xEF\xBF\xBD"), 0.01);
     // The font still works afterwards.
@@ -61,7 +66,9 @@ TEST(FontMeasureTest, BrokenUtf8IsMeasuredAsReplacementCharacters) {
     EXPECT_EQ(Utf8Text::sanitize("\xC0\x80x"), "\xEF\xBF\xBD\xEF\xBF\xBDx");
 }
 
-TEST(GUIStyleTest, RoughMeasureCountsCharacters) {
+class GUIStyleTest : public BaseTest {};
+
+TEST_F(GUIStyleTest, RoughMeasureCountsCharacters) {
     GUIStyle style;
     style.fontSize = 10;
     EXPECT_FLOAT_EQ(style.CalcSize(GUIContent{"abc"}).x, 18);
@@ -73,7 +80,7 @@ TEST(GUIStyleTest, RoughMeasureCountsCharacters) {
     EXPECT_EQ(static_cast<int>(style.CalcSize(GUIContent{"h\xE1\xBA\xA3i"}).x), 19);  // three characters
 }
 
-TEST(GUIStyleTest, CopyTakesFontSizeAndLayout) {
+TEST_F(GUIStyleTest, CopyTakesFontSizeAndLayout) {
     GUIStyle source;
     source.font = std::make_shared<Font>();
     source.fontSize = 17;

@@ -2,6 +2,7 @@
 // tint, source rectangles, groups, colours and the small object model.
 
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include "DrawingFixture.h"
 #include "platform/unity/AudioListener.h"
@@ -108,7 +109,9 @@ TEST_F(UnityDrawingTest, NothingWithoutCanvasOrTexture) {
     EXPECT_EQ(canvas().saveCount(), 0);
 }
 
-TEST(ColorTest, ConversionsTruncateAndWrap) {
+class ColorTest : public BaseTest {};
+
+TEST_F(ColorTest, ConversionsTruncateAndWrap) {
     EXPECT_EQ((Color{1, 0.5f, 0.25f, 1}).toArgb(), 0xFFFF7F3Fu);
     EXPECT_EQ((Color{0.99609375f, 0, 0, 1}).toArgb(), 0xFFFE0000u);
     EXPECT_EQ((Color{1.004f, 0, 0, 1}).toArgb(), 0xFF000000u);  // 256: low 8 bits
@@ -118,7 +121,9 @@ TEST(ColorTest, ConversionsTruncateAndWrap) {
     EXPECT_FLOAT_EQ(back.b, 0.2f);
 }
 
-TEST(ValueTypesTest, MatrixColumnsAndVectorLength) {
+class ValueTypesTest : public BaseTest {};
+
+TEST_F(ValueTypesTest, MatrixColumnsAndVectorLength) {
     Matrix4x4 m;
     for (int i = 0; i < 16; ++i) m.m[i] = static_cast<float>(i);
     EXPECT_EQ(m.GetColumn(1), (Vector4{1, 5, 9, 13}));
@@ -130,7 +135,9 @@ TEST(ValueTypesTest, MatrixColumnsAndVectorLength) {
     EXPECT_FLOAT_EQ((Vector2{3, 4}).magnitude(), 5);
 }
 
-TEST(ObjectModelTest, GameObjectsAndComponents) {
+class ObjectModelTest : public BaseTest {};
+
+TEST_F(ObjectModelTest, GameObjectsAndComponents) {
     const size_t before = GameObject::All().size();
     {
         GameObject player("Audio Player");
@@ -153,7 +160,7 @@ TEST(ObjectModelTest, GameObjectsAndComponents) {
     EXPECT_EQ(unnamed.ToString(), "Texture2D");
 }
 
-TEST(ObjectModelTest, CoroutinesStepLastFirstAndLeaveWhenDone) {
+TEST_F(ObjectModelTest, CoroutinesStepLastFirstAndLeaveWhenDone) {
     std::vector<std::string> steps;
     int left = 2;
     CoroutineManager::StartCoroutine([&] {
@@ -170,7 +177,7 @@ TEST(ObjectModelTest, CoroutinesStepLastFirstAndLeaveWhenDone) {
     EXPECT_EQ(CoroutineManager::Count(), 0u);
 }
 
-TEST(ObjectModelTest, PreferencesLiveInMemory) {
+TEST_F(ObjectModelTest, PreferencesLiveInMemory) {
     PlayerPrefs::SetString("a", "1");
     EXPECT_TRUE(PlayerPrefs::HasKey("a"));
     PlayerPrefs::DeleteKey("a");

@@ -3,6 +3,7 @@
 // small letter whatever locale the machine runs in.
 
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <clocale>
 #include <cwctype>
@@ -20,7 +21,7 @@ struct LowerCase {
 
 void PrintTo(const LowerCase& c, std::ostream* os) { *os << c.name; }
 
-class ToLower : public testing::TestWithParam<LowerCase> {};
+class ToLower : public BaseTestWithParam<LowerCase> {};
 
 TEST_P(ToLower, MakesTheCapitalsSmall) {
     EXPECT_EQ(Utf8Text::toLower(GetParam().text), GetParam().lower);
@@ -43,9 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         LowerCase{"Empty", "", ""}),
     [](const testing::TestParamInfo<LowerCase>& info) { return info.param.name; });
 
+class ToLowerBlocks : public BaseTest {};
+
 // Every code point of the Latin blocks the table covers lower-cases as the
 // C library's Unicode tables say.
-TEST(ToLowerBlocks, AgreeWithTheUnicodeTables) {
+TEST_F(ToLowerBlocks, AgreeWithTheUnicodeTables) {
     locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     ASSERT_NE(unicode, nullptr);
     const std::pair<char32_t, char32_t> blocks[] = {

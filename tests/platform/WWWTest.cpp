@@ -3,6 +3,7 @@
 // and a bad address all take the failure path with no result text.
 
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -106,7 +107,9 @@ void expectFailure(const WWW& www) {
 }
 }  // namespace
 
-TEST(WWWTest, WholeBodyArrives) {
+class WWWTest : public BaseTest {};
+
+TEST_F(WWWTest, WholeBodyArrives) {
     TempDir dir;
     std::string body = "Thông báo\n";
     for (int i = 0; i < 2000; ++i) body += "line " + std::to_string(i) + "\n";
@@ -123,7 +126,7 @@ TEST(WWWTest, WholeBodyArrives) {
     EXPECT_EQ(www.responseHeaders().count("Content-Length"), 0u);  // describes the body
 }
 
-TEST(WWWTest, EmptyBodyIsASuccess) {
+TEST_F(WWWTest, EmptyBodyIsASuccess) {
     TempDir dir;
     TempDir::write("empty.txt", "");
     HttpServer server;
@@ -134,7 +137,7 @@ TEST(WWWTest, EmptyBodyIsASuccess) {
     EXPECT_FLOAT_EQ(www.progress(), 1);
 }
 
-TEST(WWWTest, ErrorStatusIsAFailureAndItsPageIsNoResult) {
+TEST_F(WWWTest, ErrorStatusIsAFailureAndItsPageIsNoResult) {
     TempDir dir;
     HttpServer server;
     WWW www(server.url("/missing.txt"));
@@ -142,19 +145,19 @@ TEST(WWWTest, ErrorStatusIsAFailureAndItsPageIsNoResult) {
     EXPECT_NE(www.error()->find("404"), std::string::npos);
 }
 
-TEST(WWWTest, RefusedConnectionFails) {
+TEST_F(WWWTest, RefusedConnectionFails) {
     WWW www("http://127.0.0.1:" + std::to_string(closedPort()) + "/x");
     expectFailure(www);
 }
 
-TEST(WWWTest, SilentServerTimesOut) {
+TEST_F(WWWTest, SilentServerTimesOut) {
     SilentServer server;
     WWW::limits = {1000, 800};
     WWW www("http://127.0.0.1:" + std::to_string(server.port()) + "/x");
     expectFailure(www);
 }
 
-TEST(WWWTest, OversizedBodyFails) {
+TEST_F(WWWTest, OversizedBodyFails) {
     TempDir dir;
     TempDir::write("big.txt", std::string(WWW::kMaxBodyBytes + 1, 'x'));
     TempDir::write("fits.txt", std::string(WWW::kMaxBodyBytes, 'x'));
@@ -167,7 +170,7 @@ TEST(WWWTest, OversizedBodyFails) {
     EXPECT_EQ(fits.text().size(), WWW::kMaxBodyBytes);
 }
 
-TEST(WWWTest, BadAddressesFail) {
+TEST_F(WWWTest, BadAddressesFail) {
     for (const char* url : {"not a url", "file:///etc/passwd", "ftp://127.0.0.1/x", ""}) {
         SCOPED_TRACE(url);
         WWW www(url);
@@ -175,7 +178,7 @@ TEST(WWWTest, BadAddressesFail) {
     }
 }
 
-TEST(WWWTest, ResultIsEmptyUntilDoneAndDisposeDoesNotStopIt) {
+TEST_F(WWWTest, ResultIsEmptyUntilDoneAndDisposeDoesNotStopIt) {
     SilentServer server;
     WWW::limits = {1000, 300};
     WWW www("http://127.0.0.1:" + std::to_string(server.port()) + "/x");

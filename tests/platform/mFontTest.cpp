@@ -2,6 +2,7 @@
 // read back.
 
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include <fstream>
 
@@ -45,7 +46,7 @@ gfx::IRect inkBox(const std::function<uint32_t(int, int)>& at, int width, int he
 }
 }  // namespace
 
-class FontMeasure : public ::testing::Test {
+class FontMeasure : public BaseTest {
 protected:
     TempDir dir;
     void SetUp() override { mFont::loadmFont(); }
@@ -134,7 +135,9 @@ TEST_F(FontMeasure, ACharacterWiderThanTheLineTakesALineOfItsOwn) {
     EXPECT_EQ(mFont::fontWhite->splitFontArray("ab cd", -5), (std::vector<std::string>{"a", "b", "", "c", "d"}));
 }
 
-TEST(FontSplit, SplitsAtEverySeparator) {
+class FontSplit : public BaseTest {};
+
+TEST_F(FontSplit, SplitsAtEverySeparator) {
     EXPECT_EQ(mFont::split("a|b||c", "|"), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_EQ(mFont::split("a, b", ", "), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(mFont::split("abc", "|"), (std::vector<std::string>{"abc"}));

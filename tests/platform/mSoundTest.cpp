@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/BaseTest.h"
 
 #include "platform/mSound.h"
 #include "platform/unity/AudioListener.h"
@@ -7,7 +8,7 @@
 using UnityEngine::AudioListener;
 using UnityEngine::AudioSource;
 
-class mSoundGame : public ::testing::Test {
+class mSoundGame : public BaseTest {
 protected:
     TempDir dir;
     void SetUp() override {

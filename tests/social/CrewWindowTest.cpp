@@ -3,6 +3,7 @@
 // bound on kept messages, join requests for officers only, the crew line
 // and the member list's pull-to-refresh.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <string>
@@ -35,7 +36,9 @@ std::vector<const MainTextChat*> firstLines() {
     return out;
 }
 
-TEST(CrewWindowLayout, FollowsTheScreenSize) {
+class CrewWindowLayout : public GameTest {};
+
+TEST_F(CrewWindowLayout, FollowsTheScreenSize) {
     struct Case {
         int32_t width, height;
         int32_t w, h, tabWidth, contentWidth, contentHeight, visibleLines;

@@ -5,6 +5,7 @@
 // them, and a clock fixed at 13:05 in UTC+7. Requests stay in the send
 // queue for msgtest::sent().
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,7 +44,7 @@ inline void tap(int32_t x, int32_t y) {
     GameCanvas::pointerTap = true;
 }
 
-class Social : public ::testing::Test {
+class Social : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

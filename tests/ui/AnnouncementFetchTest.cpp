@@ -1,6 +1,7 @@
 // The announcement fetch, from the game to the canvas, against a one-shot
 // HTTP responder on 127.0.0.1.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -65,27 +66,29 @@ void fetchUntilDelivered() {
     }));
 }
 
-TEST(NetTest, TheFetchedTextBecomesTheDisconnectReason) {
+class NetTest : public GameTest {};
+
+TEST_F(NetTest, TheFetchedTextBecomesTheDisconnectReason) {
     HttpResponder server(ok("Bảo trì máy chủ đến 10h"), 1);
     GameMidlet::connectHTTP(server.url("/notice/s0.txt"));
     fetchUntilDelivered();
     EXPECT_EQ(GameCanvas::disconnectReason(), "Bảo trì máy chủ đến 10h");
 }
 
-TEST(NetTest, AFailedFetchGivesTheEmptyText) {
+TEST_F(NetTest, AFailedFetchGivesTheEmptyText) {
     GameMidlet::connectHTTP("http://127.0.0.1:" + std::to_string(nettest::freePort()) + "/notice/s1.txt");
     fetchUntilDelivered();
     EXPECT_EQ(GameCanvas::disconnectReason(), "");
 }
 
-TEST(NetTest, AnErrorPageIsNotAnAnnouncement) {
+TEST_F(NetTest, AnErrorPageIsNotAnAnnouncement) {
     HttpResponder server("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found", 1);
     GameMidlet::connectHTTP(server.url("/notice/world.txt"));
     fetchUntilDelivered();
     EXPECT_EQ(GameCanvas::disconnectReason(), "");
 }
 
-TEST(NetTest, OnlyTheLaterOfTwoFetchesIsDelivered) {
+TEST_F(NetTest, OnlyTheLaterOfTwoFetchesIsDelivered) {
     HttpResponder first(ok("the first announcement"), 1);
     HttpResponder second(ok("the second announcement"), 1);
     GameMidlet::connectHTTP(first.url("/a"));

@@ -2,6 +2,7 @@
 // request once, an empty line sends nothing, and the panel's place and
 // length limit.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ using namespace uitest;
 namespace {
 constexpr int kEnter = -5;
 
-class ChatPanel : public ::testing::Test {
+class ChatPanel : public GameTest {
 protected:
     FakeScreen screen{"screen"};
     ChatTextField* chat = nullptr;
@@ -32,6 +33,10 @@ protected:
         GameScreen::player = std::make_shared<Player>();
         GameScreen::player->name = "Me";
         chat = &ChatTextField::gI();
+        // The panel is made once per process: each case starts from an
+        // empty line, the field laid out for this canvas.
+        chat->field->setText("");
+        chat->init();
         chat->setChat();
         ASSERT_TRUE(ChatTextField::showing);
     }

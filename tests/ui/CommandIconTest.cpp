@@ -2,6 +2,7 @@
 // crew icon) and the small one-frame button: the icon box, the caption width
 // the layout centres by, where the icon and the caption go.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <functional>
 #include <memory>
@@ -45,7 +46,7 @@ struct IconCase {
 };
 void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
 
-class CommandIcon : public ::testing::TestWithParam<IconCase> {
+class CommandIcon : public GameTestWithParam<IconCase> {
 protected:
     void SetUp() override { mFont::loadmFont(); }
     void TearDown() override { GameCanvas::smallScreen = false; }
@@ -85,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         IconCase{"CrewIcon", "Băng", false, [](iCommand& c) { c.setIdIconClan(12); }, 20, 20, 4, 0, 0}),
     [](const ::testing::TestParamInfo<IconCase>& info) { return info.param.name; });
 
-TEST(CommandIconCrew, KeepsTheCrewIconId) {
+class CommandIconCrew : public GameTest {};
+
+TEST_F(CommandIconCrew, KeepsTheCrewIconId) {
     iCommand command("Băng", 4, -1, nullptr);
     command.setIdIconClan(-3);
     EXPECT_EQ(command.crewIconId, -3);

@@ -2,6 +2,7 @@
 // else commandTab of the message box, the chat entry panel, the overlay
 // dialog or the current screen, the first that exists.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <new>
@@ -35,7 +36,7 @@ struct Route {
 
 void PrintTo(const Route& route, std::ostream* os) { *os << route.name; }
 
-class PerformRouting : public ::testing::TestWithParam<Route> {
+class PerformRouting : public GameTestWithParam<Route> {
 protected:
     FakeScreen screen{"screen"};
     std::shared_ptr<FakeMessageBox> box = std::make_shared<FakeMessageBox>("box");
@@ -88,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Route{"screenLast", false, false, false, false, "screen", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CommandIds, ByteIdsAreSignExtended) {
+class CommandIds : public GameTest {};
+
+TEST_F(CommandIds, ByteIdsAreSignExtended) {
     Recording<AvMain> target{"target"};
     const int closeFromByte = 255;
     const int full = 255;
@@ -104,7 +107,7 @@ TEST(CommandIds, ByteIdsAreSignExtended) {
     EXPECT_EQ(highByte.id, -128);
 }
 
-TEST(CommandIds, TheTargetReceivesTheSignExtendedCloseId) {
+TEST_F(CommandIds, TheTargetReceivesTheSignExtendedCloseId) {
     Recording<AvMain> target{"target"};
     const int closeFromByte = 255;
     iCommand close("Close", closeFromByte, &target);
@@ -113,7 +116,9 @@ TEST(CommandIds, TheTargetReceivesTheSignExtendedCloseId) {
     EXPECT_EQ(close.pressCountdown, iCommand::kPressFrames);
 }
 
-TEST(CommandPerform, AHandlerMayDropTheCommandItCameFrom) {
+class CommandPerform : public GameTest {};
+
+TEST_F(CommandPerform, AHandlerMayDropTheCommandItCameFrom) {
     // The box closes itself from its command; the slot held the last
     // reference to the box and so to the command.
     struct ClosingBox : FakeMessageBox {
@@ -133,7 +138,7 @@ TEST(CommandPerform, AHandlerMayDropTheCommandItCameFrom) {
 // A list the server replaces while its menu shows leaves menu rows aimed at
 // the old list; running one must reach neither the freed list nor a new
 // object made where it stood.
-TEST(CommandPerform, ACommandWhoseTargetIsGoneRunsNothingEvenAtTheSameAddress) {
+TEST_F(CommandPerform, ACommandWhoseTargetIsGoneRunsNothingEvenAtTheSameAddress) {
     using Target = Recording<AvMain>;
     alignas(Target) unsigned char place[sizeof(Target)];
     auto* first = new (place) Target("first");

@@ -3,6 +3,7 @@
 // connection fails, is lost, or is lost while the announcement text is held:
 // against the scripted game server and an HTTP server on 127.0.0.1.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -44,7 +45,7 @@ struct TableCase {
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
-class GameServerTable : public ::testing::TestWithParam<TableCase> {};
+class GameServerTable : public GameTestWithParam<TableCase> {};
 
 TEST_P(GameServerTable, ChoosesTheRowOfWorldAndServer) {
     const TableCase& c = GetParam();
@@ -100,7 +101,7 @@ struct NoticeCase {
 
 void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
 
-class AnnouncementAddress : public ::testing::TestWithParam<NoticeCase> {};
+class AnnouncementAddress : public GameTestWithParam<NoticeCase> {};
 
 TEST_P(AnnouncementAddress, FollowsWorldAndServer) {
     const NoticeCase& c = GetParam();
@@ -131,7 +132,7 @@ struct SplitCase {
 
 void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
-class TypedAddress : public ::testing::TestWithParam<SplitCase> {};
+class TypedAddress : public GameTestWithParam<SplitCase> {};
 
 // A stored "host-port" splits at its last minus sign, so host names with
 // hyphens keep them; anything else is not an address.
@@ -165,7 +166,7 @@ struct FormatCase {
 
 void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
-class Format : public ::testing::TestWithParam<FormatCase> {};
+class Format : public GameTestWithParam<FormatCase> {};
 
 TEST_P(Format, FillsNumberedPlaceholders) {
     const FormatCase& c = GetParam();
@@ -196,7 +197,7 @@ struct ReasonCase {
 
 void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
 
-class ReasonText : public ::testing::TestWithParam<ReasonCase> {};
+class ReasonText : public GameTestWithParam<ReasonCase> {};
 
 // Reasons come from the server or a web page: only plain text is kept.
 TEST_P(ReasonText, IsKeptAsPlainText) {
@@ -227,7 +228,7 @@ std::string frameAction(int command, const std::string& payloadHex) {
     return R"({"command": )" + std::to_string(command) + R"(, "payload": ")" + payloadHex + R"("})";
 }
 
-class CanvasConnection : public ::testing::Test {
+class CanvasConnection : public GameTest {
 protected:
     void SetUp() override {
         nettest::becomeMainThread();
@@ -490,7 +491,7 @@ struct StarterCase {
 
 void PrintTo(const StarterCase& c, std::ostream* os) { *os << c.name; }
 
-class Starter : public ::testing::TestWithParam<StarterCase> {};
+class Starter : public GameTestWithParam<StarterCase> {};
 
 TEST_P(Starter, PutsANewBoxOfItsKindInTheMessageBoxSlot) {
     const StarterCase& c = GetParam();
@@ -534,20 +535,20 @@ INSTANTIATE_TEST_SUITE_P(
                     MsgDialog::kTimed, {7}, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Starter, TheTitledBoxKeepsItsTitle) {
+TEST_F(Starter, TheTitledBoxKeepsItsTitle) {
     GameCanvas::Start_Normal_DiaLog_New("Thông báo", commandsWithIds({6}), false, "Tiêu đề");
     ASSERT_TRUE(GameCanvas::currentDialog.has_value());
     EXPECT_TRUE(GameCanvas::currentDialog->newStyle);
     EXPECT_EQ(GameCanvas::currentDialog->title, "Tiêu đề");
 }
 
-TEST(Starter, TheTimedBoxCountsTheGivenSeconds) {
+TEST_F(Starter, TheTimedBoxCountsTheGivenSeconds) {
     GameCanvas::Start_Time_DiaLog("Thông báo", false, 3, commandsWithIds({7}));
     ASSERT_TRUE(GameCanvas::currentDialog.has_value());
     EXPECT_EQ(GameCanvas::currentDialog->countdown.secondsLeft, 3);
 }
 
-TEST(Starter, ABoxWithoutAnyCommandShowsNothingAndEmptiesBothSlots) {
+TEST_F(Starter, ABoxWithoutAnyCommandShowsNothingAndEmptiesBothSlots) {
     GameCanvas::currentDialog = std::make_shared<MsgDialog>();
     GameCanvas::overlayDialog = std::make_shared<MsgDialog>();
     GameCanvas::Start_Normal_DiaLog("Thông báo", MsgDialogCommands{}, false);
@@ -555,7 +556,7 @@ TEST(Starter, ABoxWithoutAnyCommandShowsNothingAndEmptiesBothSlots) {
     EXPECT_EQ(GameCanvas::overlayDialog, nullptr);
 }
 
-TEST(Starter, TheServerFormIsMadeButLeftToTheCaller) {
+TEST_F(Starter, TheServerFormIsMadeButLeftToTheCaller) {
     auto sent = GameCanvas::Start_Input_Dialog_Server({"Tên", "Mật khẩu"}, "Đăng ký", 7);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->fields.size(), 2u);

@@ -1,6 +1,7 @@
 // The screen and dialog framework: soft keys, keyboard command slots, command
 // layout and showing screens.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <stdexcept>
@@ -19,7 +20,7 @@ using namespace uitest;
 namespace {
 using Calls = std::vector<std::pair<int, int>>;
 
-class SoftKeys : public ::testing::Test {
+class SoftKeys : public GameTest {
 protected:
     Recording<AvMain> owner{"owner"};
     Recording<AvMain> target{"target"};
@@ -114,7 +115,9 @@ TEST_F(SoftKeys, APlacedCommandIsHitOnItsGrownBox) {
     EXPECT_TRUE(target.got.pointers.empty());
 }
 
-TEST(ResetSelect, ClampsOrWraps) {
+class ResetSelect : public GameTest {};
+
+TEST_F(ResetSelect, ClampsOrWraps) {
     EXPECT_EQ(AvMain::resetSelect(-1, 4, true), 4);
     EXPECT_EQ(AvMain::resetSelect(5, 4, true), 0);
     EXPECT_EQ(AvMain::resetSelect(5, 4, false), 4);
@@ -122,7 +125,9 @@ TEST(ResetSelect, ClampsOrWraps) {
     EXPECT_EQ(AvMain::resetSelect(2, 4, false), 2);
 }
 
-TEST(SetPosCMD, PlacesOnTheBottomRowOrLeavesAnUnknownPlace) {
+class SetPosCMD : public GameTest {};
+
+TEST_F(SetPosCMD, PlacesOnTheBottomRowOrLeavesAnUnknownPlace) {
     layOutCanvas();
     auto cmd = std::make_shared<iCommand>("c", int8_t{1});
     EXPECT_EQ(AvMain::setPosCMD(cmd, 7), cmd);
@@ -135,7 +140,7 @@ TEST(SetPosCMD, PlacesOnTheBottomRowOrLeavesAnUnknownPlace) {
     EXPECT_EQ(cmd->x, 300 - 40 - 2);
 }
 
-class CommandGrid : public ::testing::Test {
+class CommandGrid : public GameTest {
 protected:
     SubScreen box;
     SubScreen::Commands commands;
@@ -200,7 +205,9 @@ TEST_F(CommandGrid, NoCommandsChangeNothing) {
     EXPECT_EQ(box.commandColumnX, 0);
 }
 
-TEST(Show, WithoutPreviousKeepsTheBackScreen) {
+class Show : public GameTest {};
+
+TEST_F(Show, WithoutPreviousKeepsTheBackScreen) {
     FakeScreen home{"home"};
     FakeScreen list{"list"};
     list.Show(&home);
@@ -211,7 +218,7 @@ TEST(Show, WithoutPreviousKeepsTheBackScreen) {
     EXPECT_EQ(GameCanvas::currentScreen, &list);
 }
 
-TEST(Show, EndsDialogsAndPendingPresses) {
+TEST_F(Show, EndsDialogsAndPendingPresses) {
     FakeScreen screen{"screen"};
     Menu menu;
     menu.showing = true;
@@ -247,7 +254,9 @@ TEST(Paint, AScreenDrawsNoSoftKeysUnderADialog) {
     EXPECT_EQ(screen.leftCommand->pressCountdown, 2);
 }
 
-TEST(FrameCounter, WrapsAfter12000) {
+class FrameCounter : public GameTest {};
+
+TEST_F(FrameCounter, WrapsAfter12000) {
     GameCanvas::canvasFrameCounter = 11998;
     GameCanvas::update();
     EXPECT_EQ(GameCanvas::canvasFrameCounter, 11999);
@@ -258,7 +267,7 @@ TEST(FrameCounter, WrapsAfter12000) {
     EXPECT_EQ(GameCanvas::canvasFrameCounter, 0);
 }
 
-TEST(FrameCounter, AnErrorEndsOnlyThatFramesUpdate) {
+TEST_F(FrameCounter, AnErrorEndsOnlyThatFramesUpdate) {
     struct Throwing : FakeScreen {
         using FakeScreen::FakeScreen;
         void updatekey() override { throw std::runtime_error("bad key handling"); }
@@ -273,7 +282,9 @@ TEST(FrameCounter, AnErrorEndsOnlyThatFramesUpdate) {
 }  // namespace
 
 namespace {
-TEST(CommandSize, APictureButtonIsAtLeast28PixelsEachWay) {
+class CommandSize : public GameTest {};
+
+TEST_F(CommandSize, APictureButtonIsAtLeast28PixelsEachWay) {
     auto frames = std::make_shared<FrameImage>();
     frames->frameWidth = 20;
     frames->frameHeight = 40;

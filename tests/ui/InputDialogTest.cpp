@@ -2,6 +2,7 @@
 // focus through a scrolling form, OK of a server form (the texts go out with
 // the request id) and of a caller's single form, default texts and closing.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ using namespace liststest;
 using namespace uitest;
 
 namespace {
-class Form : public ::testing::Test {
+class Form : public GameTest {
 protected:
     FakeScreen screen{"screen"};
 

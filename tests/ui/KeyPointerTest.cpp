@@ -1,6 +1,7 @@
 // The canvas's key and pointer state: the key tables, the tap rule and the
 // entry points the frame loop calls.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <ostream>
 #include <set>
@@ -34,7 +35,7 @@ struct KeyCase {
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class KeyPress : public ::testing::TestWithParam<KeyCase> {};
+class KeyPress : public GameTestWithParam<KeyCase> {};
 
 TEST_P(KeyPress, SetsTheHoldAndPressedFlagsOfItsGameKeys) {
     GameCanvas::keyPressed(GetParam().code);
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"upperI", 'I', {29}}, KeyCase{"letterZ", 'z', {}}, KeyCase{"backspace", -8, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(KeyPress, LetterShortcutsNeedDirectTypingAndAClosedChatPanel) {
+TEST_F(KeyPress, LetterShortcutsNeedDirectTypingAndAClosedChatPanel) {
     TField::qwertyInput = false;
     GameCanvas::keyPressed('r');
     EXPECT_TRUE(flagged(GameCanvas::holdKeys).empty());
@@ -65,7 +66,7 @@ TEST(KeyPress, LetterShortcutsNeedDirectTypingAndAClosedChatPanel) {
     EXPECT_TRUE(flagged(GameCanvas::holdKeys).empty());
 }
 
-TEST(KeyPress, TheKeyAfterAClosedTextEntryIsDeliveredButNotMapped) {
+TEST_F(KeyPress, TheKeyAfterAClosedTextEntryIsDeliveredButNotMapped) {
     FakeScreen screen{"screen"};
     GameCanvas::currentScreen = &screen;
     GameCanvas::swallowNextKey = true;
@@ -76,7 +77,7 @@ TEST(KeyPress, TheKeyAfterAClosedTextEntryIsDeliveredButNotMapped) {
     EXPECT_TRUE(GameCanvas::UseKey(2));
 }
 
-TEST(KeyPress, AnyPressCancelsAPendingAutomaticReconnection) {
+TEST_F(KeyPress, AnyPressCancelsAPendingAutomaticReconnection) {
     MsgDialog::autoRetry = true;
     GameCanvas::keyPressed('z');
     EXPECT_FALSE(MsgDialog::autoRetry);
@@ -97,7 +98,7 @@ struct ReleaseCase {
 
 void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
 
-class KeyRelease : public ::testing::TestWithParam<ReleaseCase> {};
+class KeyRelease : public GameTestWithParam<ReleaseCase> {};
 
 TEST_P(KeyRelease, ClearsTheHoldAndForMovesAndFireThePress) {
     const ReleaseCase& c = GetParam();
@@ -136,7 +137,7 @@ struct TapCase {
 
 void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
-class TapRule : public ::testing::TestWithParam<TapCase> {};
+class TapRule : public GameTestWithParam<TapCase> {};
 
 TEST_P(TapRule, AReleaseWithin15PixelsOfThePressIsATap) {
     const TapCase& c = GetParam();
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"releasedAt14WithoutAMoveEvent", {}, {86, 114}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TapRule, AMenuThatScrolledSuppressesTheTap) {
+TEST_F(TapRule, AMenuThatScrolledSuppressesTheTap) {
     GameCanvas::onPointerPressed(10, 10);
     GameCanvas::tapSuppressed = true;
     GameCanvas::onPointerReleased(10, 10);
@@ -168,13 +169,13 @@ TEST(TapRule, AMenuThatScrolledSuppressesTheTap) {
     EXPECT_FALSE(GameCanvas::tapSuppressed);
 }
 
-TEST(TapRule, AReleaseEndsEveryKeyPress) {
+TEST_F(TapRule, AReleaseEndsEveryKeyPress) {
     GameCanvas::keyPressed(-5);
     tapAt(10, 10);
     EXPECT_FALSE(GameCanvas::AnyKey());
 }
 
-TEST(TapRule, WhoeverConsumesTheTapClearsIt) {
+TEST_F(TapRule, WhoeverConsumesTheTapClearsIt) {
     // Two placed buttons over the same point: the first takes the tap.
     Recording<AvMain> owner{"owner"};
     auto first = std::make_shared<iCommand>("a", 1, 0, &owner);
@@ -188,7 +189,7 @@ TEST(TapRule, WhoeverConsumesTheTapClearsIt) {
     EXPECT_FALSE(GameCanvas::pointerTap);
 }
 
-TEST(TapRule, AnUnclaimedTapLastsOneFrame) {
+TEST_F(TapRule, AnUnclaimedTapLastsOneFrame) {
     tapAt(50, 50);
     EXPECT_TRUE(GameCanvas::isPointSelect(40, 40, 20, 20));
     GameCanvas::update();
@@ -197,7 +198,9 @@ TEST(TapRule, AnUnclaimedTapLastsOneFrame) {
     EXPECT_TRUE(GameCanvas::pointerReleased);
 }
 
-TEST(PointerBoxes, IncludeTheirEdges) {
+class PointerBoxes : public GameTest {};
+
+TEST_F(PointerBoxes, IncludeTheirEdges) {
     GameCanvas::onPointerPressed(10, 20);
     GameCanvas::onPointerDragged(40, 60);
     EXPECT_TRUE(GameCanvas::isPoint(40, 60, 0, 0));
@@ -209,7 +212,9 @@ TEST(PointerBoxes, IncludeTheirEdges) {
     EXPECT_FALSE(GameCanvas::isPointSelect(30, 50, 10, 10));
 }
 
-TEST(PointerTrail, KeepsOnlyTheNewestPointsOfALongDrag) {
+class PointerTrail : public GameTest {};
+
+TEST_F(PointerTrail, KeepsOnlyTheNewestPointsOfALongDrag) {
     GameCanvas::onPointerPressed(0, 0);
     GameCanvas::onPointerDragged(100, 0);
     const int moves = int(GameCanvas::kTrailLimit) + 20;
@@ -219,7 +224,9 @@ TEST(PointerTrail, KeepsOnlyTheNewestPointsOfALongDrag) {
     EXPECT_EQ(GameCanvas::pointerTrail.front().z, -1);
 }
 
-TEST(UnifiedActions, ClearOnlyTheHoldExceptActionTen) {
+class UnifiedActions : public GameTest {};
+
+TEST_F(UnifiedActions, ClearOnlyTheHoldExceptActionTen) {
     GameCanvas::keyPressed('5');  // 39 and 25: action 5 and action 9
     EXPECT_TRUE(GameCanvas::keyActionUni(5));
     EXPECT_TRUE(GameCanvas::keyActionUni(9));
@@ -232,7 +239,9 @@ TEST(UnifiedActions, ClearOnlyTheHoldExceptActionTen) {
     EXPECT_FALSE(GameCanvas::keyActionUni(99));
 }
 
-TEST(Directions, GroupTheArrowsDigitsAndLetters) {
+class Directions : public GameTest {};
+
+TEST_F(Directions, GroupTheArrowsDigitsAndLetters) {
     GameCanvas::keyPressed('a');  // 34: left
     GameCanvas::keyPressed('8');  // 28: down
     EXPECT_TRUE(GameCanvas::keyMove(0));
@@ -243,7 +252,9 @@ TEST(Directions, GroupTheArrowsDigitsAndLetters) {
     EXPECT_FALSE(GameCanvas::keyMove(4));
 }
 
-TEST(EarlyInput, NothingOpenYetTakesInputWithoutHarm) {
+class EarlyInput : public GameTest {};
+
+TEST_F(EarlyInput, NothingOpenYetTakesInputWithoutHarm) {
     // The frame loop may hand input before any screen exists.
     GameCanvas::keyPressed(-5);
     GameCanvas::mapKeyRelease(-5);

@@ -2,6 +2,7 @@
 // scroll of a detail box taller than the screen, and the colours of
 // set-bonus lines.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <algorithm>
 #include <memory>
@@ -29,7 +30,7 @@ struct PlaceCase {
 };
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
-class InfoPlace : public ::testing::TestWithParam<PlaceCase> {};
+class InfoPlace : public GameTestWithParam<PlaceCase> {};
 
 // 300 x 250 canvas, tab area top 53: the box stays right of x = 8, 4 px
 // inside the right edge, below y = 53 + 25 and above y = 250 - 25 - 8.
@@ -60,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"WithoutAnItemTheDefault100By40", std::nullopt, 0, 150, 200, 100, 177}),
     [](const auto& info) { return info.param.name; });
 
-TEST(InfoDelay, TheBoxShowsAfterTheCursorRestsFifteenFrames) {
+class InfoDelay : public GameTest {};
+
+TEST_F(InfoDelay, TheBoxShowsAfterTheCursorRestsFifteenFrames) {
     layOutCanvas();
     struct Counting : MainTab {
         int placed = 0;
@@ -88,7 +91,9 @@ std::vector<int> scrollOffsets(int overflow, int hiddenSkillId, int frames) {
     return offsets;
 }
 
-TEST(InfoScroll, ABoxThatFitsNeverScrolls) {
+class InfoScroll : public GameTest {};
+
+TEST_F(InfoScroll, ABoxThatFitsNeverScrolls) {
     layOutCanvas();
     scrollOffsets(0, 0, 300);
     EXPECT_EQ(MainTab::infoScrollStep, -1);
@@ -97,7 +102,7 @@ TEST(InfoScroll, ABoxThatFitsNeverScrolls) {
 // 30 px too tall: at rest for 101 frames, then 2 px every 3 frames until the
 // offset passes 30 + 7 (38 at frame 156), 60 frames at the end, back to the
 // top at frame 216, and the same again.
-TEST(InfoScroll, ATallBoxRestsScrollsRestsAndStartsOver) {
+TEST_F(InfoScroll, ATallBoxRestsScrollsRestsAndStartsOver) {
     layOutCanvas();
     const std::vector<int> offsets = scrollOffsets(30, 0, 500);
     EXPECT_TRUE(std::all_of(offsets.begin(), offsets.begin() + 101, [](int o) { return o == 0; }));
@@ -110,7 +115,7 @@ TEST(InfoScroll, ATallBoxRestsScrollsRestsAndStartsOver) {
               std::vector<int>(offsets.begin(), offsets.begin() + 216));
 }
 
-TEST(InfoScroll, AMarkedItemStartsAfter40Frames) {
+TEST_F(InfoScroll, AMarkedItemStartsAfter40Frames) {
     layOutCanvas();
     const std::vector<int> offsets = scrollOffsets(30, -1, 60);
     EXPECT_EQ(offsets[40], 0);
@@ -127,7 +132,7 @@ void PrintTo(const BonusCase& c, std::ostream* os) {
     *os << "tag " << c.tag << " level " << (c.fullSetLevel ? *c.fullSetLevel : -1);
 }
 
-class SetBonus : public ::testing::TestWithParam<BonusCase> {};
+class SetBonus : public GameTestWithParam<BonusCase> {};
 
 TEST_P(SetBonus, ReachedTiersShowInColourOne) {
     const BonusCase& c = GetParam();
@@ -141,9 +146,11 @@ INSTANTIATE_TEST_SUITE_P(Tags, SetBonus,
                                            BonusCase{103, 4, std::nullopt, 4}, BonusCase{100, 4, 9, 4},
                                            BonusCase{101, 6, 1, 1}));
 
+class InfoPaint : public GameTest {};
+
 // Painting outside a frame draws nothing, but the box still runs its
 // scroll and leaves the context as it found it.
-TEST(InfoPaint, ATallBoxWithOddSocketsLeavesTheContextReset) {
+TEST_F(InfoPaint, ATallBoxWithOddSocketsLeavesTheContextReset) {
     layOutCanvas();
     MainTab::infoScrollStep = -1;
     MainTab::infoScrollTimer = 0;

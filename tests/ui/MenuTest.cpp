@@ -2,6 +2,7 @@
 // scrolling by keys and by the pointer, closing, and the answers of
 // server-built menus.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <optional>
@@ -75,7 +76,7 @@ struct Scenario {
 
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
-class MenuScenario : public ::testing::TestWithParam<Scenario> {
+class MenuScenario : public GameTestWithParam<Scenario> {
 protected:
     FakeScreen screen{"screen"};
     Chooser chooser;
@@ -185,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- starts ---
 
-TEST(MenuStart, AnEmptyListOpensNothingAndHidesTheMenuBefore) {
+class MenuStart : public GameTest {};
+
+TEST_F(MenuStart, AnEmptyListOpensNothingAndHidesTheMenuBefore) {
     layOutCanvas();
     GameCanvas::menu = std::make_unique<Menu>();
     Chooser chooser;
@@ -198,7 +201,7 @@ TEST(MenuStart, AnEmptyListOpensNothingAndHidesTheMenuBefore) {
     EXPECT_FALSE(GameCanvas::menu->showing);
 }
 
-TEST(MenuStart, ALongListScrollsAndAShortOneDoesNot) {
+TEST_F(MenuStart, ALongListScrollsAndAShortOneDoesNot) {
     layOutCanvas();
     GameCanvas::menu = std::make_unique<Menu>();
     Chooser chooser;
@@ -227,7 +230,9 @@ std::string payloadOfLastRequest() {
     return hex;
 }
 
-TEST(MenuServer, AServerMenuRowAnswersWithOwnerKindAndRow) {
+class MenuServer : public GameTest {};
+
+TEST_F(MenuServer, AServerMenuRowAnswersWithOwnerKindAndRow) {
     layOutCanvas();
     GameCanvas::menu = std::make_unique<Menu>();
     Chooser chooser;
@@ -243,7 +248,7 @@ TEST(MenuServer, AServerMenuRowAnswersWithOwnerKindAndRow) {
     EXPECT_TRUE(chooser.chosen.empty());
 }
 
-TEST(MenuServer, ATalkReplyAnswersWithItsIndex) {
+TEST_F(MenuServer, ATalkReplyAnswersWithItsIndex) {
     layOutCanvas();
     GameCanvas::menu = std::make_unique<Menu>();
     Chooser chooser;
@@ -258,7 +263,9 @@ TEST(MenuServer, ATalkReplyAnswersWithItsIndex) {
     EXPECT_FALSE(GameCanvas::menu->showing);
 }
 
-TEST(MenuTalk, WithoutItsSpeakerTheButtonsStillWork) {
+class MenuTalk : public GameTest {};
+
+TEST_F(MenuTalk, WithoutItsSpeakerTheButtonsStillWork) {
     layOutCanvas();
     GameCanvas::menu = std::make_unique<Menu>();
     Chooser chooser;

@@ -2,6 +2,7 @@
 // closing widths, button layout, key selection, the waiting, timed and
 // reconnect timers, and the commands the box handles itself.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@
 namespace {
 using uitest::layOutCanvas;
 
-class MessageBox : public ::testing::Test {
+class MessageBox : public GameTest {
 protected:
     void SetUp() override {
         layOutCanvas();

@@ -2,6 +2,7 @@
 // switches by key and by tap, the record its Done command writes, and what
 // confirming does to the music.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <optional>
@@ -53,7 +54,7 @@ void frameWithTap(MsgSound& box, Tap tap) {
     GameCanvas::clearAll();
 }
 
-class SoundDialog : public ::testing::Test {
+class SoundDialog : public GameTest {
 protected:
     void SetUp() override {
         uitest::layOutCanvas();
@@ -199,7 +200,7 @@ struct TrackCase {
 };
 void PrintTo(const TrackCase& c, std::ostream* os) { *os << "map" << c.mapId; }
 
-class MapTracks : public ::testing::TestWithParam<TrackCase> {};
+class MapTracks : public GameTestWithParam<TrackCase> {};
 
 TEST_P(MapTracks, EachMapHasItsTrack) { EXPECT_EQ(LoadMapScreen::musicTrack(GetParam().mapId), GetParam().track); }
 

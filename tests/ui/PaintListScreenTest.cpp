@@ -1,6 +1,7 @@
 // The list screen driven through the canvas: keys, taps and drags against
 // lists of 0, 1 and more rows, the delete zone, and the row commands.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -68,7 +69,7 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class ListRouting : public ::testing::TestWithParam<Case> {};
+class ListRouting : public GameTestWithParam<Case> {};
 
 TEST_P(ListRouting, SelectionStaysInsideTheRows) {
     const Case& c = GetParam();
@@ -124,7 +125,7 @@ struct DragCase {
 };
 void PrintTo(const DragCase& c, std::ostream* os) { *os << c.rows << " rows"; }
 
-class ListDrag : public ::testing::TestWithParam<DragCase> {};
+class ListDrag : public GameTestWithParam<DragCase> {};
 
 TEST_P(ListDrag, DraggingStopsAtTheEndAndTapsFollowTheScroll) {
     const DragCase& c = GetParam();
@@ -142,7 +143,9 @@ TEST_P(ListDrag, DraggingStopsAtTheEndAndTapsFollowTheScroll) {
 // top row shown then is row (17 + 215) / 34 = 6.
 INSTANTIATE_TEST_SUITE_P(Rows, ListDrag, ::testing::Values(DragCase{0, 0, -1}, DragCase{1, 0, 0}, DragCase{10, 215, 6}));
 
-TEST(ListKeys, TheSelectedRowIsScrolledIntoView) {
+class ListKeys : public GameTest {};
+
+TEST_F(ListKeys, TheSelectedRowIsScrolledIntoView) {
     layOutCanvas();
     RecordingList list(0, rowsOf(10), "Friends", 200, 200);
     list.Show(nullptr);
@@ -153,7 +156,9 @@ TEST(ListKeys, TheSelectedRowIsScrolledIntoView) {
     EXPECT_EQ(list.scroller->targetOffset, 215);
 }
 
-TEST(ListCommands, RowCommandsNeedARowRecord) {
+class ListCommands : public GameTest {};
+
+TEST_F(ListCommands, RowCommandsNeedARowRecord) {
     layOutCanvas();
     RecordingList list(0, rowsOf(2), "Friends", 200, 200);
     for (int id : {PaintListScreen::kInfo, PaintListScreen::kFriend, PaintListScreen::kMove, PaintListScreen::kChat}) {
@@ -170,7 +175,7 @@ TEST(ListCommands, RowCommandsNeedARowRecord) {
     EXPECT_EQ(requests(), (std::vector<std::string>{"-42:00025031", "-29:0000000065", "-36:00000065"}));
 }
 
-TEST(ListCommands, CloseGoesBackToTheScreenBelow) {
+TEST_F(ListCommands, CloseGoesBackToTheScreenBelow) {
     layOutCanvas();
     FakeScreen below("below");
     RecordingList list(0, rowsOf(2), "Friends", 200, 200);
@@ -181,7 +186,7 @@ TEST(ListCommands, CloseGoesBackToTheScreenBelow) {
     EXPECT_EQ(GameCanvas::currentScreen, &below);
 }
 
-TEST(ListCommands, FirePerformsTheSelectedCommandOnce) {
+TEST_F(ListCommands, FirePerformsTheSelectedCommandOnce) {
     layOutCanvas();
     RecordingList list(0, rowsOf(2), "Friends", 200, 200);
     list.Show(nullptr);

@@ -1,6 +1,7 @@
 // The shared painting routines: number and money texts, the font choice by
 // colour code, the rainbow text cycle, and the flat boxes at chosen pixels.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdint>
 #include <limits>
@@ -51,14 +52,18 @@ const FormatCase kFormats[] = {
     {std::numeric_limits<int64_t>::min(), "-9.223.372.036.854.775.808", "-9.223.372.036.854.775.808"},
 };
 
-TEST(NumberFormats, DottedAndShortMoneyTexts) {
+class NumberFormats : public GameTest {};
+
+TEST_F(NumberFormats, DottedAndShortMoneyTexts) {
     for (const FormatCase& c : kFormats) {
         EXPECT_EQ(AvMain::getDotNumber(c.n), c.dotted) << c.n;
         EXPECT_EQ(AvMain::getMoneyShortText(c.n), c.money) << c.n;
     }
 }
 
-TEST(TextColours, CodesOutsideTheirRangeFallBackToCodeZero) {
+class TextColours : public GameTest {};
+
+TEST_F(TextColours, CodesOutsideTheirRangeFallBackToCodeZero) {
     mFont::loadmFont();
     EXPECT_EQ(AvMain::setTextColor(7), mFont::smallBlack.get());
     EXPECT_EQ(AvMain::setTextColor(6), mFont::smallRed.get());
@@ -70,7 +75,7 @@ TEST(TextColours, CodesOutsideTheirRangeFallBackToCodeZero) {
     EXPECT_EQ(AvMain::setTextColorName(5), mFont::fontYellow.get());
 }
 
-TEST(TextColours, RainbowTextChangesEverySevenFrames) {
+TEST_F(TextColours, RainbowTextChangesEverySevenFrames) {
     const int32_t expected[] = {6, 3, 5, 1, 4, 0, 2, 6};
     for (int32_t step = 0; step < 8; ++step) {
         EXPECT_EQ(AvMain::sevenColorAt(step * 7), expected[step]) << step;

@@ -1,6 +1,7 @@
 // The quick menu: which actions each game state shows, the slide in and out,
 // and choosing by tap and by keys through the canvas.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -31,7 +32,7 @@ struct FilterCase {
 };
 void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
-class QuickFilter : public ::testing::TestWithParam<FilterCase> {};
+class QuickFilter : public GameTestWithParam<FilterCase> {};
 
 TEST_P(QuickFilter, ShowsOnlyWhatTheStateAllowsInTableOrder) {
     const FilterCase& c = GetParam();
@@ -47,14 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"InBoth", true, true, {0, 12, 7, 2, 14, 15, 13, 3, 5, 6, 9, 11, 8}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(QuickFilter, CodesOutsideTheTableNeverShow) {
+TEST_F(QuickFilter, CodesOutsideTheTableNeverShow) {
     const QuickMenu::GameState everything{true, true};
     for (int code : {-1, 16, 100}) EXPECT_FALSE(QuickMenu::isShown(code, everything)) << code;
     EXPECT_TRUE(QuickMenu::isShown(QuickMenu::kCrew, everything));
     EXPECT_FALSE(QuickMenu::isShown(QuickMenu::kCrew, {true, false}));
 }
 
-class QuickMenuShown : public ::testing::Test {
+class QuickMenuShown : public GameTest {
 protected:
     FakeScreen screen{"screen"};
     QuickMenu& quick = QuickMenu::gI();
@@ -198,7 +199,9 @@ TEST_F(QuickMenuShown, ShortcutsGoToTheGameScreensCommands) {
     EXPECT_EQ(GameCanvas::currentScreen, &screen);
 }
 
-TEST(QuickMenuText, CaptionsByCodeAndSelectOutsideTheList) {
+class QuickMenuText : public GameTest {};
+
+TEST_F(QuickMenuText, CaptionsByCodeAndSelectOutsideTheList) {
     T::loadByWorld(1);
     EXPECT_EQ(QuickMenu::getTextCmd(QuickMenu::kParty), "Party");
     EXPECT_EQ(QuickMenu::getTextCmd(16), "Select");

@@ -2,6 +2,7 @@
 // menu, overlay dialog, chat entry panel and current screen, the first that
 // is open; the current screen's update runs in every case.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -34,7 +35,7 @@ std::vector<Open> everyCombination() {
     return rows;
 }
 
-class Routing : public ::testing::TestWithParam<Open> {
+class Routing : public GameTestWithParam<Open> {
 protected:
     FakeScreen screen{"screen"};
     std::shared_ptr<FakeMessageBox> box = std::make_shared<FakeMessageBox>("box");
@@ -45,11 +46,13 @@ protected:
     Recording<AvMain> chat{"chat"};
 
     void SetUp() override {
+        paintOrder().clear();
         layOutCanvas();
         const Open& open = GetParam();
         for (AvMain* layer : std::initializer_list<AvMain*>{&screen, box.get(), overlay.get(), &menu}) {
             layer->leftCommand = commandFor(*layer);
         }
+        chatPanel.keep();
         ChatTextField::gI().leftCommand = commandFor(chat);
         ChatTextField::gI().field = field;
         GameCanvas::currentScreen = &screen;
@@ -59,6 +62,7 @@ protected:
         menu.showing = open.menu;
         ChatTextField::showing = open.chat;
     }
+    ChatPanelKept chatPanel;
 
     // The layer that takes keys and taps this frame.
     std::string inputLayer() const {
@@ -154,7 +158,9 @@ TEST_P(Routing, PaintDrawsTheLayersBottomToTop) {
 
 INSTANTIATE_TEST_SUITE_P(EveryOpenLayer, Routing, ::testing::ValuesIn(everyCombination()));
 
-TEST(FrameRouting, AScreenThatIsNoLongerCurrentKeepsItsPointerTurn) {
+class FrameRouting : public GameTest {};
+
+TEST_F(FrameRouting, AScreenThatIsNoLongerCurrentKeepsItsPointerTurn) {
     // The soft key shows another screen; the first screen still finishes
     // its frame's pointer handling, and the new one waits for the next frame.
     layOutCanvas();

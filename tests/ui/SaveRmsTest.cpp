@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -79,7 +80,7 @@ struct PlayerState {
     void addItem(int8_t kind, int16_t id) { vecInventory.addElement(std::make_shared<MainItem>(kind, id, id)); }
 };
 
-class Records : public ::testing::Test {
+class Records : public GameTest {
 protected:
     TempDir dir;
     void SetUp() override {
@@ -204,7 +205,9 @@ TEST_F(Records, VersionsTablesAndAddress) {
     EXPECT_EQ(SaveRms::loadIpLast(), "game.example.net-2228");
 }
 
-TEST(SettingsSlots, EncodeEachSlotFromItsState) {
+class SettingsSlots : public GameTest {};
+
+TEST_F(SettingsSlots, EncodeEachSlotFromItsState) {
     PlayerState player;
     player.hotKeys[0][0]->item = std::make_shared<MainItem>(4, 1, 7);
     EXPECT_EQ(SaveRms::encodeHotKey(player.hotKeys), bytes({0, 0, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
@@ -249,7 +252,7 @@ TEST(SettingsSlots, EncodeEachSlotFromItsState) {
     EXPECT_EQ(SaveRms::encodeShowSkillBuff(), bytes({0}));
 }
 
-TEST(SettingsSlots, SavingSendsTheSlotToTheServer) {
+TEST_F(SettingsSlots, SavingSendsTheSlotToTheServer) {
     MsgAutoMPHP::autoMpPercent = 10;
     MsgAutoMPHP::autoHpPercent = 20;
     SaveRms::SaveAutoMp_Hp();
@@ -270,7 +273,7 @@ struct SlotCase {
 
 void PrintTo(const SlotCase& c, std::ostream* out) { *out << c.name; }
 
-class ApplySlot : public ::testing::TestWithParam<SlotCase> {};
+class ApplySlot : public GameTestWithParam<SlotCase> {};
 
 TEST_P(ApplySlot, ChangesWhatTheSlotHolds) {
     const SlotCase& c = GetParam();
@@ -396,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"unknownSlot", 42, bytes({1, 2, 3}), nothing,
                  [](PlayerState& p) { EXPECT_EQ(p.autoMaterial, 0); }}));
 
-class HotKeys : public ::testing::Test {
+class HotKeys : public GameTest {
 protected:
     PlayerState player;
     void SetUp() override {

@@ -2,6 +2,7 @@
 // waits for the picture download or builds the long-lived screens and shows
 // the login screen.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -30,7 +31,9 @@ void writeRecord(const std::string& name, const std::string& bytes) { TempDir::w
 
 const std::string kVersionRecord = std::string("\x00\x05", 2) + "1.2.4";
 
-TEST(GameStart, WithoutTheDownloadVersionTheDownloadComesFirst) {
+class GameStart : public GameTest {};
+
+TEST_F(GameStart, WithoutTheDownloadVersionTheDownloadComesFirst) {
     TempDir dir;
     GameMidlet midlet;
     midlet.initGame();
@@ -42,7 +45,7 @@ TEST(GameStart, WithoutTheDownloadVersionTheDownloadComesFirst) {
     EXPECT_EQ(MsgDialog::extraHeight, 0);
 }
 
-TEST(GameStart, AnOlderDownloadVersionIsDownloadedAgain) {
+TEST_F(GameStart, AnOlderDownloadVersionIsDownloadedAgain) {
     TempDir dir;
     writeRecord("Main_Load_Image_Android_OK", std::string("\x00\x05", 2) + "1.2.3");
     GameMidlet midlet;
@@ -52,7 +55,7 @@ TEST(GameStart, AnOlderDownloadVersionIsDownloadedAgain) {
 
 // The first-login screen is made and the automatic login shows the login
 // screen at once.
-TEST(GameStart, WithTheDownloadDoneTheLoginScreenIsShown) {
+TEST_F(GameStart, WithTheDownloadDoneTheLoginScreenIsShown) {
     TempDir dir;
     writeRecord("Main_Load_Image_Android_OK", kVersionRecord);
     UnityEngine::Screen::width = 320;
@@ -82,7 +85,7 @@ TEST(GameStart, WithTheDownloadDoneTheLoginScreenIsShown) {
     }
 }
 
-TEST(GameStart, TheStoredWorldChoosesTheTextSet) {
+TEST_F(GameStart, TheStoredWorldChoosesTheTextSet) {
     TempDir dir;
     writeRecord("Main_IPWORLD", std::string("\x01", 1));
     GameMidlet midlet;
@@ -91,7 +94,7 @@ TEST(GameStart, TheStoredWorldChoosesTheTextSet) {
     EXPECT_EQ(T::closeCaption, "Close");
 }
 
-TEST(GameStart, AnEmptyWorldRecordMeansTheFirstWorld) {
+TEST_F(GameStart, AnEmptyWorldRecordMeansTheFirstWorld) {
     TempDir dir;
     writeRecord("Main_IPWORLD", "");
     GameMidlet midlet;
@@ -100,7 +103,9 @@ TEST(GameStart, AnEmptyWorldRecordMeansTheFirstWorld) {
     EXPECT_EQ(T::closeCaption, "Đóng");
 }
 
-TEST(StoredSettings, ApplyEachRecordThatIsThere) {
+class StoredSettings : public GameTest {};
+
+TEST_F(StoredSettings, ApplyEachRecordThatIsThere) {
     TempDir dir;
     writeRecord("SUB_OFFBG", std::string("\x02", 1));
     writeRecord("Main_isQty", std::string("\x00", 1));
@@ -120,7 +125,7 @@ TEST(StoredSettings, ApplyEachRecordThatIsThere) {
     EXPECT_EQ(GameCanvas::chatFilterSetting, 0);
 }
 
-TEST(StoredSettings, MissingOrShortRecordsLeaveTheDefaults) {
+TEST_F(StoredSettings, MissingOrShortRecordsLeaveTheDefaults) {
     TempDir dir;
     writeRecord("MAIN_SOUND", std::string("\x00", 1));
     writeRecord("SUB_OFFBG", "");
@@ -134,10 +139,12 @@ TEST(StoredSettings, MissingOrShortRecordsLeaveTheDefaults) {
 }
 }  // namespace
 
+class DayNight : public GameTest {};
+
 // Day and night follow the player's own clock; the server's UTC+7 hour is
 // for the times the game shows. With the local zone twelve hours away from
 // UTC+7 (UTC-5), the two always disagree.
-TEST(DayNight, FollowsTheLocalHourNotTheServersZone) {
+TEST_F(DayNight, FollowsTheLocalHourNotTheServersZone) {
     setenv("TZ", "XXX5", 1);
     tzset();
     const int serverHour = GameCanvas::getHourTime();

@@ -2,6 +2,7 @@
 // the length limit, the allowed characters, masking, and typed text from
 // the platform arriving through the canvas.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <ostream>
@@ -53,13 +54,14 @@ void play(TField& field, const std::string& sequence) {
     }
 }
 
-class FieldTest : public ::testing::Test {
+class FieldTest : public GameTest {
 protected:
     void SetUp() override {
         TField::clockTenths = &fakeClock;
         GameMidlet::isPC = true;
         TField::tapSpeed = 0;
     }
+    uitest::ChatPanelKept chatPanel;
 };
 
 // --- tone marks ---
@@ -336,6 +338,7 @@ protected:
         FieldTest::SetUp();
         layOutCanvas();
         GameCanvas::textFromEvents = true;
+        chatPanel.keep();
         ChatTextField::gI().field = field;
         ChatTextField::showing = true;
     }
@@ -367,6 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FieldTest, ACharacterTypedOnTheKeyboardArrivesOnceWithTextEvents) {
     layOutCanvas();
     auto field = std::make_shared<TField>();
+    chatPanel.keep();
     ChatTextField::gI().field = field;
     ChatTextField::showing = true;
     GameCanvas::textFromEvents = true;
@@ -381,6 +385,7 @@ TEST_F(FieldTest, ACharacterTypedOnTheKeyboardArrivesOnceWithTextEvents) {
 TEST_F(FieldTest, TypedTextGoesToTheLayerThatTakesRawKeys) {
     layOutCanvas();
     auto field = std::make_shared<TField>();
+    chatPanel.keep();
     ChatTextField::gI().field = field;
     ChatTextField::showing = true;
     auto box = std::make_shared<FakeMessageBox>("box");

@@ -2,6 +2,7 @@
 // and by taps against 0, 1 and many tabs, the hand-over of the keys between
 // the column and the tab, closing, and the market data hand-off.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <any>
 #include <memory>
@@ -69,7 +70,9 @@ struct Fixture {
     }
 };
 
-TEST(TabGeometry, A300By250TouchCanvas) {
+class TabGeometry : public GameTest {};
+
+TEST_F(TabGeometry, A300By250TouchCanvas) {
     layOutCanvas();
     MainTab().createValue();
     EXPECT_EQ(MainTab::tabAreaWidth, 225);
@@ -90,7 +93,7 @@ struct ColumnCase {
 };
 void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.tabs << " tabs"; }
 
-class TabColumn : public ::testing::TestWithParam<ColumnCase> {};
+class TabColumn : public GameTestWithParam<ColumnCase> {};
 
 TEST_P(TabColumn, StartsBelowTheTitleOrCentresWhenTooLong) {
     MainTab::tabAreaY = 100;
@@ -116,7 +119,7 @@ struct TapCase {
 };
 void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
-class TabTaps : public ::testing::TestWithParam<TapCase> {};
+class TabTaps : public GameTestWithParam<TapCase> {};
 
 TEST_P(TabTaps, ATapOnAButtonSelectsItsTab) {
     const TapCase& c = GetParam();
@@ -140,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"BelowTheLastOfSevenNothing", 7, 3, 7, 3, false}),
     [](const auto& info) { return info.param.name; });
 
-TEST(TabTaps, TheColumnsBottomEdgeBelongsToNoTab) {
+TEST_F(TabTaps, TheColumnsBottomEdgeBelongsToNoTab) {
     for (int count : {1, 3, 7}) {
         Fixture f(count, false);
         f.screen->tabFocus = 0;
@@ -151,7 +154,7 @@ TEST(TabTaps, TheColumnsBottomEdgeBelongsToNoTab) {
     }
 }
 
-TEST(TabTaps, TappingAnotherTabHidesItsInfoBoxUntilTheCursorRests) {
+TEST_F(TabTaps, TappingAnotherTabHidesItsInfoBoxUntilTheCursorRests) {
     Fixture f(3, false);
     tap(f.tabX(), f.tabY(1));
     EXPECT_EQ(f.tabs[1]->focusCount, 1);
@@ -169,7 +172,7 @@ struct KeyCase {
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class TabKeys : public ::testing::TestWithParam<KeyCase> {};
+class TabKeys : public GameTestWithParam<KeyCase> {};
 
 TEST_P(TabKeys, TheColumnWrapsAndSidewaysHandsTheKeysToTheTab) {
     const KeyCase& c = GetParam();
@@ -190,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ArrowsThenGoToTheTab", 3, {kRight, kDown, kDown}, 0, 1}),
     [](const auto& info) { return info.param.name; });
 
-TEST(TabKeys, ATabHandsTheKeysBackToTheColumn) {
+TEST_F(TabKeys, ATabHandsTheKeysBackToTheColumn) {
     Fixture f(2, true);
     key(kRight);
     ASSERT_EQ(f.screen->tabFocus, 1);
@@ -202,7 +205,9 @@ TEST(TabKeys, ATabHandsTheKeysBackToTheColumn) {
     EXPECT_EQ(f.screen->tabIndex, 1);
 }
 
-TEST(TabClose, TouchCloseReturnsToTheScreenBelowAndQueuesTheTutorialStep) {
+class TabClose : public GameTest {};
+
+TEST_F(TabClose, TouchCloseReturnsToTheScreenBelowAndQueuesTheTutorialStep) {
     layOutCanvas();
     FakeScreen below("below");
     Fixture f(2, false);
@@ -214,7 +219,7 @@ TEST(TabClose, TouchCloseReturnsToTheScreenBelowAndQueuesTheTutorialStep) {
     EXPECT_EQ(GameScreen::vecHelp.elementAt(0)->step, 16);
 }
 
-TEST(TabClose, KeypadCloseFirstLeavesTheTab) {
+TEST_F(TabClose, KeypadCloseFirstLeavesTheTab) {
     layOutCanvas();
     FakeScreen below("below");
     Fixture f(2, true);
@@ -227,7 +232,9 @@ TEST(TabClose, KeypadCloseFirstLeavesTheTab) {
     EXPECT_EQ(GameCanvas::currentScreen, &below);
 }
 
-TEST(TabMarket, DataGoesToTheFirstTabOfTheTypeOnlyForATypeBelowTheTabCount) {
+class TabMarket : public GameTest {};
+
+TEST_F(TabMarket, DataGoesToTheFirstTabOfTheTypeOnlyForATypeBelowTheTabCount) {
     Fixture f(3, false);
     f.tabs[0]->type = 1;
     f.tabs[1]->type = 1;
@@ -240,7 +247,9 @@ TEST(TabMarket, DataGoesToTheFirstTabOfTheTypeOnlyForATypeBelowTheTabCount) {
     EXPECT_TRUE(f.tabs[2]->data.empty());
 }
 
-TEST(TabEffects, AFinishedEffectsSlotIsReused) {
+class TabEffects : public GameTest {};
+
+TEST_F(TabEffects, AFinishedEffectsSlotIsReused) {
     TabScreen::addEffectNumImage("+1", 10, 10, 0, nullptr, 0);
     TabScreen::addEffectNumImage("+2", 10, 10, 0, nullptr, 0);
     TabScreen::effects.elementAt(0)->wantDestroy = true;

@@ -1,11 +1,13 @@
 #pragma once
 // Layers that record what the canvas hands them, for the routing tests.
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ui/AvMain.h"
+#include "ui/ChatTextField.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainDialog.h"
 #include "ui/MainScreen.h"
@@ -21,6 +23,36 @@ inline std::vector<std::string>& paintOrder() {
     static std::vector<std::string> order;
     return order;
 }
+
+// The chat panel is made once per process: a case that gives it a field or
+// a command of its own keeps the panel's own first and gives them back when
+// it ends.
+class ChatPanelKept {
+public:
+    ChatPanelKept() = default;
+    ChatPanelKept(const ChatPanelKept&) = delete;
+    ChatPanelKept& operator=(const ChatPanelKept&) = delete;
+    void keep() {
+        if (kept_) return;
+        kept_ = true;
+        ChatTextField& panel = ChatTextField::gI();
+        field_ = panel.field;
+        commands_ = {panel.leftCommand, panel.centerCommand, panel.rightCommand};
+    }
+    ~ChatPanelKept() {
+        if (!kept_) return;
+        ChatTextField& panel = ChatTextField::gI();
+        panel.field = field_;
+        panel.leftCommand = commands_[0];
+        panel.centerCommand = commands_[1];
+        panel.rightCommand = commands_[2];
+    }
+
+private:
+    bool kept_ = false;
+    std::shared_ptr<TField> field_;
+    std::array<std::shared_ptr<iCommand>, 3> commands_;
+};
 
 struct Received {
     int updates = 0;

@@ -2,6 +2,7 @@
 // the marquee line, revealed text, the countdown and its formats, the chat
 // bubble's size and time, and attribute lines.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 
@@ -53,7 +54,9 @@ struct Finger {
 
 ListNew listOf(int maxOffset) { return ListNew(0, 0, 100, 100, 100, 20, maxOffset); }
 
-TEST(ListNewDrag, APressOutsideTheBoxStartsNoDrag) {
+class ListNewDrag : public GameTest {};
+
+TEST_F(ListNewDrag, APressOutsideTheBoxStartsNoDrag) {
     ListNew list = listOf(200);
     Finger finger{list};
     finger.press(150);
@@ -62,7 +65,7 @@ TEST(ListNewDrag, APressOutsideTheBoxStartsNoDrag) {
     EXPECT_EQ(list.shownOffset, 0);
 }
 
-TEST(ListNewDrag, AFastReleaseFlingsTenPixelsAFrameForTwentyTwoFramesAndEightyOnePixels) {
+TEST_F(ListNewDrag, AFastReleaseFlingsTenPixelsAFrameForTwentyTwoFramesAndEightyOnePixels) {
     ListNew list = listOf(500);
     Finger finger{list};
     finger.press(90);
@@ -82,7 +85,7 @@ TEST(ListNewDrag, AFastReleaseFlingsTenPixelsAFrameForTwentyTwoFramesAndEightyOn
     EXPECT_EQ(list.shownOffset, 30 + 81);
 }
 
-TEST(ListNewDrag, ASlowReleaseDoesNotFling) {
+TEST_F(ListNewDrag, ASlowReleaseDoesNotFling) {
     ListNew list = listOf(500);
     Finger finger{list};
     finger.press(90);
@@ -93,7 +96,7 @@ TEST(ListNewDrag, ASlowReleaseDoesNotFling) {
     EXPECT_EQ(list.flingSpeed, 0);
 }
 
-TEST(ListNewDrag, PastTheTopTheViewMovesAtHalfSpeedAndSpringsBack) {
+TEST_F(ListNewDrag, PastTheTopTheViewMovesAtHalfSpeedAndSpringsBack) {
     ListNew list = listOf(200);
     Finger finger{list};
     finger.press(10);
@@ -107,7 +110,7 @@ TEST(ListNewDrag, PastTheTopTheViewMovesAtHalfSpeedAndSpringsBack) {
     EXPECT_EQ(list.shownOffset, 0);
 }
 
-TEST(ListNewDrag, ContentShorterThanTheBoxAlwaysSpringsBackToZero) {
+TEST_F(ListNewDrag, ContentShorterThanTheBoxAlwaysSpringsBackToZero) {
     ListNew list = listOf(-40);
     EXPECT_EQ(list.maxOffset, 0);
     Finger finger{list};
@@ -120,7 +123,7 @@ TEST(ListNewDrag, ContentShorterThanTheBoxAlwaysSpringsBackToZero) {
     EXPECT_EQ(list.targetOffset, 0);
 }
 
-TEST(ListNewDrag, PressingDuringAFlingStopsItAndItsReleaseIsNeitherTapNorFling) {
+TEST_F(ListNewDrag, PressingDuringAFlingStopsItAndItsReleaseIsNeitherTapNorFling) {
     ListNew list = listOf(500);
     Finger finger{list};
     finger.press(90);
@@ -140,7 +143,7 @@ TEST(ListNewDrag, PressingDuringAFlingStopsItAndItsReleaseIsNeitherTapNorFling) 
     EXPECT_EQ(list.shownOffset, shown + 40);
 }
 
-TEST(ListNewDrag, ATapStopsWhereTheListIsAndConsumesTheRelease) {
+TEST_F(ListNewDrag, ATapStopsWhereTheListIsAndConsumesTheRelease) {
     ListNew list = listOf(500);
     GameCanvas::onPointerPressed(50, 40);
     list.update_Pos_UP_DOWN();
@@ -153,7 +156,9 @@ TEST(ListNewDrag, ATapStopsWhereTheListIsAndConsumesTheRelease) {
     EXPECT_FALSE(list.dragging);
 }
 
-TEST(ScrollBar, NoTotalChangesNothingAndOverscrollStopsAtTwelve) {
+class ScrollBar : public GameTest {};
+
+TEST_F(ScrollBar, NoTotalChangesNothingAndOverscrollStopsAtTwelve) {
     Scroll bar;
     bar.setInfo(100, 10, 124, 0xFFFFFF);
     EXPECT_EQ(bar.trackRange, 100);
@@ -173,7 +178,9 @@ TEST(ScrollBar, NoTotalChangesNothingAndOverscrollStopsAtTwelve) {
     EXPECT_EQ(bar.overscroll, 12);
 }
 
-TEST(Marquee, ATextThatFitsNeverScrolls) {
+class Marquee : public GameTest {};
+
+TEST_F(Marquee, ATextThatFitsNeverScrolls) {
     mFont::loadmFont();
     MarqueeText line;
     line.boxWidth = 200;
@@ -181,7 +188,7 @@ TEST(Marquee, ATextThatFitsNeverScrolls) {
     for (int i = 0; i < 30; ++i) EXPECT_EQ(line.update(), 0);
 }
 
-TEST(Marquee, AWideTextWaitsTenFramesThenScrollsAndJumpsBack) {
+TEST_F(Marquee, AWideTextWaitsTenFramesThenScrollsAndJumpsBack) {
     mFont::loadmFont();
     MarqueeText line;
     line.boxWidth = 20;
@@ -195,7 +202,9 @@ TEST(Marquee, AWideTextWaitsTenFramesThenScrollsAndJumpsBack) {
     EXPECT_EQ(line.count, 0);
 }
 
-TEST(RevealedText, OddLengthLinesAreRevealedToTheirEnd) {
+class RevealedText : public GameTest {};
+
+TEST_F(RevealedText, OddLengthLinesAreRevealedToTheirEnd) {
     RunWord words;
     words.lines = {"abcde", "xyz"};
     words.running = true;
@@ -213,7 +222,7 @@ TEST(RevealedText, OddLengthLinesAreRevealedToTheirEnd) {
     EXPECT_EQ(words.lineIndex, 2);
 }
 
-TEST(RevealedText, CharactersCountNotBytes) {
+TEST_F(RevealedText, CharactersCountNotBytes) {
     RunWord words;
     words.lines = {"Đóng"};  // 4 characters, 6 bytes
     words.running = true;
@@ -223,7 +232,7 @@ TEST(RevealedText, CharactersCountNotBytes) {
     EXPECT_EQ(words.lineIndex, 1);
 }
 
-TEST(RevealedText, FirstStepShowsAllAndTheSecondEnds) {
+TEST_F(RevealedText, FirstStepShowsAllAndTheSecondEnds) {
     mFont::loadmFont();
     GameCanvas::canvasWidth = 300;
     RunWord words;
@@ -236,14 +245,16 @@ TEST(RevealedText, FirstStepShowsAllAndTheSecondEnds) {
     EXPECT_EQ(words.lineIndex, 0);
 }
 
-TEST(RevealedText, WidthIsLimitedByTheCanvas) {
+TEST_F(RevealedText, WidthIsLimitedByTheCanvas) {
     GameCanvas::canvasWidth = 100;
     RunWord words;
     words.startDialogChain("text", 0, 0, 0, 500, nullptr);
     EXPECT_EQ(words.width, 90);
 }
 
-TEST(Countdown, TimeTexts) {
+class Countdown : public GameTest {};
+
+TEST_F(Countdown, TimeTexts) {
     const struct {
         int seconds;
         const char* shown;
@@ -256,7 +267,7 @@ TEST(Countdown, TimeTexts) {
     EXPECT_EQ(CountDownTicket::timeShow(3661), "1 01");
 }
 
-TEST(Countdown, OneSecondAtATimeNeverAheadOfTheClock) {
+TEST_F(Countdown, OneSecondAtATimeNeverAheadOfTheClock) {
     GameCanvas::clockMs = 100000;
     CountDownTicket ticket;
     ticket.start(3);
@@ -271,7 +282,7 @@ TEST(Countdown, OneSecondAtATimeNeverAheadOfTheClock) {
     EXPECT_EQ(ticket.CheckUpdate(), -1);
 }
 
-TEST(Countdown, AClockJumpOfTenSecondsIsTakenAtOnce) {
+TEST_F(Countdown, AClockJumpOfTenSecondsIsTakenAtOnce) {
     GameCanvas::clockMs = 5000;
     CountDownTicket ticket;
     ticket.start(60);
@@ -281,7 +292,7 @@ TEST(Countdown, AClockJumpOfTenSecondsIsTakenAtOnce) {
     EXPECT_EQ(ticket.lastTick, 15000);
 }
 
-TEST(Countdown, APauseLongerThanSixteenBitsOfSecondsDoesNotWrap) {
+TEST_F(Countdown, APauseLongerThanSixteenBitsOfSecondsDoesNotWrap) {
     GameCanvas::clockMs = 0;
     CountDownTicket ticket;
     ticket.start(100000);
@@ -290,7 +301,9 @@ TEST(Countdown, APauseLongerThanSixteenBitsOfSecondsDoesNotWrap) {
     EXPECT_EQ(ticket.secondsLeft, 60000);
 }
 
-TEST(ChatBubble, ShortTextGetsTheMinimumWidthAndLongTextStaysLonger) {
+class ChatBubble : public GameTest {};
+
+TEST_F(ChatBubble, ShortTextGetsTheMinimumWidthAndLongTextStaysLonger) {
     mFont::loadmFont();
     PopupChat bubble;
     bubble.setChat("  hi  ", true);
@@ -304,7 +317,7 @@ TEST(ChatBubble, ShortTextGetsTheMinimumWidthAndLongTextStaysLonger) {
     EXPECT_EQ(bubble.displayTime, 160);
 }
 
-TEST(ChatBubble, ExpiresOnlyWhenTold) {
+TEST_F(ChatBubble, ExpiresOnlyWhenTold) {
     PopupChat bubble;
     bubble.setChat("hello", false);
     for (int i = 0; i < 200; ++i) EXPECT_FALSE(bubble.setOff());
@@ -316,7 +329,9 @@ TEST(ChatBubble, ExpiresOnlyWhenTold) {
     EXPECT_TRUE(bubble.setOff());
 }
 
-TEST(AttributeLine, PlainTextOrNameWithFormattedValue) {
+class AttributeLine : public GameTest {};
+
+TEST_F(AttributeLine, PlainTextOrNameWithFormattedValue) {
     ObjectData::attributeNames = {MainInfoItem("Attack", 0, 0), MainInfoItem("Crit", 0, 1),
                                   MainInfoItem("Speed", 0, 2), MainInfoItem("Cooldown", 0, 10),
                                   MainInfoItem("Odd", 0, 7)};

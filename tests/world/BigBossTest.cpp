@@ -1,6 +1,7 @@
 // The giant bosses: their values by kind, the attack's lunge and hit, the
 // recoil, the defeated fall, the order rules, and their bounded effects.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-class BigBoss : public ::testing::Test {
+class BigBoss : public GameTest {
 protected:
     BigBoss() {
         GameCanvas::canvasWidth = 240;

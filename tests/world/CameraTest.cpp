@@ -1,5 +1,6 @@
 // The world camera's easing and limits, and the steering point.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdlib>
 #include <vector>
@@ -83,7 +84,9 @@ TEST(Camera, EasingKeepsAViewAboveTheMapTop) {
     EXPECT_EQ(camera.y, -50);
 }
 
-TEST(PointFocus, SteersWithAtMostFourAPixelsAFrame) {
+class PointFocus : public GameTest {};
+
+TEST_F(PointFocus, SteersWithAtMostFourAPixelsAFrame) {
     Point_Focus point(0, 0);
     point.targetX = 1000;
     point.targetY = -1000;
@@ -98,7 +101,7 @@ TEST(PointFocus, SteersWithAtMostFourAPixelsAFrame) {
     EXPECT_EQ(point.x, 34);
 }
 
-TEST(PointFocus, InsideTheRadiusItStopsWithoutMoving) {
+TEST_F(PointFocus, InsideTheRadiusItStopsWithoutMoving) {
     Point_Focus point(10, 10);
     point.vx = 3;
     point.targetX = 12;
@@ -112,7 +115,7 @@ TEST(PointFocus, InsideTheRadiusItStopsWithoutMoving) {
 }
 
 // Steering past the target turns back: it never settles outside the radius.
-TEST(PointFocus, ArrivesAtATargetItOvershoots) {
+TEST_F(PointFocus, ArrivesAtATargetItOvershoots) {
     Point_Focus point(0, 0);
     point.targetX = 40;
     point.targetY = 0;

@@ -3,6 +3,7 @@
 // the layout switch, the menus and their captions, the top-up card, the
 // chat panel, the presets and the display switches.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <functional>
 #include <memory>
@@ -51,7 +52,7 @@ namespace {
 
 std::string utf(const std::string& text) { return hex(Payload().utf(text)); }
 
-class GameCommands : public ::testing::Test {
+class GameCommands : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();

@@ -1,6 +1,7 @@
 // The own player's keys: directions, hot keys, ghost mode, the tab keys and
 // the soft keys that follow the player's state.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "hud/Hotkey.h"
 #include "maps/LoadMap.h"
@@ -25,7 +26,9 @@ public:
     void setFireObject(int32_t col) override { pressed.push_back(col); }
 };
 
-TEST(KeyControl, TheLatestPressedDirectionWins) {
+class KeyControl : public GameTest {};
+
+TEST_F(KeyControl, TheLatestPressedDirectionWins) {
     auto me = enterWorld();
     hold(MainObject::kLeft, true);
     me->updateKey();
@@ -54,7 +57,7 @@ TEST(KeyControl, TheLatestPressedDirectionWins) {
 
 // A stun keeps the facing it began with: the direction keys neither walk
 // nor turn the player while it lasts, and do both once it is over.
-TEST(KeyControl, AStunnedPlayerNeitherWalksNorTurns) {
+TEST_F(KeyControl, AStunnedPlayerNeitherWalksNorTurns) {
     auto me = enterWorld();
     me->dir = MainObject::kRight;
     me->face = MainObject::kFaceRight;
@@ -80,7 +83,7 @@ TEST(KeyControl, AStunnedPlayerNeitherWalksNorTurns) {
 
 // At sea up and down take the sea speed; on the training map, at sea
 // state, casting, dead or while a path is walked the keys do not move it.
-TEST(KeyControl, DirectionsOnlyMoveAFreePlayer) {
+TEST_F(KeyControl, DirectionsOnlyMoveAFreePlayer) {
     struct Case {
         const char* name;
         int8_t mapType;
@@ -113,7 +116,7 @@ TEST(KeyControl, DirectionsOnlyMoveAFreePlayer) {
 }
 
 // A key walk drops the pending skill and stops auto attack.
-TEST(KeyControl, WalkingWithTheKeysDropsThePendingSkillAndAutoAttack) {
+TEST_F(KeyControl, WalkingWithTheKeysDropsThePendingSkillAndAutoAttack) {
     auto me = enterWorld();
     auto monster = worldtest::object(5, MainObject::kMonster, 260, 240);
     GameScreen::vecObject.addElement(monster);
@@ -130,7 +133,7 @@ TEST(KeyControl, WalkingWithTheKeysDropsThePendingSkillAndAutoAttack) {
 
 // One hot key per frame: keys 1 and 3 together press column 0 only; the
 // press goes to the focus.
-TEST(KeyControl, OneHotKeyPerFrame) {
+TEST_F(KeyControl, OneHotKeyPerFrame) {
     auto me = enterWorld();
     auto target = std::make_shared<Target>();
     GameScreen::focusObject = target;
@@ -154,7 +157,7 @@ TEST(KeyControl, OneHotKeyPerFrame) {
 
 // Ghost mode: every press goes to the server and the last four columns
 // are kept.
-TEST(KeyControl, GhostModePressesGoToTheServer) {
+TEST_F(KeyControl, GhostModePressesGoToTheServer) {
     auto me = enterWorld();
     Player::isGhost = 1;
     Player::ghostKeys.clear();
@@ -168,7 +171,7 @@ TEST(KeyControl, GhostModePressesGoToTheServer) {
 
 // A support skill in a hot key fires itself; one for enemies only while
 // the focus may be attacked.
-TEST(KeyControl, ASupportHotKeyFiresByItsTargetKind) {
+TEST_F(KeyControl, ASupportHotKeyFiresByItsTargetKind) {
     auto me = enterWorld();
     Player::vecSkill.removeAllElements();
     auto self = playertest::learn(20, 2, 0, 1000, 1, 1);
@@ -194,7 +197,7 @@ TEST(KeyControl, ASupportHotKeyFiresByItsTargetKind) {
 }
 
 // The buff row takes the learned support skills in list order.
-TEST(KeyControl, TheBuffRowTakesTheLearnedSupportSkills) {
+TEST_F(KeyControl, TheBuffRowTakesTheLearnedSupportSkills) {
     enterWorld();
     Player::vecSkill.removeAllElements();
     playertest::learn(20, 2, 0, 1000);
@@ -211,7 +214,7 @@ TEST(KeyControl, TheBuffRowTakesTheLearnedSupportSkills) {
 }
 
 // A tab key sends -45 and opens the tab screen on its tab.
-TEST(KeyControl, ATabKeyOpensTheCharacterTabs) {
+TEST_F(KeyControl, ATabKeyOpensTheCharacterTabs) {
     auto me = enterWorld();
     GameCanvas::tabScreen = std::make_unique<TabScreen>();
     mVector<std::shared_ptr<MainTab>> tabs;
@@ -228,7 +231,7 @@ TEST(KeyControl, ATabKeyOpensTheCharacterTabs) {
 
 // The soft keys follow the player: the training map's two, the revive
 // command while dead where reviving is offered.
-TEST(KeyControl, SoftKeysFollowThePlayersState) {
+TEST_F(KeyControl, SoftKeysFollowThePlayersState) {
     T::loadT();
     struct Case {
         const char* name;

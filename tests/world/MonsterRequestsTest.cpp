@@ -3,6 +3,7 @@
 // asked for again every 6 seconds, and a hot key used on a monster, all
 // byte-exact in the server's log.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <utility>
@@ -19,7 +20,9 @@ using worldtest::scenarioFile;
 
 namespace {
 
-TEST(MonsterRequests, TemplatesAndDetailsReachTheServer) {
+class MonsterRequests : public GameTest {};
+
+TEST_F(MonsterRequests, TemplatesAndDetailsReachTheServer) {
     nettest::becomeMainThread();
     montest::resetMonsterWorld();
     ScriptedServer server(scenarioFile("world_monsters.json"));

@@ -2,6 +2,7 @@
 // player, the attacks the server orders, death with its flight, revival,
 // the fixed monsters and towers, and the human-drawn monster's walk-in.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ MainObject::FireResults hitOn(const MainObject& target, int32_t hpNew) {
     return targets;
 }
 
-class Monsters : public ::testing::Test {
+class Monsters : public GameTest {
 protected:
     void SetUp() override { montest::resetMonsterWorld(); }
     // The camera sees x 0..240 and y 0..220.

@@ -4,6 +4,7 @@
 // request every 100 frames, another player's details asked for again while
 // they do not arrive, an NPC menu's event choice, and asking for a drop.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <utility>
@@ -35,7 +36,9 @@ void expectFrames(const ScriptedServer& server, const Expected& expected) {
     }
 }
 
-TEST(NpcDropRequests, ShopZoneEventAndDropRequestsReachTheServer) {
+class NpcDropRequests : public GameTest {};
+
+TEST_F(NpcDropRequests, ShopZoneEventAndDropRequestsReachTheServer) {
     nettest::becomeMainThread();
     worldtest::resetWorld();
     ScriptedServer server(scenarioFile("world_npc_drops.json"));

@@ -48,8 +48,9 @@ protected:
         return n;
     }
 
-    // The request built last, or none.
-    static const Message* lastRequest() { return GlobalService::gI().currentMessage().get(); }
+    // The request built last, or none. Held, so that a later request cannot
+    // take the address of one that is gone.
+    static std::shared_ptr<const Message> lastRequest() { return GlobalService::gI().currentMessage(); }
 };
 
 TEST_F(NpcTest, StandsOnItsBlockedFootprintWithTheDefaults) {
@@ -216,9 +217,9 @@ TEST_F(NpcTest, TheFocusedZoneNpcAsksForThePlayerCountsEvery100Frames) {
         int sent = 0;
         for (int f = 1; f <= frames; ++f) {
             GameCanvas::canvasFrameCounter = f;
-            const Message* before = lastRequest();
+            const auto before = lastRequest();
             n->update();
-            const Message* after = lastRequest();
+            const auto after = lastRequest();
             if (after != before) {
                 EXPECT_EQ(after->command, -70);
                 EXPECT_FALSE(after->writer->getData().has_value()) << "no fields";
@@ -286,7 +287,7 @@ TEST_F(NpcTest, TalkingOpensTheMenuTheShopOrTheCrewBox) {
     EXPECT_TRUE(GameCanvas::menu->showing);
     EXPECT_EQ(GameCanvas::menu->items->elementAt(0)->id, 2) << "the talk command";
 
-    const Message* before = lastRequest();
+    const auto before = lastRequest();
     auto island = npc(NPC::kIslandCrewKind);
     island->Giaotiep();
     EXPECT_EQ(lastRequest(), before) << "no crew known yet";

@@ -1,6 +1,7 @@
 // The character-part cache: its requests for missing parts, the part
 // message's entries, the purge by age and the bound on its size.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ using msgtest::Sent;
 
 namespace {
 
-class PartCache : public ::testing::Test {
+class PartCache : public GameTest {
 protected:
     void SetUp() override {
         CharPartInfo::partCache = CharPartInfo::PartTable();

@@ -1,6 +1,7 @@
 // Pets: their kinds, finding and following the owner, places at sea, the
 // bounded attack queue, and how they are drawn.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "platform/mFont.h"
 #include "world/Boat.h"
@@ -30,7 +31,7 @@ std::shared_ptr<MainObject> otherPlayer(int16_t id, int32_t x, int32_t y) {
     return o;
 }
 
-class Pets : public ::testing::Test {
+class Pets : public GameTest {
 protected:
     void SetUp() override { montest::resetMonsterWorld(); }
 };

@@ -2,6 +2,7 @@
 // path walking, the money count-down, the event request, the training map
 // and the chest transfers.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "effects/DataSkillEff.h"
 #include "items/MainItem.h"
@@ -16,9 +17,11 @@ namespace {
 
 std::string position(int x, int y) { return playertest::hex16(x) + playertest::hex16(y); }
 
+class PlayerReports : public GameTest {};
+
 // A report goes out once the player is 50 pixels (integer root) from the
 // last reported place, and only while nothing forbids it.
-TEST(PlayerReports, FiftyPixelsAwayReportsUnlessSomethingForbidsIt) {
+TEST_F(PlayerReports, FiftyPixelsAwayReportsUnlessSomethingForbidsIt) {
     struct Case {
         const char* name;
         int dx;
@@ -60,7 +63,7 @@ TEST(PlayerReports, FiftyPixelsAwayReportsUnlessSomethingForbidsIt) {
 
 // A key walk reports every 50 pixels; after the key is let go one more
 // report goes out on the 21st frame.
-TEST(PlayerReports, AKeyWalkReportsEveryFiftyPixelsAndOnceMoreAfterTheRelease) {
+TEST_F(PlayerReports, AKeyWalkReportsEveryFiftyPixelsAndOnceMoreAfterTheRelease) {
     auto me = enterWorld(240, 240);
     // Each frame checks before it steps 7 pixels: 49 pixels on the 8th
     // frame, 56 on the 9th.
@@ -83,7 +86,7 @@ TEST(PlayerReports, AKeyWalkReportsEveryFiftyPixelsAndOnceMoreAfterTheRelease) {
 }
 
 // A fire stance that runs out reports the place once.
-TEST(PlayerReports, AFireStanceRunningOutReportsOnce) {
+TEST_F(PlayerReports, AFireStanceRunningOutReportsOnce) {
     auto me = enterWorld(240, 240);
     me->fireIdle = 3;
     for (int i = 0; i < 3; ++i) frame(*me);
@@ -93,9 +96,11 @@ TEST(PlayerReports, AFireStanceRunningOutReportsOnce) {
     EXPECT_EQ(sentOf(1).size(), 1u);
 }
 
+class PlayerDeath : public GameTest {};
+
 // Dead with automatic revive on: request -71 with 1 every 101 frames; off,
 // nothing.
-TEST(PlayerDeath, AutomaticReviveAsksEvery101Frames) {
+TEST_F(PlayerDeath, AutomaticReviveAsksEvery101Frames) {
     auto me = enterWorld();
     me->hp = 0;
     Player::isAutoRevive = true;
@@ -114,7 +119,7 @@ TEST(PlayerDeath, AutomaticReviveAsksEvery101Frames) {
 
 // At no hit points the player counts 40 frames, then dies; its pending
 // skill and path go at once.
-TEST(PlayerDeath, FortyFramesAfterItsHitPointsRunOutThePlayerDies) {
+TEST_F(PlayerDeath, FortyFramesAfterItsHitPointsRunOutThePlayerDies) {
     auto me = enterWorld();
     me->autoMove = std::vector<int16_t>{int16_t(12 * 256 + 10)};
     me->hp = 0;
@@ -129,9 +134,11 @@ TEST(PlayerDeath, FortyFramesAfterItsHitPointsRunOutThePlayerDies) {
     EXPECT_EQ(me->action, MainObject::kDead);
 }
 
+class PlayerMoney : public GameTest {};
+
 // Spent money counts down in about ten steps of at least 100; a gain shows
 // at once.
-TEST(PlayerMoney, SpendingCountsDownAndAGainShowsAtOnce) {
+TEST_F(PlayerMoney, SpendingCountsDownAndAGainShowsAtOnce) {
     struct Case {
         int64_t spent;
         std::vector<int64_t> shown;
@@ -162,9 +169,11 @@ TEST(PlayerMoney, SpendingCountsDownAndAGainShowsAtOnce) {
     EXPECT_EQ(Player::moneyShown, 5000);
 }
 
+class PlayerPath : public GameTest {};
+
 // A path whose last cell carries an exact end point stops there (within a
 // step), not on the cell's centre.
-TEST(PlayerPath, AnExactEndPointEndsTheWalk) {
+TEST_F(PlayerPath, AnExactEndPointEndsTheWalk) {
     for (bool exact : {false, true}) {
         auto me = enterWorld(10 * 24 + 12, 10 * 24 + 12);
         me->speed = 2;
@@ -182,9 +191,11 @@ TEST(PlayerPath, AnExactEndPointEndsTheWalk) {
     }
 }
 
+class PlayerFrame : public GameTest {};
+
 // A movement-blocking effect stops the player and begins its pending
 // skill at once; a blocking animation counts too.
-TEST(PlayerFrame, ABlockingEffectStopsThePlayerAndBeginsItsSkill) {
+TEST_F(PlayerFrame, ABlockingEffectStopsThePlayerAndBeginsItsSkill) {
     for (bool animation : {false, true}) {
         auto me = enterWorld();
         auto monster = worldtest::object(5, MainObject::kMonster, 260, 240);
@@ -212,7 +223,7 @@ TEST(PlayerFrame, ABlockingEffectStopsThePlayerAndBeginsItsSkill) {
 }
 
 // 88 frames after the event message the event request goes out once.
-TEST(PlayerFrame, ThePendingEventRequestGoesOutAfter88Frames) {
+TEST_F(PlayerFrame, ThePendingEventRequestGoesOutAfter88Frames) {
     auto me = enterWorld();
     me->isEventPending = true;
     for (int i = 0; i < 87; ++i) me->update();
@@ -225,9 +236,11 @@ TEST(PlayerFrame, ThePendingEventRequestGoesOutAfter88Frames) {
     EXPECT_EQ(sentOf(80).size(), 1u);
 }
 
+class PlayerTraining : public GameTest {};
+
 // The training map: its two soft keys, the experience request every 125
 // frames, a walk to a spot's tile centre and auto attack once there.
-TEST(PlayerTraining, TheTrainingMapAsksForExperienceAndWalksToASpot) {
+TEST_F(PlayerTraining, TheTrainingMapAsksForExperienceAndWalksToASpot) {
     auto me = enterWorld(5 * 24 + 12, 5 * 24 + 12);
     LoadMap::mapType = LoadMap::kTrainingMap;
     MainObject::trainStartTiles = {{{8, 5}, {8, 5}, {8, 5}}};
@@ -263,8 +276,10 @@ TEST(PlayerTraining, TheTrainingMapAsksForExperienceAndWalksToASpot) {
     EXPECT_TRUE(sentOf(1).empty()) << "no position reports on the training map";
 }
 
+class PlayerChest : public GameTest {};
+
 // Chest transfers: one request per matching item.
-TEST(PlayerChest, TransfersSendOneRequestPerMatchingItem) {
+TEST_F(PlayerChest, TransfersSendOneRequestPerMatchingItem) {
     enterWorld();
     auto item = [](int8_t kind, int16_t id, int16_t quantity) {
         auto i = std::make_shared<MainItem>(kind, int16_t(0), id);

@@ -3,6 +3,7 @@
 // ghost-mode hot key, the character tabs and a chest transfer, byte-exact
 // in the server's log.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <utility>
@@ -17,7 +18,9 @@ using nettest::ScriptedServer;
 
 namespace {
 
-TEST(PlayerRequests, TheOwnPlayersRequestsReachTheServer) {
+class PlayerRequests : public GameTest {};
+
+TEST_F(PlayerRequests, TheOwnPlayersRequestsReachTheServer) {
     nettest::becomeMainThread();
     auto me = playertest::enterWorld(0x0140, 0x00C8);
     ScriptedServer server(worldtest::scenarioFile("own_player_requests.json"));

@@ -3,6 +3,7 @@
 // injected clock and its drawing, the range table and the pending record
 // of other attackers.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "effects/MainBuff.h"
 #include "hud/Interface_Game.h"
@@ -22,7 +23,7 @@ using playertest::sentOf;
 
 namespace {
 
-class SkillUse : public ::testing::Test {
+class SkillUse : public GameTest {
 protected:
     void SetUp() override {
         T::loadT();
@@ -211,7 +212,9 @@ TEST_F(SkillUse, CooldownsRunOnTheCanvasClock) {
     EXPECT_EQ(DelaySkill::getDelay(99).delayRemain, DelaySkill::kIdle) << "a new key is idle";
 }
 
-TEST(SkillRecords, TheRangeTableAndItsEdges) {
+class SkillRecords : public GameTest {};
+
+TEST_F(SkillRecords, TheRangeTableAndItsEdges) {
     struct Case {
         int16_t index;
         int32_t range;
@@ -227,7 +230,7 @@ TEST(SkillRecords, TheRangeTableAndItsEdges) {
 }
 
 // Left or right of the target only.
-TEST(SkillRecords, SetGocAcceptsTheSidesOfTheTarget) {
+TEST_F(SkillRecords, SetGocAcceptsTheSidesOfTheTarget) {
     struct Case {
         int32_t angle;
         bool side;
@@ -237,7 +240,7 @@ TEST(SkillRecords, SetGocAcceptsTheSidesOfTheTarget) {
 }
 
 // Another player's attack walks beside its target first, then plays.
-TEST(SkillRecords, AnotherAttackerWalksIntoRangeThenBegins) {
+TEST_F(SkillRecords, AnotherAttackerWalksIntoRangeThenBegins) {
     CRes::loadSinCos();
     playertest::enterWorld(600, 600);
     auto attacker = std::make_shared<Other_Player>(7, 0, "Ba", 100, 100);

@@ -1,6 +1,7 @@
 // The own player's focus: the automatic choice, the next-target command,
 // the nearest monster, and who may be attacked.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "maps/LoadMap.h"
 #include "messages/MainClan.h"
@@ -18,9 +19,11 @@ public:
     bool isTru() override { return true; }
 };
 
+class Targeting : public GameTest {};
+
 // A focus is kept up to 200 pixels away; past that it is dropped and one
 // within 140 pixels is chosen in the same frame.
-TEST(Targeting, AFocusBeyondTheRangeAndSixtyIsDroppedAndReplaced) {
+TEST_F(Targeting, AFocusBeyondTheRangeAndSixtyIsDroppedAndReplaced) {
     auto me = enterWorld(200, 200);
     auto far = add(5, MainObject::kMonster, 200 + 199, 200);
     GameScreen::focusObject = far;
@@ -34,7 +37,7 @@ TEST(Targeting, AFocusBeyondTheRangeAndSixtyIsDroppedAndReplaced) {
 
 // NPC over kinds 3 and 4 over monsters over players, the nearest among
 // equals; skipping NPCs leaves the monster.
-TEST(Targeting, PriorityThenDistanceChoosesTheFocus) {
+TEST_F(Targeting, PriorityThenDistanceChoosesTheFocus) {
     struct Case {
         const char* name;
         std::vector<std::tuple<int16_t, int8_t, int32_t>> objects;  // id, category, distance
@@ -63,7 +66,7 @@ TEST(Targeting, PriorityThenDistanceChoosesTheFocus) {
 }
 
 // Casting or dead, no new focus is chosen.
-TEST(Targeting, NoFocusIsChosenWhileCastingOrDead) {
+TEST_F(Targeting, NoFocusIsChosenWhileCastingOrDead) {
     for (int action : {int(MainObject::kFire), int(MainObject::kDead)}) {
         auto me = enterWorld(200, 200);
         add(3, MainObject::kMonster, 220, 200);
@@ -76,7 +79,7 @@ TEST(Targeting, NoFocusIsChosenWhileCastingOrDead) {
 // The next-target command: in PK mode 0 players after the focus come
 // first, then others after it, then others before it; with no other
 // eligible object the focus stays.
-TEST(Targeting, NextFocusFollowsTheListByPkMode) {
+TEST_F(Targeting, NextFocusFollowsTheListByPkMode) {
     auto me = enterWorld(200, 200);
     auto monsterA = add(3, MainObject::kMonster, 210, 200);
     auto playerBefore = add(8, MainObject::kPlayer, 215, 200);
@@ -106,7 +109,7 @@ TEST(Targeting, NextFocusFollowsTheListByPkMode) {
 }
 
 // The nearest live monster at any distance; none counts up.
-TEST(Targeting, NextMonsterTakesTheNearestLiveOneAtAnyDistance) {
+TEST_F(Targeting, NextMonsterTakesTheNearestLiveOneAtAnyDistance) {
     auto me = enterWorld(200, 200);
     me->nextMonster();
     EXPECT_EQ(me->countNoMonster, 1);
@@ -125,7 +128,7 @@ TEST(Targeting, NextMonsterTakesTheNearestLiveOneAtAnyDistance) {
 
 // Who may be attacked: towers, NPCs, camps, the lowest level and the PK
 // modes.
-TEST(Targeting, SetFightPkByKindCampAndPkMode) {
+TEST_F(Targeting, SetFightPkByKindCampAndPkMode) {
     struct Case {
         const char* name;
         int8_t category;
@@ -186,7 +189,7 @@ TEST(Targeting, SetFightPkByKindCampAndPkMode) {
 
 // On a village map nothing may be attacked; a dead player may be focused
 // but not attacked; neither may a player whose details have not arrived.
-TEST(Targeting, VillagesDeadAndUnknownObjectsAreNeverAttacked) {
+TEST_F(Targeting, VillagesDeadAndUnknownObjectsAreNeverAttacked) {
     auto me = enterWorld(200, 200);
     auto monster = add(3, MainObject::kMonster, 220, 200);
     EXPECT_TRUE(me->setFightPk(monster));

@@ -1,6 +1,7 @@
 // Steps on the tile grid and at sea: sliding along walls, the free-place
 // search and its bound, ship collisions and pushes, and boarding.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include "platform/CRes.h"
 #include "world/Boat.h"
@@ -15,8 +16,10 @@ namespace {
 constexpr int kTile = 24;
 int centre(int tile) { return tile * kTile + kTile / 2; }
 
+class TileMove : public GameTest {};
+
 // Walking into a wall turns along it where both tiles beside it are free.
-TEST(TileMove, WallsTurnTheWalkAlongThem) {
+TEST_F(TileMove, WallsTurnTheWalkAlongThem) {
     struct Case {
         const char* name;
         int vx;
@@ -49,7 +52,7 @@ TEST(TileMove, WallsTurnTheWalkAlongThem) {
 }
 
 // Without sliding a wall stops the walker.
-TEST(TileMove, WithoutSlidingAWallStops) {
+TEST_F(TileMove, WithoutSlidingAWallStops) {
     auto me = enterWorld(centre(10), centre(10) - 8);
     block(10, 9);
     me->vy = -7;
@@ -61,7 +64,7 @@ TEST(TileMove, WithoutSlidingAWallStops) {
 
 // Standing on a blocked tile: the first free tile of the rings, angle 0
 // first; a map without a free tile leaves the object where it is.
-TEST(TileMove, AFreePlaceIsFoundOrTheObjectStaysPut) {
+TEST_F(TileMove, AFreePlaceIsFoundOrTheObjectStaysPut) {
     CRes::loadSinCos();
     auto me = enterWorld(centre(10), centre(10));
     block(10, 10);
@@ -85,7 +88,7 @@ TEST(TileMove, AFreePlaceIsFoundOrTheObjectStaysPut) {
 
 // Two ships touching on a sea map: the own ship cannot move toward the
 // other one but can move away from it.
-TEST(TileMove, AShipCannotSailIntoAnother) {
+TEST_F(TileMove, AShipCannotSailIntoAnother) {
     for (int vx : {7, -7}) {
         auto me = enterWorld(100, 100);
         LoadMap::mapType = LoadMap::kSeaMap;
@@ -102,7 +105,7 @@ TEST(TileMove, AShipCannotSailIntoAnother) {
 
 // A ship standing against the own one is pushed 24 to 47 pixels on each
 // axis; one pushed before and still near goes back to where it stood.
-TEST(TileMove, TheOwnShipPushesAStandingShip) {
+TEST_F(TileMove, TheOwnShipPushesAStandingShip) {
     auto me = enterWorld(300, 200);
     LoadMap::mapType = LoadMap::kSeaMap;
     me->boat = std::make_shared<Boat>(me->id, 300, 200, 0, MainObject::kRight);
@@ -122,7 +125,7 @@ TEST(TileMove, TheOwnShipPushesAStandingShip) {
 
 // Boarding without a ship of one's own ends at once: another player sails
 // away (leaves the world), the own player's sea state is back to land.
-TEST(TileMove, BoardingWithoutAShipEndsAtOnce) {
+TEST_F(TileMove, BoardingWithoutAShipEndsAtOnce) {
     auto me = enterWorld(300, 200);
     auto other = std::make_shared<Other_Player>(7, 0, "Ba", 350, 200);
     other->setActionSea(MainPlayer::kBoard, 0, 0);
@@ -135,7 +138,7 @@ TEST(TileMove, BoardingWithoutAShipEndsAtOnce) {
 
 // Boarding the own ship: the walk, the jump over six frames, the ship
 // taken from the ship list, then sailing off.
-TEST(TileMove, AnotherPlayerBoardsItsShipAndSailsOff) {
+TEST_F(TileMove, AnotherPlayerBoardsItsShipAndSailsOff) {
     enterWorld(600, 600);
     auto ship = std::make_shared<Boat>(7, 400, 200, 0, MainObject::kRight);
     GameScreen::addBoatVec_And_mItem(ship, true);
@@ -163,7 +166,7 @@ TEST(TileMove, AnotherPlayerBoardsItsShipAndSailsOff) {
 
 // A sailed-in own player whose path to its landing point is too long is
 // put on the point.
-TEST(TileMove, ALandingTooFarToWalkPutsThePlayerOnThePoint) {
+TEST_F(TileMove, ALandingTooFarToWalkPutsThePlayerOnThePoint) {
     auto me = enterWorld(centre(5), centre(5));
     me->setActionSea(MainPlayer::kArriveDown, centre(4), centre(12));
     EXPECT_TRUE(me->boat);
@@ -181,7 +184,7 @@ TEST(TileMove, ALandingTooFarToWalkPutsThePlayerOnThePoint) {
 
 // A simulated training-map player fires at the first monster in range
 // every 81 frames with the next effect of its table.
-TEST(TileMove, ASimulatedTrainingPlayerFiresAtANearbyMonster) {
+TEST_F(TileMove, ASimulatedTrainingPlayerFiresAtANearbyMonster) {
     enterWorld(600, 600);
     auto trainee = std::make_shared<Other_Player>(7, 0, "Ba", 300, 200);
     trainee->trainTable = {21, 34, 38};

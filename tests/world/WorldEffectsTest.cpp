@@ -2,6 +2,7 @@
 // the bounded lists, the reuse of finished number slots, and fire results
 // applied at once.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <vector>
@@ -17,7 +18,7 @@ using worldtest::resetWorld;
 
 namespace {
 
-class WorldEffects : public ::testing::Test {
+class WorldEffects : public GameTest {
 protected:
     void SetUp() override {
         resetWorld();

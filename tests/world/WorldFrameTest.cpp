@@ -2,6 +2,7 @@
 // combat queue and its bounds, the camera's follow, leaving a map and the
 // cache sweep.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ using worldtest::resetWorld;
 
 namespace {
 
-class WorldFrame : public ::testing::Test {
+class WorldFrame : public GameTest {
 protected:
     void SetUp() override {
         resetWorld();

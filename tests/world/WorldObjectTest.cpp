@@ -3,6 +3,7 @@
 // and the bounded lists, the hit-point bar, the quest marker, bubbles and
 // the NPC commands.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <climits>
 #include <memory>
@@ -56,7 +57,9 @@ const LookupCase kLookups[] = {
     {"an empty world", {}, 5, 1, -1},
 };
 
-TEST(Lookups, GetObjectSearchesFromTheEndAndTheFirstMatchDecides) {
+class Lookups : public GameTest {};
+
+TEST_F(Lookups, GetObjectSearchesFromTheEndAndTheFirstMatchDecides) {
     for (const LookupCase& c : kLookups) {
         resetWorld();
         std::vector<std::shared_ptr<MainObject>> made;
@@ -73,7 +76,7 @@ TEST(Lookups, GetObjectSearchesFromTheEndAndTheFirstMatchDecides) {
     }
 }
 
-TEST(Lookups, PetsFromTheStartAndObjectsBeyondAction) {
+TEST_F(Lookups, PetsFromTheStartAndObjectsBeyondAction) {
     resetWorld();
     auto first = object(1, MainObject::kPet);
     auto second = object(2, MainObject::kPet);
@@ -95,7 +98,7 @@ TEST(Lookups, PetsFromTheStartAndObjectsBeyondAction) {
     EXPECT_TRUE(MainObject::returnAction(nullptr));
 }
 
-TEST(Lookups, DistancesNeverOverflow) {
+TEST_F(Lookups, DistancesNeverOverflow) {
     EXPECT_EQ(MainObject::getDistance(0, 0, 3, 4), 5);
     EXPECT_EQ(MainObject::getDistance(10, 10, 10, 10), 0);
     // The exact root of 2500 is 50; the integer root gives 49.
@@ -137,7 +140,9 @@ const MoveCase kMoves[] = {
     {"y at sea uses the sea step", Step::Y, 0, 0, 0, 40, false, 4, true, 0, 3, 3},
 };
 
-TEST(Movement, StepsTowardTheDestination) {
+class Movement : public GameTest {};
+
+TEST_F(Movement, StepsTowardTheDestination) {
     for (const MoveCase& c : kMoves) {
         resetWorld();
         LoadMap::mapType = c.mapType;
@@ -166,7 +171,7 @@ TEST(Movement, StepsTowardTheDestination) {
 
 // A walker meeting blocked tiles turns on 10 frames in a row, then only on
 // every 15th frame.
-TEST(Movement, TurnsAtBlockedTilesInBurstsThenRarely) {
+TEST_F(Movement, TurnsAtBlockedTilesInBurstsThenRarely) {
     MainObject o;
     std::vector<int> turns;
     for (int frame = 0; frame < 55; ++frame) {
@@ -190,7 +195,7 @@ TEST(Movement, TurnsAtBlockedTilesInBurstsThenRarely) {
     EXPECT_EQ(o.moveFlipCount, 24);
 }
 
-TEST(Movement, WalksHomeWhenTheDelayRunsOutAndStopsThere) {
+TEST_F(Movement, WalksHomeWhenTheDelayRunsOutAndStopsThere) {
     resetWorld();
     MainObject o;
     o.speed = 7;
@@ -224,7 +229,9 @@ struct DeathCase {
     int effectDir;
 };
 
-TEST(Death, TheBodyFliesAwayFromTheKillerForTwentyFrames) {
+class Death : public GameTest {};
+
+TEST_F(Death, TheBodyFliesAwayFromTheKillerForTwentyFrames) {
     const DeathCase cases[] = {
         {"no killer", INT_MIN, 12, 210, 2},
         {"killer to the left", 150, 12, 210, 2},
@@ -260,7 +267,7 @@ TEST(Death, TheBodyFliesAwayFromTheKillerForTwentyFrames) {
     }
 }
 
-TEST(Death, RevivalClearsTheListsAndRestoresTheVitals) {
+TEST_F(Death, RevivalClearsTheListsAndRestoresTheVitals) {
     resetWorld();
     auto o = object(4, MainObject::kMonster);
     GameScreen::vecObject.addElement(o);
@@ -285,7 +292,9 @@ TEST(Death, RevivalClearsTheListsAndRestoresTheVitals) {
     EXPECT_EQ(effect->targetObject, o);
 }
 
-TEST(StatusEffects, AShorterStatusLeavesTheLongerOneInPlace) {
+class StatusEffects : public GameTest {};
+
+TEST_F(StatusEffects, AShorterStatusLeavesTheLongerOneInPlace) {
     resetWorld();
     GameCanvas::clockMs = 1'000'000;
     auto o = object(1, MainObject::kMonster);
@@ -309,7 +318,7 @@ TEST(StatusEffects, AShorterStatusLeavesTheLongerOneInPlace) {
 }
 
 // Each list of an object keeps its newest entries.
-TEST(StatusEffects, EveryListOfAnObjectIsBounded) {
+TEST_F(StatusEffects, EveryListOfAnObjectIsBounded) {
     resetWorld();
     auto o = object(1, MainObject::kMonster);
     for (int16_t i = 0; i < 40; ++i) {
@@ -340,7 +349,7 @@ void oneFrameData(int16_t id) {
     DataSkillEff::dataCache.put(std::to_string(id), entry);
 }
 
-TEST(StatusEffects, BuffsAndDataEffectsReplaceTheirNamesakesAndEndByTheirTime) {
+TEST_F(StatusEffects, BuffsAndDataEffectsReplaceTheirNamesakesAndEndByTheirTime) {
     resetWorld();
     GameCanvas::clockMs = 5000;
     systemMs = 5000;
@@ -373,8 +382,10 @@ TEST(StatusEffects, BuffsAndDataEffectsReplaceTheirNamesakesAndEndByTheirTime) {
     mSystem::replacementClock = nullptr;
 }
 
+class HitPointBar : public GameTest {};
+
 // The bar waits 10 calls, then drains by at least 20 a call.
-TEST(HitPointBar, DrainsAfterADelayAndAtLeastTwentyAStep) {
+TEST_F(HitPointBar, DrainsAfterADelayAndAtLeastTwentyAStep) {
     MainObject o;
     o.hp = 1000;
     o.setHpEff();
@@ -393,7 +404,9 @@ TEST(HitPointBar, DrainsAfterADelayAndAtLeastTwentyAStep) {
     EXPECT_EQ(o.hpShown, 855);
 }
 
-TEST(NameBox, AShortNameStillGetsASeventyFourPixelBox) {
+class NameBox : public GameTest {};
+
+TEST_F(NameBox, AShortNameStillGetsASeventyFourPixelBox) {
     MainObject o;
     o.name = "Bo";
     o.setWName();
@@ -408,7 +421,9 @@ struct QuestCase {
     int mark;
 };
 
-TEST(QuestMarker, ThreeWinsOverOneAndOneOverTwo) {
+class QuestMarker : public GameTest {};
+
+TEST_F(QuestMarker, ThreeWinsOverOneAndOneOverTwo) {
     const int32_t npc = 40;
     const int32_t other = 41;
     const int32_t none = MainQuest::kNoReceiver;
@@ -438,7 +453,9 @@ TEST(QuestMarker, ThreeWinsOverOneAndOneOverTwo) {
     }
 }
 
-TEST(NpcCommands, ShopAndEventCommandsGoToTheServer) {
+class NpcCommands : public GameTest {};
+
+TEST_F(NpcCommands, ShopAndEventCommandsGoToTheServer) {
     struct Case {
         int command;
         int request;
@@ -454,7 +471,9 @@ TEST(NpcCommands, ShopAndEventCommandsGoToTheServer) {
     }
 }
 
-TEST(Bubbles, ATextWaitingBecomesABubbleThatADeadMonsterLoses) {
+class Bubbles : public GameTest {};
+
+TEST_F(Bubbles, ATextWaitingBecomesABubbleThatADeadMonsterLoses) {
     resetWorld();
     auto o = object(2, MainObject::kMonster, 80, 90);
     o->hone = 20;
@@ -469,7 +488,9 @@ TEST(Bubbles, ATextWaitingBecomesABubbleThatADeadMonsterLoses) {
     EXPECT_FALSE(o->chatBubble);
 }
 
-TEST(Animation, AMoverWithoutVelocityStandsAndTheDeadShowTheirFrame) {
+class Animation : public GameTest {};
+
+TEST_F(Animation, AMoverWithoutVelocityStandsAndTheDeadShowTheirFrame) {
     resetWorld();
     MainObject o;
     o.action = MainObject::kMove;
@@ -487,7 +508,7 @@ TEST(Animation, AMoverWithoutVelocityStandsAndTheDeadShowTheirFrame) {
 }
 
 // A splash that ended: every third one of the own player reports its place.
-TEST(Animation, TheOwnPlayerReportsItsPlaceEveryThirdEndedSplash) {
+TEST_F(Animation, TheOwnPlayerReportsItsPlaceEveryThirdEndedSplash) {
     resetWorld();
     auto player = ownPlayerAt(1, 321, 123);
     GameScreen::player = player;
@@ -503,7 +524,9 @@ TEST(Animation, TheOwnPlayerReportsItsPlaceEveryThirdEndedSplash) {
     EXPECT_EQ(Session_ME::gI().pendingRequests().back()->command, 1);
 }
 
-TEST(ObjectStep, SnapsToItsDestinationThenShowsItselfAndEndsTheFightPose) {
+class ObjectStep : public GameTest {};
+
+TEST_F(ObjectStep, SnapsToItsDestinationThenShowsItselfAndEndsTheFightPose) {
     resetWorld();
     MainObject o;
     o.hidden = true;
@@ -522,7 +545,9 @@ TEST(ObjectStep, SnapsToItsDestinationThenShowsItselfAndEndsTheFightPose) {
     EXPECT_FALSE(o.hidden);
 }
 
-TEST(Arrival, AnArrivalNearASideEdgeWalksInFromTheEdge) {
+class Arrival : public GameTest {};
+
+TEST_F(Arrival, AnArrivalNearASideEdgeWalksInFromTheEdge) {
     struct Case {
         int x;
         int startX;

@@ -2,6 +2,7 @@
 // depth order, the hidden-avatar view of other players, the screen shake
 // and the low-effect paint filters.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <climits>
 #include <memory>
@@ -68,7 +69,7 @@ std::vector<std::string> paintOnce(GameScreen& screen) {
     return painted;
 }
 
-class WorldPaint : public ::testing::Test {
+class WorldPaint : public GameTest {
 protected:
     void SetUp() override {
         resetWorld();

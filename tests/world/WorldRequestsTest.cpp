@@ -2,6 +2,7 @@
 // server: details of objects first met in a move, and the players-in-map
 // check of the cache sweep, byte-exact in the server's log.
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ using worldtest::scenarioFile;
 
 namespace {
 
-TEST(WorldRequests, UnknownObjectsAndThePlayersCheckReachTheServer) {
+class WorldRequests : public GameTest {};
+
+TEST_F(WorldRequests, UnknownObjectsAndThePlayersCheckReachTheServer) {
     nettest::becomeMainThread();
     worldtest::resetWorld();
     ScriptedServer server(scenarioFile("world_frame_requests.json"));
