@@ -3,6 +3,8 @@
 // tileset picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "maps/BackGroundFixture.h"
 #include "maps/MapGotoShrine.h"
 #include "maps/MapGotoSky.h"
@@ -47,7 +49,6 @@ TEST_F(AxeVoyage, ASideChangeNeedsTheShipAtItsTargetAndNoAxePending) {
         const bool wasPending = S::axePending;
         const bool wasRight = S::onRightSide;
         const bool arrived = std::abs(player->x - player->toX) < 4 && std::abs(player->y - player->toY) < 4;
-        const size_t axesBefore = S::axes.size();
         frame();
         if (S::onRightSide != wasRight) {
             ++changes;
@@ -55,7 +56,10 @@ TEST_F(AxeVoyage, ASideChangeNeedsTheShipAtItsTargetAndNoAxePending) {
             EXPECT_TRUE(arrived) << n;
             EXPECT_EQ(player->toX, S::startX + (S::onRightSide ? S::dodgeOffset : -S::dodgeOffset));
         }
-        if (S::axes.size() > axesBefore) ++axesSeen;
+        // An axe thrown this frame has swung once; counting by the list's
+        // size would miss one thrown in the frame an old one leaves.
+        axesSeen += int(std::count_if(S::axes.begin(), S::axes.end(),
+                                      [](const auto& axe) { return !axe.final && axe.angle == S::kAxeSweep; }));
     }
     EXPECT_GT(changes, 5);
     EXPECT_GE(axesSeen, changes - 1);
