@@ -1,7 +1,9 @@
 #include "automation/MapTravelController.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -38,9 +40,8 @@ constexpr int32_t kIslandMap = 113;
 constexpr int32_t kIslandTarget = 189;
 constexpr int32_t kIslandExitX = 1200;
 constexpr int32_t kLeftExitMap = 108;
-// A travel that sends no request and reaches no other map for as long as
-// the watchdog waits for a stalled bot step goes nowhere.
-constexpr int64_t kStallMs = int64_t{Vantrel::kStallLimitSeconds} * 1000;
+// However long a travel, the maps it remembers standing on.
+constexpr size_t kMaxVisitedMaps = 64;
 
 bool skipped(const std::string& name) {
     if (name.empty()) return true;
@@ -52,7 +53,10 @@ bool skipped(const std::string& name) {
 
 int32_t currentMap() { return GameCanvas::loadMap ? GameCanvas::loadMap->mapID : -1; }
 
-bool listed(const std::vector<int32_t>& list, int32_t map) { return std::find(list.begin(), list.end(), map) != list.end(); }
+template <class T>
+bool listed(const std::vector<T>& list, const T& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 MapTravelController::Tokens tokensOf(const std::string& line) { return TextFile::split(line, ' '); }
 
@@ -70,15 +74,19 @@ int32_t startOf(const MapTravelController::Tokens& tokens) {
     return *start;
 }
 
-void progress() {
-    MapTravelController::progressTime = BotClock::nowMs();
-    MapTravelController::progressMap = currentMap();
-}
-
-void ask(int16_t npc, int8_t menu, int8_t entry) {
-    GlobalService::gI().Dynamic_Menu(npc, menu, entry);
+// Asks the teleport or quest NPC in view for a menu entry and confirms the
+// server's dialog. The server can grant nothing from an NPC that is not
+// there or from a menu row that does not exist: without an NPC, or with a
+// menu or entry the files cannot give, the move fails and sends nothing.
+void ask(int8_t menu, int32_t entry) {
+    const int16_t npc = MapTravelController::IDdichchuyen();
+    if (npc == 0) throw std::runtime_error("no teleport in view");
+    if (menu < 0 || entry < 0 || entry > std::numeric_limits<int8_t>::max()) {
+        throw std::runtime_error("no menu entry leads on");
+    }
+    GlobalService::gI().Dynamic_Menu(npc, menu, static_cast<int8_t>(entry));
     GlobalService::gI().Choice_Dialog_server(kTeleportDialog, 0);
-    progress();
+    MapTravelController::requestTime = BotClock::nowMs();
 }
 
 // One waypoint line's move through the NPC menus; false when the line does
@@ -98,17 +106,17 @@ bool askOnLine(const MapTravelController::Tokens& tokens, int32_t target, int32_
     const int32_t currentStart = C::MapLangStart(current);
     if (startToken(tokens) == std::to_string(start) && (currentStart == start || !C::isHome())) {
         if (currentStart != start) {
-            ask(C::IDdichchuyen(), menu, 0);
+            ask(menu, 0);
         } else if (entry == -1) {
-            ask(C::IDdichchuyen(), 0, 0);
+            ask(0, 0);
         } else {
-            ask(C::IDdichchuyen(), menu, static_cast<int8_t>(entry));
+            ask(menu, entry);
         }
         return true;
     }
     if (currentStart != start && C::checkMapLang(current) && C::isHome()) {
         Vantrel::say(std::to_string(start));
-        ask(C::IDdichchuyen(), kVillageMenu, static_cast<int8_t>(C::Vitri(start)));
+        ask(kVillageMenu, C::Vitri(start));
         return true;
     }
     return false;
@@ -126,6 +134,7 @@ void MapTravelController::Update() {
         travelWay = MapTravelAlgorithm::FindWay(travelTarget, {currentMap()});
         if (!travelWay) {
             Vantrel::say(T::noWayText);
+            tellOnce(currentMap(), travelTarget, "finds no way");
             return;
         }
     }
@@ -169,15 +178,37 @@ bool MapTravelController::hasWayTo(int32_t target) {
 }
 
 void MapTravelController::TravelTo(int32_t target) {
-    if (!travelActive || target != travelTarget) progress();
+    if (!travelActive || target != travelTarget) {
+        visitedMaps.assign(1, currentMap());
+        newMapTime = requestTime = BotClock::nowMs();
+    }
     travelTarget = target;
     travelActive = true;
 }
 
 bool MapTravelController::Stalled() {
     if (!travelActive) return false;
-    if (currentMap() != progressMap) progress();
-    return BotClock::nowMs() - progressTime >= kStallMs;
+    const int64_t now = BotClock::nowMs();
+    // Waiting for a way is not going nowhere; the count starts once there
+    // is one.
+    if (!travelWay) {
+        newMapTime = requestTime = now;
+        return false;
+    }
+    const int32_t map = currentMap();
+    if (!listed(visitedMaps, map)) {
+        if (visitedMaps.size() >= kMaxVisitedMaps) visitedMaps.erase(visitedMaps.begin());
+        visitedMaps.push_back(map);
+        newMapTime = now;
+    }
+    return now - newMapTime >= kNoNewMapMs || now - std::max(newMapTime, requestTime) >= kSilentMs;
+}
+
+void MapTravelController::tellOnce(int32_t from, int32_t target, const char* what) {
+    const std::pair pair{from, target};
+    if (toldPairs.size() >= kMaxToldPairs || listed(toldPairs, pair)) return;
+    toldPairs.push_back(pair);
+    std::fprintf(stderr, "travel from map %d to map %d %s\n", from, target, what);
 }
 
 void MapTravelController::FinishMapTravel() {
@@ -185,6 +216,7 @@ void MapTravelController::FinishMapTravel() {
     waiting = false;
     MapTravelData::Instance().links.reset();
     travelWay.reset();
+    visitedMaps.clear();
 }
 
 void MapTravelController::Wait(int64_t milliseconds) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Takes the bot from the current map to a target map, one move per step
@@ -13,6 +14,11 @@
 class MapTravelController {
 public:
     static constexpr int64_t kMovePauseMs = 1000;
+    // A travel with a way is given up when it reaches no map it has not
+    // stood on for kNoNewMapMs however much it asks, or for kSilentMs while
+    // it sends no request either.
+    static constexpr int64_t kNoNewMapMs = 60000;
+    static constexpr int64_t kSilentMs = 20000;
 
     static inline bool travelActive = false;
     static inline int32_t travelTarget = 0;
@@ -21,10 +27,11 @@ public:
     static inline bool waiting = false;
     static inline int64_t waitStart = 0;
     static inline int64_t waitDuration = 0;
-    // The travel's last sign of progress (its start, a request of a move, a
-    // map change) and the map the player stood on then.
-    static inline int64_t progressTime = 0;
-    static inline int32_t progressMap = -1;
+    // The maps this travel has stood on, when it last reached one of them
+    // for the first time (or started), and when a move last sent a request.
+    static inline std::vector<int32_t> visitedMaps;
+    static inline int64_t newMapTime = 0;
+    static inline int64_t requestTime = 0;
 
     // One controller step: waits out a pause, asks for the travel data,
     // looks for a way, ends the travel on arrival or makes one move.
@@ -35,12 +42,19 @@ public:
     // Switches travel on towards the target; a travel that was off or went
     // elsewhere starts its count of time without progress.
     static void TravelTo(int32_t target);
-    // The travel under way has sent no request and reached no other map for
-    // the watchdog's stall limit.
+    // The travel under way has a way but goes nowhere: no map it has not
+    // stood on for a minute, or neither such a map nor a request for 20 s.
+    // A travel that finds no way never stalls: it waits for one.
     static bool Stalled();
     // The travel files lead from the current map to the target (the link
     // table is loaded for it when there is none).
     static bool hasWayTo(int32_t target);
+    // Says once on standard error, for each pair of maps, that the travel
+    // from one to the other finds no way or was given up.
+    static void tellOnce(int32_t from, int32_t target, const char* what);
+    // The pairs told so far; at most kMaxToldPairs, then nothing more.
+    static constexpr size_t kMaxToldPairs = 256;
+    static inline std::vector<std::pair<int32_t, int32_t>> toldPairs;
     static void Wait(int64_t milliseconds);
     // Ends the pause itself once its time has passed.
     static bool IsWaiting();

@@ -55,6 +55,19 @@ struct Tier {
 };
 constexpr Tier kTiers[] = {{"3x", 33}, {"4x", 41}, {"5x", 49},   {"6x", 69},
                            {"7x", 83}, {"8x", 93}, {"9x", 113}, {"10x", 191}};
+// Of a tier text that names no tier, as much as the operator's line shows.
+constexpr size_t kShownTierBytes = 32;
+
+// A tier that names no boss map leaves the bot where it logs in for as long
+// as it runs; the operator reads why once, at start-up.
+void tellUnknownTier(int32_t account, const std::string& tier) {
+    std::string shown = tier.substr(0, kShownTierBytes);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    std::fprintf(stderr, "account %d: the boss tier \"%s\" is none of 3x to 10x; the bot has no boss map\n", account,
+                 shown.c_str());
+}
 }  // namespace
 
 std::string Vantrel::accountFilePath(const std::string& accountId) {
@@ -139,6 +152,7 @@ void Vantrel::LoadFIleAcc() {
     requireTravelFiles();
     Crypto::wipe(text->data(), text->size());
     std::remove(accountFile.c_str());
+    if (!tierMap(bossTier)) tellUnknownTier(accountNumber, bossTier);
 }
 
 std::string Vantrel::Decrypt(const std::string& cipherText, const std::string& keyText) {

@@ -65,8 +65,22 @@ public:
     static inline bool bossActive = false;
     // The boss map the bot hunted on when a notice moved the hunt away, kept
     // until the new boss map is reached: the travel there may go nowhere, and
-    // then the bot hunts here again. -1 when there is none.
+    // then the hunt goes back to it. -1 when there is none.
     static inline int32_t bossMapBefore = -1;
+    // A travel given up: the map the bot stood on, the map it went for, when.
+    struct GivenUpTravel {
+        int32_t from;
+        int32_t target;
+        int64_t at;
+    };
+    // The travels given up from the map the bot stands on; the list is
+    // emptied as soon as it stands on another. Their targets are not taken
+    // from a notice for kNoticeIgnoredMs, and the bot sets out for the same
+    // boss map again only after kRetryGivenUpMs.
+    static constexpr int64_t kRetryGivenUpMs = 5 * 60 * 1000;
+    static constexpr int64_t kNoticeIgnoredMs = 10 * 60 * 1000;
+    static constexpr size_t kMaxGivenUpTravels = 16;
+    static inline std::vector<GivenUpTravel> givenUpTravels;
     // Crowding scan position (0 to 2) and the zone list index of nextZone.
     static inline int32_t zoneState = 0;
     static inline int32_t zoneCursor = 0;
@@ -88,9 +102,6 @@ public:
     static inline std::atomic<bool> seenBossActive{false};
     // The anti-idle thread asks for a new x; the next bot step sets it.
     static inline std::atomic<bool> antiIdleDue{false};
-    // A travel went nowhere for the stall limit and the bot had no hunt to
-    // go back to where it stands: only a new start helps.
-    static inline std::atomic<bool> travelStalled{false};
 
     // The per-frame step, run first by the world frame.
     static void update();
@@ -113,16 +124,16 @@ public:
 
     // Body of the watchdog thread; never returns.
     [[noreturn]] static void CheckOut();
-    // How long the bot may show no sign of life: its step not running, or
-    // a travel sending no request and reaching no other map.
+    // How long the bot step may not run before only a new start helps.
     static constexpr int32_t kStallLimitSeconds = 20;
     // Ends the game (closes the session and the process); set by the entry.
     static inline Hook<void()> exitGame{"Vantrel::exitGame"};
     // One watchdog second; true when the process must end: the bot step
     // stalled over 20 seconds (seconds on a moving picture download do not
-    // count), a travel stalled with no hunt to go back to, the player lay
-    // dead in a village for 10 revive attempts, or the hunt kept it outside
-    // its zone for 20 seconds.
+    // count), the player lay dead in a village for 10 revive attempts, or
+    // the hunt kept it outside its zone for 20 seconds. A travel that goes
+    // nowhere is never a cause: a new start would stand on the same map with
+    // the same files.
     static bool watchdogTick();
     // Body of the anti-idle thread; never returns.
     [[noreturn]] static void AntiMkn();
@@ -182,6 +193,13 @@ public:
     // Resupply, revive, travel to the boss map (given up when it goes
     // nowhere) and the zone hop.
     static void GoBack();
+    // A travel to `target` was given up from the map the bot stands on less
+    // than `within` ago.
+    static bool givenUpFromHere(int32_t target, int64_t now, int64_t within);
+    static void rememberGivenUp(int32_t from, int32_t target, int64_t now);
+    // Drops the give-ups of maps the bot no longer stands on, and those
+    // older than any rule still reads.
+    static void forgetGivenUpElsewhere(int64_t now);
     // Asks the server for the current zone's population; true (wait).
     static bool isWaitzone();
     // Marks crowded zones of the zone list for every process of the tier

@@ -70,9 +70,12 @@ const MainObject* bossTarget() {
 }
 
 // The hunt moves to another map. The one the bot stands at is where it
-// hunts again should the travel there go nowhere.
+// hunts again should the travel there go nowhere. A map whose travel was
+// given up from here is not taken again for a while: a server that repeats
+// its notice would take the bot off its hunt every time.
 void moveHunt(int32_t map) {
     if (map == Vantrel::bossMap) return;
+    if (Vantrel::givenUpFromHere(map, BotClock::nowMs(), Vantrel::kNoticeIgnoredMs)) return;
     if (Vantrel::onBossMap()) Vantrel::bossMapBefore = Vantrel::bossMap;
     Vantrel::bossMap = map;
 }
@@ -81,10 +84,10 @@ void moveHunt(int32_t map) {
 void Vantrel::NotifySerVer(const std::string& text) {
     const std::string lower = Utf8Text::toLower(text);
     // A map the travel files lead nowhere near would leave the boss the bot
-    // stands at for an idle wait without end: the hunt stays where it is,
-    // as for a notice naming no known map; a way in the files that still
-    // leads nowhere from here is given up by GoBack. An unknown boss map
-    // stays unknown: there is nothing to move on from.
+    // stands at for a wait without end: the hunt stays where it is, as for
+    // a notice naming no known map; a way in the files that still leads
+    // nowhere from here is given up by GoBack. An unknown boss map stays
+    // unknown: there is nothing to move on from.
     if (contains(lower, kBossNext) && bossMap >= 0) {
         const int32_t next = bossMap >= kFirstFallback && bossMap <= kLastFallback ? kFallbackMap : bossMap + 1;
         if (MapTravelController::hasWayTo(next)) moveHunt(next);

@@ -2,6 +2,7 @@
 // run: resupply, revive, travel to the boss map and the zone hop every
 // 500 ms; the zone check over the zone list every 1500 ms; leaving a zone
 // crowded with super bosses once a second.
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -132,33 +133,58 @@ void moveOnInTheTargetZone() {
     Vantrel::nextZone = listedZone(next);
 }
 
-// A travel that went nowhere for as long as the watchdog waits for a stalled
-// step: back to the hunt a notice took the bot from when it still stands
-// there; with nothing to go back to, only a new start helps.
-void giveUpTravel() {
+int32_t currentMap() { return GameCanvas::loadMap ? GameCanvas::loadMap->mapID : -1; }
+
+// A travel that goes nowhere. The hunt a notice took the bot from is taken
+// back, wherever the bot now stands; with none, the bot stays where it is
+// and sets out again only after a while, or once its map or its boss map
+// changes.
+void giveUpTravel(int64_t now) {
+    const int32_t from = currentMap();
+    const int32_t target = MapTravelController::travelTarget;
+    MapTravelController::tellOnce(from, target, "goes nowhere and is given up");
     MapTravelController::FinishMapTravel();
-    const bool atTheHuntBefore = Vantrel::bossMapBefore >= 0 && GameCanvas::loadMap &&
-                                 GameCanvas::loadMap->mapID == Vantrel::bossMapBefore;
-    if (!atTheHuntBefore) {
-        Vantrel::travelStalled = true;
-        return;
-    }
+    Vantrel::rememberGivenUp(from, target, now);
+    if (Vantrel::bossMapBefore < 0) return;
     Vantrel::bossMap = Vantrel::bossMapBefore;
     Vantrel::bossMapBefore = -1;
+}
+
+void travelToTheBossMap(int64_t now) {
+    if (MapTravelController::Stalled()) return giveUpTravel(now);
+    if (Vantrel::givenUpFromHere(Vantrel::bossMap, now, Vantrel::kRetryGivenUpMs)) return;
+    MapTravelController::TravelTo(Vantrel::bossMap);
 }
 }  // namespace
 
 void Vantrel::GoBack() {
+    const int64_t now = BotClock::nowMs();
     resupply();
-    if (revive(BotClock::nowMs())) return;
-    if (!onBossMap()) {
-        if (MapTravelController::Stalled()) return giveUpTravel();
-        MapTravelController::TravelTo(bossMap);
-        return;
-    }
+    if (revive(now)) return;
+    if (!onBossMap()) return travelToTheBossMap(now);
     // Arrived: the hunt is here now.
     bossMapBefore = -1;
     hopZone();
+}
+
+bool Vantrel::givenUpFromHere(int32_t target, int64_t now, int64_t within) {
+    const int32_t from = currentMap();
+    return std::any_of(givenUpTravels.begin(), givenUpTravels.end(), [&](const GivenUpTravel& travel) {
+        return travel.from == from && travel.target == target && now - travel.at < within;
+    });
+}
+
+void Vantrel::rememberGivenUp(int32_t from, int32_t target, int64_t now) {
+    std::erase_if(givenUpTravels, [&](const GivenUpTravel& travel) { return travel.target == target; });
+    if (givenUpTravels.size() >= kMaxGivenUpTravels) givenUpTravels.erase(givenUpTravels.begin());
+    givenUpTravels.push_back({from, target, now});
+}
+
+void Vantrel::forgetGivenUpElsewhere(int64_t now) {
+    const int32_t here = currentMap();
+    std::erase_if(givenUpTravels, [&](const GivenUpTravel& travel) {
+        return travel.from != here || now - travel.at >= kNoticeIgnoredMs;
+    });
 }
 
 bool Vantrel::isWaitzone() {

@@ -53,6 +53,7 @@ void secondGroup() {
 
 void step(int64_t now) {
     publish();
+    Vantrel::forgetGivenUpElsewhere(now);
     applyAntiIdle();
     startAntiIdle();
     if (now - Vantrel::lastSecondTick >= kSecondMs) {

@@ -39,8 +39,7 @@ bool Vantrel::watchdogTick() {
         ++stallSeconds;
     }
     countZoneMismatch();
-    return stallSeconds > kStallLimitSeconds || travelStalled || deadTicks >= kDeadTickLimit ||
-           zoneMismatchTicks >= kZoneMismatchLimit;
+    return stallSeconds > kStallLimitSeconds || deadTicks >= kDeadTickLimit || zoneMismatchTicks >= kZoneMismatchLimit;
 }
 
 void Vantrel::CheckOut() {

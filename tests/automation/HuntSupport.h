@@ -118,7 +118,7 @@ protected:
         Vantrel::antiIdlePending = false;
         Vantrel::bossSkillPending = false;
         Vantrel::bossMapBefore = -1;
-        Vantrel::travelStalled = false;
+        Vantrel::givenUpTravels.clear();
         MapTravelController::travelActive = false;
         player = ownPlayer();
     }

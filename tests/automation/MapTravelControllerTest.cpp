@@ -27,7 +27,8 @@ const char* const kWaypoints =
     "6 2 20 21\n"
     "60 113 189 190\n"
     "1 2\n"
-    "50 1\n";
+    "50 1\n"
+    "7 1 30 31\n";
 constexpr int16_t kTeleporter = 77;
 constexpr int16_t kQuestGiver = 78;
 
@@ -106,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"teleportFromATrainingVillage", 2, 20, kTeleport, 300, 200, menu(kTeleporter, 1, 2), ""},
         MoveCase{"questNpcFromTheStartVillage", 1, 11, {{kQuestGiver, "nhiệm vụ"}}, 300, 200,
                  menu(kQuestGiver, 0, 2), ""},
-        MoveCase{"noNpcInTheStartVillage", 1, 11, {}, 300, 200, menu(0, 0, 0), ""},
+        // The server can grant nothing from an NPC that is not there or
+        // from a menu row the files cannot give: nothing is asked.
+        MoveCase{"noNpcInTheStartVillage", 1, 11, {}, 300, 200, {}, "no teleport in view"},
+        MoveCase{"theVillageMenuOfNoVillage", 1, 12, kTeleport, 300, 200, {}, "no menu entry leads on"},
+        MoveCase{"aMapOffTheFirstLineOfItsVillage", 1, 30, kTeleport, 300, 200, {}, "no menu entry leads on"},
         MoveCase{"anotherVillageGoesToTheStartVillage", 2, 10, kTeleport, 300, 200, menu(kTeleporter, 2, 0), "1"},
         MoveCase{"offAVillageTheTeleportsFirstEntry", 20, 10, kTeleport, 300, 200, menu(kTeleporter, 1, 0), ""},
         MoveCase{"noLineApplies", 99, 98, kTeleport, 300, 200, {}, ""}),

@@ -263,6 +263,32 @@ TEST_F(BossTier, SelectsTheBossMap) {
     EXPECT_EQ(Vantrel::bossMap, 191) << "other texts leave it unchanged";
 }
 
+// Such an account stands where it logs in for as long as it runs: the
+// operator reads why, once, at start-up.
+TEST_F(BossTier, ATierOfNoBossMapIsToldOnStandardErrorAtStartUp) {
+    struct Row {
+        const char* tier;
+        const char* told;
+    } rows[] = {
+        {"3x", ""},
+        {"11x", "account 12: the boss tier \"11x\" is none of 3x to 10x; the bot has no boss map\n"},
+        {"", "account 12: the boss tier \"\" is none of 3x to 10x; the bot has no boss map\n"},
+        {"3X\t", "account 12: the boss tier \"3X?\" is none of 3x to 10x; the bot has no boss map\n"},
+    };
+    for (const Row& row : rows) {
+        TempDir dir;
+        layOutTravelFiles();
+        TempDir::write(kSettingsFile, "account_key=" + kKey + "\n");
+        std::filesystem::permissions(kSettingsFile,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        TempDir::write(kAccountFile, "12|u|" + encrypt("p", kKey) + "|0|0|0||" + row.tier + "|2|0|0");
+        Program::commandLine = {"7|Bot"};
+        testing::internal::CaptureStderr();
+        ASSERT_NO_THROW(Vantrel::LoadFIleAcc()) << row.tier;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), row.told) << row.tier;
+    }
+}
+
 class Watchdog : public GameTest {};
 
 TEST_F(Watchdog, EndsTheProcessAfterMoreThanTwentyStalledSeconds) {

@@ -33,7 +33,6 @@ void seenAgain(bool bossActive, bool inVillage, int32_t currentZone, int32_t zon
 void seen(bool bossActive, bool inVillage, int32_t currentZone, int32_t zone) {
     Vantrel::zoneMismatchTicks = 0;
     Vantrel::deadTicks = 0;
-    Vantrel::travelStalled = false;
     seenAgain(bossActive, inVillage, currentZone, zone);
 }
 

@@ -46,7 +46,7 @@ void resetAutomationState() {
     Vantrel::lastReviveTime = Vantrel::kNever;
     Vantrel::bossActive = false;
     Vantrel::bossMapBefore = -1;
-    Vantrel::travelStalled = false;
+    Vantrel::givenUpTravels = {};
     Vantrel::zoneState = 0;
     Vantrel::zoneCursor = 0;
     Vantrel::bossSkillPending = false;
@@ -65,8 +65,10 @@ void resetAutomationState() {
     MapTravelController::waiting = false;
     MapTravelController::waitStart = 0;
     MapTravelController::waitDuration = 0;
-    MapTravelController::progressTime = 0;
-    MapTravelController::progressMap = -1;
+    MapTravelController::visitedMaps = {};
+    MapTravelController::newMapTime = 0;
+    MapTravelController::requestTime = 0;
+    MapTravelController::toldPairs = {};
     // MsgAutoMPHP
     MsgAutoMPHP::autoHpPercent = 30;
     MsgAutoMPHP::autoMpPercent = 30;
