@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iterator>
 
 #include "platform/FrameSchedule.h"
 #include "platform/Paths.h"
@@ -190,10 +191,59 @@ void queue(EventType type, KeyCode key) {
     Program::eventQueue.push_back(queued);
 }
 
+int indexOf(KeyCode key) { return static_cast<int>(key); }
+
+void press(KeyCode key) {
+    Input::heldKeys.set(indexOf(key));
+    Input::downKeys.set(indexOf(key));
+    Input::anyKeyDown = true;
+    queue(EventType::KeyDown, key);
+}
+
 void release(KeyCode key) {
-    Input::heldKeys.reset(static_cast<int>(key));
-    Input::upKeys.set(static_cast<int>(key));
+    Input::heldKeys.reset(indexOf(key));
+    Input::upKeys.set(indexOf(key));
     queue(EventType::KeyUp, key);
+}
+
+void change(KeyCode key, bool down) { down ? press(key) : release(key); }
+
+bool changedThisPoll(KeyCode key) { return Input::downKeys.test(indexOf(key)) || Input::upKeys.test(indexOf(key)); }
+
+std::vector<Input::PendingKey>::iterator lastPending(KeyCode key) {
+    auto& pending = Input::pendingKeys;
+    const auto last = std::find_if(pending.rbegin(), pending.rend(), [key](const auto& p) { return p.key == key; });
+    return last == pending.rend() ? pending.end() : std::prev(last.base());
+}
+
+bool hasPending(KeyCode key) { return lastPending(key) != Input::pendingKeys.end(); }
+
+// Whether the key is down once all its waiting changes are handed on.
+bool heldAtLast(KeyCode key) {
+    const auto last = lastPending(key);
+    return last != Input::pendingKeys.end() ? last->down : Input::heldKeys.test(indexOf(key));
+}
+
+void defer(KeyCode key, bool down) {
+    // Nothing to release: the press was lost for want of room.
+    if (!down && !heldAtLast(key)) return;
+    const auto waiting = std::count_if(Input::pendingKeys.begin(), Input::pendingKeys.end(),
+                                       [key](const auto& p) { return p.key == key; });
+    if (waiting < Input::kPendingPerKey) {
+        Input::pendingKeys.push_back({key, down});
+        return;
+    }
+    // No room: a press is lost with its release; a release takes the press
+    // it ends with it, so that the key ends up where it is.
+    if (!down) Input::pendingKeys.erase(lastPending(key));
+}
+
+void keyChanged(KeyCode key, bool down) {
+    if (changedThisPoll(key) || hasPending(key)) {
+        defer(key, down);
+        return;
+    }
+    change(key, down);
 }
 }  // namespace
 
@@ -206,11 +256,17 @@ void Program::HandleEvents() {
 void Program::StartPoll() {
     Input::ResetFrame();
     eventQueue.clear();
-    if (Input::lateUps.none()) return;
-    for (int index = 0; index < Input::kKeyCount; ++index) {
-        if (Input::lateUps.test(index)) release(static_cast<KeyCode>(index));
+    // Each key that waits takes its next change; the rest wait on.
+    auto& pending = Input::pendingKeys;
+    size_t kept = 0;
+    for (size_t index = 0; index < pending.size(); ++index) {
+        if (changedThisPoll(pending[index].key)) {
+            pending[kept++] = pending[index];
+        } else {
+            change(pending[index].key, pending[index].down);
+        }
     }
-    Input::lateUps.reset();
+    pending.resize(kept);
 }
 
 void Program::HandleEvent(const SDL_Event& event) {
@@ -232,27 +288,15 @@ void Program::HandleEvent(const SDL_Event& event) {
             return;
         }
     case SDL_KEYDOWN: {
-        KeyCode key = MapKey(event.key.keysym.sym);
-        const int index = static_cast<int>(key);
-        // Held keys repeat; only the first press counts.
-        if (Input::heldKeys.test(index)) return;
-        Input::heldKeys.set(index);
-        Input::downKeys.set(index);
-        Input::anyKeyDown = true;
-        queue(EventType::KeyDown, key);
-        return;
-    }
-    case SDL_KEYUP: {
         const KeyCode key = MapKey(event.key.keysym.sym);
-        // A tap inside one frame would be pressed and released before the
-        // game reads its keys: the release waits for the next frame.
-        if (Input::downKeys.test(static_cast<int>(key))) {
-            Input::lateUps.set(static_cast<int>(key));
-            return;
-        }
-        release(key);
+        // Held keys repeat; only the first press counts.
+        if (heldAtLast(key)) return;
+        keyChanged(key, true);
         return;
     }
+    case SDL_KEYUP:
+        keyChanged(MapKey(event.key.keysym.sym), false);
+        return;
     case SDL_TEXTINPUT: {
         // A typed character is a key-down without a key code, queued in
         // order with the keys around it.

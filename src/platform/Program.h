@@ -56,8 +56,8 @@ public:
     // The name of the first hook of the platform left unset, or none.
     static const char* missingHook();
     static void HandleEvents();
-    // The start of a frame's poll: last frame's marks cleared, the releases
-    // held back from it handed on first.
+    // The start of a frame's poll: last frame's marks cleared, then each
+    // key's next waiting press or release handed on first.
     static void StartPoll();
     static void HandleEvent(const SDL_Event& event);
     static void Draw();
