@@ -675,6 +675,18 @@ class CrewScreen(Screen):
         return bool(opened)
 
 
+def own_display(depth=24):
+    """An X server of its own at this colour depth: (process, DISPLAY value)."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x%d" % depth,
+                               "-nolisten", "tcp", "-noreset"],
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    return server, ":" + number
+
+
 def on_both_present_paths(run):
     """run(label, env) on the OpenGL path and on the window-surface path."""
     run("opengl", None)

@@ -50,6 +50,7 @@ void resetBaseState() {
     Program::paintFrameCounter = 0;
     Program::useSoftwareSurface = false;
     Program::presenter = {};
+    Program::surfaceView = {};
     Program::surfacePixels = {};
     Program::surface = {};
     Program::cachedFrame = {};
