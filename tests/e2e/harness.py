@@ -97,6 +97,17 @@ def mark_pictures_present(folder):
         record.write(PICTURES_PRESENT_RECORD)
 
 
+def login_screen_client(binary, env=None):
+    """Account 7's client in a fresh folder (client.folder) with a 300 x 250
+    window and the picture package marked present: it goes straight to the
+    login screen and its backdrop."""
+    folder = DataFolder()
+    folder.write("Data/Size.ini", "300|250")
+    folder.write_account(7)
+    mark_pictures_present(folder)
+    return Client(binary, folder, ["7|Bot"], env=env)
+
+
 def point_at_server(folder, port):
     """Makes server 0 of world 0 the game server on 127.0.0.1:port."""
     with open(folder.file("Data/client.ini"), "a", encoding="utf-8") as settings:
@@ -531,6 +542,10 @@ def rgb(value):
 def shade(colour):
     """A fill colour as the game draws it: each channel floor(c * 255 / 256)."""
     return tuple(v * 255 // 256 for v in colour)
+
+
+# The login backdrop's sky by day and by night.
+LOGIN_SKIES = (shade(rgb(0x9DD2FF)), shade(rgb(0x467078)))
 
 
 def near(actual, expected, tolerance=0):

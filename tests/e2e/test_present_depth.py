@@ -10,17 +10,14 @@
 import os
 import time
 
-from harness import (Checks, Client, DataFolder, mark_pictures_present, near, on_both_present_paths, own_display,
-                     parse_args, rgb, shade)
+from harness import LOGIN_SKIES, Checks, login_screen_client, near, on_both_present_paths, own_display, parse_args
 
-# The login backdrop's sky by day and by night.
-SKIES = (shade(rgb(0x9DD2FF)), shade(rgb(0x467078)))
 # Five bits of red and blue, six of green.
 ROUNDING = 8
 
 
 def sky_shown(colour):
-    return any(near(colour, sky, ROUNDING) for sky in SKIES)
+    return any(near(colour, sky, ROUNDING) for sky in LOGIN_SKIES)
 
 
 def at_depth(args, checks, depth, label, env, inspect):
@@ -29,22 +26,18 @@ def at_depth(args, checks, depth, label, env, inspect):
     display, name = own_display(depth=depth)
     # xdotool and the screenshots look at the client's server too.
     os.environ["DISPLAY"] = name
-    folder = DataFolder()
-    folder.write("Data/Size.ini", "300|250")
-    folder.write_account(7)
-    mark_pictures_present(folder)
-    client = Client(args.client, folder, ["7|Bot"], env=env)
+    client = login_screen_client(args.client, env)
     try:
         window = client.wait_window("Bot7")
         checks.expect(window is not None, "%s: window appears" % label)
         if window is None:
             return
-        inspect(client, os.path.join(args.artifacts or folder.path, "present-%s.png" % label))
+        inspect(client, os.path.join(args.artifacts or client.folder.path, "present-%s.png" % label))
         client.close_and_check_exit(checks, label)
         checks.expect(not client.stderr, "%s: nothing on standard error (got %r)" % (label, client.stderr))
     finally:
         client.kill()
-        folder.remove()
+        client.folder.remove()
         display.kill()
         display.wait()
 
