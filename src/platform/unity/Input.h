@@ -36,7 +36,7 @@ public:
         KeyCode key;
         bool down;
     };
-    // Per key: four taps; more within a few frames are lost.
+    // Per key, some four taps; more within the same few frames are lost.
     static constexpr int kPendingPerKey = 8;
     static inline std::vector<PendingKey> pendingKeys;
 
