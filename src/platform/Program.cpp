@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iterator>
 
 #include "platform/FrameSchedule.h"
 #include "platform/Paths.h"
@@ -62,9 +63,18 @@ void endAtOnceWhenDisplayGoes() {
     dlclose(xlib);
 }
 
-int failStartUp(const std::string& what) {
-    Program::Log(what);
-    return 1;
+// No present path can show a window: the operator is told why.
+[[noreturn]] void refuseWindow(const char* what) {
+    const std::string reason = std::string(what) + " (" + SDL_GetError() + ")";
+    SDL_Quit();
+    throw StartRefused("no window can be shown: " + reason);
+}
+
+// Pixels laid out as the stored picture's (an X server of depth 24 or 32),
+// which takes the rows as they are.
+bool sameLayout(const SDL_PixelFormat& format) {
+    return format.BytesPerPixel == 4 && format.Rmask == 0x00FF0000u && format.Gmask == 0x0000FF00u &&
+           format.Bmask == 0x000000FFu;
 }
 }  // namespace
 
@@ -86,9 +96,7 @@ int Program::Main(int argc, char** argv) {
     }
     keepRasteriserToOneThread();
     try {
-        if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-            return failStartUp(std::string("Error initializing SDL: ") + SDL_GetError());
-        }
+        if (SDL_Init(SDL_INIT_VIDEO) < 0) refuseWindow("SDL video does not start");
         endAtOnceWhenDisplayGoes();
         SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 1);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -97,7 +105,7 @@ int Program::Main(int argc, char** argv) {
 
         beforeWindow();
 
-        if (!OpenWindow(WindowSize::load(Paths::local("Data\\Size.ini")))) return 1;
+        OpenWindow(WindowSize::load(Paths::local("Data\\Size.ini")));
 
         // Typed characters come as text events, whole as the keyboard layout
         // or input method made them (Vietnamese letters included).
@@ -115,27 +123,35 @@ int Program::Main(int argc, char** argv) {
     return 0;
 }
 
-bool Program::OpenWindow(const WindowSize& size) {
+void Program::OpenWindow(const WindowSize& size) {
     // A window made for OpenGL is made again by SDL when its surface is
     // asked for, so a software-only start never asks for OpenGL at all.
     useSoftwareSurface = softwareSurfaceRequested();
+    if (!useSoftwareSurface && OpenGlWindow(size)) return;
+    // No OpenGL window (an X server without a visual for it, at depth 8):
+    // the window surface of a plain one shows the picture.
+    useSoftwareSurface = true;
     // Nor may SDL put the window surface on a GL texture of its own, which
     // loads the whole driver and its compiler: the surface stays an image
     // the X server is sent.
-    if (useSoftwareSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                              size.height, useSoftwareSurface ? 0 : SDL_WINDOW_OPENGL);
+                              size.height, 0);
+    if (!window) refuseWindow("SDL makes no window");
+}
+
+bool Program::OpenGlWindow(const WindowSize& size) {
+    window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                              size.height, SDL_WINDOW_OPENGL);
     if (!window) {
         Log(std::string("Error creating window: ") + SDL_GetError());
-        SDL_Quit();
         return false;
     }
-    if (useSoftwareSurface) return true;
     glContext = SDL_GL_CreateContext(window);
     if (!glContext) {
         Log(std::string("Error creating GL context: ") + SDL_GetError());
         SDL_DestroyWindow(window);
-        SDL_Quit();
+        window = nullptr;
         return false;
     }
     if (SDL_GL_MakeCurrent(window, glContext) != 0) {
@@ -174,6 +190,7 @@ void Program::RunFrameLoop() {
 
 void Program::Shutdown() {
     presenter.reset();
+    surfaceView.reset();
     if (glContext) SDL_GL_DeleteContext(glContext);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -190,10 +207,59 @@ void queue(EventType type, KeyCode key) {
     Program::eventQueue.push_back(queued);
 }
 
+int indexOf(KeyCode key) { return static_cast<int>(key); }
+
+void press(KeyCode key) {
+    Input::heldKeys.set(indexOf(key));
+    Input::downKeys.set(indexOf(key));
+    Input::anyKeyDown = true;
+    queue(EventType::KeyDown, key);
+}
+
 void release(KeyCode key) {
-    Input::heldKeys.reset(static_cast<int>(key));
-    Input::upKeys.set(static_cast<int>(key));
+    Input::heldKeys.reset(indexOf(key));
+    Input::upKeys.set(indexOf(key));
     queue(EventType::KeyUp, key);
+}
+
+void change(KeyCode key, bool down) { down ? press(key) : release(key); }
+
+bool changedThisPoll(KeyCode key) { return Input::downKeys.test(indexOf(key)) || Input::upKeys.test(indexOf(key)); }
+
+std::vector<Input::PendingKey>::iterator lastPending(KeyCode key) {
+    auto& pending = Input::pendingKeys;
+    const auto last = std::find_if(pending.rbegin(), pending.rend(), [key](const auto& p) { return p.key == key; });
+    return last == pending.rend() ? pending.end() : std::prev(last.base());
+}
+
+bool hasPending(KeyCode key) { return lastPending(key) != Input::pendingKeys.end(); }
+
+// Whether the key is down once all its waiting changes are handed on.
+bool heldAtLast(KeyCode key) {
+    const auto last = lastPending(key);
+    return last != Input::pendingKeys.end() ? last->down : Input::heldKeys.test(indexOf(key));
+}
+
+void defer(KeyCode key, bool down) {
+    // Nothing to release: the press was lost for want of room.
+    if (!down && !heldAtLast(key)) return;
+    const auto waiting = std::count_if(Input::pendingKeys.begin(), Input::pendingKeys.end(),
+                                       [key](const auto& p) { return p.key == key; });
+    if (waiting < Input::kPendingPerKey) {
+        Input::pendingKeys.push_back({key, down});
+        return;
+    }
+    // No room: a press is lost with its release; a release takes the press
+    // it ends with it, so that the key ends up where it is.
+    if (!down) Input::pendingKeys.erase(lastPending(key));
+}
+
+void keyChanged(KeyCode key, bool down) {
+    if (changedThisPoll(key) || hasPending(key)) {
+        defer(key, down);
+        return;
+    }
+    change(key, down);
 }
 }  // namespace
 
@@ -206,11 +272,17 @@ void Program::HandleEvents() {
 void Program::StartPoll() {
     Input::ResetFrame();
     eventQueue.clear();
-    if (Input::lateUps.none()) return;
-    for (int index = 0; index < Input::kKeyCount; ++index) {
-        if (Input::lateUps.test(index)) release(static_cast<KeyCode>(index));
+    // Each key that waits takes its next change; the rest wait on.
+    auto& pending = Input::pendingKeys;
+    size_t kept = 0;
+    for (size_t index = 0; index < pending.size(); ++index) {
+        if (changedThisPoll(pending[index].key)) {
+            pending[kept++] = pending[index];
+        } else {
+            change(pending[index].key, pending[index].down);
+        }
     }
-    Input::lateUps.reset();
+    pending.resize(kept);
 }
 
 void Program::HandleEvent(const SDL_Event& event) {
@@ -232,27 +304,15 @@ void Program::HandleEvent(const SDL_Event& event) {
             return;
         }
     case SDL_KEYDOWN: {
-        KeyCode key = MapKey(event.key.keysym.sym);
-        const int index = static_cast<int>(key);
-        // Held keys repeat; only the first press counts.
-        if (Input::heldKeys.test(index)) return;
-        Input::heldKeys.set(index);
-        Input::downKeys.set(index);
-        Input::anyKeyDown = true;
-        queue(EventType::KeyDown, key);
-        return;
-    }
-    case SDL_KEYUP: {
         const KeyCode key = MapKey(event.key.keysym.sym);
-        // A tap inside one frame would be pressed and released before the
-        // game reads its keys: the release waits for the next frame.
-        if (Input::downKeys.test(static_cast<int>(key))) {
-            Input::lateUps.set(static_cast<int>(key));
-            return;
-        }
-        release(key);
+        // Held keys repeat; only the first press counts.
+        if (heldAtLast(key)) return;
+        keyChanged(key, true);
         return;
     }
+    case SDL_KEYUP:
+        keyChanged(MapKey(event.key.keysym.sym), false);
+        return;
     case SDL_TEXTINPUT: {
         // A typed character is a key-down without a key code, queued in
         // order with the keys around it.
@@ -339,6 +399,7 @@ bool Program::EnsureSurface(int width, int height) {
     if (surface && surface->width() == width && surface->height() == height) return false;
     UnityEngine::GUI::canvas = nullptr;
     surface.reset();
+    surfaceView.reset();
     surfacePixels = gfx::Bitmap(width, height);
     surface = std::make_unique<gfx::Canvas>(surfacePixels);
     UnityEngine::Screen::width = width;
@@ -390,6 +451,12 @@ bool Program::Present(int width, int height) {
     }
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (!target) return false;
+    if (!(sameLayout(*target->format) ? CopyInto(target, height) : ConvertInto(target))) return false;
+    SDL_UpdateWindowSurface(window);
+    return true;
+}
+
+bool Program::CopyInto(SDL_Surface* target, int height) {
     if (SDL_LockSurface(target) != 0) return false;
     const int rows = std::min(height, target->h);
     const size_t count = static_cast<size_t>(std::min(target->pitch, surfacePixels.rowBytes()));
@@ -398,9 +465,22 @@ bool Program::Present(int width, int height) {
                    surfacePixels.row(y), count);
     }
     SDL_UnlockSurface(target);
-    SDL_UpdateWindowSurface(window);
     return true;
 }
+
+bool Program::ConvertInto(SDL_Surface* target) {
+    if (!surfaceView) {
+        gfx::Bitmap& pixels = surfacePixels;
+        surfaceView.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels.row(0), pixels.width(), pixels.height(), 32,
+                                                             pixels.rowBytes(), SDL_PIXELFORMAT_ARGB8888));
+        if (!surfaceView) return false;
+        // Copied, not blended onto what the window showed.
+        SDL_SetSurfaceBlendMode(surfaceView.get(), SDL_BLENDMODE_NONE);
+    }
+    return SDL_BlitSurface(surfaceView.get(), nullptr, target, nullptr) == 0;
+}
+
+void Program::SurfaceRelease::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 void Program::CopyMemory(void* destination, const void* source, size_t count) {
     std::memcpy(destination, source, count);

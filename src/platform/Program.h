@@ -11,6 +11,7 @@
 #include "platform/unity/Event.h"
 #include "platform/unity/KeyCode.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 struct WindowSize;
 union SDL_Event;
@@ -33,6 +34,13 @@ public:
     static inline bool useSoftwareSurface = false;
     static inline std::unique_ptr<gfx::GlPresenter> presenter;
     static inline gfx::Bitmap surfacePixels;
+    struct SurfaceRelease {
+        void operator()(SDL_Surface* surface) const;
+    };
+    // `surfacePixels` seen by SDL, made when the window surface first wants
+    // another pixel format and kept with the pixels, so that converting a
+    // frame allocates nothing.
+    static inline std::unique_ptr<SDL_Surface, SurfaceRelease> surfaceView;
     static inline std::unique_ptr<gfx::Canvas> surface;
     static inline gfx::Bitmap cachedFrame;
     static inline std::string windowTitle = "Pirate";
@@ -56,8 +64,8 @@ public:
     // The name of the first hook of the platform left unset, or none.
     static const char* missingHook();
     static void HandleEvents();
-    // The start of a frame's poll: last frame's marks cleared, the releases
-    // held back from it handed on first.
+    // The start of a frame's poll: last frame's marks cleared, then each
+    // key's next waiting press or release handed on first.
     static void StartPoll();
     static void HandleEvent(const SDL_Event& event);
     static void Draw();
@@ -71,11 +79,17 @@ public:
     [[noreturn]] static void endProcess(int code);
 
 private:
-    static bool OpenWindow(const WindowSize& size);
+    static void OpenWindow(const WindowSize& size);
+    static bool OpenGlWindow(const WindowSize& size);
     static void RunFrameLoop();
     // True when the surface was made anew (its picture is then black).
     static bool EnsureSurface(int width, int height);
     // False when nothing could be shown (no window surface).
     static bool Present(int width, int height);
+    // The stored picture into a window surface of its own pixel format.
+    static bool CopyInto(SDL_Surface* target, int height);
+    // Into one of another format (an X server of depth 16), which SDL
+    // converts to.
+    static bool ConvertInto(SDL_Surface* target);
     static void Shutdown();
 };

@@ -97,6 +97,17 @@ def mark_pictures_present(folder):
         record.write(PICTURES_PRESENT_RECORD)
 
 
+def login_screen_client(binary, env=None):
+    """Account 7's client in a fresh folder (client.folder) with a 300 x 250
+    window and the picture package marked present: it goes straight to the
+    login screen and its backdrop."""
+    folder = DataFolder()
+    folder.write("Data/Size.ini", "300|250")
+    folder.write_account(7)
+    mark_pictures_present(folder)
+    return Client(binary, folder, ["7|Bot"], env=env)
+
+
 def point_at_server(folder, port):
     """Makes server 0 of world 0 the game server on 127.0.0.1:port."""
     with open(folder.file("Data/client.ini"), "a", encoding="utf-8") as settings:
@@ -533,6 +544,10 @@ def shade(colour):
     return tuple(v * 255 // 256 for v in colour)
 
 
+# The login backdrop's sky by day and by night.
+LOGIN_SKIES = (shade(rgb(0x9DD2FF)), shade(rgb(0x467078)))
+
+
 def near(actual, expected, tolerance=0):
     return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
 
@@ -673,6 +688,18 @@ class CrewScreen(Screen):
         opened = wait_for(lambda: self.window_shown() and self.shows([self.BEYOND_TWO_TABS], CREW_TAB_PIECE))
         checks.expect(opened, "the crew information opens the crew window (four tabs)")
         return bool(opened)
+
+
+def own_display(depth=24):
+    """An X server of its own at this colour depth: (process, DISPLAY value)."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x%d" % depth,
+                               "-nolisten", "tcp", "-noreset"],
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    return server, ":" + number
 
 
 def on_both_present_paths(run):

@@ -15,7 +15,8 @@ import subprocess
 import sys
 import time
 
-from harness import Checks, Client, on_both_present_paths, parse_args, scenario_file, wait_for, world_folder
+from harness import Checks, Client, on_both_present_paths, own_display, parse_args, scenario_file, wait_for, \
+    world_folder
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -28,18 +29,6 @@ MAP_CONFIRMED = (0, "%04x00" % 3)
 # frames at 30 frames per second).
 IN_WORLD_SECONDS = 1.5
 END_SECONDS = 10
-
-
-def own_display():
-    """An X server for the client alone: (process, DISPLAY value)."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24",
-                               "-nolisten", "tcp", "-noreset"],
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        number = numbers.readline().strip()
-    return server, ":" + number
 
 
 def lose_display(checks, binary, label, env):

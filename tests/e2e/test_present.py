@@ -7,11 +7,8 @@ OpenGL path and on the window-surface path."""
 import os
 import time
 
-from harness import (Checks, Client, DataFolder, mark_pictures_present, on_both_present_paths, parse_args, rgb, shade,
-                     xdotool)
+from harness import LOGIN_SKIES, Checks, login_screen_client, on_both_present_paths, parse_args, xdotool
 
-# The login backdrop's sky by day and by night.
-SKIES = (shade(rgb(0x9DD2FF)), shade(rgb(0x467078)))
 # Several hide-and-show rounds: a painting frame comes every half second, so
 # a client that waited for it would show a black window in most rounds.
 ROUNDS = 4
@@ -20,15 +17,12 @@ SETTLE_SECONDS = 0.25
 
 
 def sky_shown(client, shot):
-    return client.pixel(shot, 5, 5) in SKIES
+    return client.pixel(shot, 5, 5) in LOGIN_SKIES
 
 
 def exposed_window(args, checks, label, env):
-    folder = DataFolder()
-    folder.write("Data/Size.ini", "300|250")
-    folder.write_account(7)
-    mark_pictures_present(folder)
-    client = Client(args.client, folder, ["7|Bot"], env=env)
+    client = login_screen_client(args.client, env)
+    folder = client.folder
     try:
         window = client.wait_window("Bot7")
         checks.expect(window is not None, "%s: window appears" % label)
@@ -50,7 +44,7 @@ def exposed_window(args, checks, label, env):
             time.sleep(SETTLE_SECONDS)
             client.screenshot(shot)
             colour = client.pixel(shot, 5, 5)
-            checks.expect(colour in SKIES, "%s: round %d: shown again at once after an expose (got %s)"
+            checks.expect(colour in LOGIN_SKIES, "%s: round %d: shown again at once after an expose (got %s)"
                           % (label, round_number + 1, colour))
         client.close_and_check_exit(checks, label)
     finally:

@@ -13,10 +13,8 @@ import os
 import re
 import time
 
-from harness import Checks, Client, DataFolder, mark_pictures_present, parse_args, rgb, shade
+from harness import LOGIN_SKIES, Checks, login_screen_client, parse_args
 
-# The login backdrop's sky by day and by night.
-SKIES = (shade(rgb(0x9DD2FF)), shade(rgb(0x467078)))
 # Mapped files that belong to OpenGL: the dispatch libraries, the Mesa
 # driver and the compiler library it generates its code with.
 GL_FILES = re.compile(r"/(libGL[A-Za-z_]*\.so|libglapi\.so|libEGL[A-Za-z_]*\.so|[a-z0-9_]+_dri\.so|libLLVM|"
@@ -43,19 +41,15 @@ def rasteriser_threads(pid):
 
 def shown_client(args, checks, label, env):
     """The client on the login screen with its backdrop shown, or None."""
-    folder = DataFolder()
-    folder.write("Data/Size.ini", "300|250")
-    folder.write_account(7)
-    mark_pictures_present(folder)
-    client = Client(args.client, folder, ["7|Bot"], env=env)
+    client = login_screen_client(args.client, env)
     window = client.wait_window("Bot7")
     checks.expect(window is not None, "%s: window appears" % label)
     if window is None:
         return client
-    shot = os.path.join(args.artifacts or folder.path, "present-libraries-%s.png" % label)
+    shot = os.path.join(args.artifacts or client.folder.path, "present-libraries-%s.png" % label)
     for _ in range(40):
         time.sleep(0.25)
-        if client.pixel(client.screenshot(shot), 5, 5) in SKIES:
+        if client.pixel(client.screenshot(shot), 5, 5) in LOGIN_SKIES:
             return client
     checks.expect(False, "%s: the login backdrop is shown" % label)
     return client

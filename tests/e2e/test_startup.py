@@ -61,20 +61,21 @@ def broken_account(args, checks):
         folder.remove()
 
 
-def refused_start(args, checks, label, prepare, message=None):
-    """prepare(folder) breaks the folder; the start must fail at once, before
-    any window, and keep the account file."""
+def refused_start(args, checks, label, prepare, message=None, env=None):
+    """prepare(folder) breaks the folder (or env the display); the start must
+    fail at once, before any window, and keep the account file."""
     folder = DataFolder()
     folder.write_account(7)
     prepare(folder)
-    client = Client(args.client, folder, ["7|Bot"])
+    client = Client(args.client, folder, ["7|Bot"], env=env)
     try:
         code = client.wait(timeout=10)
         checks.expect(code != 0, "%s: failure status at once (got %s)" % (label, code))
         checks.expect(os.path.lexists(folder.file("Data/Log/log7")), "%s: account file kept" % label)
         if message:
-            checks.expect(message in client.stderr.decode(errors="replace"),
-                          "%s: says %r (got %r)" % (label, message, client.stderr))
+            errors = client.stderr.decode(errors="replace")
+            checks.expect(message in errors and errors.count("\n") == 1,
+                          "%s: says %r in one line (got %r)" % (label, message, client.stderr))
     except subprocess.TimeoutExpired:
         checks.expect(False, "%s: the start hangs" % label)
     finally:
@@ -110,6 +111,9 @@ def main():
                   "the travel file TextData/AutoLinkMapsWaypoint.txt is missing or cannot be read; "
                   "the bot cannot travel without it")
     refused_start(args, checks, "user name over the text limit", long_user_name)
+    # SDL held to X11 with no X display to reach: no path can show a window.
+    refused_start(args, checks, "no display", lambda folder: None, "no window can be shown: SDL video does not start",
+                  env={"SDL_VIDEODRIVER": "x11", "DISPLAY": ""})
     checks.finish()
 
 

@@ -5,6 +5,7 @@
 #include "support/BaseTest.h"
 
 #include <random>
+#include <string>
 
 #include "PngWriter.h"
 #include "platform/Image.h"
@@ -133,6 +134,53 @@ TEST_F(ImageDecoderTest, BrokenInputGivesNoPicture) {
         if (partial) {
             EXPECT_EQ(partial->width(), 4);
         }
+    }
+}
+
+namespace {
+// A 16 × 16 picture as SVG text, which SDL_image also reads.
+const std::string kSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+    "<rect width=\"16\" height=\"16\" fill=\"#3366cc\"/></svg>";
+
+// JPEG markers that our header check walks to a 16 × 16 frame, the SVG text
+// inside the first of them, and nothing after the frame header: SDL_image's
+// own JPEG test finds no end of the file, but its SVG test finds the text.
+std::vector<uint8_t> jpegHeadedSvg() {
+    std::string text = kSvg;
+    text.resize(0x0101 - 2, ' ');  // a segment length without a zero byte
+    static constexpr char kFrame[] =
+        "\xFF\xC0\x00\x11\x08\x00\x10\x00\x10\x03\x01\x11\x00\x02\x11\x01\x03\x11\x01";
+    const std::string bytes = "\xFF\xD8\xFF\xE1\x01\x01" + text + std::string(kFrame, sizeof kFrame - 1);
+    return {bytes.begin(), bytes.end()};
+}
+
+// A PNG signature and the header chunk of a 16 × 16 picture, then SVG text.
+std::vector<uint8_t> pngHeadedSvg() {
+    std::vector<uint8_t> bytes = encodePng(16, 16, std::vector<uint32_t>(256, 0xFF3366CC));
+    bytes.resize(8 + 4 + 4 + 13 + 4);
+    bytes.insert(bytes.end(), kSvg.begin(), kSvg.end());
+    return bytes;
+}
+}  // namespace
+
+// Only the parser of the format the header names may read server bytes: the
+// others (SVG, TIFF, XCF, XPM ...) are not made for them.
+TEST_F(ImageDecoderTest, APictureIsDecodedOnlyAsTheFormatItsHeaderNames) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        gfx::ImageDecoder::Format format;
+    } cases[] = {
+        {"JPEG header, SVG body", jpegHeadedSvg(), gfx::ImageDecoder::Format::Jpeg},
+        {"PNG header, SVG body", pngHeadedSvg(), gfx::ImageDecoder::Format::Png},
+    };
+    for (const auto& c : cases) {
+        const auto header = gfx::ImageDecoder::readHeader(c.bytes.data(), c.bytes.size());
+        ASSERT_TRUE(header) << c.what << ": passes the header check";
+        EXPECT_EQ(header->format, c.format) << c.what;
+        EXPECT_EQ(header->width, 16) << c.what;
+        EXPECT_FALSE(gfx::ImageDecoder::decode(c.bytes.data(), c.bytes.size())) << c.what;
     }
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include "support/BaseTest.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -108,34 +110,100 @@ TEST_F(HandleEvent, TwoUnmappedKeysShareTheNoneCode) {
     EXPECT_FALSE(Input::GetKey(KeyCode::None));
 }
 
+namespace {
+using Queued = std::vector<std::pair<EventType, KeyCode>>;
+
+// The next frame's poll with these events: what it queues for the game.
+Queued poll(std::initializer_list<SDL_Event> events) {
+    newFrame();
+    for (const SDL_Event& event : events) Program::HandleEvent(event);
+    return queued();
+}
+
+SDL_Event down(SDL_Keycode key) { return keyEvent(SDL_KEYDOWN, key); }
+SDL_Event up(SDL_Keycode key) { return keyEvent(SDL_KEYUP, key); }
+}  // namespace
+
 // Pressed and released between two frames: the frame that polls both hands
 // the game the press alone, still held; the next one its release.
 TEST_F(HandleEvent, ATapInsideOneFrameIsPressedThenReleasedAFrameLater) {
-    newFrame();
-    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_UP));
-    Program::HandleEvent(keyEvent(SDL_KEYUP, SDLK_UP));
-    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_UP));  // a second tap in that frame is the same press
-    const auto up = static_cast<int>(KeyCode::UpArrow);
-    EXPECT_EQ(queued(), (std::vector<std::pair<EventType, KeyCode>>{{EventType::KeyDown, KeyCode::UpArrow}}));
+    const auto key = static_cast<int>(KeyCode::UpArrow);
+    EXPECT_EQ(poll({down(SDLK_UP), up(SDLK_UP)}), (Queued{{EventType::KeyDown, KeyCode::UpArrow}}));
     EXPECT_TRUE(Input::GetKey(KeyCode::UpArrow));
-    EXPECT_TRUE(Input::downKeys.test(up));
-    EXPECT_FALSE(Input::upKeys.test(up));
+    EXPECT_TRUE(Input::downKeys.test(key));
+    EXPECT_FALSE(Input::upKeys.test(key));
 
-    newFrame();
-    EXPECT_EQ(queued(), (std::vector<std::pair<EventType, KeyCode>>{{EventType::KeyUp, KeyCode::UpArrow}}));
+    EXPECT_EQ(poll({down(SDLK_UP)}), (Queued{{EventType::KeyUp, KeyCode::UpArrow}}))
+        << "a press in the frame of the release waits for the next frame";
     EXPECT_FALSE(Input::GetKey(KeyCode::UpArrow));
-    EXPECT_TRUE(Input::upKeys.test(up));
-    EXPECT_FALSE(Input::downKeys.test(up));
-    // Pressed again in that frame: a new press after the release.
-    Program::HandleEvent(keyEvent(SDL_KEYDOWN, SDLK_UP));
-    EXPECT_EQ(queued().back(), std::make_pair(EventType::KeyDown, KeyCode::UpArrow));
+    EXPECT_TRUE(Input::upKeys.test(key));
+    EXPECT_FALSE(Input::downKeys.test(key));
 
-    newFrame();
-    Program::HandleEvent(keyEvent(SDL_KEYUP, SDLK_UP));
-    EXPECT_EQ(queued(), (std::vector<std::pair<EventType, KeyCode>>{{EventType::KeyUp, KeyCode::UpArrow}}))
+    EXPECT_EQ(poll({}), (Queued{{EventType::KeyDown, KeyCode::UpArrow}}));
+    EXPECT_EQ(poll({up(SDLK_UP)}), (Queued{{EventType::KeyUp, KeyCode::UpArrow}}))
         << "a key pressed in an earlier frame is released at once";
+    EXPECT_TRUE(poll({}).empty());
+}
+
+// A fast double tap (two Backspaces, two arrows) polled at once is two
+// presses, each with its release, one change a frame; the other keys, the
+// pointer and typed text of those polls do not wait for them.
+TEST_F(HandleEvent, TwoTapsOfOneKeyInOnePollAreTwoPresses) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "x");
+    const Queued first = poll({down(SDLK_BACKSPACE), up(SDLK_BACKSPACE), down(SDLK_BACKSPACE), down(SDLK_a),
+                               up(SDLK_BACKSPACE), typed});
+    EXPECT_EQ(first, (Queued{{EventType::KeyDown, KeyCode::Backspace},
+                             {EventType::KeyDown, KeyCode::A},
+                             {EventType::KeyDown, KeyCode::None}}));
+    EXPECT_EQ(Program::eventQueue.back().text, "x");
+
+    EXPECT_EQ(poll({up(SDLK_a), buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 4)}),
+              (Queued{{EventType::KeyUp, KeyCode::Backspace},
+                      {EventType::KeyUp, KeyCode::A},
+                      {EventType::MouseDown, KeyCode::None}}));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Backspace));
+    EXPECT_EQ(poll({}), (Queued{{EventType::KeyDown, KeyCode::Backspace}}));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Backspace));
+    EXPECT_EQ(poll({}), (Queued{{EventType::KeyUp, KeyCode::Backspace}}));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Backspace));
+    EXPECT_TRUE(poll({}).empty());
+}
+
+// Between a key's waiting changes, a press while it is held (the system's
+// repeat) is still dropped: a tap and then a hold are two presses.
+TEST_F(HandleEvent, AHeldKeysRepeatsStayDroppedWhileItsChangesWait) {
+    EXPECT_EQ(poll({down(SDLK_RETURN), up(SDLK_RETURN), down(SDLK_RETURN), down(SDLK_RETURN), down(SDLK_RETURN)}),
+              (Queued{{EventType::KeyDown, KeyCode::Return}}));
+    EXPECT_EQ(poll({down(SDLK_RETURN)}), (Queued{{EventType::KeyUp, KeyCode::Return}}));
+    EXPECT_EQ(poll({down(SDLK_RETURN)}), (Queued{{EventType::KeyDown, KeyCode::Return}}));
+    EXPECT_TRUE(poll({down(SDLK_RETURN), down(SDLK_RETURN)}).empty()) << "held: repeats only";
+    EXPECT_TRUE(Input::GetKey(KeyCode::Return));
+    EXPECT_EQ(poll({up(SDLK_RETURN)}), (Queued{{EventType::KeyUp, KeyCode::Return}}));
+}
+
+// A flood of taps in one poll keeps a bounded queue and leaves the key
+// released once it is handed on, each press with its release.
+TEST_F(HandleEvent, AFloodOfTapsWaitsInABoundedQueue) {
     newFrame();
-    EXPECT_TRUE(Program::eventQueue.empty());
+    for (int tap = 0; tap < 1000; ++tap) {
+        Program::HandleEvent(down(SDLK_LEFT));
+        Program::HandleEvent(up(SDLK_LEFT));
+    }
+    EXPECT_LE(Input::pendingKeys.size(), size_t(Input::kPendingPerKey));
+    Queued handedOn = queued();
+    for (int frame = 0; frame < 2 * Input::kPendingPerKey && !Input::pendingKeys.empty(); ++frame) {
+        const Queued next = poll({});
+        handedOn.insert(handedOn.end(), next.begin(), next.end());
+    }
+    const auto count = [&handedOn](EventType type) {
+        return std::count(handedOn.begin(), handedOn.end(), std::make_pair(type, KeyCode::LeftArrow));
+    };
+    EXPECT_TRUE(Input::pendingKeys.empty());
+    EXPECT_GE(count(EventType::KeyDown), 2);
+    EXPECT_EQ(count(EventType::KeyDown), count(EventType::KeyUp));
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow));
 }
 
 // The same through SDL's own queue, as the frame loop polls it.

@@ -68,6 +68,11 @@ struct SurfaceRelease {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceRelease>;
+
+struct StreamClose {
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+using Stream = std::unique_ptr<SDL_RWops, StreamClose>;
 }  // namespace
 
 std::optional<ImageDecoder::Header> ImageDecoder::readHeader(const uint8_t* data, size_t size) {
@@ -83,9 +88,12 @@ std::optional<Bitmap> ImageDecoder::decode(const uint8_t* data, size_t size) {
         return std::nullopt;
     }
     initialiseOnce();
-    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
+    const Stream stream(SDL_RWFromConstMem(data, static_cast<int>(size)));
     if (!stream) return std::nullopt;
-    Surface decoded(IMG_LoadTyped_RW(stream, 1, header->format == Format::Png ? "PNG" : "JPG"));
+    // SDL_image's typed loader hands the bytes to every parser whose own
+    // signature test they pass, whatever type it is given: only the loader
+    // of the checked format may read them.
+    Surface decoded(header->format == Format::Png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
     if (!decoded) return std::nullopt;
     // The decoder must agree with the header that was checked.
     if (decoded->w != header->width || decoded->h != header->height) return std::nullopt;

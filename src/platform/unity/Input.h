@@ -1,5 +1,6 @@
 #pragma once
 #include <bitset>
+#include <vector>
 
 #include "platform/unity/KeyCode.h"
 
@@ -27,9 +28,17 @@ public:
     static inline bool mouseHeld[kButtonCount] = {};
     static inline bool mouseDown[kButtonCount] = {};
     static inline bool mouseUp[kButtonCount] = {};
-    // Keys released in the poll that pressed them: still held, their release
-    // is handed on at the next poll, so that the game sees every tap once.
-    static inline std::bitset<kKeyCount> lateUps;
+    // A key changes once a frame, or the game, which reads its keys between
+    // frames, would miss a press released in the same frame. The later
+    // presses and releases of a key wait here in order, one handed on at
+    // each poll. Other keys do not wait for them.
+    struct PendingKey {
+        KeyCode key;
+        bool down;
+    };
+    // Per key, some four taps; more within the same few frames are lost.
+    static constexpr int kPendingPerKey = 8;
+    static inline std::vector<PendingKey> pendingKeys;
 
     static void ResetFrame();
     static bool GetKey(KeyCode key) { return heldKeys.test(static_cast<int>(key)); }

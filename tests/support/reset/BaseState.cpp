@@ -50,6 +50,7 @@ void resetBaseState() {
     Program::paintFrameCounter = 0;
     Program::useSoftwareSurface = false;
     Program::presenter = {};
+    Program::surfaceView = {};
     Program::surfacePixels = {};
     Program::surface = {};
     Program::cachedFrame = {};
@@ -62,7 +63,7 @@ void resetBaseState() {
     UnityEngine::Input::heldKeys = {};
     UnityEngine::Input::downKeys = {};
     UnityEngine::Input::upKeys = {};
-    UnityEngine::Input::lateUps = {};
+    UnityEngine::Input::pendingKeys = {};
     std::fill(std::begin(UnityEngine::Input::mouseHeld), std::end(UnityEngine::Input::mouseHeld), false);
     std::fill(std::begin(UnityEngine::Input::mouseDown), std::end(UnityEngine::Input::mouseDown), false);
     std::fill(std::begin(UnityEngine::Input::mouseUp), std::end(UnityEngine::Input::mouseUp), false);
