@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "hud/Interface_Game.h"
-#include "items/TabShop.h"
 #include "messages/GlobalService.h"
 #include "messages/MainClan.h"
 #include "messages/MainSudo.h"
@@ -280,6 +279,8 @@ void playerLeft(myReader& r) {
     if (!isOwn(playerId)) return;
     Player::myClan.reset();
     MainClan::attributeBonuses = {};
+    // Nothing of the crew chest is left to use.
+    Player::vecGroupChest.removeAllElements();
     Clan_Screen::dropWhenShown();
 }
 
@@ -573,15 +574,11 @@ void ReadMessenge::read_Data_Chat(myReader& r, bool chat) {
 
 void ReadMessenge::forgetOwnGroups() {
     Clan_Screen* crew = Clan_Screen::instance.get();
-    // The crew chest's window stands over the crew window.
-    TabScreen* chest = TabShop::shopWindow && TabShop::shopWindow->backScreen == crew ? TabShop::shopWindow.get() : nullptr;
+    TabScreen* store = Clan_Screen::storeOverWindow();
     MainScreen* shown = GameCanvas::currentScreen;
-    const bool onShow = shown && (shown == crew || shown == chest || shown == Sudo_Screen::instance.get());
+    const bool onShow = shown && (shown == crew || shown == store || shown == Sudo_Screen::instance.get());
     if (onShow && GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
-    if (chest) {
-        TabShop::shopWindow.reset();
-        GameCanvas::shopTabScreen = nullptr;
-    }
+    if (store) Clan_Screen::dropStore();
     Clan_Screen::instance.reset();
     Sudo_Screen::instance.reset();
     Player::myClan.reset();

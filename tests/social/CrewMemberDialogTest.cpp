@@ -270,6 +270,33 @@ TEST_F(Crew, TheCrewChestShowsTheCrewItemsOverTheWindow) {
     }
 }
 
+// Leaving the crew with its chest on show over the crew window: the chest
+// goes with the window and its items with it, so the chosen item's "Sử
+// dụng" sends nothing any more.
+TEST_F(Crew, LeavingTheCrewClosesItsChestAndEmptiesIt) {
+    Player::vecGroupChest.addElement(std::make_shared<Potion>(Potion::kCrewItem, int16_t(5), int16_t(1), false));
+    Clan_Screen& w = windowWithMembers(0);
+    openCard(w, 0)->command(Id::kCrewStore)->perform();
+    std::shared_ptr<iCommand> use;
+    if (const auto store = std::dynamic_pointer_cast<TabInventory>(TabShop::secondBag)) {
+        ASSERT_TRUE(store->selectedItem()) << "its one item is chosen";
+        use = store->itemCommand(0, TabInventory::kNoSub);
+    }
+    ASSERT_TRUE(use);
+    const size_t before = sent().size();
+    use->perform();
+    ASSERT_EQ(sentAfter(before), (std::vector<Sent>{{-52, "0e000508"}})) << "the chest's item in use";
+
+    handle(-52, Payload().b(10).s(int(GameScreen::player->id)));
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScreen.get());
+    EXPECT_FALSE(Clan_Screen::instance);
+    EXPECT_FALSE(GameCanvas::shopTabScreen);
+    EXPECT_EQ(Player::vecGroupChest.size(), 0);
+    const size_t after = sent().size();
+    use->perform();
+    EXPECT_EQ(sent().size(), after) << "\"Sử dụng\" after leaving";
+}
+
 TEST_F(Crew, TheWorldChannelSendsTheTypedLineAndReopensEmpty) {
     Clan_Screen& w = windowWithMembers(0);
     const auto card = openCard(w, 0);
