@@ -170,13 +170,25 @@ void applyLogLine(Clan_Screen& window, const ChatLine& l) {
 
 // --- -52: the crew ---
 
+// The own player's one crew record, which the crew messages and the
+// player's name line share, whichever of actions 0 and 5 came first; made
+// by `make` when there is none yet.
+template <class Make>
+MainClan& ownCrewRecord(Make make) {
+    std::shared_ptr<MainClan> crew = Player::myClan;
+    if (!crew && GameScreen::player) crew = GameScreen::player->clan;
+    if (!crew) crew = make();
+    Player::myClan = crew;
+    if (GameScreen::player) GameScreen::player->clan = crew;
+    return *crew;
+}
+
 void crewName(myReader& r) {
     const int16_t id = r.readShort();
     std::string name = readName(r);
-    if (!Player::myClan) Player::myClan = std::make_shared<MainClan>(id, name);
-    Player::myClan->id = id;
-    Player::myClan->name = std::move(name);
-    if (GameScreen::player) GameScreen::player->clan = Player::myClan;
+    MainClan& crew = ownCrewRecord([&] { return std::make_shared<MainClan>(id, name); });
+    crew.id = id;
+    crew.name = std::move(name);
 }
 
 void memberPosition(myReader& r) {
@@ -235,11 +247,13 @@ void playerCrew(myReader& r) {
     const int16_t icon = r.readShort();
     const int8_t role = r.readSByte();
     const int8_t effect = r.readSByte();
-    if (!object->clan) object->clan = std::make_shared<MainClan>(crewId, icon, role);
-    object->clan->id = crewId;
-    object->clan->iconId = icon;
-    object->clan->role = role;
-    object->clan->iconEffect = effect;
+    const auto make = [&] { return std::make_shared<MainClan>(crewId, icon, role); };
+    if (!isOwn(playerId) && !object->clan) object->clan = make();
+    MainClan& crew = isOwn(playerId) ? ownCrewRecord(make) : *object->clan;
+    crew.id = crewId;
+    crew.iconId = icon;
+    crew.role = role;
+    crew.iconEffect = effect;
     if (isOwn(playerId)) MainClan::myPosition = role;
     if (object->boat) object->boat->setIconClan();
 }
