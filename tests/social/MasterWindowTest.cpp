@@ -195,6 +195,21 @@ TEST_F(Master, TheCardsPaintTheirTextsInTheirFonts) {
     EXPECT_NEAR(inkIn(screen, levelX - 12, r + 20, 24, 16, Ink::kWhite).width(), level, 1) << "the level";
 }
 
+// Cards 40 px high, 48 apart: the crew's shorter card height is not theirs.
+TEST_F(Master, TheCardsAreFortyPixelsHigh) {
+    Sudo_Screen::open();
+    members("Thầy");
+    Sudo_Mem& tab = *Sudo_Screen::instance->sudoMem;
+    msgtest::PaintedScreen screen(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    msgtest::paintOnGrey(screen, [&](mGraphics& g) { tab.paint(g); });
+    const int32_t x = tab.areaX + 28, r = tab.areaY;
+    const uint32_t backdrop = screen.at(1, 1), card = screen.at(x, r + 20);
+    EXPECT_NE(card, backdrop) << "the card, not the backdrop";
+    EXPECT_EQ(screen.at(x, r + 36), card) << "the card's foot";
+    EXPECT_EQ(screen.at(x, r + 43), backdrop) << "between the cards";
+    EXPECT_EQ(screen.at(x, r + 48 + 20), card) << "the next card";
+}
+
 // The standing rows: the title yellow, the level, its number, the points
 // and the level line white; the attribute rows yellow.
 TEST_F(Master, TheInformationRowsPaintInTheirFonts) {
