@@ -248,8 +248,12 @@ void playerCrew(myReader& r) {
     const int8_t role = r.readSByte();
     const int8_t effect = r.readSByte();
     const auto make = [&] { return std::make_shared<MainClan>(crewId, icon, role); };
-    if (!isOwn(playerId) && !object->clan) object->clan = make();
-    MainClan& crew = isOwn(playerId) ? ownCrewRecord(make) : *object->clan;
+    if (isOwn(playerId)) {
+        ownCrewRecord(make);
+    } else if (!object->clan) {
+        object->clan = make();
+    }
+    MainClan& crew = *object->clan;
     crew.id = crewId;
     crew.iconId = icon;
     crew.role = role;
