@@ -19,11 +19,11 @@
 #include "ui/iCommand.h"
 
 using crewtest::Crew;
+using msgtest::Ink;
+using msgtest::inkIn;
 using msgtest::Payload;
 using msgtest::Sent;
 using msgtest::sent;
-using msgtest::Ink;
-using msgtest::inkIn;
 
 namespace {
 

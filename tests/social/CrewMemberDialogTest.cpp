@@ -25,13 +25,13 @@
 #include "ui/iCommand.h"
 
 using crewtest::Crew;
+using msgtest::Ink;
+using msgtest::inkIn;
 using msgtest::Payload;
 using msgtest::Sent;
 using msgtest::sent;
-using Id = MsgInfoMemClan::Command;
-using msgtest::Ink;
-using msgtest::inkIn;
 using msgtest::widthDrawnIn;
+using Id = MsgInfoMemClan::Command;
 
 namespace {
 

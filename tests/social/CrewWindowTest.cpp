@@ -1,7 +1,8 @@
 // The crew window and its chat and log tabs: geometry by screen size, tab
 // taps inside and past the strip, the "new" marks, message framing, the
-// bound on kept messages, join requests for officers only, the crew line
-// and the member list's pull-to-refresh.
+// bound on kept messages, join requests for officers only, the crew line,
+// the member list's pull-to-refresh, and the chat's and log's lines split
+// and drawn in their fonts.
 #include <gtest/gtest.h>
 #include "support/GameTest.h"
 
@@ -22,11 +23,11 @@
 #include "ui/iCommand.h"
 
 using crewtest::Crew;
+using msgtest::Ink;
+using msgtest::inkIn;
 using msgtest::Payload;
 using msgtest::Sent;
 using msgtest::sent;
-using msgtest::Ink;
-using msgtest::inkIn;
 using socialtest::tap;
 
 namespace {
@@ -356,23 +357,19 @@ TEST_F(Crew, ShowingTheWindowKeepsEveryMember) {
 // sender's hold the whole text.
 TEST_F(Crew, TheChatAndTheLogSplitTheirLinesAtTheWidthsOfTheirFont) {
     const std::string words = "Tập trung ở làng lúc tám giờ tối, mang theo thuốc hồi máu và bản đồ kho báu nhé";
-    struct Case {
+    const struct {
         const char* tab;
         int action;
-        MainClan::Lines& (*lines)();
-    };
-    const Case cases[] = {
-        {"chat", 8, [] () -> MainClan::Lines& { return Player::myClan->chat; }},
-        {"log", 20, [] () -> MainClan::Lines& { return Player::myClan->log; }},
-    };
-    for (const Case& c : cases) {
+        bool chat;
+    } cases[] = {{"chat", 8, true}, {"log", 20, false}};
+    for (const auto& c : cases) {
         Clan_Screen& w = window();
         Payload p;
         p.b(c.action);
         line(p, 255, 1, 2, "Bo", words);
         handle(-52, p);
-        const int32_t width = c.action == 8 ? w.tabChat->messageWidth : w.tabCup->messageWidth;
-        const auto& all = c.lines().list;
+        const int32_t width = c.chat ? w.tabChat->messageWidth : w.tabCup->messageWidth;
+        const auto& all = (c.chat ? Player::myClan->chat : Player::myClan->log).list;
         ASSERT_GE(all.size(), 4u) << c.tab << ": the name, at least two lines and the time";
         std::string joined;
         for (size_t i = 1; i + 1 < all.size(); ++i) {

@@ -18,12 +18,12 @@
 #include "ui/iCommand.h"
 
 using crewtest::Crew;
+using msgtest::Ink;
+using msgtest::inkIn;
 using msgtest::Payload;
 using msgtest::Sent;
 using msgtest::sent;
 using Id = MsgInfoMemClan::Command;
-using msgtest::Ink;
-using msgtest::inkIn;
 
 namespace {
 
