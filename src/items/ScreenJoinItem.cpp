@@ -35,6 +35,10 @@ std::shared_ptr<mImage> arrowImage;
 
 mFont* textFont() { return AvMain::setTextColorName(0); }
 
+// An empty slot, or the empty item of a material whose template is
+// unknown, names nothing: it has no icon.
+bool namesItem(const std::shared_ptr<MainItem>& item) { return item && item->iconId >= 0; }
+
 int16_t capped(int64_t value) {
     return static_cast<int16_t>(std::clamp<int64_t>(value, -ScreenJoinItem::kShownCap - 1, ScreenJoinItem::kShownCap));
 }
@@ -136,7 +140,7 @@ void ScreenJoinItem::commandPointer(int32_t id, int32_t /*subId*/) {
         case kCombine: {
             if (amount <= 0) return GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::noCombineAmountText);
             const std::shared_ptr<MainItem> result = slotItems.empty() ? nullptr : slotItems[0];
-            if (!result) return;
+            if (!namesItem(result)) return;
             GameCanvas::end_Dialog();
             GameCanvas::Start_Waiting_DiaLog(T::pleaseWaitText, true);
             GlobalService::gI().Split_Item(1, 1, result->itemId, result->typeObject, amount);
@@ -279,7 +283,7 @@ void ScreenJoinItem::paint(mGraphics& g) {
         const auto [sx, sy] = slotPositions[i];
         AvMain::paintRect(g, sx, sy, c, c, 1, 3);
         const auto& item = i < slotItems.size() ? slotItems[i] : nullptr;
-        if (!item || item->removed || item->iconId < 0) continue;
+        if (!namesItem(item) || item->removed) continue;
         item->paintColor(g, sx + c / 2, sy + c / 2, c);
         item->paintAllItem(g, sx + c / 2, sy + c / 2, c, 0, item->color, shownQuantity(*item), true);
     }

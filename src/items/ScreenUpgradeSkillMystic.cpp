@@ -103,7 +103,9 @@ void ScreenUpgradeSkillMystic::getItemCurNew() {
     const auto skill = skillList.elementAt(selectedCell);
     if (!skill) return;
     skillNameScroll.boxWidth = gridWidth - kRowHeight - kMarqueeGap;
-    skillNameScroll.setdata(skill->name, mFont::fontWhite);
+    // Measured in the rate line's font, of the face and size the names
+    // are drawn in.
+    skillNameScroll.setdata(skill->name, mFont::fontBlack);
 }
 
 int32_t ScreenUpgradeSkillMystic::rowAt(int32_t pointerY) const {
@@ -197,7 +199,7 @@ void ScreenUpgradeSkillMystic::paintRow(mGraphics& g, const Skill_Info& skill, i
     g.fillRect(6, top + 33, gridWidth - 1, 2);
     g.fillRect(kListInset + gridWidth, top + 34, 1, 2);
     const int32_t nameX = kListInset + kRowHeight + 5;
-    mFont* nameFont = AvMain::setTextColor(0);
+    mFont* nameFont = AvMain::setTextColorName(0);
     if (nameFont && selected) {
         // The selected name runs inside its box, within the list.
         g.clipInside(nameX, top, skillNameScroll.boxWidth, kRowHeight);

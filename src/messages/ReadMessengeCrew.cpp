@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "hud/Interface_Game.h"
-#include "items/TabShop.h"
 #include "messages/GlobalService.h"
 #include "messages/MainClan.h"
 #include "messages/MainSudo.h"
@@ -171,13 +170,25 @@ void applyLogLine(Clan_Screen& window, const ChatLine& l) {
 
 // --- -52: the crew ---
 
+// The own player's one crew record, which the crew messages and the
+// player's name line share, whichever of actions 0 and 5 came first; made
+// by `make` when there is none yet.
+template <class Make>
+MainClan& ownCrewRecord(Make make) {
+    std::shared_ptr<MainClan> crew = Player::myClan;
+    if (!crew && GameScreen::player) crew = GameScreen::player->clan;
+    if (!crew) crew = make();
+    Player::myClan = crew;
+    if (GameScreen::player) GameScreen::player->clan = crew;
+    return *crew;
+}
+
 void crewName(myReader& r) {
     const int16_t id = r.readShort();
     std::string name = readName(r);
-    if (!Player::myClan) Player::myClan = std::make_shared<MainClan>(id, name);
-    Player::myClan->id = id;
-    Player::myClan->name = std::move(name);
-    if (GameScreen::player) GameScreen::player->clan = Player::myClan;
+    MainClan& crew = ownCrewRecord([&] { return std::make_shared<MainClan>(id, name); });
+    crew.id = id;
+    crew.name = std::move(name);
 }
 
 void memberPosition(myReader& r) {
@@ -236,11 +247,17 @@ void playerCrew(myReader& r) {
     const int16_t icon = r.readShort();
     const int8_t role = r.readSByte();
     const int8_t effect = r.readSByte();
-    if (!object->clan) object->clan = std::make_shared<MainClan>(crewId, icon, role);
-    object->clan->id = crewId;
-    object->clan->iconId = icon;
-    object->clan->role = role;
-    object->clan->iconEffect = effect;
+    const auto make = [&] { return std::make_shared<MainClan>(crewId, icon, role); };
+    if (isOwn(playerId)) {
+        ownCrewRecord(make);
+    } else if (!object->clan) {
+        object->clan = make();
+    }
+    MainClan& crew = *object->clan;
+    crew.id = crewId;
+    crew.iconId = icon;
+    crew.role = role;
+    crew.iconEffect = effect;
     if (isOwn(playerId)) MainClan::myPosition = role;
     if (object->boat) object->boat->setIconClan();
 }
@@ -280,6 +297,8 @@ void playerLeft(myReader& r) {
     if (!isOwn(playerId)) return;
     Player::myClan.reset();
     MainClan::attributeBonuses = {};
+    // Nothing of the crew chest is left to use.
+    Player::vecGroupChest.removeAllElements();
     Clan_Screen::dropWhenShown();
 }
 
@@ -573,15 +592,11 @@ void ReadMessenge::read_Data_Chat(myReader& r, bool chat) {
 
 void ReadMessenge::forgetOwnGroups() {
     Clan_Screen* crew = Clan_Screen::instance.get();
-    // The crew chest's window stands over the crew window.
-    TabScreen* chest = TabShop::shopWindow && TabShop::shopWindow->backScreen == crew ? TabShop::shopWindow.get() : nullptr;
+    TabScreen* store = Clan_Screen::storeOverWindow();
     MainScreen* shown = GameCanvas::currentScreen;
-    const bool onShow = shown && (shown == crew || shown == chest || shown == Sudo_Screen::instance.get());
+    const bool onShow = shown && (shown == crew || shown == store || shown == Sudo_Screen::instance.get());
     if (onShow && GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
-    if (chest) {
-        TabShop::shopWindow.reset();
-        GameCanvas::shopTabScreen = nullptr;
-    }
+    if (store) Clan_Screen::dropStore();
     Clan_Screen::instance.reset();
     Sudo_Screen::instance.reset();
     Player::myClan.reset();

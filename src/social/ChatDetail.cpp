@@ -73,7 +73,10 @@ ChatDetail::ChatDetail(const std::string& name, int8_t tabKind) : tabName(name),
 }
 
 std::vector<std::string> ChatDetail::wrap(const std::string& text, int32_t width) {
-    const mFont* font = AvMain::setTextColor(0);
+    return wrap(text, width, AvMain::setTextColor(0));
+}
+
+std::vector<std::string> ChatDetail::wrap(const std::string& text, int32_t width, const mFont* font) {
     if (!font || width <= 0) return {text};
     std::vector<std::string> pieces = font->splitFontArray(text, width);
     if (pieces.empty()) pieces.push_back(text);

@@ -12,6 +12,7 @@
 
 class MainTextChat;
 class TField;
+class mFont;
 class mGraphics;
 
 // One tab of a tabbed chat window: its name, kind and lines, its short
@@ -88,6 +89,8 @@ public:
     // The text wrapped to `width` in the default small font; the whole text
     // when no font is loaded or the width is not positive.
     static std::vector<std::string> wrap(const std::string& text, int32_t width);
+    // The same in the font the lines are drawn in.
+    static std::vector<std::string> wrap(const std::string& text, int32_t width, const mFont* font);
 
     void updatePointer() override {}
     virtual void beginFocus() {}

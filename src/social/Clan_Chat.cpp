@@ -100,10 +100,10 @@ void Clan_Chat::addStringClan(int16_t messageId, const std::string& text, const 
     if (text.empty()) return;
     std::vector<std::string> pieces;
     if (entryType == kOneLineEntry) {
-        pieces = wrap(name + " " + text, messageWidth);
+        pieces = wrapMessage(name + " " + text, messageWidth);
     } else {
-        pieces = wrap(name, messageWidth);
-        for (std::string& piece : wrap(text, messageWidth)) pieces.push_back(std::move(piece));
+        pieces = wrapMessage(name, messageWidth);
+        for (std::string& piece : wrapMessage(text, messageWidth)) pieces.push_back(std::move(piece));
     }
     auto made = addChatNew(pieces, 0);
     if (made.empty()) return;

@@ -11,6 +11,10 @@
 
 using namespace crewtabs;
 
+namespace {
+constexpr int32_t kOutlineColour = 7;
+}  // namespace
+
 Clan_Cup::Clan_Cup(const std::string& name, std::shared_ptr<MainClan> crew)
     : ChatDetail(name, 5), clan(std::move(crew)) {}
 
@@ -23,8 +27,8 @@ void Clan_Cup::setPos(int32_t x, int32_t y, int32_t w, int32_t h, int32_t margin
 
 void Clan_Cup::addStringClan(const std::string& text, const std::string& name, int8_t entryType, int64_t time) {
     if (text.empty()) return;
-    std::vector<std::string> pieces = wrap(name, messageWidth);
-    for (std::string& piece : wrap(text, messageWidth)) pieces.push_back(std::move(piece));
+    std::vector<std::string> pieces = wrapMessage(name, messageWidth);
+    for (std::string& piece : wrapMessage(text, messageWidth)) pieces.push_back(std::move(piece));
     auto made = addChatNew(pieces, 0);
     if (made.empty()) return;
     made.front()->lineCount = int8_t(std::min<size_t>(made.size() + 1, 127));
@@ -76,6 +80,18 @@ void Clan_Cup::updatePointer() {
     if (lineScroller) lineScroller->update_Pos_UP_DOWN();
 }
 
+void Clan_Cup::paintLineText(mGraphics& g, const MainTextChat& line, int32_t lineY) const {
+    const int32_t x = areaX + cornerInset + 2;
+    const int32_t right = areaX + areaWidth - cornerInset;
+    if (line.sentAt != -1) {
+        if (mFont::smallBlack) mFont::smallBlack->setTypePaint(g, line.timeText, right, lineY - 2, kAlignRight, 0);
+    } else if (line.lineCount > 0) {
+        AvMain::FontBorderColor(g, line.text, x, lineY + 1, kAlignLeft, line.colour, kOutlineColour);
+    } else if (mFont::fontBlack) {
+        mFont::fontBlack->setTypePaint(g, line.text, x, lineY + 1, kAlignLeft, 0);
+    }
+}
+
 void Clan_Cup::paint(mGraphics& g) {
     const int32_t m = cornerInset;
     g.setClip(areaX - m, areaY - 2, areaWidth + 2 * m, areaHeight + m + 2);
@@ -88,9 +104,7 @@ void Clan_Cup::paint(mGraphics& g) {
         const MainTextChat& line = *list[size_t(i)];
         const int32_t lineY = areaY + lineH() * i;
         if (line.lineCount > 0) paintBorder(g, line.entryType, -1, 0, lineY, line.lineCount * lineH() - 3, false);
-        if (!mFont::smallBlack) continue;
-        if (line.sentAt == -1) mFont::smallBlack->setTypePaint(g, line.text, areaX + m + 2, lineY + 1, kAlignLeft, 0);
-        else mFont::smallBlack->setTypePaint(g, line.timeText, areaX + areaWidth - m, lineY - 2, kAlignRight, 0);
+        paintLineText(g, line, lineY);
     }
     GameCanvas::resetTrans(g);
 }

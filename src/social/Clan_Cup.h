@@ -6,6 +6,8 @@
 #include "messages/MainClan.h"
 #include "social/ChatDetail.h"
 
+class MainTextChat;
+
 // The crew window's log tab: framed, time-stamped entries the server sends
 // as a whole; its lines are the crew record's log list.
 class Clan_Cup : public ChatDetail {
@@ -28,4 +30,9 @@ public:
     void updatekey() override;
     void updatePointer() override;
     void paint(mGraphics& g) override;
+
+private:
+    // An entry's first line outlined in its colour, its other lines in the
+    // dark font, its time line's time.
+    void paintLineText(mGraphics& g, const MainTextChat& line, int32_t lineY) const;
 };

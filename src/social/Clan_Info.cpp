@@ -54,23 +54,25 @@ const std::string& attributeName(size_t index) {
     return index < T::attributeNames.size() ? T::attributeNames[index] : kNone;
 }
 
-int32_t widthOf(const std::string& text) { return mFont::smallBlack ? mFont::smallBlack->getWidthExactOf(text) : 0; }
-
-void text(mGraphics& g, const std::shared_ptr<mFont>& font, const std::string& s, int32_t x, int32_t y,
-          int32_t align = kAlignLeft) {
-    if (font) font->setTypePaint(g, s, x, y, align, 0);
+int32_t widthOf(const std::string& text) {
+    const auto& font = Clan_Info::labelFont();
+    return font ? font->getWidthExactOf(text) : 0;
 }
 
 // A label and its value right after it.
 void labelled(mGraphics& g, const std::string& name, const std::string& value, int32_t x, int32_t y) {
-    text(g, mFont::smallBlack, name, x, y);
-    text(g, mFont::fontBlack, value, x + widthOf(name), y);
+    text(g, Clan_Info::labelFont(), name, x, y);
+    text(g, Clan_Info::valueFont(), value, x + widthOf(name), y);
 }
 
 }  // namespace
 
 Clan_Info::Clan_Info(const std::string& name, std::shared_ptr<MainClan> crew)
     : ChatDetail(name, 5), clan(std::move(crew)) {}
+
+const std::shared_ptr<mFont>& Clan_Info::labelFont() { return mFont::smallWhite; }
+
+const std::shared_ptr<mFont>& Clan_Info::valueFont() { return mFont::fontWhite; }
 
 void Clan_Info::setPos(int32_t x, int32_t y, int32_t w, int32_t h, int32_t margin, int32_t) {
     crewtabs::place(*this, x, y, w, h, margin, kRowHeight);
@@ -82,8 +84,9 @@ void Clan_Info::setPos(int32_t x, int32_t y, int32_t w, int32_t h, int32_t margi
 }
 
 void Clan_Info::wrapAnnouncement() {
-    announcementLines = clan->announcement.empty() ? std::vector<std::string>{}
-                                                   : wrap(clan->announcement, areaWidth - kAnnouncementInset);
+    const std::string& words = clan->announcement;
+    announcementLines =
+        words.empty() ? std::vector<std::string>{} : wrap(words, areaWidth - kAnnouncementInset, valueFont().get());
     announceRows = std::max<int32_t>(2, int32_t(announcementLines.size()));
     maxScroll = std::max(0, (8 + 5 + announceRows + 3) * kRowHeight - areaHeight + 5);
     if (lineScroller) lineScroller->setMaxOffset(maxScroll);
@@ -220,7 +223,7 @@ int32_t Clan_Info::paintIdentity(mGraphics& g, int32_t top) const {
     v += kRowHeight;
     labelled(g, label(1), clan->captain, areaX + 2, v);
     v += kRowHeight;
-    text(g, mFont::smallBlack, label(2), areaX + 2, v);
+    text(g, labelFont(), label(2), areaX + 2, v);
     flag.paint(g, clan->iconId, areaX + widthOf(label(2)) + 13, v + 4);
     return v + kRowHeight;
 }
@@ -255,12 +258,12 @@ int32_t Clan_Info::paintFigures(mGraphics& g, int32_t top) const {
 int32_t Clan_Info::paintPotential(mGraphics& g, int32_t top) const {
     paintSection(g, kPotential, top, 6, kFiguresKind, T::potentialTitle);
     if (clan->potentialPoints >= 1) {
-        text(g, mFont::fontBlack, "+" + std::to_string(clan->potentialPoints), areaX + areaWidth, top + 3,
+        text(g, mFont::smallYellow, "+" + std::to_string(clan->potentialPoints), areaX + areaWidth, top + 3,
              kAlignRight);
     }
     int32_t v = top + kTitleRoom;
     for (int32_t k = 0; k < MainClan::kAttributeCount; ++k) {
-        text(g, mFont::smallBlack, attributeName(size_t(k)), areaX + 57, v, kAlignRight);
+        text(g, labelFont(), attributeName(size_t(k)), areaX + 57, v, kAlignRight);
         Interface_Game::PaintHPMP(g, kFramedBar, clan->attributes[size_t(k)], clan->attributeMaximum, areaX + 61,
                                   v + 1, 0, 10, areaWidth - 80, 0, false, 0, false, 0);
         paintPlus(g, k, v);
@@ -273,7 +276,7 @@ void Clan_Info::paintAnnouncement(mGraphics& g, int32_t top) const {
     paintSection(g, kAnnouncement, top, announceRows + 1, kAnnouncementKind, label(7));
     int32_t v = top + kRowHeight + 3;
     for (const std::string& line : announcementLines) {
-        text(g, mFont::fontBlack, line, areaX + 4, v);
+        text(g, valueFont(), line, areaX + 4, v);
         v += kRowHeight;
     }
 }

@@ -12,6 +12,7 @@
 class FrameImage;
 class InputDialog;
 class iCommand;
+class mFont;
 
 // The crew window's information tab: the crew's identity, figures,
 // potential and announcement in four framed sections, one under the other.
@@ -39,6 +40,12 @@ public:
     static inline std::shared_ptr<FrameImage> levelUpSign;
 
     Clan_Info(const std::string& name, std::shared_ptr<MainClan> clan);
+
+    // The labels' font (the small white one, type 18 colour 0) and the
+    // values' (the white one, type 3 colour 0); the announcement is split
+    // in the font it is drawn in.
+    static const std::shared_ptr<mFont>& labelFont();
+    static const std::shared_ptr<mFont>& valueFont();
 
     void setPos(int32_t x, int32_t y, int32_t w, int32_t h, int32_t margin, int32_t rows);
     // The announcement wrapped again to the tab's width minus 6 px.

@@ -139,13 +139,10 @@ void Clan_Mem::paint(mGraphics& g) {
         MainObject::paintHeadEveryWhere(g, member.head, member.hair, member.extraPart, areaX + 2 * m + 2,
                                         top + m + 45, kMirrored);
         AvMain::FontBorderColor(g, member.name, areaX + 2 * m + 16, top + m / 2, kAlignLeft, 0, 7);
-        if (!mFont::smallBlack) continue;
-        mFont::smallBlack->setTypePaint(g, InfoMemList::getCaptionClan(member.chucvu), areaX + 2 * m + 22, top + 14,
-                                        kAlignLeft, 0);
-        mFont::smallBlack->setTypePaint(g, std::to_string(member.numdo), areaX + areaWidth - 38, top + 15,
-                                        kAlignCentre, 0);
-        mFont::smallBlack->setTypePaint(g, std::to_string(member.lv), areaX + areaWidth - 13, top + 7, kAlignCentre,
-                                        0);
+        text(g, mFont::fontBlack, InfoMemList::getCaptionClan(member.chucvu), areaX + 2 * m + 22, top + 14,
+             kAlignLeft);
+        text(g, mFont::smallWhite, std::to_string(member.numdo), areaX + areaWidth - 38, top + 15, kAlignCentre);
+        text(g, mFont::fontWhite, std::to_string(member.lv), areaX + areaWidth - 13, top + 7, kAlignCentre);
     }
     GameCanvas::resetTrans(g);
     AvMain::paint(g);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "items/TabShop.h"
 #include "messages/FrameImage.h"
 #include "messages/MainClan.h"
 #include "platform/T.h"
@@ -14,6 +15,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "ui/PaintPieces.h"
+#include "ui/TabScreen.h"
 #include "ui/iCommand.h"
 #include "platform/mGraphics.h"
 #include "ui/LoadImageStatic.h"
@@ -104,12 +106,26 @@ void Clan_Screen::showOverGame() {
 }
 
 void Clan_Screen::dropWhenShown() {
-    if (!instance || GameCanvas::currentScreen != instance.get()) return;
+    TabScreen* store = storeOverWindow();
+    const MainScreen* shown = GameCanvas::currentScreen;
+    if (!instance || (shown != instance.get() && (!store || shown != store))) return;
     // Its dialogs answer to its tabs, which go with it.
     GameCanvas::end_Dialog();
     if (GameCanvas::gameScreen) GameCanvas::gameScreen->Show();
+    if (store) dropStore();
     instance.reset();
     MainClan::dataLoaded = MainClan::kNotLoaded;
+}
+
+TabScreen* Clan_Screen::storeOverWindow() {
+    TabScreen* window = TabShop::shopWindow.get();
+    return instance && window && window->backScreen == instance.get() ? window : nullptr;
+}
+
+void Clan_Screen::dropStore() {
+    TabShop::shopWindow.reset();
+    TabShop::secondBag.reset();
+    GameCanvas::shopTabScreen = nullptr;
 }
 
 void Clan_Screen::setData() {

@@ -14,6 +14,7 @@ class Clan_Info;
 class Clan_Mem;
 class InfoMemList;
 class MainClan;
+class TabScreen;
 class iCommand;
 
 // The own crew's window over the world: chat, members, information and log
@@ -68,8 +69,15 @@ public:
     // Shows the window over the game screen.
     static void showOverGame();
     // The player left the crew: off the screen and out of the slot when it
-    // shows, and the crew asked for again next time.
+    // or the store over it shows, the store going with it, and the crew
+    // asked for again next time.
     static void dropWhenShown();
+    // The store window (the crew chest, the badge store) while it stands
+    // over the crew window; none else.
+    static TabScreen* storeOverWindow();
+    // That store window and its tab gone with the crew window they stood
+    // over: nothing of them is left to act on.
+    static void dropStore();
 
     void setData();
     void getCurTab(int32_t n) override;

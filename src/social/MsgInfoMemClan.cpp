@@ -247,6 +247,8 @@ void MsgInfoMemClan::paint(mGraphics& g) {
     paintCard(g);
     if (const std::shared_ptr<mFont>& font = mFont::smallBlack) {
         font->setTypePaint(g, InfoMemList::getCaptionClan(mem->chucvu), x + 41, y + 18, kAlignLeft, 0);
+    }
+    if (const std::shared_ptr<mFont>& font = mFont::fontBlack) {
         const std::string lines[] = {
             T::levelWord + ": " + std::to_string(mem->lv),
             T::sendGiftCaption + ": " + std::to_string(mem->numdo),

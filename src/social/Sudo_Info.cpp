@@ -22,11 +22,6 @@ constexpr int32_t kStandingRows = 4;
 constexpr int8_t kPlainBar = 2;
 // Sections as the crew information tab numbers them: the last is 3.
 constexpr int32_t kPlayer = 0, kStanding = 1, kAttributes = 3;
-
-void text(mGraphics& g, const std::shared_ptr<mFont>& font, const std::string& s, int32_t x, int32_t y,
-          int32_t align = kAlignLeft) {
-    if (font) font->setTypePaint(g, s, x, y, align, 0);
-}
 }  // namespace
 
 Sudo_Info::Sudo_Info(const std::string& name) : ChatDetail(name, 5) {}
@@ -87,9 +82,12 @@ int32_t Sudo_Info::paintStanding(mGraphics& g, int32_t top) const {
     text(g, mFont::fontBlack, T::infoTabTitle, areaX + 2 + areaWidth / 2, top + 3, kAlignCentre);
     const auto& rows = MainSudo::infoRows;
     int32_t v = top + kTitleRoom;
+    // The title, the group level and its number, the points, the level.
+    const std::shared_ptr<mFont>* const fonts[kStandingRows] = {&mFont::fontYellow, &Clan_Info::labelFont(),
+                                                                 &Clan_Info::labelFont(), &Clan_Info::valueFont()};
     for (size_t i = 0; i < rows.size() && i < size_t(kStandingRows); ++i, v += kRowHeight) {
-        text(g, i == 1 || i == 2 ? mFont::smallBlack : mFont::fontBlack, rows[i].text, areaX + 7, v);
-        if (i == 1) text(g, mFont::fontBlack, std::to_string(rows[i].number), areaX + 82, v);
+        text(g, *fonts[i], rows[i].text, areaX + 7, v);
+        if (i == 1) text(g, Clan_Info::valueFont(), std::to_string(rows[i].number), areaX + 82, v);
         if (i != 3) continue;
         Interface_Game::PaintHPMP(g, kPlainBar, MainSudo::experience, 100, areaX + areaWidth / 3, v, 0,
                                   2 * cornerInset + 2, areaWidth / 5 * 3, 1, false, 0, false, 0);
@@ -104,7 +102,7 @@ void Sudo_Info::paintAttributes(mGraphics& g, int32_t top) const {
     const auto& rows = MainSudo::infoRows;
     int32_t v = top + kTitleRoom;
     for (size_t i = kStandingRows; i < rows.size(); ++i, v += kRowHeight) {
-        text(g, mFont::fontBlack, "- " + rows[i].text, areaX + 7, v);
+        text(g, mFont::fontYellow, "- " + rows[i].text, areaX + 7, v);
     }
 }
 

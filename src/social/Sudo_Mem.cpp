@@ -17,7 +17,6 @@
 namespace {
 using namespace crewtabs;
 constexpr int8_t kMemberList = 2;
-constexpr int32_t kCardHeight = 40;
 constexpr int32_t kCardColours = 3, kStripColours = 1;
 constexpr int32_t kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 }  // namespace
@@ -49,12 +48,9 @@ void Sudo_Mem::paint(mGraphics& g) {
             dots->drawFrame(member.status, float(a + 45 + c2 / 10), float(r + 28), 0, kCentre, g);
         }
         pieces::image(g, AvMainImages::lvclan, a + c2 / 5 * 4 + 50, r + 17, 0);
-        if (mFont::smallBlack) {
-            mFont::smallBlack->setTypePaint(g, member.altName, a + 45 + c2 / 2, r + 3, kAlignCentre, 0);
-            mFont::smallBlack->setTypePaint(g, std::to_string(member.lv), a + c2 / 5 * 4 + 63, r + 24, kAlignCentre,
-                                            0);
-        }
-        if (mFont::fontBlack) mFont::fontBlack->setTypePaint(g, member.name, a + 45 + c2 / 2, r + 22, kAlignCentre, 0);
+        text(g, mFont::fontBlack, member.altName, a + 45 + c2 / 2, r + 3, kAlignCentre);
+        text(g, mFont::fontWhite, member.name, a + 45 + c2 / 2, r + 22, kAlignCentre);
+        text(g, mFont::fontWhite, std::to_string(member.lv), a + c2 / 5 * 4 + 63, r + 24, kAlignCentre);
     }
     GameCanvas::resetTrans(g);
     AvMain::paint(g);

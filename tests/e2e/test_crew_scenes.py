@@ -1,6 +1,7 @@
-"""The crew window in a real window (the ui_scene program's "crew-chat" and
-"crew-info" scenes) and the master-disciple window ("master-info"), on both
-present paths, checked at chosen pixels of screenshots.
+"""The crew window in a real window (the ui_scene program's "crew-chat",
+"crew-info" and "crew-members" scenes) and the master-disciple window
+("master-info"), on both present paths, checked at chosen pixels of
+screenshots and by the text inked in chosen boxes.
 
 Stand-in pictures give the tab backgrounds (resting above chosen) and
 the ten tab icons one plain colour each: the chosen tab shows its chosen
@@ -11,11 +12,14 @@ is the captain, so the request carries its "Xem" button; below them the
 gift box with its picture and the input field. The information tab shows
 the crew's identity section and, below it, its figures, each under its
 banner, and the captain's level-up sign beside the figures' title (the
-crew may be upgraded). The master-disciple information tab shows its
-player and information sections, each under its banner."""
+crew may be upgraded); its labels are in the small white font, its values
+in the white one and its titles dark. The members tab shows the cards of
+the captain "Ta" and of "Bo": the rank title dark in the larger font, the
+gift count and the level white. The master-disciple information tab shows
+its player and information sections, each under its banner."""
 
 from harness import (Checks, check_points, near, on_both_present_paths, parse_args, png, rgb, run_scene, scene_program,
-                     shade)
+                     shade, share)
 
 BACKDROP = shade(rgb(0x203040))
 TAB_PAPER = shade(rgb(0xF9E5AE))
@@ -68,6 +72,30 @@ INFO_POINTS = FRAME + [
     # Centred at (29 + 182 / 5 x 2 - 6, figures' top 125 + 26).
     (95, 150, LEVEL_UP_SIGN, "the captain's level-up sign"),
 ]
+WHITE_TEXT = "min(r, min(g, b)) > 0.7 ? 1 : 0"
+DARK_TEXT = "intensity < 0.3 ? 1 : 0"
+# The identity's title centred above its rows; "Tên băng: " from x 31 on
+# the first row (y 68), the crew's name right after it.
+INFO_TEXTS = [
+    ((95, 50, 50, 12), DARK_TEXT, "the identity's title, dark"),
+    ((31, 68, 40, 11), WHITE_TEXT, "the label \"Tên băng: \" in white"),
+    ((85, 69, 25, 11), WHITE_TEXT, "the crew's name in white"),
+]
+# The members tab: cards 30 apart from y 47, "Bo" the second. Its rank
+# title from x 61 at y 91; drawn in the larger dark font it reaches past x
+# 117, where the small one would have ended. The gift count centred on
+# x 173 below the gift picture, the level centred on x 198.
+MEMBER_POINTS = FRAME + [
+    (27, 41, TAB_RESTING_PIECE, "chat tab's background, not chosen"),
+    (75, 41, TAB_CHOSEN_PIECE, "chosen members tab's background"),
+    (57, 170, PANEL, "the tab area below the two cards"),
+]
+MEMBER_TEXTS = [
+    ((62, 94, 50, 9), DARK_TEXT, "\"Bo\"'s rank title, dark"),
+    ((118, 95, 8, 8), DARK_TEXT, "the rank title as wide as the larger font draws it"),
+    ((164, 94, 18, 8), WHITE_TEXT, "\"Bo\"'s gift count in white"),
+    ((192, 86, 14, 10), WHITE_TEXT, "\"Bo\"'s level in white"),
+]
 # The master-disciple window has the crew window's geometry; its player
 # section from y 47, its information section from y 163.
 MASTER_POINTS = [
@@ -94,19 +122,24 @@ def main():
     program = scene_program(args, "UI_SCENE", "ui_scene")
     checks = Checks("crew scenes")
 
-    def check(label, points):
+    def check(label, points, texts):
         def inspect(client, shot):
             check_points(checks, client, shot, label, points, tolerance=2)
+            for box, fx, what in texts:
+                inked = share(shot, box, fx)
+                checks.expect(inked > 0.02, "%s: %s (inked share %.3f)" % (label, what, inked))
         return inspect
 
     def settled(points):
         # The chat scrolls to its newest line over its first frames.
         return lambda client, shot: all(near(client.pixel(shot, x, y), c, 2) for x, y, c, _ in points)
 
-    for scene, points in (("crew-chat", CHAT_POINTS), ("crew-info", INFO_POINTS), ("master-info", MASTER_POINTS)):
+    scenes = (("crew-chat", CHAT_POINTS, []), ("crew-info", INFO_POINTS, INFO_TEXTS),
+              ("crew-members", MEMBER_POINTS, MEMBER_TEXTS), ("master-info", MASTER_POINTS, []))
+    for scene, points, texts in scenes:
         on_both_present_paths(lambda label, env: run_scene(
             args, checks, program, [scene], "UiScene", "%s-%s" % (scene, label), ready=settled(points),
-            inspect=check("%s-%s" % (scene, label), points), env=env, shot_name="crew",
+            inspect=check("%s-%s" % (scene, label), points, texts), env=env, shot_name="crew",
             files=pictures()))
     checks.finish()
 

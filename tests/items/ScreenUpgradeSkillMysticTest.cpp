@@ -1,5 +1,6 @@
 // The mystic-skill upgrade screen: which skills it lists, how far its list
-// scrolls, the two requests, and the result that asks for the skill again.
+// scrolls, the two requests, the result that asks for the skill again, and
+// its names drawn in the font their running text is measured in.
 #include <gtest/gtest.h>
 #include "support/GameTest.h"
 
@@ -9,12 +10,14 @@
 #include <vector>
 
 #include "../messages/PaintedScreen.h"
+#include "../messages/PaintedText.h"
 #include "UpgradeTestSupport.h"
 #include "items/ScreenUpgradeSkillMystic.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "world/Skill_Info.h"
 
+using msgtest::Ink;
 using msgtest::Sent;
 using msgtest::sent;
 using namespace upgradetest;
@@ -137,5 +140,31 @@ TEST_F(Mystic, TheSelectedNameIsClippedToItsRunningBox) {
             EXPECT_EQ(picture.at(x, y), bar) << "name ink past its box at " << x - screen.x << ", " << y - rowTop;
     }
     EXPECT_GT(inBox, 0) << "the name is drawn in its box";
+}
+
+// The rows' names in the white font, not the small one; the selected
+// row's running name measured in a font of that face and size, so that it
+// runs as far as its own end.
+TEST_F(Mystic, NamesAreDrawnInTheFontTheirRunningTextIsMeasuredIn) {
+    mFont::loadmFont();
+    const std::string shortName = "Chém gió", longName = "Chiêu thức rất dài của đại dương xanh thẳm";
+    Player::vecSkill.addElement(skill(100, Skill_Info::kAttack, 1, shortName));
+    Player::vecSkill.addElement(skill(101, Skill_Info::kAttack, 1, longName));
+    msgtest::PaintedScreen picture(240, 220);
+    const int expected = msgtest::widthDrawnIn(picture, mFont::fontWhite, shortName, Ink::kWhite);
+    ASSERT_NE(expected, msgtest::widthDrawnIn(picture, mFont::smallWhite, shortName, Ink::kWhite));
+    ScreenUpgradeSkillMystic screen;
+    screen.begin();
+    screen.selectedCell = 1;
+    screen.getItemCurNew();
+    mGraphics g;
+    screen.paint(g);
+    // Row 0 from 25 below the screen's top; its name 44 in, a line above
+    // its level.
+    EXPECT_NEAR(msgtest::inkIn(picture, screen.x + 40, screen.y + 25, 100, 15, Ink::kWhite).width(), expected, 1)
+        << "the row's name";
+    const int32_t box = screen.skillNameScroll.boxWidth;
+    EXPECT_EQ(screen.skillNameScroll.overflow, mFont::fontWhite->getWidthExactOf(longName) - box + 20)
+        << "the running name's range in the face and size it is drawn in";
 }
 }  // namespace

@@ -195,6 +195,22 @@ TEST_F(ItemWork, JoinFillsTheDialogAndTheResultStartsTheFlyIn) {
     EXPECT_EQ(s.slotItems[1]->quantity, 10);
 }
 
+// The server names a result whose material template is unknown: its slot
+// holds an empty item, which names nothing, so "Ghép" sends nothing and
+// opens no waiting box; a known result is combined.
+TEST_F(ItemWork, CombiningAnEmptyResultSendsNothing) {
+    send(kSplitJoin, Payload().b(1).b(0).utf("Ghép").b(2).s(9).b(7).s(1).s(5).b(7).s(2));
+    ASSERT_TRUE(ScreenJoinItem::instance);
+    ScreenJoinItem& s = *ScreenJoinItem::instance;
+    s.combineCommand->perform();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(GameCanvas::currentDialog);
+    send(kSplitJoin, Payload().b(1).b(0).utf("Ghép").b(2).s(8).b(7).s(1).s(5).b(7).s(2));
+    s.combineCommand->perform();
+    EXPECT_EQ(sent(), (std::vector<Sent>{{-50, "0101000807" "0001"}}));
+    EXPECT_TRUE(GameCanvas::currentDialog) << "the waiting box";
+}
+
 TEST_F(ItemWork, AJoinListCutShortChangesNothing) {
     send(kSplitJoin, Payload().b(1).b(0).utf("Ghép").b(2).s(8).b(7).s(1).s(5).b(7).s(2).cut(1));
     EXPECT_FALSE(ScreenJoinItem::instance);

@@ -1,14 +1,17 @@
 // The crew information tab's commands by rank (points and upgrade for the
 // captain, the announcement for the captain and the vice-captain), its tap
-// areas and attribute index, the announcement dialog, and the crew line
-// sent when the on-screen keyboard closes over the crew chat.
+// areas and attribute index, the announcement dialog, its texts in their
+// fonts with the announcement split at its own font's widths, and the crew
+// line sent when the on-screen keyboard closes over the crew chat.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedText.h"
 #include "CrewFixture.h"
+#include "platform/mGraphics.h"
 #include "social/Clan_Chat.h"
 #include "social/Clan_Info.h"
 #include "ui/InputDialog.h"
@@ -16,6 +19,8 @@
 #include "ui/iCommand.h"
 
 using crewtest::Crew;
+using msgtest::Ink;
+using msgtest::inkIn;
 using msgtest::Payload;
 using msgtest::Sent;
 using msgtest::sent;
@@ -158,6 +163,56 @@ TEST_F(CrewInfo, AMemberTapsAndKeysWithoutAnyCommand) {
     EXPECT_FALSE(info.centerCommand);
     EXPECT_FALSE(GameCanvas::currentDialog);
     EXPECT_TRUE(sent().empty());
+}
+
+// Labels in the small white font, values in the white one, titles dark,
+// the potential points yellow and the announcement white.
+TEST_F(CrewInfo, TheTabPaintsItsTextsInTheirFonts) {
+    Clan_Info& info = tab(0, 3, 1);
+    handle(-52, Payload().b(14).utf("Tập trung ở làng"));
+    Player::myClan->captain = "Ta";
+    msgtest::PaintedScreen screen(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    const auto paintAt = [&](int32_t offset) {
+        info.lineScroller->shownOffset = offset;
+        msgtest::paintOnGrey(screen, [&](mGraphics& g) { info.paint(g); });
+    };
+    const int32_t x = info.areaX + 2, w = info.areaWidth;
+    const int32_t nameWidth = Clan_Info::labelFont()->getWidthExactOf(T::crewInfoLabels[0]);
+    paintAt(0);
+    // The identity's title at the top, its first row 21 below.
+    const int32_t row = info.areaY + 21;
+    EXPECT_GT(inkIn(screen, x, row, nameWidth, 13, Ink::kWhite).count, 0) << "\"Tên băng: \" in white";
+    EXPECT_EQ(inkIn(screen, x, row, nameWidth, 13, Ink::kDark).count, 0) << "\"Tên băng: \" not dark";
+    EXPECT_GT(inkIn(screen, x + nameWidth, row, 30, 13, Ink::kWhite).count, 0) << "the crew's name in white";
+    EXPECT_GT(inkIn(screen, x + w / 2 - 30, info.areaY + 1, 60, 14, Ink::kDark).count, 0) << "the title dark";
+    EXPECT_EQ(inkIn(screen, x + w / 2 - 30, info.areaY + 1, 60, 14, Ink::kWhite).count, 0) << "the title not white";
+
+    // Sections of 4 + 5 rows and their titles above the potential.
+    const int32_t potential = info.areaY + 21 + 3 * 19 + 21 + 4 * 19;
+    paintAt(potential - info.areaY);
+    EXPECT_GT(inkIn(screen, x + w - 30, info.areaY + 1, 30, 14, Ink::kYellow).count, 0) << "\"+3\" in yellow";
+    EXPECT_GT(inkIn(screen, x, info.areaY + 21, 56, 13, Ink::kWhite).count, 0) << "\"Sức Mạnh\" in white";
+
+    const int32_t announcement = potential + 21 + 5 * 19;
+    paintAt(info.lineScroller->maxOffset);
+    const int32_t line = announcement - info.lineScroller->maxOffset + 19 + 3;
+    EXPECT_GT(inkIn(screen, info.areaX + 4, line, 60, 13, Ink::kWhite).count, 0) << "the announcement in white";
+    EXPECT_EQ(inkIn(screen, info.areaX + 4, line, 60, 13, Ink::kDark).count, 0) << "the announcement not dark";
+}
+
+// A long announcement: every line fits the section in the font it is
+// drawn in, and the lines hold the whole text.
+TEST_F(CrewInfo, TheAnnouncementIsSplitAtTheWidthsOfItsOwnFont) {
+    const std::string words = "Tập trung ở làng lúc tám giờ tối, mang theo thuốc hồi máu và bản đồ kho báu";
+    Clan_Info& info = tab(3);
+    handle(-52, Payload().b(14).utf(words));
+    ASSERT_GE(info.announcementLines.size(), 3u);
+    std::string joined;
+    for (const std::string& line : info.announcementLines) {
+        EXPECT_LE(Clan_Info::valueFont()->getWidthExactOf(line), info.areaWidth - 6) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, words);
 }
 
 TEST_F(Crew, ClosingTheKeyboardOverTheCrewChatSendsTheLine) {

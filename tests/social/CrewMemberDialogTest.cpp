@@ -1,18 +1,21 @@
 // The crew member tab and the member dialog: a tap opens the card of the
 // member under it and nothing for a list that shrank; the card's commands,
 // its talk menu and its promotion menu follow the player's own rank; each
-// command leaves its request on the wire.
+// command leaves its request on the wire; the member cards and the
+// dialog's figures are drawn in their fonts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedText.h"
 #include "CrewFixture.h"
 #include "items/ItemCommands.h"
 #include "items/Potion.h"
 #include "items/TabInventory.h"
 #include "items/TabShop.h"
+#include "platform/mGraphics.h"
 #include "social/Clan_Mem.h"
 #include "social/InfoMemList.h"
 #include "social/MsgInfoMemClan.h"
@@ -22,9 +25,12 @@
 #include "ui/iCommand.h"
 
 using crewtest::Crew;
+using msgtest::Ink;
+using msgtest::inkIn;
 using msgtest::Payload;
 using msgtest::Sent;
 using msgtest::sent;
+using msgtest::widthDrawnIn;
 using Id = MsgInfoMemClan::Command;
 
 namespace {
@@ -80,6 +86,51 @@ TEST_F(Crew, AListThatShrankUnderTheSelectionOpensNothing) {
     handle(-52, Payload().b(12).b(1).utf("Bo"));
     w.tabMem->commandPointer(Clan_Mem::kView, 0);
     EXPECT_FALSE(GameCanvas::overlayDialog);
+}
+
+// A member card: the rank title in the dark font (not the small one), the
+// gifts in the small white font, the level in the white font.
+TEST_F(Crew, AMemberCardPaintsItsFiguresInTheirFonts) {
+    Clan_Screen& w = windowWithMembers(3);
+    w.getCurTab(Clan_Screen::kMembersTab);
+    Clan_Mem& tab = *w.tabMem;
+    msgtest::PaintedScreen screen(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    const std::string title = InfoMemList::getCaptionClan(3);
+    const int titleWidth = widthDrawnIn(screen, mFont::fontBlack, title, Ink::kDark, 3, 10);
+    ASSERT_NE(titleWidth, widthDrawnIn(screen, mFont::smallBlack, title, Ink::kDark, 3, 10));
+    const int levelWidth = widthDrawnIn(screen, mFont::fontWhite, "30", Ink::kWhite);
+    ASSERT_NE(levelWidth, widthDrawnIn(screen, mFont::smallWhite, "30", Ink::kWhite));
+    msgtest::paintOnGrey(screen, [&](mGraphics& g) { tab.paint(g); });
+    const int32_t x = tab.areaX, right = tab.areaX + tab.areaWidth, m = tab.cornerInset;
+    const int32_t card = tab.areaY + Clan_Mem::kRowHeight;  // "Bo", the second
+    // Below the outlined name, which the title's first rows meet.
+    EXPECT_NEAR(inkIn(screen, x + 2 * m + 20, card + 17, right - 60 - x - 2 * m, 10, Ink::kDark).width(), titleWidth,
+                2)
+        << "the rank title in the dark font";
+    EXPECT_GT(inkIn(screen, right - 45, card + 13, 14, 14, Ink::kWhite).count, 0) << "the gifts in white";
+    EXPECT_NEAR(inkIn(screen, right - 26, card, 26, 14, Ink::kWhite).width(), levelWidth, 1)
+        << "the level in the white font";
+}
+
+// The dialog's five figures in the dark font, not the small one.
+TEST_F(Crew, TheMemberDialogPaintsItsFiguresInTheDarkFont) {
+    Clan_Screen& w = windowWithMembers(3);
+    const auto card = openCard(w, 1);
+    ASSERT_TRUE(card);
+    msgtest::PaintedScreen screen(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    const std::string figures[] = {"Cấp độ: 30", "Tặng quà: 1", "Nhiệm vụ: 3", "Đóng góp: 2 Ruby",
+                                   "Cống hiến: 40 điểm"};
+    std::vector<int> widths;
+    for (const std::string& line : figures) {
+        widths.push_back(widthDrawnIn(screen, mFont::fontBlack, line, Ink::kDark, 2, 10));
+        ASSERT_NE(widths.back(), widthDrawnIn(screen, mFont::smallBlack, line, Ink::kDark, 2, 10)) << line;
+    }
+    msgtest::paintOnGrey(screen, [&](mGraphics& g) { card->paint(g); });
+    for (size_t i = 0; i < std::size(figures); ++i) {
+        const int32_t lineY = card->y + 33 + 15 * int32_t(i);
+        EXPECT_NEAR(inkIn(screen, card->x + 10, lineY + 2, card->width, 10, Ink::kDark).width(), widths[i], 2)
+            << figures[i];
+    }
 }
 
 TEST_F(Crew, TheCardOffersWhatTheOwnRankAllows) {
@@ -217,6 +268,33 @@ TEST_F(Crew, TheCrewChestShowsTheCrewItemsOverTheWindow) {
         Player::vecGroupChest.removeAllElements();
         dropWindow();
     }
+}
+
+// Leaving the crew with its chest on show over the crew window: the chest
+// goes with the window and its items with it, so the chosen item's "Sử
+// dụng" sends nothing any more.
+TEST_F(Crew, LeavingTheCrewClosesItsChestAndEmptiesIt) {
+    Player::vecGroupChest.addElement(std::make_shared<Potion>(Potion::kCrewItem, int16_t(5), int16_t(1), false));
+    Clan_Screen& w = windowWithMembers(0);
+    openCard(w, 0)->command(Id::kCrewStore)->perform();
+    std::shared_ptr<iCommand> use;
+    if (const auto store = std::dynamic_pointer_cast<TabInventory>(TabShop::secondBag)) {
+        ASSERT_TRUE(store->selectedItem()) << "its one item is chosen";
+        use = store->itemCommand(0, TabInventory::kNoSub);
+    }
+    ASSERT_TRUE(use);
+    const size_t before = sent().size();
+    use->perform();
+    ASSERT_EQ(sentAfter(before), (std::vector<Sent>{{-52, "0e000508"}})) << "the chest's item in use";
+
+    handle(-52, Payload().b(10).s(int(GameScreen::player->id)));
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScreen.get());
+    EXPECT_FALSE(Clan_Screen::instance);
+    EXPECT_FALSE(GameCanvas::shopTabScreen);
+    EXPECT_EQ(Player::vecGroupChest.size(), 0);
+    const size_t after = sent().size();
+    use->perform();
+    EXPECT_EQ(sent().size(), after) << "\"Sử dụng\" after leaving";
 }
 
 TEST_F(Crew, TheWorldChannelSendsTheTypedLineAndReopensEmpty) {

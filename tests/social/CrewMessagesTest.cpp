@@ -1,7 +1,7 @@
 // The crew, master-disciple and crew-war messages through the dispatcher:
 // the window opens once for the crew command, actions that need the crew
-// ask for it, lists are read whole and bounded, and names are cut by
-// characters.
+// ask for it, the own player has one crew record whatever message makes
+// it, lists are read whole and bounded, and names are cut by characters.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -46,6 +46,28 @@ TEST_F(Crew, CrewInformationOpensTheWindowOnceAfterTheCrewCommand) {
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScreen.get());
     EXPECT_EQ(Player::myClan->captain, "Ta");
     EXPECT_EQ(Player::myClan->announcement, "Chào");
+}
+
+// The crew's name (action 0) and the own player's crew line (action 5) in
+// either order: one record, the crew's and the player's, with the id and
+// name of the one and the icon, role and icon effect of the other.
+TEST_F(Crew, TheOwnCrewIsOneRecordInEitherOrder) {
+    const Payload name = Payload().b(0).s(7).utf("Song");
+    const Payload own = Payload().b(5).s(int(GameScreen::player->id)).s(7).s(12).b(1).b(2);
+    for (const bool nameFirst : {true, false}) {
+        handle(-52, nameFirst ? name : own);
+        handle(-52, nameFirst ? own : name);
+        ASSERT_TRUE(Player::myClan) << "name first " << nameFirst;
+        const MainClan& crew = *Player::myClan;
+        EXPECT_EQ(GameScreen::player->clan.get(), &crew) << "name first " << nameFirst;
+        EXPECT_EQ(crew.id, 7) << "name first " << nameFirst;
+        EXPECT_EQ(crew.name, "Song") << "name first " << nameFirst;
+        EXPECT_EQ(crew.iconId, 12) << "name first " << nameFirst;
+        EXPECT_EQ(crew.role, 1) << "name first " << nameFirst;
+        EXPECT_EQ(crew.iconEffect, 2) << "name first " << nameFirst;
+        EXPECT_EQ(MainClan::myPosition, 1) << "name first " << nameFirst;
+        handle(-52, Payload().b(10).s(int(GameScreen::player->id)));
+    }
 }
 
 TEST_F(Crew, CrewInformationWithoutTheCrewCommandOnlyUpdatesTheRecord) {

@@ -1,7 +1,8 @@
 // The crew window and its chat and log tabs: geometry by screen size, tab
 // taps inside and past the strip, the "new" marks, message framing, the
-// bound on kept messages, join requests for officers only, the crew line
-// and the member list's pull-to-refresh.
+// bound on kept messages, join requests for officers only, the crew line,
+// the member list's pull-to-refresh, and the chat's and log's lines split
+// and drawn in their fonts.
 #include <gtest/gtest.h>
 #include "support/GameTest.h"
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "../messages/PaintedScreen.h"
+#include "../messages/PaintedText.h"
 #include "CrewFixture.h"
 #include "platform/mGraphics.h"
 #include "social/Clan_Chat.h"
@@ -21,6 +23,8 @@
 #include "ui/iCommand.h"
 
 using crewtest::Crew;
+using msgtest::Ink;
+using msgtest::inkIn;
 using msgtest::Payload;
 using msgtest::Sent;
 using msgtest::sent;
@@ -346,6 +350,59 @@ TEST_F(Crew, ShowingTheWindowKeepsEveryMember) {
     GameCanvas::gameScreen->Show();
     Clan_Screen::showOverGame();
     EXPECT_EQ(Player::myClan->members.size(), 50);
+}
+
+// A long message in the chat and in the log: each line fits the message
+// frame in the white font the lines are drawn in, and the lines after the
+// sender's hold the whole text.
+TEST_F(Crew, TheChatAndTheLogSplitTheirLinesAtTheWidthsOfTheirFont) {
+    const std::string words = "Tập trung ở làng lúc tám giờ tối, mang theo thuốc hồi máu và bản đồ kho báu nhé";
+    const struct {
+        const char* tab;
+        int action;
+        bool chat;
+    } cases[] = {{"chat", 8, true}, {"log", 20, false}};
+    for (const auto& c : cases) {
+        Clan_Screen& w = window();
+        Payload p;
+        p.b(c.action);
+        line(p, 255, 1, 2, "Bo", words);
+        handle(-52, p);
+        const int32_t width = c.chat ? w.tabChat->messageWidth : w.tabCup->messageWidth;
+        const auto& all = (c.chat ? Player::myClan->chat : Player::myClan->log).list;
+        ASSERT_GE(all.size(), 4u) << c.tab << ": the name, at least two lines and the time";
+        std::string joined;
+        for (size_t i = 1; i + 1 < all.size(); ++i) {
+            EXPECT_LE(mFont::fontWhite->getWidthExactOf(all[i]->text), width) << c.tab << ": " << all[i]->text;
+            joined += (joined.empty() ? "" : " ") + all[i]->text;
+        }
+        EXPECT_EQ(joined, words) << c.tab;
+        dropWindow();
+        Player::myClan.reset();
+    }
+}
+
+// A log entry: its first line outlined (white within a dark outline), the
+// text below it in the dark font, not the small one.
+TEST_F(Crew, TheLogPaintsItsFirstLineOutlinedAndItsTextDark) {
+    Clan_Screen& w = window();
+    const std::string name = "Hải tặc Râu Đen", text = "đánh bại thủy quái";
+    w.tabCup->addStringClan(text, name, Clan_Cup::kLogEntry, socialtest::kFixedClockMs);
+    w.getCurTab(Clan_Screen::kLogTab);
+    Clan_Cup& log = *w.tabCup;
+    msgtest::PaintedScreen screen(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    const int outlined = msgtest::widthPainted(
+        screen, [&](mGraphics& g, int x, int y) { AvMain::FontBorderColor(g, name, x, y, 0, 0, 7); }, Ink::kDark);
+    const int textWidth = msgtest::widthDrawnIn(screen, mFont::fontBlack, text, Ink::kDark);
+    ASSERT_NE(textWidth, msgtest::widthDrawnIn(screen, mFont::smallBlack, text, Ink::kDark));
+    msgtest::paintOnGrey(screen, [&](mGraphics& g) { log.paint(g); });
+    const int32_t x = log.areaX + log.cornerInset + 2;
+    const int32_t room = log.areaWidth - 2 * log.cornerInset - 4;
+    EXPECT_NEAR(inkIn(screen, x - 3, log.areaY - 3, room, 17, Ink::kDark).width(), outlined, 1)
+        << "the sender's line outlined";
+    EXPECT_GT(inkIn(screen, x, log.areaY, room, 14, Ink::kBrightWhite).count, 0) << "white within the outline";
+    EXPECT_NEAR(inkIn(screen, x - 3, log.areaY + 15 + 2, room, 12, Ink::kDark).width(), textWidth, 2)
+        << "the text in the dark font";
 }
 
 TEST_F(Crew, TheLogTabSelectsWithinItsLines) {

@@ -1,13 +1,16 @@
 // The master-disciple window: made by the game screen's command, which
 // asks for the members and the group information; shown only for a player
 // in a group; its member dialogs for a master and a disciple; its
-// information tab scrolls and sends nothing.
+// information tab scrolls and sends nothing; its cards and rows are drawn
+// in their fonts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedText.h"
 #include "CrewFixture.h"
+#include "platform/mGraphics.h"
 #include "social/InfoMemList.h"
 #include "social/MsgInfoMemSudo.h"
 #include "social/Sudo_Info.h"
@@ -15,6 +18,8 @@
 #include "ui/iCommand.h"
 
 using crewtest::Crew;
+using msgtest::Ink;
+using msgtest::inkIn;
 using msgtest::Payload;
 using msgtest::Sent;
 using msgtest::sent;
@@ -168,6 +173,73 @@ TEST_F(Master, TheInformationTabMovesItsFocusAndSendsNothing) {
     w.updatePointer();
     EXPECT_EQ(sent().size(), before);
     EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
+// A card: the first line in the dark font (not the small one), the name
+// and the level in the white font.
+TEST_F(Master, TheCardsPaintTheirTextsInTheirFonts) {
+    Sudo_Screen::open();
+    members("Thầy");
+    Sudo_Mem& tab = *Sudo_Screen::instance->sudoMem;
+    msgtest::PaintedScreen screen(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    const int firstLine = msgtest::widthDrawnIn(screen, mFont::fontBlack, "Sư đồ", Ink::kDark);
+    ASSERT_NE(firstLine, msgtest::widthDrawnIn(screen, mFont::smallBlack, "Sư đồ", Ink::kDark));
+    const int level = msgtest::widthDrawnIn(screen, mFont::fontWhite, "40", Ink::kWhite);
+    ASSERT_NE(level, msgtest::widthDrawnIn(screen, mFont::smallWhite, "40", Ink::kWhite));
+    msgtest::paintOnGrey(screen, [&](mGraphics& g) { tab.paint(g); });
+    const int32_t a = tab.areaX - 2, c2 = tab.areaWidth + 4 - 52;
+    const int32_t r = tab.areaY + Sudo_Mem::kCardRow;  // "Trò", the second
+    EXPECT_NEAR(inkIn(screen, a + 45, r - 2, c2, 16, Ink::kDark).width(), firstLine, 2) << "the first line";
+    EXPECT_GT(inkIn(screen, a + 45 + c2 / 2 - 15, r + 19, 30, 14, Ink::kWhite).count, 0) << "the name in white";
+    const int32_t levelX = a + c2 / 5 * 4 + 63;
+    EXPECT_NEAR(inkIn(screen, levelX - 12, r + 20, 24, 16, Ink::kWhite).width(), level, 1) << "the level";
+}
+
+// Cards 40 px high, 48 apart: the crew's shorter card height is not theirs.
+TEST_F(Master, TheCardsAreFortyPixelsHigh) {
+    Sudo_Screen::open();
+    members("Thầy");
+    Sudo_Mem& tab = *Sudo_Screen::instance->sudoMem;
+    msgtest::PaintedScreen screen(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    msgtest::paintOnGrey(screen, [&](mGraphics& g) { tab.paint(g); });
+    const int32_t x = tab.areaX + 28, r = tab.areaY;
+    const uint32_t backdrop = screen.at(1, 1), card = screen.at(x, r + 20);
+    EXPECT_NE(card, backdrop) << "the card, not the backdrop";
+    EXPECT_EQ(screen.at(x, r + 36), card) << "the card's foot";
+    EXPECT_EQ(screen.at(x, r + 43), backdrop) << "between the cards";
+    EXPECT_EQ(screen.at(x, r + 48 + 20), card) << "the next card";
+}
+
+// The standing rows: the title yellow, the level, its number, the points
+// and the level line white; the attribute rows yellow.
+TEST_F(Master, TheInformationRowsPaintInTheirFonts) {
+    Sudo_Screen::open();
+    handle(-108, groupInfo(1));
+    Sudo_Screen& w = *Sudo_Screen::instance;
+    w.getCurTab(Sudo_Screen::kInfoTab);
+    Sudo_Info& info = *w.sudoInfo;
+    info.lineScroller->shownOffset = 100;
+    msgtest::PaintedScreen screen(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    msgtest::paintOnGrey(screen, [&](mGraphics& g) { info.paint(g); });
+    // The player's section of 6 rows; the standing's rows 21 below its top.
+    const int32_t standing = info.areaY + 21 + 5 * 19 - 100;
+    const int32_t x = info.areaX + 7;
+    const struct {
+        int32_t x, y, w;
+        Ink ink;
+        const char* what;
+    } rows[] = {
+        {x, standing + 21, 60, Ink::kYellow, "\"Chức danh: Sư phụ\""},
+        {x, standing + 40, 60, Ink::kWhite, "\"Cấp độ sư đồ: \""},
+        {info.areaX + 82, standing + 40, 12, Ink::kWhite, "its number"},
+        {x, standing + 59, 60, Ink::kWhite, "\"Điểm sư đồ cá nhân: \""},
+        {x, standing + 78, 30, Ink::kWhite, "\"Lv: 120\""},
+        {x, standing + 5 * 19 + 21, 60, Ink::kYellow, "\"- Sức mạnh +5\""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_GT(inkIn(screen, row.x, row.y, row.w, 13, row.ink).count, 0) << row.what;
+        EXPECT_EQ(inkIn(screen, row.x, row.y, row.w, 13, Ink::kDark).count, 0) << row.what << " not dark";
+    }
 }
 
 TEST_F(Master, TheMemberTabRefreshesThroughTheGroupRequest) {

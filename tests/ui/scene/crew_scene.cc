@@ -2,7 +2,8 @@
 // the chat tab with a member's message, the player's own, a crew notice
 // and a join request, and the gift box; the information tab with the
 // crew's figures (the crew may be upgraded: the captain's level-up sign),
-// three potential points, the attribute bars and a two-line announcement.
+// three potential points, the attribute bars and a two-line announcement;
+// the members tab with the cards of "Ta" and "Bo".
 // The master-disciple window of a master on its information tab. Checked
 // at chosen pixels by tests/e2e/test_crew_scenes.py.
 #include <memory>
@@ -31,6 +32,7 @@ std::shared_ptr<InfoMemList> member(int32_t id, const std::string& name, int8_t 
     m->name = name;
     m->chucvu = rank;
     m->lv = 30;
+    m->numdo = 12;
     m->isMe = me;
     m->status = 1;
     return m;
@@ -80,6 +82,8 @@ uiscene::Register crewChat("crew-chat", [] {
 });
 
 uiscene::Register crewInfo("crew-info", [] { crewWindow(Clan_Screen::kInfoTab); });
+
+uiscene::Register crewMembers("crew-members", [] { crewWindow(Clan_Screen::kMembersTab); });
 
 uiscene::Register masterInfo("master-info", [] {
     LoadImageStatic::LoadAllImage();
