@@ -425,7 +425,10 @@ void putOnFirstEmptyKey(const Skill_Info& skill) {
     Player::makeHotKeys();
     for (int32_t col = 0; col < Player::kHotKeyColumns; ++col) {
         if (!emptySlot(Player::hotKeyAt(col))) continue;
-        Player::setHotKey(col, Player::createSkill(&skill), nullptr);
+        // The fire record holds what a fire needs; the key also shows its icon.
+        auto record = Player::createSkill(&skill);
+        record->iconId = skill.iconId;
+        Player::setHotKey(col, std::move(record), nullptr);
         return;
     }
 }

@@ -190,15 +190,17 @@ void setStripIcon(iCommand& entry, int8_t frame) {
 void setColour(iCommand& entry, int8_t colour) { entry.captionFont = AvMain::setTextColorName(colour); }
 
 // The picture of a material (kind 7) or a loaded potion (kind 4) template.
+// A potion template not met yet is asked for; a menu sent after the answer
+// shows it.
 void setTemplatePicture(iCommand& entry, int16_t id, int8_t kind) {
-    const std::string key = std::to_string(id);
     if (kind == kMaterial) {
-        if (const auto material = ObjectData::materialTemplates.get(key)) entry.setItem(picture(kind, material->iconId, id));
+        const auto material = ObjectData::materialTemplates.get(std::to_string(id));
+        if (material) entry.setItem(picture(kind, material->iconId, id));
         return;
     }
     if (kind != Potion::kPotion) return;
-    const auto potion = ObjectData::potionTemplates.get(key);
-    if (potion && potion->templateLoaded) entry.setItem(picture(kind, potion->iconId, id));
+    const auto potion = Potion::getTemplatePotion(id);
+    if (potion->templateLoaded) entry.setItem(picture(kind, potion->iconId, id));
 }
 
 void readEntryLook(myReader& r, int8_t type, iCommand& entry, int16_t index) {

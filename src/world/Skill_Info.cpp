@@ -56,7 +56,8 @@ Skill_Info::Skill_Info(int16_t learn, int16_t skillId, int16_t icon, int8_t type
     }
     if (level == kTopLevel) {
         displayName = name + " + " + T::maxCaption;
-    } else if (level > 0) {
+    } else if (level > 0 && upgradeLevel > 0) {
+        // As for every item: no " +0" after a name.
         displayName = name + " +" + std::to_string(upgradeLevel);
     } else {
         displayName = name;

@@ -481,6 +481,7 @@ TEST_F(CombatMessages, ALearnedAttackSkillTakesTheFirstEmptyKeyOfTheRow) {
     EXPECT_EQ(Player::vecSkill.elementAt(0)->delayKey, 0);
     ASSERT_TRUE(Player::hotKeys[1][1]->skill);
     EXPECT_EQ(Player::hotKeys[1][1]->skill->skillId, 12);
+    EXPECT_EQ(Player::hotKeys[1][1]->skill->iconId, 13) << "the key shows the skill's own icon";
     EXPECT_FALSE(Player::hotKeys[0][0]->skill) << "only the current row";
 }
 

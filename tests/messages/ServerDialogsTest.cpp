@@ -256,6 +256,25 @@ TEST_F(ServerDialogs, TemplateEntriesHaveAPictureOnlyWhenTheTemplateIsThere) {
     EXPECT_EQ(icons, (std::vector<int>{41, -1, 42, -1, -1}));
 }
 
+// A potion the client has not met is asked for once; the picture is taken
+// when a menu arrives, so the menu sent after the answer shows it.
+TEST_F(ServerDialogs, AnUnknownPotionIsAskedForOnceAndPicturedInTheNextMenu) {
+    const Payload potionMenu = serverMenu(3, 1, [](Payload& p) { p.utf("bình").s(30).b(4); });
+    const auto picture = [] { return menu().items->elementAt(0)->item; };
+    handle(-20, potionMenu);
+    handle(-20, potionMenu);
+    EXPECT_FALSE(picture()) << "no picture before the template";
+    EXPECT_EQ(sent(), (std::vector<Sent>{{48, "04001e"}})) << "one template request";
+    Payload answer;
+    answer.b(4).s(30).s(130).utf("Bình máu").s(77).i(500).s(2).b(0).b(1).s(3000).s(250).s(0).utf("Dùng");
+    handle(48, answer);
+    handle(-20, potionMenu);
+    ASSERT_TRUE(picture());
+    EXPECT_EQ(picture()->typeObject, Potion::kPotion);
+    EXPECT_EQ(picture()->iconId, 130);
+    EXPECT_EQ(sent().size(), 1u) << "nothing asked again";
+}
+
 TEST_F(ServerDialogs, BadMenuCountsOpenNothing) {
     handle(-20, serverMenu(0, -2, [](Payload&) {}));
     EXPECT_FALSE(menu().showing) << "a negative count means no entries";

@@ -229,6 +229,20 @@ TEST_F(SkillRecords, TheRangeTableAndItsEdges) {
     EXPECT_EQ(MainSkill(1015, 0).special, 0);
 }
 
+// The top level reads "+ Max"; no message gives a skill an upgrade number,
+// so every other level shows the bare name, never "+0".
+TEST_F(SkillRecords, TheShownNameIsBareBelowTheTopLevel) {
+    T::loadT();
+    struct Case {
+        int16_t level;
+        const char* shown;
+    } cases[] = {{20, "Chém + Max"}, {5, "Chém"}, {0, "Chém"}, {-1, "Chém"}};
+    for (const Case& c : cases) {
+        const Skill_Info skill(1, 12, 13, Skill_Info::kAttack, 3, "Chém", 10, 100, c.level);
+        EXPECT_EQ(skill.displayName, c.shown) << c.level;
+    }
+}
+
 // Left or right of the target only.
 TEST_F(SkillRecords, SetGocAcceptsTheSidesOfTheTarget) {
     struct Case {
