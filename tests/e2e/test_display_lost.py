@@ -2,7 +2,8 @@
 plays in the world (scenario map_change_fixture.json, map 3) on an X server
 of its own, that server is killed, and the process must end within a few
 seconds with exit code 0 (as a closed window or the watchdog end it, so the
-launcher starts it again) and nothing on its standard error.
+launcher starts it again) and nothing on its standard error but the bot's
+own line that map 3 leads nowhere (its travel files are empty).
 
 Run on both present paths, with the plain build and, when it is there, the
 sanitizer build of build-fuzz/ (scripts/test builds its client): a process
@@ -53,8 +54,9 @@ def lose_display(checks, binary, label, env):
             checks.expect(False, "%s: the client ends within %d s of losing its display" % (label, END_SECONDS))
             return
         checks.expect(code == 0, "%s: the client exits with 0 (got %s)" % (label, code))
-        errors = client.stderr.decode(errors="replace").strip()
-        checks.expect(not errors, "%s: nothing on standard error (got %r)" % (label, errors[-2000:]))
+        errors = [line for line in client.stderr.decode(errors="replace").splitlines()
+                  if line != "travel from map 3 to map 33 finds no way"]
+        checks.expect(not errors, "%s: nothing else on standard error (got %r)" % (label, errors[-20:]))
     finally:
         client.kill()
         if display.poll() is None:
