@@ -413,7 +413,9 @@ TEST_F(PlayerLists, RankCellsShowMedalsThenNumbers) {
     for (const Case& c : cases) {
         const auto shown = PlayerListServer::iconTopOf(c.type, c.order);
         EXPECT_EQ(shown.frame, c.frame) << int(c.type) << " " << c.order;
-        if (c.frame < 0) EXPECT_EQ(shown.number, c.number) << int(c.type) << " " << c.order;
+        if (c.frame < 0) {
+            EXPECT_EQ(shown.number, c.number) << int(c.type) << " " << c.order;
+        }
     }
 }
 
