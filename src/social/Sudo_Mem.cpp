@@ -17,7 +17,6 @@
 namespace {
 using namespace crewtabs;
 constexpr int8_t kMemberList = 2;
-constexpr int32_t kCardHeight = 40;
 constexpr int32_t kCardColours = 3, kStripColours = 1;
 constexpr int32_t kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 }  // namespace

@@ -11,6 +11,7 @@
 class Sudo_Mem : public Clan_Mem {
 public:
     static constexpr int32_t kCardRow = 48;
+    static constexpr int32_t kCardHeight = 40;
     static inline int32_t reloadCount = 0;
 
     explicit Sudo_Mem(const std::string& name);

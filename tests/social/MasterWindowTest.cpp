@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../messages/PaintedScreen.h"
 #include "CrewFixture.h"
+#include "platform/mGraphics.h"
 #include "social/InfoMemList.h"
 #include "social/MsgInfoMemSudo.h"
 #include "social/Sudo_Info.h"
@@ -168,6 +170,23 @@ TEST_F(Master, TheInformationTabMovesItsFocusAndSendsNothing) {
     w.updatePointer();
     EXPECT_EQ(sent().size(), before);
     EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
+// The member cards are 40 px boxes on a 48 px row, taller than the crew's.
+TEST_F(Master, MemberCardsAreFortyPixelsHigh) {
+    Sudo_Screen::open();
+    members("Thầy");
+    Sudo_Mem& tab = *Sudo_Screen::instance->sudoMem;
+    ASSERT_EQ(Sudo_Mem::reloadCount, 0);
+    ASSERT_GT(tab.areaHeight, Sudo_Mem::kCardRow);
+    msgtest::PaintedScreen screen(GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    mGraphics g;
+    tab.paint(g);
+    const int32_t left = tab.areaX + 2, width = tab.areaWidth - 4;
+    const auto bodyPixels = [&](int32_t y) { return screen.ink(left, tab.areaY + y, width, 1); };
+    EXPECT_GT(bodyPixels(38), width / 2) << "near the first card's bottom";
+    EXPECT_EQ(bodyPixels(44), 0) << "between the cards";
+    EXPECT_GT(bodyPixels(Sudo_Mem::kCardRow + 38), width / 2) << "near the second card's bottom";
 }
 
 TEST_F(Master, TheMemberTabRefreshesThroughTheGroupRequest) {
