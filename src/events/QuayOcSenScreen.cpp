@@ -25,7 +25,7 @@ constexpr int32_t kSoundStep = 51;
 constexpr int32_t kSoundReel = 49;
 constexpr int32_t kSpin4 = 4;
 constexpr int32_t kSpin3 = 3;
-constexpr int32_t kSpin = 1;
+constexpr int32_t kShellSpin = 1;
 constexpr int32_t kSpark = 78;
 constexpr int32_t kOuterRadius = 66;
 constexpr int32_t kInnerRadius = 32;
@@ -63,9 +63,9 @@ QuayOcSenScreen::QuayOcSenScreen() {
     wheelImages.clear();
     imgTop.reset();
     loadImgVongQuay();
-    cmdSpin4 = std::make_shared<iCommand>("", kSpin, kSpin4, this);
+    cmdSpin4 = std::make_shared<iCommand>("", kShellSpin, kSpin4, this);
     cmdSpin4->setPos(buttonX, buttonY + buttonGap + 30, imgTop, "");
-    cmdSpin1 = std::make_shared<iCommand>("", kSpin, kSpin3, this);
+    cmdSpin1 = std::make_shared<iCommand>("", kShellSpin, kSpin3, this);
     cmdSpin1->setPos(buttonX, buttonY + 2 * buttonGap + 25, imgSpin1, "");
     buttons.removeAllElements();
     for (const auto& button : {cmdSpin4, cmdSpin1, cmdClose}) buttons.addElement(button);
@@ -227,7 +227,7 @@ void QuayOcSenScreen::floatPrize() {
 
 void QuayOcSenScreen::commandPointer(int32_t id, int32_t subId) {
     if (id == kClose) return goBack();
-    if (id != kSpin) return;
+    if (id != kShellSpin) return;
     GlobalService::gI().Quay_oc_sen(int8_t(subId));
     stepForward = !stepForward;
     spinOption = subId;

@@ -24,7 +24,6 @@ constexpr int32_t kWidth = 320;
 constexpr int32_t kHeight = 200;
 constexpr int32_t kMinWidth = 250;
 constexpr int32_t kSideRoom = 188;
-constexpr int32_t kRowHeight = 38;
 constexpr int32_t kButtonDrop = 26;
 constexpr int32_t kButtonDx = 36;
 constexpr int32_t kNameIndent = 35;

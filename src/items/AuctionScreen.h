@@ -33,6 +33,8 @@ public:
     static constexpr int32_t kReceive = 9;
     static constexpr int32_t kItemInfo = 10;
     static constexpr int32_t kHeader = 35;
+    // A lot's band; the row step leaves a 2 px gap below it.
+    static constexpr int32_t kRowHeight = 38;
     static constexpr int32_t kRowStep = 40;
     static constexpr int32_t kIconSize = 29;
     static constexpr int32_t kMaxEffects = 32;

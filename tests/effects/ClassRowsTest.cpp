@@ -50,7 +50,9 @@ TEST_F(ClassRows, EachTypeStartsWithWhatItsRoutineReadsButNeverMakes) {
         SetUp();
         auto e = make(f.type);
         ASSERT_EQ(e->vecPoint.size(), f.made) << f.type;
-        if (f.type < 278) EXPECT_GT(e->vecPoint.elementAt(0)->life, 0) << f.type;
+        if (f.type < 278) {
+            EXPECT_GT(e->vecPoint.elementAt(0)->life, 0) << f.type;
+        }
     }
     for (int32_t type : {278, 279}) {
         auto e = make(type);

@@ -185,7 +185,9 @@ TEST_F(DrevenSkills, TheLaunchComboLiftsHoldsAndDropsTheTargetWhilePushingItAway
         e->update();
         height[i] = target->dy;
         push[i] = target->forcedVx;
-        if (i == 30) EXPECT_EQ(attacker->dy, 105);
+        if (i == 30) {
+            EXPECT_EQ(attacker->dy, 105);
+        }
     }
     const std::vector<int32_t> rising{0, 35, 65, 90, 110, 125, 135, 105};
     for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(height[20 + i], rising[static_cast<size_t>(i)]) << 20 + i;

@@ -94,7 +94,9 @@ TEST_F(FloatingNumber, ALargeGainCountsUpThenDrifts) {
         e.update();
         updates += 1;
         const int64_t step = e.shownValue - previous;
-        if (e.shownValue < 2000000) EXPECT_TRUE(step >= 150000 && step <= 150900) << step;
+        if (e.shownValue < 2000000) {
+            EXPECT_TRUE(step >= 150000 && step <= 150900) << step;
+        }
         previous = e.shownValue;
     }
     EXPECT_EQ(e.shownValue, 2000000);

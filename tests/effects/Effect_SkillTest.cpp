@@ -245,7 +245,9 @@ TEST_F(SkillEffect, EveryTypesStripsLookTheirPicturesUpAtItsFirstPaint) {
         if (!skillfx::SkillTable::paints(type)) continue;
         for (const auto& strip : stripsOf(*e)) {
             EXPECT_NE(strip->image, nullptr) << "type " << type << " strip " << strip->imageId << " painted";
-            if (strip->frameHeight > 0) EXPECT_EQ(strip->frameCount, kPictureHeight / strip->frameHeight) << type;
+            if (strip->frameHeight > 0) {
+                EXPECT_EQ(strip->frameCount, kPictureHeight / strip->frameHeight) << type;
+            }
         }
     }
     EXPECT_GT(withStrips, 250);

@@ -114,7 +114,9 @@ TEST_F(EndPaint, OnlyFourTypesDrawShiftedAndThoseOnlyShifted) {
         Effect_End e(type, 0, 100, 100, 0, nullptr);
         reset();
         e.paint(g, 10, 10);
-        if (type != 100) EXPECT_EQ(colourAt(110, 110), kBackground) << type;
+        if (type != 100) {
+            EXPECT_EQ(colourAt(110, 110), kBackground) << type;
+        }
     }
     Effect_End flash(100, 0, 50, 50, 0, nullptr);
     flash.paint(g);

@@ -28,7 +28,7 @@ std::string skillList(const std::vector<int>& effectTypes) {
     Payload p;
     p.b(3).b(static_cast<int>(effectTypes.size()));
     int id = 12;
-    for (int type : effectTypes) p.raw(skillRecord(id++, 1, 1, type));
+    for (int type : effectTypes) p.raw(skillRecord(id++, 1, 1, type).bytes());
     return msgtest::hex(p.bytes());
 }
 

@@ -77,7 +77,9 @@ TEST_F(StatusLooks, EveryKindEndsByItsTimeAndStaysBounded) {
             status.paint(g);
             biggest = std::max(biggest, status.vecPoint.size());
             ticks += 1;
-            if (ticks == 50) EXPECT_EQ(status.getTimeEff(), 30 - 16) << kind;
+            if (ticks == 50) {
+                EXPECT_EQ(status.getTimeEff(), 30 - 16) << kind;
+            }
         }
         EXPECT_TRUE(status.wantDestroy) << kind;
         EXPECT_GE(GameCanvas::clockMs - start, 3000) << kind;

@@ -75,8 +75,12 @@ TEST_F(TavrinBarrage, EachResultGetsOneVolleyFromEveryBodyThenMissesTillTheEnd) 
                 misses += n;
             }
         }
-        if (c.missSub < 0) EXPECT_EQ(misses, 0) << what;
-        if (c.missSub >= 0) EXPECT_GT(misses, 0) << what;
+        if (c.missSub < 0) {
+            EXPECT_EQ(misses, 0) << what;
+        }
+        if (c.missSub >= 0) {
+            EXPECT_GT(misses, 0) << what;
+        }
     }
 }
 

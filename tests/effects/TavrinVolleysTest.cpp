@@ -80,7 +80,9 @@ TEST_F(TavrinVolleys, EachTypeMakesItsEndEffectsOnItsTicksAndEndsByItsRule) {
             if (!endOnly) got.pop_back();
         }
         EXPECT_EQ(got, c.expected) << c.type << (c.lowGraphics ? " low" : "");
-        if (!c.lowGraphics) EXPECT_EQ(numberStyles().size(), 1u) << c.type;
+        if (!c.lowGraphics) {
+            EXPECT_EQ(numberStyles().size(), 1u) << c.type;
+        }
     }
 }
 

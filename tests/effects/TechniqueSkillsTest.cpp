@@ -111,7 +111,9 @@ TEST_F(TechniqueSkills, SparksBurstOnTheTargetAndKeepTheEffectUntilTheLastOne) {
         for (const auto& s : got) {
             const std::string what = s.substr(s.find(':') + 1);
             bursts += what == "71/0" || what == "38/1" || what == "38/3";
-            if (type == 274) EXPECT_TRUE(what == "71/0" || what == "108/4" || s.rfind("end:", 0) == 0) << s;
+            if (type == 274) {
+                EXPECT_TRUE(what == "71/0" || what == "108/4" || s.rfind("end:", 0) == 0) << s;
+            }
         }
         // Two sparks a tick on ticks 0 to 15.
         EXPECT_EQ(bursts, 32) << type;

@@ -41,7 +41,9 @@ TEST_F(VoskStorms, EachTypeMarksAndBurstsOnItsTicks) {
         EXPECT_EQ(got, c.expected) << c.type;
         EXPECT_FALSE(attacker->hidden) << c.type;
         EXPECT_EQ(attacker->forcedVx, 0) << c.type;
-        if (!c.lowGraphics) EXPECT_EQ(numberStyles().size(), 1u) << c.type;
+        if (!c.lowGraphics) {
+            EXPECT_EQ(numberStyles().size(), 1u) << c.type;
+        }
     }
 }
 

@@ -57,7 +57,9 @@ TEST_F(BadgeWheel, ASpinLasts258FramesAndShowsItsBadgeAtFrame36OfTheReveal) {
         if (i == 194) effectsBefore = wheel->effectList.list.size();
         wheel->UpdateStepQuaySo();
         states.push_back(wheel->state);
-        if (i == 193) EXPECT_FALSE(Interface_Game::thirdLaneOn) << "held back until the result";
+        if (i == 193) {
+            EXPECT_FALSE(Interface_Game::thirdLaneOn) << "held back until the result";
+        }
     }
     const struct {
         int frame, state;

@@ -192,7 +192,9 @@ TEST_F(Controls, ABlockedTileWalksToTheFirstFreeTileOfTheNextRow) {
         for (const auto& [column, row] : c.blocked) playertest::block(column, row);
         const auto target = I::walkTarget(c.x, c.y);
         ASSERT_EQ(target.has_value(), c.expected.has_value()) << c.blocked.size();
-        if (target) EXPECT_EQ(std::pair(target->x, target->y), std::pair(c.expected->x, c.expected->y));
+        if (target) {
+            EXPECT_EQ(std::pair(target->x, target->y), std::pair(c.expected->x, c.expected->y));
+        }
     }
 }
 

@@ -90,8 +90,12 @@ TEST_F(ControlsPaint, TheSlideShowsFourFramesThenThePageFlips) {
         reset();
         I::paintInGame(g);
         const int32_t incoming = 340 - 48 * (frame + 1);
-        if (outgoing[size_t(frame)] < 220) EXPECT_EQ(at(100, outgoing[size_t(frame)]), kTop) << frame;
-        if (incoming < 220) EXPECT_EQ(at(100, incoming), kTop) << frame;
+        if (outgoing[size_t(frame)] < 220) {
+            EXPECT_EQ(at(100, outgoing[size_t(frame)]), kTop) << frame;
+        }
+        if (incoming < 220) {
+            EXPECT_EQ(at(100, incoming), kTop) << frame;
+        }
     }
     EXPECT_EQ(I::slideStep, 0);
     EXPECT_EQ(Player::hotKeyRow, 1);

@@ -94,9 +94,8 @@ TEST_F(HotkeyRecords, BadRecordsKeepWhatWasReadAndNeverReadPastTheEnd) {
 }
 
 TEST_F(HotkeyRecords, BytesAfterTheTenKeysAreIgnored) {
-    Bytes record(10, -1);
-    record[9] = 0;
-    record.insert(record.end(), {0, 7, 0, 0, 7, 1, 2, 3});
+    // Nine empty keys, the tenth the potion, then bytes no key reads.
+    const Bytes record{-1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 7, 0, 0, 7, 1, 2, 3};
     SaveRms::loadHotKey(record, Player::settingsSlots());
     EXPECT_EQ(itemAt(1, 4), 7);
     for (size_t key = 0; key < 4; ++key) EXPECT_TRUE(empty(1, key)) << key;

@@ -144,6 +144,19 @@ TEST_F(Auction, PricesAreDrawnAsPlainNumbersWithoutDotGroups) {
     }
 }
 
+// A lot's band is 38 px high; the 2 px left of its 40 px row step stay bare.
+TEST_F(Auction, ALotsBandFillsItsRowAndLeavesTheGapBare) {
+    AuctionScreen& s = open({{1, 60, 0, false}});
+    msgtest::PaintedScreen screen(320, 320);
+    mGraphics g;
+    // Below the row buttons, which stand where the screen put the first row.
+    const int32_t rowX = 10, rowY = 250, rowWidth = s.width - 20;
+    s.paintInfo(g, s.rows.elementAt(0), rowX, rowY, 0, rowWidth);
+    const auto bandPixels = [&](int32_t y) { return screen.ink(rowX + 10, y, rowWidth - 20, 1); };
+    EXPECT_GT(bandPixels(rowY + 37), (rowWidth - 20) / 2) << "the band's last line";
+    EXPECT_EQ(bandPixels(rowY + 38), 0) << "the gap";
+}
+
 TEST_F(Auction, TapsSendTheLotsRequestsAndInactiveButtonsSendNothing) {
     AuctionScreen& s = open({{7, 60, 500, false}, {9, 0, 0, true}, {11, -1, 0, false}});
     tapButton(*s.bidButtons.elementAt(0));

@@ -68,7 +68,9 @@ TEST_F(Info, AddPointOffersAmountsCappedByPointsAndRoom) {
         info->commandPointer(TabInfo::kAddPoint, -1);
         EXPECT_EQ(offered(), c.buttons) << c.points << " points, row " << c.row;
         EXPECT_EQ(sentNow(), c.sent) << c.points << " points, row " << c.row;
-        if (*c.box) EXPECT_EQ(boxText(), c.box);
+        if (*c.box) {
+            EXPECT_EQ(boxText(), c.box);
+        }
     }
 }
 

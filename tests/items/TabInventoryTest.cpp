@@ -159,7 +159,9 @@ TEST_F(Bag, MarketCountsAboveAShortAreRefusedAndItemCountsCappedAtTheStack) {
         market->inputDialog->field->text = c.typed;
         market->inputDialog->okCommand->perform();
         EXPECT_EQ(sentNow(), c.sent) << c.typed;
-        if (c.sent.empty()) EXPECT_EQ(boxText(), T::marketAmountTooLargeText) << c.typed;
+        if (c.sent.empty()) {
+            EXPECT_EQ(boxText(), T::marketAmountTooLargeText) << c.typed;
+        }
     }
 }
 

@@ -188,8 +188,8 @@ TEST_F(Shop, TheShopsAndTheChestsPickedEntryShowsItsInfoBoxOnceTheGridRests) {
     for (const auto& entry : entries) stored.addElement(entry);
     auto chest = std::make_shared<TabChest>("Rương", &stored, 20, MainTab::tabAreaX);
     chest->initCmd();
-    for (const std::shared_ptr<MainTabShop> tab : {std::static_pointer_cast<MainTabShop>(shop),
-                                                   std::static_pointer_cast<MainTabShop>(chest)}) {
+    for (const std::shared_ptr<MainTabShop>& tab : {std::static_pointer_cast<MainTabShop>(shop),
+                                                    std::static_pointer_cast<MainTabShop>(chest)}) {
         for (int32_t cell : {0, 1}) {
             pick(*tab, cell);
             for (int i = 1; i < MainTab::infoWaitFrames; ++i) tab->update();

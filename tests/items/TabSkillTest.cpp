@@ -74,7 +74,9 @@ TEST_F(Skills, RowsLeaveRoomForTheThreeHeaders) {
     } cases[] = {{0, -1}, {1, 0}, {2, 1}, {3, -1}, {4, 2}, {5, 3}, {6, -1}, {7, 4}};
     for (const auto& c : cases) {
         EXPECT_EQ(TabSkill::skillOfRow(c.row), c.skill) << "row " << c.row;
-        if (c.skill >= 0) EXPECT_EQ(TabSkill::rowOfSkill(c.skill), c.row);
+        if (c.skill >= 0) {
+            EXPECT_EQ(TabSkill::rowOfSkill(c.skill), c.row);
+        }
     }
 }
 

@@ -141,8 +141,10 @@ TEST_F(PathSearch, SameResultsAsTheWholeGridScan) {
             const auto fast = search(dc, dr, wc, wr, limit, &walker);
             const auto slow = pathref::search(pathref::grid(map().tileTypes, w, h, riding), w, h, dc, dr, wc, wr, limit);
             ASSERT_EQ(fast.has_value(), slow.has_value()) << w << "x" << h << " round " << round;
-            if (fast) ASSERT_EQ(*fast, *slow) << w << "x" << h << " (" << dc << "," << dr << ")<-(" << wc << "," << wr
-                                              << ") limit " << limit;
+            if (fast) {
+                ASSERT_EQ(*fast, *slow) << w << "x" << h << " (" << dc << "," << dr << ")<-(" << wc << "," << wr
+                                        << ") limit " << limit;
+            }
         }
     }
 }

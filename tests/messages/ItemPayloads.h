@@ -17,9 +17,9 @@ struct Equipment {
     int16_t icon = 7;
     int8_t upgrade = 0;
     int8_t lockMark = 0;
-    std::vector<std::pair<int8_t, int16_t>> base;
-    std::vector<std::pair<int8_t, int16_t>> stones;
-    std::vector<int16_t> gems;
+    std::vector<std::pair<int8_t, int16_t>> base{};
+    std::vector<std::pair<int8_t, int16_t>> stones{};
+    std::vector<int16_t> gems{};
 };
 
 inline Payload& equipment(Payload& p, const Equipment& e) {

@@ -67,12 +67,12 @@ struct MapChange {
     int width = 20, height = 15, tileset = 0;
     // Every this many tiles one is blocked; 0: all free.
     int blockEvery = 7;
-    std::optional<int> tileLength;  // the tile block's length field, when not its size
+    std::optional<int> tileLength{};  // the tile block's length field, when not its size
     std::vector<int8_t> items = Payload().s(0).s(0);
     std::vector<Gate> gates{{"North", 240, 150}};
     int bgType = 4, bgParam = 300;
     int weather = -1, density = 0, entry = 1;
-    std::vector<std::pair<int, int>> spots;
+    std::vector<std::pair<int, int>> spots{};
     std::string name = "Harbour";
 
     Payload head() const {

@@ -120,7 +120,9 @@ TEST_F(ShopMessages, EntriesGetTheirPriceAndStatusLines) {
             EXPECT_EQ(item->infoLines.elementAt(0).text, c.firstLine);
             EXPECT_EQ(item->infoLines.elementAt(0).color, c.lineColour);
         }
-        if (c.cellColour >= 0) EXPECT_EQ(item->color, c.cellColour);
+        if (c.cellColour >= 0) {
+            EXPECT_EQ(item->color, c.cellColour);
+        }
     }
 }
 

@@ -234,7 +234,9 @@ TEST_F(Crew, ANewLoginStartsWithoutTheCrewAndTheGroup) {
         EXPECT_TRUE(MainSudo::infoRows.empty()) << shown;
         const auto menu = GameCanvas::gameScreen->getMenu();
         for (const auto& entry : menu->list) {
-            if (entry) EXPECT_NE(entry->id, 40) << shown << ": no crew entry in the game menu";
+            if (entry) {
+                EXPECT_NE(entry->id, 40) << shown << ": no crew entry in the game menu";
+            }
         }
         // The next character's crew starts empty.
         ownCrew();

@@ -316,12 +316,6 @@ TEST_F(PlayerLists, BlackListRefreshSpinsUntilTheNewListArrives) {
 
 // --- the crew-fight line-up ---
 
-std::vector<int32_t> idsOf(const Rows& rows) {
-    std::vector<int32_t> out;
-    for (const auto& row : rows.list) out.push_back(row->id);
-    return out;
-}
-
 TEST_F(PlayerLists, PickingPositionThreeForTheFirstSwapsTheTwo) {
     PlayerListServer& lineUp = server(15, {person(10, "A", 1, 0), person(11, "B", 1, 1), person(12, "C", 1, 2)});
     tapRow(lineUp, 0);
@@ -413,7 +407,9 @@ TEST_F(PlayerLists, RankCellsShowMedalsThenNumbers) {
     for (const Case& c : cases) {
         const auto shown = PlayerListServer::iconTopOf(c.type, c.order);
         EXPECT_EQ(shown.frame, c.frame) << int(c.type) << " " << c.order;
-        if (c.frame < 0) EXPECT_EQ(shown.number, c.number) << int(c.type) << " " << c.order;
+        if (c.frame < 0) {
+            EXPECT_EQ(shown.number, c.number) << int(c.type) << " " << c.order;
+        }
     }
 }
 

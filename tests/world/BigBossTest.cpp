@@ -150,7 +150,9 @@ TEST_F(BigBoss, OrdersFollowTheRules) {
         b.setActionBigBoss(c.order);
         EXPECT_EQ(b.action, c.action) << c.from << " -> " << c.order;
         EXPECT_EQ(b.x, c.atStart ? b.startX : xBefore) << c.from << " -> " << c.order;
-        if (c.action != c.from) EXPECT_EQ(b.actionTicks, 0);
+        if (c.action != c.from) {
+            EXPECT_EQ(b.actionTicks, 0);
+        }
     }
 }
 

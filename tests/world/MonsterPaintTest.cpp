@@ -94,7 +94,9 @@ TEST_F(MonsterPaint, ADeadMonsterBlinksBeforeItVanishes) {
         m->paint(g);
         const bool shown = tick < 4 || tick % 2 == 0;
         EXPECT_EQ(painted(80, 95), shown) << tick;
-        if (shown) EXPECT_EQ(at(80, 95), kCyan) << tick;
+        if (shown) {
+            EXPECT_EQ(at(80, 95), kCyan) << tick;
+        }
     }
     reset();
     m->dieDone = true;

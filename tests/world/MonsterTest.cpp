@@ -184,7 +184,9 @@ TEST_F(Monsters, APlayerFiftyPixelsAwayCountsAsNear) {
         m->wanderTick = m->wanderPeriod / 2 + 1;
         m->auto_Move();
         EXPECT_EQ(m->action, c.near ? MainObject::kStand : MainObject::kMove) << c.dx;
-        if (c.near) EXPECT_EQ(m->dir, MainObject::kLeft);
+        if (c.near) {
+            EXPECT_EQ(m->dir, MainObject::kLeft);
+        }
     }
 }
 

@@ -122,7 +122,14 @@ void blendStrided(uint32_t* out, const uint32_t* in, std::ptrdiff_t stride, int 
     }
 }
 
-__attribute__((optimize("O3"))) void blendSolid(uint32_t* __restrict out, uint32_t color, int count) {
+// GCC's -O2 leaves this loop scalar unless asked; clang vectorises it at
+// -O2 and has no such attribute.
+#if __has_attribute(optimize)
+#define GFX_VECTORISED __attribute__((optimize("O3")))
+#else
+#define GFX_VECTORISED
+#endif
+GFX_VECTORISED void blendSolid(uint32_t* __restrict out, uint32_t color, int count) {
     if (color >> 24 == 255) {
         std::fill(out, out + count, color);
         return;
