@@ -19,7 +19,7 @@ std::array<int32_t, 3> HudWorld::scoreCounters() {
     return {Player::counterA.value, Player::counterB.value, Player::counterC.value};
 }
 
-bool HudWorld::scorePanelOn() { return GameScreen::scorePanelOn; }
+bool HudWorld::scorePanelOn() { return GameScreen::arenaNames; }
 
 int32_t HudWorld::topOffset() { return GameScreen::hudTopOffset; }
 

@@ -160,6 +160,7 @@ bool routeSkillButtons() {
             const Hotkey* slot = Player::hotKeyAt(i);
             const bool attack = slot && slot->skill && slot->skill->isBuff == 0;
             if (!GameScreen::focusObject && attack) player->setFocus(true);
+            Player::lastHotKeyIndex = i;
             player->setActionHotKey(i);
             return true;
         }

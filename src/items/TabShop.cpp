@@ -349,6 +349,8 @@ void TabShop::addWearingFashion(int32_t type, const std::vector<int16_t>& parts)
     if (padded.size() < kWearingEntries) padded.resize(kWearingEntries, kKeepPart);
     previewFigure->setWearingIsNull(padded);
     previewFigure->classId = GameScreen::player->classId;
+    // Each try-on flips whether the figure shows its face piece (the hat).
+    previewFigure->hideFace = previewFigure->hideFace == 1 ? 0 : 1;
 }
 
 void TabShop::paintShowBoat(mGraphics& g, int32_t x, int32_t y) {

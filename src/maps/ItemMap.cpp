@@ -38,6 +38,7 @@ std::shared_ptr<ItemMap> ItemMap::placed(const ItemMap& item, int32_t column, in
     placed->dx = item.dx;
     placed->dy = item.dy;
     placed->loaded = item.loaded;
+    placed->blockIndex = index;
     if (item.imageId == kSparklePicture) {
         placed->sparkleMode = index % kEveryFourth == 0 ? kBlinkingSparkle : kSteadySparkle;
     }

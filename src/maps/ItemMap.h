@@ -31,6 +31,9 @@ public:
     // False only for a placeholder template.
     bool loaded = false;
     int8_t sparkleMode = kNoSparkle;
+    // The item's position in the map's item block, which a late template
+    // still places it by.
+    int32_t blockIndex = 0;
     // During the short blinking part of the 200-frame cycle.
     bool blinkPhase = false;
     // Made on the first sparkle drawn.
@@ -38,8 +41,9 @@ public:
 
     // A template that has not arrived: no picture, layer -1, nothing blocked.
     static std::shared_ptr<ItemMap> placeholder(int16_t templateId);
-    // A placed item copying the template, standing on (column, row); items
-    // of picture 312 sparkle, blinking at every fourth position of the block.
+    // A placed item copying the template, standing on (column, row) at
+    // position index of the block; items of picture 312 sparkle, blinking
+    // at every fourth position.
     static std::shared_ptr<ItemMap> placed(const ItemMap& item, int32_t column, int32_t row, int32_t index);
 
     void paint(mGraphics& g) override;

@@ -205,7 +205,7 @@ void LoadMap::checkSetItemMap() {
             continue;
         }
         if (item && (!reduced || keptWhenReduced(*item))) {
-            placeItem(*item, pending->x / kTileSize, pending->y / kTileSize, i);
+            placeItem(*item, pending->x / kTileSize, pending->y / kTileSize, pending->blockIndex);
         }
         pendingItems.removeElementAt(i);
     }

@@ -112,9 +112,7 @@ public:
     // and the frames of the template answer's placement countdown.
     static inline int32_t pendingTemplates = 0;
     static inline int32_t templateCountdown = 0;
-    // The training map's walk-in tiles (column, row) from the server, and
-    // the text sent with it.
-    static inline std::vector<std::array<int32_t, 2>> trainingSpots;
+    // The text sent with a training map.
     static inline std::string trainingText;
     // The training map's progress bar.
     static inline int32_t trainingProgress = 0;

@@ -116,7 +116,6 @@ void LoadMapScreen::Show() {
     settleFlag = true;
     settleCounter = 0;
     GameScreen::showAllNames = true;
-    GameScreen::scorePanelOn = false;
     GameScreen::arenaNames = false;
     GameScreen::watchMode = false;
     sweepOn(1, true);
@@ -287,12 +286,12 @@ void LoadMapScreen::enterMap(Player& player) {
     }
 }
 
+// The spot is the player's, so that its next walk on the map goes elsewhere.
 void LoadMapScreen::walkToTrainingSpot(Player& player) {
-    const auto& spots = LoadMap::trainingSpots;
-    const int32_t count = spots.empty() ? 3 : int32_t(spots.size());
-    trainingSpot = CRes::random(count);
-    const int32_t column = spots.empty() ? kTrainingTiles[trainingSpot][0] : spots[size_t(trainingSpot)][0];
-    const int32_t row = spots.empty() ? kTrainingTiles[trainingSpot][1] : spots[size_t(trainingSpot)][1];
+    const auto& spots = MainObject::trainStartTiles;
+    if (spots.empty()) return;
+    Player::lastTrainSpot = CRes::random(int32_t(spots.size()));
+    const auto& [column, row] = spots[size_t(Player::lastTrainSpot)];
     player.followPath(map()->updateFindRoad(column, row, player.x / LoadMap::kTileSize, player.y / LoadMap::kTileSize,
                                             kTrainingWalkLimit, &player, false));
 }

@@ -29,8 +29,6 @@ public:
     static constexpr int64_t kPictureWaitSeconds = 16;
     // Without map data: ask again after this long, give up after twice it.
     static constexpr int64_t kAskAgainMs = 30000;
-    // The training map's walk-in tiles when the server sends none.
-    static constexpr int32_t kTrainingTiles[3][2] = {{5, 10}, {18, 9}, {24, 12}};
     static constexpr int32_t kEntryWalkLimit = 20;
     static constexpr int32_t kTrainingWalkLimit = 200;
     static constexpr int32_t kEdgeMargin = 100;
@@ -53,8 +51,6 @@ public:
     static inline bool settleFlag = false;
     // +1 per Show; its parity picks which picture tables are swept.
     static inline int8_t showCounter = 0;
-    // The training spot the player last walked in from.
-    static inline int32_t trainingSpot = -1;
 
     // The canvas's instance.
     static LoadMapScreen& gI();

@@ -129,7 +129,7 @@ void readScreenTop(myReader& r) {
 
 void readNameSwitches(myReader& r) {
     const int8_t value = r.readSByte();
-    if (value == 1) GameScreen::scorePanelOn = true;
+    if (value == 1) GameScreen::arenaNames = true;
     if (value == 0) GameScreen::showAllNames = false;
 }
 

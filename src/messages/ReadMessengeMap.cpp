@@ -49,6 +49,7 @@ constexpr int32_t kNoGateMaps[] = {157, 159, 161};
 constexpr int32_t kLandSpeed = 7;
 constexpr int32_t kShipLandSpeed = 4;
 constexpr int32_t kShipSeaSpeed = 3;
+constexpr int32_t kSeaBob = 4;
 constexpr int8_t kMapOkCommand = 30;
 
 struct PlayerFields {
@@ -184,17 +185,18 @@ void readWeatherEntryTraining(myReader& r) {
     GlobalService::gI().Get_Xp_Map_Train(0);
     Player::autoFireMode = MsgAutoFire::autoFireChoice;
     const int32_t count = MessageLimits::readByteCount(r, kSpotBytes);
-    std::vector<std::array<int32_t, 2>> spots;
+    std::vector<MainObject::TrainTile> spots;
     for (int32_t i = 0; i < count; ++i) {
         const int8_t column = r.readSByte();
         spots.push_back({column, r.readSByte()});
     }
-    LoadMap::trainingSpots = std::move(spots);
+    MainObject::trainStartTiles = std::move(spots);
     LoadMap::trainingText = r.readStringUTF();
 }
 
-// After the fields: a sea map puts the player on a ship; a map with tiles
-// (not the climb, nor with `keepVoyageShip` the sky voyage) takes it off.
+// After the fields: a sea map puts the player on a bobbing ship; a map
+// with tiles (not the climb, nor with `keepVoyageShip` the sky voyage)
+// takes it off.
 void setPlayerShip(bool keepVoyageShip) {
     const auto& player = GameScreen::player;
     if (LoadMap::mapType == LoadMap::kSeaMap) {
@@ -202,6 +204,7 @@ void setPlayerShip(bool keepVoyageShip) {
             player->boat = std::make_shared<Boat>(player->id, player->x, player->y, 0, player->face);
             player->speed = kShipLandSpeed;
             player->speedSea = kShipSeaSpeed;
+            player->dySeaSpeed = kSeaBob;
         }
         if (!GameCanvas::lowGraphics) GameScreen::seaEffect = std::make_shared<Effect_Map>(Effect_Map::kSea, 0);
         return;
@@ -367,7 +370,7 @@ void ReadMessenge::readChangeMapNew(Message& m, int16_t mapId) {
         readWeatherEntryTraining(r);
         Interface_Game::mapNameText = data->mapName = r.readStringUTF();
         DataMap::store(mapId, std::move(data));
-        setPlayerShip(false);
+        setPlayerShip(true);
     } catch (const std::exception&) {
         // The server is told at once; what was read stays.
         GlobalService::gI().changeMapOk();
@@ -423,7 +426,7 @@ void ReadMessenge::readChangeMapNonData(Message& m, int16_t mapId) {
         if (hasData && GameCanvas::gameScreen) GameCanvas::gameScreen->setTypeViewPlayer(fields.viewMode);
         readWeatherEntryTraining(r);
         Interface_Game::mapNameText = data->mapName;
-        setPlayerShip(true);
+        setPlayerShip(false);
     } catch (const std::exception&) {
         // What was read stays; the loading screen's time-out takes over.
     }

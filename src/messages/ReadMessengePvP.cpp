@@ -49,8 +49,8 @@ struct PkChange {
     int16_t id = 0;
     int8_t mode = 0;
     int8_t camp = 0;
-    int8_t hideHat = 0;
-    int8_t hideFashionWeapon = 0;
+    int8_t hideFace = 0;
+    int8_t weaponMode = 0;
     int8_t hideName = 0;
 };
 
@@ -68,17 +68,17 @@ void readPkChange(myReader& r) {
     c.id = r.readShort();
     c.mode = r.readSByte();
     c.camp = r.readSByte();
-    c.hideHat = r.readSByte();
+    c.hideFace = r.readSByte();
     const auto player = livePlayer(c.id);
     if (!player) return;
     r.readShort();
-    c.hideFashionWeapon = r.readSByte();
+    c.weaponMode = r.readSByte();
     c.hideName = r.readSByte();
     const int8_t previous = player->pkType;
     player->pkType = c.mode;
     player->pkFlag = c.camp;
-    player->hideHat = c.hideHat;
-    player->hideFashionWeapon = c.hideFashionWeapon;
+    player->hideFace = c.hideFace;
+    player->weaponMode = c.weaponMode;
     player->hideName = c.hideName;
     if (player.get() == ownPlayer()) tellOwnPkChange(previous, c.mode);
 }

@@ -100,11 +100,11 @@ public:
     // Off (the data message's kind 22): names only for the own player and the
     // focused object. Every map load turns it on again.
     static inline bool showAllNames = true;
-    // The event score panel (the data message's kind 22); every map load
-    // hides it.
-    static inline bool scorePanelOn = false;
-    static inline bool showNames = true;
+    // The score-panel switch (the data message's kind 22): the HUD's event
+    // score panel, and players' arena points in place of their names. Every
+    // map load turns it off.
     static inline bool arenaNames = false;
+    static inline bool showNames = true;
     static inline bool worldWarNames = false;
     static inline bool debugIds = false;
     static inline bool showAvatars = false;

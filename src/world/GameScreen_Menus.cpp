@@ -68,13 +68,13 @@ std::shared_ptr<GameScreen::Commands> GameScreen::getMenuGameNew() {
     rows->addElement(screenCommand(57));
     add(switchCaption(showNames, T::showNameText), 43, -1);
     // The bonus message (-75) names the worn fashion; the PK message (14)
-    // carries whether the player hides the fashion weapon and the hat.
+    // sets the painter's switches for the fashion weapon and the hat.
     const MainObject* me = player.get();
     if (Player::wornSkinId >= 0) {
-        const bool hidden = me && me->hideFashionWeapon == 1;
+        const bool hidden = me && me->weaponMode == 1;
         add(switchCaption(!hidden, T::fashionWeaponText), 45, hidden ? 0 : 1);
     }
-    const bool hatHidden = me && me->hideHat == 1;
+    const bool hatHidden = me && me->hideFace == 1;
     add(switchCaption(!hatHidden, T::showHatText), 44, hatHidden ? 0 : 1);
     add(switchCaption(isShowSkillBuff, T::showBuffText), 55, -1);
     add(switchCaption(showPlayerSkills, T::playerSkillsText), 60, -1);

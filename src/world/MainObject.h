@@ -216,6 +216,9 @@ public:
     // by the wearing operations: head, face piece and hair go lechYHead
     // down (-6 on a large body).
     int8_t lechYHead = 0;
+    // The look switches the server sends with a PK mode (the shop's try-on
+    // flips hideFace too): hideFace 1 leaves the face piece (the hat) out,
+    // weaponMode 1 draws the real weapon instead of the fashion one.
     int8_t hideFace = 0;
     int8_t weaponMode = 0;
     int8_t weaponStyle = 0;
@@ -284,10 +287,7 @@ public:
     // PvP wins and losses of the own player.
     int32_t pvpWins = 0;
     int32_t pvpLosses = 0;
-    // The look switches the server sends with a PK mode: 1 hides the head
-    // piece, draws the real weapon instead of the fashion one, hides the name.
-    int8_t hideHat = 0;
-    int8_t hideFashionWeapon = 0;
+    // Sent with a PK mode: 1 hides the name.
     int8_t hideName = 0;
     int32_t arenaPoint = 0;
     int32_t worldWarTeam = 0;
@@ -402,8 +402,11 @@ public:
     // The pages of the NPC help text being shown and the page shown.
     static inline std::vector<std::string> helpPages;
     static inline int32_t helpPageIndex = 0;
-    // Start tiles of the training map (column, row).
-    static inline std::array<std::array<int32_t, 2>, 3> trainStartTiles{};
+    // The training map's spots (column, row) that every walk picks from:
+    // the map change's list, or the set a training map's player info builds.
+    using TrainTile = std::array<int32_t, 2>;
+    static constexpr std::array<TrainTile, 3> kTrainStartDefaults{{{5, 10}, {18, 9}, {24, 12}}};
+    static inline std::vector<TrainTile> trainStartTiles{kTrainStartDefaults.begin(), kTrainStartDefaults.end()};
 
     // --- character drawing tables (begin) ---
     // Part slots: the drawing order tables and getpaint name parts by them.

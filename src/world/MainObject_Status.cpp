@@ -165,9 +165,9 @@ void MainObject::updateChatPopup(int32_t dyChat) {
 void MainObject::setInfoMapTrain() {
     trainTable = {21, 34, 38};
     trainDelay = CRes::random(kTrainDelays);
-    const auto& spots = MainPlayer::trainSpots[0];
-    for (size_t i = 0; i < spots.size(); ++i) {
-        trainStartTiles[i] = {spots[i][0] + CRes::random_Am_0(2), spots[i][1] + CRes::random_Am_0(2)};
+    trainStartTiles.clear();
+    for (const auto& spot : MainPlayer::trainSpots[0]) {
+        trainStartTiles.push_back({spot[0] + CRes::random_Am_0(2), spot[1] + CRes::random_Am_0(2)});
     }
 }
 

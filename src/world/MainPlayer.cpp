@@ -362,6 +362,7 @@ void MainPlayer::setDataBeginSkill(const std::shared_ptr<MainSkill>& skill, Fire
 void MainPlayer::updateMapTrain() {
     const int32_t tick = GameCanvas::canvasFrameCounter + trainDelay;
     if (tick % kTrainTurnFrames == 0 && CRes::random(3) == 0 && action != kFire && currentFire) {
+        if (trainStartTiles.empty()) return;
         // The spots are tiles: walk to the chosen tile's centre, as the own
         // player does.
         const auto& spot = trainStartTiles[size_t(CRes::random(int32_t(trainStartTiles.size())))];

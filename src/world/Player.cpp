@@ -66,6 +66,22 @@ void sendToChest(const mVector<std::shared_ptr<MainItem>>& items, int8_t action,
 
 bool ofKind(const MainItem& item, int8_t kind) { return item.typeObject == kind; }
 bool gem(const MainItem& item, int8_t) { return isGemPotion(item); }
+
+// The training spot to walk to next (the list is not empty): another than
+// the last one, when one of ten draws finds it.
+int32_t pickTrainSpot() {
+    const int32_t count = int32_t(MainObject::trainStartTiles.size());
+    int32_t spot = std::clamp(Player::lastTrainSpot, 0, count - 1);
+    for (int32_t draw = 0; draw < kTrainSpotDraws; ++draw) {
+        const int32_t drawn = CRes::random(count);
+        if (drawn != Player::lastTrainSpot) {
+            spot = drawn;
+            break;
+        }
+    }
+    Player::lastTrainSpot = spot;
+    return spot;
+}
 }  // namespace
 
 Player::Player() {
@@ -264,21 +280,11 @@ void Player::updateMapTrain() {
     const int32_t tick = GameCanvas::canvasFrameCounter;
     if (tick % kTrainXpFrames == 0) GlobalService::gI().Get_Xp_Map_Train(0);
     if (tick % kTrainTurnFrames != 0 && trainWalkStarted) return;
-    if (CRes::random(3) == 0 && action != kFire) {
+    if (CRes::random(3) == 0 && action != kFire && !trainStartTiles.empty()) {
         toX = x;
         toY = y;
         if (autoMove) pathIndex = 1;
-        const auto& spots = trainStartTiles;
-        int32_t spot = lastTrainSpot;
-        for (int32_t draw = 0; draw < kTrainSpotDraws; ++draw) {
-            const int32_t drawn = CRes::random(int32_t(spots.size()));
-            if (drawn != lastTrainSpot) {
-                spot = drawn;
-                break;
-            }
-        }
-        lastTrainSpot = spot;
-        const auto& tile = spots[size_t(std::clamp(spot, 0, int32_t(spots.size()) - 1))];
+        const auto& tile = trainStartTiles[size_t(pickTrainSpot())];
         autoMove = findPath(tile[0], tile[1], kTrainWalkLimit);
         autoFireState = 0;
         trainWalkStarted = true;

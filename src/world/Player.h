@@ -237,6 +237,9 @@ public:
     // The row of support skills offered in touch mode.
     static inline std::vector<std::shared_ptr<Hotkey>> hotKeyBuff;
     static inline int8_t hotKeyRow = 0;
+    // The hot-key column used last: a tapped skill button's, or the basic
+    // key's while the basic auto attack fires.
+    static inline int32_t lastHotKeyIndex = 0;
     // Hot-key columns pressed in ghost mode, newest last.
     static inline std::vector<int32_t> ghostKeys;
     // Keys move the player and its position is reported only while set;
@@ -376,7 +379,7 @@ public:
     // The bag's potion of that kind the priority prefers; none without one.
     static std::shared_ptr<MainItem> getPotionAuto(int32_t kind);
     // Attacks the target or the nearest monster, staying near the spot.
-    void setAutoFire(bool basicOnly);
+    void setAutoFire(bool basicMode);
     // The leash: true while the player is to walk back rather than fight.
     bool setDisAuto();
     // Starts the first enabled buff that is ready.

@@ -197,15 +197,14 @@ bool Player::autoFireTarget() {
     return true;
 }
 
-void Player::setAutoFire(bool basicOnly) {
+void Player::setAutoFire(bool basicMode) {
     if (setDisAuto() || !autoFireTarget()) return;
     const auto target = GameScreen::focusObject;
-    // The basic mode fires only the basic skill's key.
-    const int32_t first = basicOnly ? kBasicSlot : 0;
-    const int32_t last = basicOnly ? kBasicSlot : kHotKeySlots - 1;
-    for (int32_t slot = first; slot <= last; ++slot) {
+    for (int32_t slot = 0; slot < kHotKeySlots; ++slot) {
         const auto skill = skillOfSlot(slot);
         if (!skill || skill->skillType == Skill_Info::kSupport || manaCharge(skill->manaCost) > mp) continue;
+        // The basic mode tries every key too, but counts as the basic key's.
+        if (basicMode) lastHotKeyIndex = kBasicSlot;
         if (!passesKillStealGate(*skill)) continue;
         target->setFireObject(slot);
         timeLastAutoFire = GameCanvas::clockMs;

@@ -267,20 +267,23 @@ TEST_F(AutoPlay, TheKillStealGateChoosesTheSkills) {
         GameScreen::focusObject = monster(9, "Siêu Kravel", row.bossHp, 120, 200);
         startAutoAttack();
         requests.mark();
+        Player::lastHotKeyIndex = 5;
         frame();
         std::vector<std::string> expected;
         for (int16_t skill : row.fired) expected.push_back(fire(skill, 9));
         EXPECT_EQ(requests.of(2), expected) << row.name;
         EXPECT_EQ(player->timeLastAutoFire, GameCanvas::clockMs) << row.name;
+        EXPECT_EQ(Player::lastHotKeyIndex, 5) << "the full mode leaves the last key";
     }
 }
 
-// The basic mode fires only the basic skill's key; no attack while the
-// HUD's switch is off or the player is firing; without a target the
-// nearest monster becomes it, with the marker; death switches it off.
+// The basic mode tries every key as the full mode does and counts as the
+// basic key's; no attack while the HUD's switch is off or the player is
+// firing; without a target the nearest monster becomes it, with the
+// marker; death switches it off.
 TEST_F(AutoPlay, TheAttackGoesToTheNearestMonsterInItsMode) {
     skillOnKey(0, kOther);
-    skillOnKey(2, kBasic);
+    skillOnKey(3, kBasic);
     auto far = monster(8, "Kravel", 100, 200, 200, 100);
     auto near = monster(9, "Kravel", 100, 130, 200, 100);
     MsgAutoFire::autoFireChoice = 2;
@@ -296,7 +299,9 @@ TEST_F(AutoPlay, TheAttackGoesToTheNearestMonsterInItsMode) {
     frame();
     EXPECT_EQ(GameScreen::focusObject, near);
     EXPECT_TRUE(Interface_Game::touchSelected);
-    EXPECT_EQ(requests.of(2), std::vector<std::string>{fire(kBasic, 9)});
+    EXPECT_EQ(requests.of(2), (std::vector<std::string>{fire(kOther, 9), fire(kBasic, 9)}))
+        << "a skill on a key other than the basic one fires too";
+    EXPECT_EQ(Player::lastHotKeyIndex, 2);
     player->hp = 0;
     frame();
     EXPECT_EQ(Player::autoFireMode, 0);

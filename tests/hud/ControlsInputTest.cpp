@@ -325,6 +325,15 @@ TEST_F(Controls, ThePageSlideStartsOnceAndNeverForTheDeadOrAGhost) {
     EXPECT_EQ(I::slideVector[0].x, (240 - 100) * 200 / 5) << "the pad layout slides sideways";
 }
 
+// A tapped skill button becomes the player's last hot-key column.
+TEST_F(Controls, ATappedSkillButtonIsTheLastHotKey) {
+    I::skillButtonPos[4] = {100, 200};
+    Player::lastHotKeyIndex = 0;
+    tap(105, 195);
+    update();
+    EXPECT_EQ(Player::lastHotKeyIndex, 4);
+}
+
 TEST_F(Controls, AButtonTapEndsTheRoutingSoThePlayerDoesNotWalk) {
     I::topButtonPos[3] = {150, 150};
     I::topButtonSize[3] = {30, 30};

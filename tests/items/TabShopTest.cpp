@@ -394,6 +394,27 @@ TEST_F(Shop, TheTransportShopMarksTheCurrentShipOnly) {
     GameCanvas::focusItem.reset();
 }
 
+// Every try-on of a fashion flips the painter's own face-piece switch of
+// the figure, the one the PK message sets on players; putting the player's
+// look back flips nothing.
+TEST_F(Shop, EachFashionTryOnFlipsTheFiguresFacePiece) {
+    auto fashion = std::make_shared<ItemFashion>(int8_t(3), "Áo", "", int16_t(1), std::vector<int16_t>{-1, 30});
+    fashion->priceXu = 10;
+    auto tab = open(TabShop::kFashionShop, {fashion});
+    ASSERT_TRUE(TabShop::previewFigure);
+    MainObject& figure = *TabShop::previewFigure;
+    EXPECT_EQ(figure.facePart, 30) << "the first cell is tried on when the shop opens";
+    EXPECT_EQ(figure.hideFace, 1);
+    pick(*tab, 0);
+    EXPECT_EQ(figure.hideFace, 0);
+    figure.hideFace = 2;
+    pick(*tab, 0);
+    EXPECT_EQ(figure.hideFace, 1) << "any value but 1 becomes 1";
+    tab->cursor = 3;
+    tab->getMenuActionItem();
+    EXPECT_EQ(figure.hideFace, 1) << "an empty cell puts the player's look back";
+}
+
 TEST_F(Shop, TheFigureStandsOnItsShadowFurtherLeftForClassTwo) {
     constexpr uint32_t kGreen = 0xFF00FF00u;
     const auto shadow = MainObjectImages::shadow;

@@ -209,23 +209,26 @@ TEST_F(Loading, SomeMapsShowNoEntry) {
     }
 }
 
+// The walk-in spot is the player's last, so that its next walk goes
+// elsewhere; without a list from the server the three preset tiles.
 TEST_F(Loading, TheTrainingMapWalksToOneOfItsSpots) {
     plainMap(40, 20);
     LoadMap::mapType = LoadMap::kTrainingMap;
-    for (const bool fromServer : {true, false}) {
-        LoadMap::trainingSpots.clear();
-        if (fromServer) LoadMap::trainingSpots = {{30, 4}};
+    const auto preset = MainObject::trainStartTiles;
+    ASSERT_EQ(preset, (std::vector<MainObject::TrainTile>{{5, 10}, {18, 9}, {24, 12}}));
+    for (const auto& spots : {std::vector<MainObject::TrainTile>{{30, 4}, {12, 3}}, preset}) {
+        MainObject::trainStartTiles = spots;
         change();
         ASSERT_EQ(framesToWorld(), 12);
         ASSERT_TRUE(player->autoMove);
-        const int16_t end = player->autoMove->back();
-        if (fromServer) {
-            EXPECT_EQ(end, 30 * 256 + 4);
-        } else {
-            const int spot = LoadMapScreen::trainingSpot;
-            EXPECT_EQ(end, LoadMapScreen::kTrainingTiles[spot][0] * 256 + LoadMapScreen::kTrainingTiles[spot][1]);
-        }
+        const auto& spot = spots.at(size_t(Player::lastTrainSpot));
+        EXPECT_EQ(player->autoMove->back(), spot[0] * 256 + spot[1]);
     }
+    MainObject::trainStartTiles.clear();
+    player->autoMove.reset();
+    change();
+    ASSERT_EQ(framesToWorld(), 12);
+    EXPECT_FALSE(player->autoMove) << "no spot, no walk";
 }
 
 TEST_F(Loading, ArrivalBySeaFollowsTheRouteFromThePreviousMap) {
@@ -337,10 +340,10 @@ TEST_F(Loading, EveryMapLoadSetsTheEliteLockAndDropsTheIslandCrew) {
 // score panel for one map only.
 TEST_F(Loading, EveryMapLoadShowsAllNamesAgainAndHidesTheScorePanel) {
     GameScreen::showAllNames = false;
-    GameScreen::scorePanelOn = true;
+    GameScreen::arenaNames = true;
     screen().Show();
     EXPECT_TRUE(GameScreen::showAllNames);
-    EXPECT_FALSE(GameScreen::scorePanelOn);
+    EXPECT_FALSE(GameScreen::arenaNames);
 }
 
 TEST_F(Loading, AMapChangeDropsTheCachedScreensAndTheFlightFlag) {

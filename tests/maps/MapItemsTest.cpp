@@ -104,6 +104,22 @@ TEST_F(MapItems, SparklesBlinkOnEveryFourthItem) {
     EXPECT_EQ(modes, (std::vector<int>{1, 0, -1, 0, 1, 0}));
 }
 
+// Items whose template arrives late still blink by their position in the
+// block, not by their place among the waiting items.
+TEST_F(MapItems, LateSparklesBlinkByTheirPositionInTheBlock) {
+    storeTemplate(2, 40, 3);
+    map().load_ItemMap(itemBlock({{2, 0, 0}, {1, 1, 0}, {2, 2, 0}, {2, 3, 0}, {1, 4, 0}, {1, 5, 0}}));
+    ASSERT_EQ(LoadMap::pendingItems.size(), 3);
+    storeTemplate(1, 312, 3);
+    map().checkSetItemMap();
+    std::vector<std::pair<int, int>> modes;
+    for (const auto& item : LoadMap::itemLayers[3].list) {
+        const auto placed = std::dynamic_pointer_cast<ItemMap>(item);
+        if (placed->imageId == 312) modes.push_back({placed->x / 24, placed->sparkleMode});
+    }
+    EXPECT_EQ(modes, (std::vector<std::pair<int, int>>{{1, 0}, {4, 1}, {5, 0}}));
+}
+
 TEST_F(MapItems, ACutBlockKeepsWhatWasPlaced) {
     storeTemplate(1, 40, 3);
     auto block = itemBlock({{1, 1, 1}, {1, 2, 2}, {1, 3, 3}});

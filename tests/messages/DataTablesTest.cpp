@@ -403,9 +403,9 @@ INSTANTIATE_TEST_SUITE_P(
                                Interface_Game::messageIconY == 62;
                     }},
         UnstoredRow{"score_panel", 22, Payload().b(1),
-                    [] { return GameScreen::scorePanelOn && GameScreen::showAllNames; }},
+                    [] { return GameScreen::arenaNames && GameScreen::showAllNames; }},
         UnstoredRow{"names_off", 22, Payload().b(0),
-                    [] { return !GameScreen::scorePanelOn && !GameScreen::showAllNames; }},
+                    [] { return !GameScreen::arenaNames && !GameScreen::showAllNames; }},
         UnstoredRow{"hidden_skill_texts", 26, Payload().b(2).utf("Ẩn").utf("Hai"),
                     [] {
                         return ObjectData::hiddenSkillTextsLoaded && ObjectData::hiddenSkillTexts.get("1") == "Hai";

@@ -5,6 +5,7 @@
 #include "support/GameTest.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -577,28 +578,64 @@ TEST_F(MapMessages, OfflineMapEventsAndTheirPictureLimits) {
     EXPECT_EQ(player->vy, -12);
 }
 
+// The spots replace the list that every later walk on the map picks from,
+// not only the loading screen's first.
 TEST_F(MapMessages, ATrainingMapAsksForItsExperienceAndKeepsItsSpots) {
     MapChange change;
     change.mapType = LoadMap::kTrainingMap;
+    change.blockEvery = 0;
     change.spots = {{5, 6}, {7, 8}};
     send(0, change.build());
     EXPECT_EQ(sentExceptPictures(), (std::vector<Sent>{{9, "00"}}));
-    EXPECT_EQ(LoadMap::trainingSpots, (std::vector<std::array<int32_t, 2>>{{5, 6}, {7, 8}}));
+    EXPECT_EQ(MainObject::trainStartTiles, (std::vector<MainObject::TrainTile>{{5, 6}, {7, 8}}));
     EXPECT_EQ(LoadMap::trainingText, "train");
     EXPECT_EQ(Interface_Game::mapNameText, "Harbour");
+    std::set<int> ends;
+    for (int walk = 0; walk < 200 && ends.size() < 2; ++walk) {
+        GameCanvas::canvasFrameCounter = 75;
+        player->trainWalkStarted = false;
+        player->updateMapTrain();
+        if (player->autoMove && !player->autoMove->empty()) ends.insert(player->autoMove->back());
+    }
+    EXPECT_EQ(ends, (std::set<int>{5 * 256 + 6, 7 * 256 + 8}));
 }
 
 TEST_F(MapMessages, ASeaMapPutsThePlayerOnAShip) {
     GameCanvas::lowGraphics = false;
+    player->dySeaSpeed = 0;
     send(0, MapChange{.mapType = LoadMap::kSeaMap}.build());
     ASSERT_TRUE(player->boat);
     EXPECT_EQ(player->speed, 4);
     EXPECT_EQ(player->speedSea, 3);
+    EXPECT_EQ(player->dySeaSpeed, 4) << "the ship bobs at once";
     ASSERT_TRUE(GameScreen::seaEffect);
     send(0, MapChange{.mapId = 6}.build());
     EXPECT_FALSE(player->boat);
     EXPECT_EQ(player->speed, 7);
     EXPECT_FALSE(GameScreen::seaEffect);
+}
+
+// A change with tiles takes the ship away, except on the climb and, when
+// the change carries its data, on the sky voyage.
+TEST_F(MapMessages, TheClimbAndTheSkyVoyageWithItsDataKeepTheShip) {
+    const struct {
+        int command;
+        int mapType;
+        bool kept;
+    } cases[] = {
+        {0, LoadMap::kClimbMap, true},      {0, LoadMap::kSkyVoyageMap, true},  {0, 0, false},
+        {35, LoadMap::kClimbMap, true},     {35, LoadMap::kSkyVoyageMap, false}, {35, 0, false},
+    };
+    for (const auto& c : cases) {
+        MapChange change;
+        change.mapType = c.mapType;
+        send(0, change.build());
+        player->boat = std::make_shared<Boat>(player->id, 0, 0, 0, 0);
+        player->speed = 2;
+        send(c.command, c.command == 0 ? change.build() : change.cached());
+        EXPECT_EQ(bool(player->boat), c.kept) << c.command << " on type " << c.mapType;
+        EXPECT_EQ(player->speed, c.kept ? 2 : 7) << c.command << " on type " << c.mapType;
+    }
 }
 
 TEST_F(MapMessages, ASeaRouteHoldsTheChangeAtMostFifteenSeconds) {

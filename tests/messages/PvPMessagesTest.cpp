@@ -4,17 +4,22 @@
 // rank, world-war figures, and cut payloads that change nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "MessageTestSupport.h"
+#include "PaintedScreen.h"
 #include "hud/Interface_Game.h"
 #include "maps/LoadMap.h"
+#include "maps/LoadMapScreen.h"
 #include "messages/GlobalMessageHandler.h"
 #include "messages/ReadMessenge.h"
 #include "social/PvPScreen.h"
 #include "social/SocialFixture.h"
+#include "platform/mGraphics.h"
+#include "ui/AvMain.h"
 #include "ui/iCommand.h"
 
 using msgtest::Bytes;
@@ -97,8 +102,8 @@ TEST_F(PvPMessages, AnotherPlayersModeAndSwitchesChangeNoCaption) {
     handle(14, pkChange(7, 0));
     EXPECT_EQ(other->pkType, 0);
     EXPECT_EQ(other->pkFlag, 2);
-    EXPECT_EQ(other->hideHat, 1);
-    EXPECT_EQ(other->hideFashionWeapon, 1);
+    EXPECT_EQ(other->hideFace, 1);
+    EXPECT_EQ(other->weaponMode, 1);
     EXPECT_EQ(other->hideName, 0);
     EXPECT_TRUE(noticeTexts().empty());
     EXPECT_EQ(pkCaption(), "Đồ sát");
@@ -214,6 +219,42 @@ INSTANTIATE_TEST_SUITE_P(PvPMessages, ArenaRanks,
                          [](const auto& info) {
                              return "Rank" + std::to_string(info.index);
                          });
+
+// The name line of a player at (100, 120), as painted.
+std::vector<uint32_t> nameLine(const std::function<void(mGraphics&)>& paint) {
+    msgtest::PaintedScreen screen(200, 140);
+    mGraphics g;
+    paint(g);
+    std::vector<uint32_t> pixels;
+    for (int y = 120 - 52 - 18 - 4; y < 120 - 52 - 18 + 16; ++y) {
+        for (int x = 60; x < 140; ++x) pixels.push_back(screen.at(x, y));
+    }
+    return pixels;
+}
+
+// The score-panel switch (data kind 22 with 1) writes a player's arena
+// points in place of its name, in its rank's colour rather than the PK
+// target's; the next map load writes the name again.
+TEST_F(PvPMessages, TheScorePanelSwitchShowsArenaPointsInTheRankColourUntilAMapLoad) {
+    GameCanvas::lowEffect = false;
+    auto other = worldtest::object(7, 0, 100, 120);
+    other->name = "Mmmm";
+    other->hone = 52;
+    GameScreen::addObject(other);
+    Player::pkTargetIds = {7};
+    handle(39, Payload().s(7).i(805).b(2));
+    const auto drawn = [&] { return nameLine([&](mGraphics& g) { other->paintName(g, 0, 0); }); };
+    const auto text = [](const std::string& t, int colour) {
+        return nameLine([&](mGraphics& g) { AvMain::Font3dColor(g, t, 100, 120 - 52 - 18, 2, colour); });
+    };
+    const auto name = text("Mmmm", 6);
+    ASSERT_NE(name, text("805", 1));
+    EXPECT_EQ(drawn(), name) << "the PK target's colour";
+    handle(-7, Payload().b(22).b(1));
+    EXPECT_EQ(drawn(), text("805", 1));
+    LoadMapScreen::gI().Show();
+    EXPECT_EQ(drawn(), name);
+}
 
 TEST_F(PvPMessages, WorldWarFiguresOfAPlayer) {
     auto other = worldtest::object(7, 0);

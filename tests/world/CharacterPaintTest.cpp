@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "messages/GlobalMessageHandler.h"
 #include "messages/MessageTestSupport.h"
+#include "messages/ReadMessenge.h"
 #include "world/CharacterFixture.h"
 
 using namespace chartest;
@@ -86,6 +88,47 @@ TEST_F(CharacterPaint, MissingPartsAreLeftOutUntilTheirAnswerArrives) {
     o->paintBody(g, 80, 80, 0, MainObject::kFaceLeft, false);
     EXPECT_EQ(at(69, 62), kGreen);
     EXPECT_EQ(at(72, 50), kRed);
+}
+
+// The PK message's look bytes are the painter's own switches: the hat byte
+// leaves the face piece out, the weapon byte draws the real weapon in place
+// of a fashion weapon that takes its place.
+TEST_F(CharacterPaint, ThePkMessagesLookBytesHideTheHatAndTheFashionWeapon) {
+    ReadMessenge handler;
+    GameCanvas::readMessenge = &handler;
+    putPicture(kPieces, 1, flat(3, 3, kRed));
+    putPicture(kPieces, 2, flat(3, 3, kGreen));
+    putPicture(kPieces, 3, flat(3, 3, kBlue));
+    putPart(20, mPart::kFacePiece, {{0, 1}});      // frame 0: {0, -9, -44}
+    putPart(40, mPart::kWeapon, {{0, 2}});         // frame 0: {0, -15, -39}
+    putPart(803, mPart::kWeapon, {{0, 3, 6, 0}});  // six pixels further right
+    auto o = character(80, 80);
+    o->id = 7;
+    o->infoReady = true;
+    o->facePart = 20;
+    o->weapon = 40;
+    o->weaponFashion = 803;
+    GameScreen::vecObject.addElement(o);
+    struct Case {
+        int8_t hatByte, weaponByte;
+        bool hat, weapon, fashion;
+    } cases[] = {
+        {0, 0, true, false, true},
+        {1, 0, false, false, true},
+        {0, 1, true, true, false},
+        {1, 1, false, true, false},
+    };
+    for (const Case& c : cases) {
+        auto m = msgtest::received(14, msgtest::Payload().s(7).b(0).b(-1).b(c.hatByte).s(0).b(c.weaponByte).b(0));
+        GlobalMessageHandler::gI().onMessage(m);
+        reset();
+        o->paintBody(g, 80, 80, 0, MainObject::kFaceLeft, false);
+        const auto label = ::testing::Message() << int(c.hatByte) << int(c.weaponByte);
+        EXPECT_EQ(at(71, 36) == kRed, c.hat) << label;
+        EXPECT_EQ(at(65, 41) == kGreen, c.weapon) << label;
+        EXPECT_EQ(at(71, 41) == kBlue, c.fashion) << label;
+    }
+    GameCanvas::readMessenge = nullptr;
 }
 
 // A fight pose replaces the frame on two paints in a row, then the

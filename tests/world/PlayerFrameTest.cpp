@@ -243,7 +243,7 @@ class PlayerTraining : public GameTest {};
 TEST_F(PlayerTraining, TheTrainingMapAsksForExperienceAndWalksToASpot) {
     auto me = enterWorld(5 * 24 + 12, 5 * 24 + 12);
     LoadMap::mapType = LoadMap::kTrainingMap;
-    MainObject::trainStartTiles = {{{8, 5}, {8, 5}, {8, 5}}};
+    MainObject::trainStartTiles = {{8, 5}};
     Player::lastTrainSpot = 0;
     Player::autoFireType = 1;
     GameCanvas::canvasFrameCounter = 124;

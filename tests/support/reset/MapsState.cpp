@@ -31,7 +31,6 @@ void resetMapsState() {
     LoadMap::mapNameLines = {};
     LoadMap::pendingTemplates = 0;
     LoadMap::templateCountdown = 0;
-    LoadMap::trainingSpots = {};
     LoadMap::trainingText = {};
     LoadMap::trainingProgress = 0;
     LoadMap::trainingGoal = 0;
@@ -113,7 +112,6 @@ void resetMapsState() {
     // LoadMapScreen
     LoadMapScreen::settleFlag = false;
     LoadMapScreen::showCounter = 0;
-    LoadMapScreen::trainingSpot = -1;
     // OfflinePrompt
     OfflinePrompt::padPressedKey = -1;
     OfflinePrompt::padPressTicks = 0;

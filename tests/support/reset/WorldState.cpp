@@ -91,6 +91,7 @@ void resetWorldState() {
     Player::wantedChests = {};
     Player::hotKeyBuff = {};
     Player::hotKeyRow = 0;
+    Player::lastHotKeyIndex = 0;
     Player::ghostKeys = {};
     Player::canControl = true;
     Player::autoReviveCountdown = Player::kReviveFrames;
@@ -133,7 +134,6 @@ void resetWorldState() {
     GameScreen::viewEntered = false;
     GameScreen::watchCountdown = 0;
     GameScreen::showAllNames = true;
-    GameScreen::scorePanelOn = false;
     GameScreen::specialPaintFrames = 0;
     GameScreen::hideSkillsCountdown = 0;
     GameScreen::eliteLock = 1;
@@ -173,7 +173,7 @@ void resetWorldState() {
     // MainObject
     MainObject::helpPages = {};
     MainObject::helpPageIndex = 0;
-    MainObject::trainStartTiles = {};
+    MainObject::trainStartTiles = {MainObject::kTrainStartDefaults.begin(), MainObject::kTrainStartDefaults.end()};
     MainObject::bigBodies = {719, 748, 751, 756, 798, 799, 801, 802, 849, 851, 894, 896, 950, 963, 972};
     MainObject::noLiftHeads = {893, 889};
     MainObject::overlayBodies = {798, 799, 801, 802};
