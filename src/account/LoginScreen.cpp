@@ -10,6 +10,7 @@
 #include "effects/Effect_End.h"
 #include "hud/MainHelp.h"
 #include "maps/MapBackGround.h"
+#include "messages/FrameImage.h"
 #include "messages/GlobalService.h"
 #include "messages/ObjectData.h"
 #include "net/Session_ME.h"
@@ -17,6 +18,7 @@
 #include "platform/CRes.h"
 #include "platform/Rms.h"
 #include "platform/T.h"
+#include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "platform/mSound.h"
 #include "ui/GameCanvas.h"
@@ -70,6 +72,17 @@ std::string backgroundCaption() {
 }
 
 int32_t notchInset() { return GameCanvas::notchLayout ? kNotchInset : 0; }
+
+// The open list's last row carries an animated marker beside its name (the
+// animated "new" strip).
+void paintNewServerMarker(mGraphics& g, int32_t textX, int32_t markerY, int32_t last) {
+    const auto& marker = AvMainImages::franew;
+    if (!marker || marker->frameCount <= 0) return;
+    mFont* font = AvMain::setTextColor(0);
+    const int32_t textEnd = textX + (font ? font->getWidthExactOf(serverCaption(last)) : 0);
+    const int32_t frame = GameCanvas::canvasFrameCounter / 5 % marker->frameCount;
+    marker->drawFrame(frame, float(textEnd + 20), float(markerY), 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
+}
 }  // namespace
 
 LoginScreen::LoginScreen() {
@@ -343,6 +356,7 @@ void LoginScreen::paintListServer(mGraphics& g) {
         }
         Font3dSmall(g, serverCaption(i), x + 4, y + r + (i + 1) * h + listScroll - kTextLift - 16, 0, 0);
     }
+    if (servers >= 2) paintNewServerMarker(g, x + 4, y + r + listScroll + servers * h - kTextLift - 12, servers - 1);
 }
 
 void LoginScreen::updatekey() {

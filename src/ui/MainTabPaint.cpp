@@ -36,6 +36,7 @@ constexpr int32_t kTitleBarColor = 0xD8BA89;
 constexpr int32_t kTitleBarActiveColor = 0xF3B74E;
 constexpr int32_t kMoneySeparatorColor = 0x7B634A;
 constexpr int32_t kMoneyRowStep = 13;
+constexpr int32_t kMoneyRows = 4;
 constexpr int32_t kPaperStrip = 40;
 constexpr int32_t kSocketStep = 22;
 constexpr int32_t kFashionKind = 105;
@@ -70,16 +71,17 @@ struct MoneyRow {
     mFont* font;
 };
 
+// The box has room for four rows; a separator follows each row but the
+// fourth, so a box of two rows still shows two.
 void paintMoneyRows(mGraphics& g, int32_t x, int32_t y, std::initializer_list<MoneyRow> rows) {
     AvMain::paintRect(g, x, y, 74, 54, 1, 2);
     int32_t rowTop = y;
     int32_t index = 0;
-    const int32_t last = int32_t(rows.size()) - 1;
     for (const MoneyRow& row : rows) {
         const int32_t iconX = row.frame <= 1 ? x + 13 : x + 12;
         if (AvMainImages::money) AvMainImages::money->drawFrame(row.frame, float(iconX), float(rowTop + 7), 0, kCentred, g);
         if (row.amount) text(row.font, g, AvMain::getDotNumber(*row.amount), x + 20, rowTop + 2, 0);
-        if (index < last) {
+        if (index < kMoneyRows - 1) {
             g.setColor(kMoneySeparatorColor);
             g.fillRect(x + 5, rowTop + kMoneyRowStep, 64, 1);
         }
@@ -128,7 +130,8 @@ void paintItemName(mGraphics& g, const MainItem& item, int32_t x, int32_t y, int
     }
 }
 
-// The sockets row; the gem of a socket shows once its template is there.
+// The sockets row; the gem of a socket shows once its template is there,
+// and a template the client lacks is asked for.
 void paintSockets(mGraphics& g, const MainItem& item, int32_t x, int32_t y, int32_t w) {
     const int32_t count = item.socketCount;
     const int32_t open = count - item.specialSockets;
@@ -139,8 +142,8 @@ void paintSockets(mGraphics& g, const MainItem& item, int32_t x, int32_t y, int3
             g.drawRegion(AvMainImages::slot, 0, i < open ? 0 : 20, 20, 20, 0, float(sx), float(y + 10), kCentred);
         }
         if (size_t(i) >= gems.size()) continue;
-        const std::shared_ptr<Potion> gem = ObjectData::potionTemplates.get(std::to_string(gems[size_t(i)]));
-        if (gem && gem->templateLoaded) gem->paintAllItem(g, sx, y + 10, 20, 0, 0, 0, false);
+        const std::shared_ptr<Potion> gem = Potion::getTemplatePotion(gems[size_t(i)]);
+        if (gem->templateLoaded) gem->paint(g, sx, y + 10, 20);
     }
 }
 

@@ -100,6 +100,9 @@ void PaintListScreen::paintSelect(mGraphics& g, int32_t rowX, int32_t rowY, int3
 void PaintListScreen::paint(mGraphics& g) {
     const int32_t softKey = GameCanvas::softKeyHeight;
     if (backScreen) backScreen->paint(g);
+    // Under its chat window the list shows only what lies beneath it, so
+    // nothing of it shows past the chat box.
+    if (GameCanvas::chatTabScreen && GameCanvas::currentScreen == GameCanvas::chatTabScreen.get()) return;
     GameCanvas::resetTrans(g);
     paintBg(g);
     g.setClip(x, y + softKey + margin, width, listHeight - margin);
@@ -167,7 +170,8 @@ void PaintListScreen::commandPointer(int32_t id, int32_t /*subId*/) {
     case kChat:
         if (ChatTabScreen* chat = GameCanvas::chatTabScreen.get()) {
             chat->addNewChat(row->name, "", "", 0, true, -1);
-            chat->Show(this);
+            // Over the game screen: the list may be gone when the chat closes.
+            chat->Show(GameCanvas::gameScreen.get());
         }
         break;
     case kFriend:

@@ -6,6 +6,7 @@
 #include "items/MainItem.h"
 #include "items/Potion.h"
 #include "messages/FrameImage.h"
+#include "platform/MainImage.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "platform/mSound.h"
@@ -78,6 +79,14 @@ void iCommand::setSmallIcon() {
     iconHeight = kSmallIconSide;
     iconYOffset = kSmallIconRaise;
     measureCaption();
+}
+
+void iCommand::measureItemIcon() {
+    if (iconWidth != kSmallIconSide) return;
+    const std::shared_ptr<MainImage> icon = item->getImage();
+    if (!icon || !icon->image || !icon->image->image) return;
+    iconWidth = icon->image->image->width / mGraphics::zoomLevel;
+    if (iconWidth == kSmallIconSide) iconWidth = kSmallIconSide + 1;
 }
 
 void iCommand::setFraCaption(std::shared_ptr<FrameImage> frames) {
@@ -204,6 +213,7 @@ void iCommand::paintCaptionImage(mGraphics& g, int32_t atX, int32_t atY, int32_t
         offset = iconWidth / 2 + 1;
     } else if (item) {
         item->paintAllItem(g, iconX, iconY, 0, 0, 7, item->color, true);
+        measureItemIcon();
         offset = iconWidth / 2 + 1;
     }
     std::string text = caption;

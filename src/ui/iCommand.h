@@ -157,6 +157,10 @@ private:
     void measureCaption();
     // An item or crew icon box.
     void setSmallIcon();
+    // An item icon box still at its first 20 px takes the width of the
+    // item's picture once that has loaded; a picture of exactly 20 gives 21,
+    // so that the measuring happens once.
+    void measureItemIcon();
     // The picture frame to show: the hover frame, or a slow blink while not
     // hovered when blinkButton is set.
     int32_t hoverFrameNow() const;

@@ -1,9 +1,11 @@
 // The world paint: a flat map fill, the objects and the layer-3 map items
-// merged in depth order, the focus's name and bar.
+// merged in depth order, the focus's name and bar, the tutorial's world
+// steps.
 #include <algorithm>
 
 #include "events/MsgShowGift.h"
 #include "hud/Interface_Game.h"
+#include "hud/MainHelp.h"
 #include "maps/LoadMap.h"
 #include "maps/MainItemMap.h"
 #include "platform/CRes.h"
@@ -47,6 +49,8 @@ void GameScreen::paint(mGraphics& g) {
     } else {
         paintMapOffLine(g);
     }
+    // Tutorial steps that point at things in the world move with the camera.
+    Interface_Game::paintShowHelp(g, MainHelp::kWorldLayer);
     GameCanvas::resetTrans(g);
     paintHud(g);
 }

@@ -534,6 +534,7 @@ public:
     // A waiting pendingChat becomes the bubble; the bubble follows the
     // object `dyChat` pixels above its head and goes when its time is up.
     void updateChatPopup(int32_t dyChat);
+    // The bubble slides up into place over its first frames.
     void paintChatPopup(mGraphics& g);
     void resetXY();
 

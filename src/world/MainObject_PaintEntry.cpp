@@ -65,7 +65,7 @@ void MainObject::paintHideAvatar(mGraphics& g) {
 }
 
 void MainObject::paintChatPopup(mGraphics& g) {
-    if (chatBubble) chatBubble->paintPopup(g);
+    if (chatBubble) chatBubble->paint(g);
 }
 
 bool MainObject::paintShipOrShadow(mGraphics& g, int32_t shadowKind) {

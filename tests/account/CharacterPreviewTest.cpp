@@ -1,17 +1,25 @@
 // The account screens show real characters: creation dresses its previews
 // in their class's look and draws them from their parts; the character
-// list names its characters as previews, whatever the world's name switch.
+// list names its characters as previews, whatever the world's name switch;
+// on both screens a speech bubble slides up into place.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "account/CreateChar_Screen.h"
 #include "account/ListChar_Screen.h"
 #include "platform/T.h"
 #include "platform/mFont.h"
+#include "ui/PopupChat.h"
 #include "world/CharacterFixture.h"
 
 using namespace chartest;
 
 namespace {
+
+// The fill 0xFFBE6C as the drawing API lays it down (each component
+// x 255/256).
+constexpr uint32_t kBubbleFill = 0xFFFEBD6Bu;
 
 class CharacterPreview : public CharacterTest {
 protected:
@@ -23,7 +31,52 @@ protected:
         GameCanvas::canvasHalfWidth = 80;
         GameCanvas::canvasHalfHeight = 60;
     }
+
+    // Paints the screen frame by frame and gives, per frame, how many
+    // pixels the top of the bubble's fill lies below where it comes to rest.
+    std::vector<int> bubbleDrops(MainScreen& screen, const MainObject& speaker, int frames) {
+        const PopupChat& bubble = *speaker.chatBubble;
+        const int rest = bubble.y - bubble.height - 2;
+        EXPECT_GE(rest, 0) << "the bubble is on the canvas";
+        std::vector<int> drops;
+        for (int i = 0; i < frames; ++i) {
+            reset();
+            screen.paint(g);
+            int top = -1;
+            for (int py = 0; py < 120 && top < 0; ++py) {
+                if (at(bubble.x, py) == kBubbleFill) top = py;
+            }
+            drops.push_back(top - rest);
+        }
+        return drops;
+    }
 };
+
+TEST_F(CharacterPreview, TheListsBubbleSlidesUpIntoPlace) {
+    auto c = std::make_shared<Other_Player>(7, 0, "Mmmm", 0, 0);
+    ListChar_Screen::vecChar.removeAllElements();
+    ListChar_Screen::vecChar.addElement(c);
+    ListChar_Screen& screen = ListChar_Screen::gI();
+    screen.Show();
+    GameCanvas::loginBackground.reset();
+    c->pendingChat = "Hi";
+    c->y = 110;
+    screen.update();
+    ASSERT_TRUE(c->chatBubble);
+    EXPECT_EQ(bubbleDrops(screen, *c, 5), (std::vector<int>{6, 4, 2, 0, 0}));
+}
+
+TEST_F(CharacterPreview, TheCreationPreviewsBubbleSlidesUpIntoPlace) {
+    CreateChar_Screen& screen = CreateChar_Screen::gI();
+    screen.Show(nullptr);
+    GameCanvas::loginBackground.reset();
+    // A short speech low on the small canvas, so that all of it shows.
+    screen.preview->pendingChat = "Hi";
+    screen.preview->y = 110;
+    screen.update();
+    ASSERT_TRUE(screen.preview->chatBubble);
+    EXPECT_EQ(bubbleDrops(screen, *screen.preview, 5), (std::vector<int>{6, 4, 2, 0, 0}));
+}
 
 TEST_F(CharacterPreview, EachClassWearsItsLook) {
     for (int8_t charClass = 1; charClass <= CreateChar_Screen::kClasses; ++charClass) {

@@ -1,6 +1,6 @@
 // A server list replaced by the crew-war line-up while something still
-// refers to it: a chat opened from one of its rows goes back to it, and its
-// row menu closes. scripts/fuzz also runs these cases under
+// refers to it: a chat opened from one of its rows closes to the game
+// screen, never to the freed list, and its row menu closes. scripts/fuzz also runs these cases under
 // AddressSanitizer (the sanitized_social_lists program), where touching the
 // old list after it was freed ends the run.
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(ListReplacement, AChatOpenedFromARowGoesBackToTheListTheLineUpReplaced) {
+TEST_F(ListReplacement, AChatOpenedFromARowClosesToTheGameScreenOnceTheLineUpFreedTheList) {
     handle(-30, playerList());
     const std::weak_ptr<PlayerListServer> before = PlayerListServer::instance;
     PlayerListServer& list = *PlayerListServer::instance;
@@ -50,19 +50,17 @@ TEST_F(ListReplacement, AChatOpenedFromARowGoesBackToTheListTheLineUpReplaced) {
     list.commandPointer(PaintListScreen::kChat, 0);
     ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::chatTabScreen.get());
 
+    // Two line-ups: the second frees the list the chat was opened from.
     handle(101, lineUp());
-    ASSERT_NE(PlayerListServer::instance, before.lock());
+    handle(101, lineUp());
+    ASSERT_NE(PlayerListServer::instance, nullptr);
     EXPECT_EQ(GameCanvas::currentScreen, PlayerListServer::instance.get());
-    EXPECT_FALSE(before.expired()) << "the chat still goes back to the old list";
+    EXPECT_TRUE(before.expired());
 
-    // Back to the screen the chat was opened from: a freed list ends the
-    // sanitized run here.
+    // The chat closes to the game screen: touching the freed list would end
+    // the sanitized run here.
     chat().commandPointer(ChatTabScreen::kCloseChat, 0);
-    const auto old = before.lock();
-    ASSERT_TRUE(old);
-    EXPECT_EQ(GameCanvas::currentScreen, old.get());
-    old->update();
-    EXPECT_EQ(old->listRows().size(), 1);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScreen.get());
 }
 
 TEST_F(ListReplacement, TheOldListsRowMenuCloses) {

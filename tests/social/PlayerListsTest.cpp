@@ -2,7 +2,8 @@
 // opens which menu (by list type, own row, leadership and online state),
 // the requests their commands send down to the bytes, the crew-fight
 // line-up's positions and send order, the rank cell, the party rows' texts
-// and vitals, and the black list's spinner until the new list arrives.
+// and vitals, the black list's spinner until the new list arrives, and the
+// chat windows opened from the lists.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,8 @@
 #include "items/MainInfoItem.h"
 #include "messages/ReadMessenge.h"
 #include "messages/GlobalMessageHandler.h"
+#include "messages/PaintedScreen.h"
+#include "platform/mGraphics.h"
 #include "social/BlackList.h"
 #include "social/FriendList.h"
 #include "social/ListDungeon.h"
@@ -455,6 +458,53 @@ TEST_F(PlayerLists, PartyChatOpensTheGroupTabOverTheParty) {
     EXPECT_EQ(chat().backScreen, &PartyScreen::gI());
     ASSERT_TRUE(chat().currentTab);
     EXPECT_EQ(chat().currentTab->tabName, "Nhóm");
+}
+
+// A screen that covers the canvas in one colour.
+class FilledScreen : public MainScreen {
+public:
+    void paint(mGraphics& g) override {
+        g.setColor(0x204060);
+        g.fillRect(0, 0, GameCanvas::canvasWidth, GameCanvas::canvasHeight);
+    }
+};
+
+// Under its chat window the party screen paints the screen below it and
+// nothing of its own; once the chat closes back to it, it paints its box.
+TEST_F(PlayerLists, UnderItsChatThePartyScreenPaintsOnlyTheScreenBelow) {
+    // The party screen lives for the process and keeps its back screen.
+    static FilledScreen below;
+    PartyScreen& party = PartyScreen::gI();
+    party.Show(&below);
+    party.cmdPartyChat->perform();
+    ASSERT_EQ(GameCanvas::currentScreen, &chat());
+    constexpr int kAll = 240 * 220;
+    msgtest::PaintedScreen canvas(240, 220);
+    mGraphics g;
+    below.paint(g);
+    const uint32_t fill = canvas.at(0, 0);
+    ASSERT_EQ(canvas.ink(0, 0, 240, 220, fill), kAll);
+    party.paint(g);
+    EXPECT_EQ(canvas.ink(0, 0, 240, 220, fill), kAll);
+    chat().commandPointer(ChatTabScreen::kCloseChat, 0);
+    ASSERT_EQ(GameCanvas::currentScreen, &party);
+    party.paint(g);
+    EXPECT_LT(canvas.ink(0, 0, 240, 220, fill), kAll - 1000) << "the party box";
+}
+
+// A row's chat opens over the game screen, and closing it lands there.
+TEST_F(PlayerLists, ARowsChatClosesToTheGameScreen) {
+    Player::vecFriend = rowsOf({person(7, "Lan")});
+    FriendList& friends = FriendList::gI();
+    friends.Show(GameCanvas::gameScreen.get());
+    tapRow(friends, 0);
+    friends.chatCommand->perform();
+    ASSERT_EQ(GameCanvas::currentScreen, &chat());
+    ASSERT_TRUE(chat().currentTab);
+    EXPECT_EQ(chat().currentTab->tabName, "Lan");
+    EXPECT_EQ(chat().backScreen, GameCanvas::gameScreen.get());
+    chat().commandPointer(ChatTabScreen::kCloseChat, 0);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScreen.get());
 }
 
 TEST_F(PlayerLists, PartyPointsShowTheOwnPlayersPartyBonuses) {

@@ -13,6 +13,7 @@
 #include "items/MainItem.h"
 #include "messages/FrameImage.h"
 #include "platform/DrawingFixture.h"
+#include "platform/MainImage.h"
 #include "platform/mFont.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
@@ -20,13 +21,16 @@
 #include "ui/iCommand.h"
 
 namespace {
-// Records where it was asked to draw its icon.
+// Records where it was asked to draw its icon; its picture, when it has
+// one, is what the command measures.
 class IconItem : public MainItem {
 public:
     std::vector<std::pair<int32_t, int32_t>> drawnAt;
+    std::shared_ptr<MainImage> picture;
     void paintAllItem(mGraphics&, int32_t x, int32_t y, int32_t, int32_t, int32_t, int32_t, bool) override {
         drawnAt.emplace_back(x, y);
     }
+    std::shared_ptr<MainImage> getImage() const override { return picture; }
 };
 
 std::shared_ptr<FrameImage> strip(int32_t width, int32_t height, int32_t frames) {
@@ -119,6 +123,57 @@ TEST_F(CommandIconPaint, AnItemCommandDrawsTheItemBeforeItsCaption) {
     ASSERT_EQ(item->drawnAt.size(), 1u);
     EXPECT_EQ(item->drawnAt[0], std::make_pair(20 + 10, 30 + 10 - 1 - 4)) << "menu rows put the icon first";
 }
+
+struct WidthCase {
+    std::string name;
+    int pictureWidth;  // 0: no picture yet
+    bool decoded;
+    int iconWidth;
+};
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
+
+class ItemIconWidth : public CommandIconPaint, public ::testing::WithParamInterface<WidthCase> {
+protected:
+    std::vector<uint32_t> canvasPixels() {
+        std::vector<uint32_t> all;
+        for (int py = 0; py < 64; ++py) {
+            for (int px = 0; px < 128; ++px) all.push_back(at(px, py));
+        }
+        return all;
+    }
+};
+
+// The item's picture sets the icon box on the first paint, and the caption
+// sits half the icon box and 1 px right of x: drawn where a command without
+// an icon would draw it at that offset.
+TEST_P(ItemIconWidth, TheLoadedPictureSetsTheIconBoxOnce) {
+    const WidthCase& c = GetParam();
+    iCommand command("Bình máu", 4, -1, nullptr);
+    auto item = std::make_shared<IconItem>();
+    if (c.pictureWidth > 0) {
+        item->picture = std::make_shared<MainImage>(
+            c.decoded ? picture(c.pictureWidth, 20, std::vector<uint32_t>(size_t(c.pictureWidth * 20), 0xFFFF0000u))
+                      : std::make_shared<mImage>());
+    }
+    command.setItem(item);
+    command.paintCaptionImage(g, 60, 30, 2);
+    EXPECT_EQ(command.iconWidth, c.iconWidth);
+    const std::vector<uint32_t> withIcon = canvasPixels();
+    reset();
+    iCommand plain("Bình máu", 4, -1, nullptr);
+    plain.paintCaptionImage(g, 60 + c.iconWidth / 2 + 1, 30, 2);
+    EXPECT_TRUE(withIcon == canvasPixels()) << "the caption starts " << c.iconWidth / 2 + 1 << " px right of x";
+    // A picture that comes later is measured then; a measured box stays.
+    item->picture = std::make_shared<MainImage>(picture(40, 20, std::vector<uint32_t>(800, 0xFF00FF00u)));
+    command.paintCaptionImage(g, 60, 30, 2);
+    EXPECT_EQ(command.iconWidth, c.decoded ? c.iconWidth : 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ItemIconWidth,
+                         ::testing::Values(WidthCase{"Wide", 30, true, 30}, WidthCase{"ExactlyTwenty", 20, true, 21},
+                                           WidthCase{"NotYetDecoded", 30, false, 20},
+                                           WidthCase{"NotYetThere", 0, false, 20}),
+                         [](const ::testing::TestParamInfo<WidthCase>& info) { return info.param.name; });
 
 // A crew icon that is not loaded yet draws nothing, but its caption already
 // leaves the icon's room, so it does not jump when the icon arrives.

@@ -1,6 +1,6 @@
 // The tab base: the item-info box's place on the screen, its show delay, the
-// scroll of a detail box taller than the screen, and the colours of
-// set-bonus lines.
+// scroll of a detail box taller than the screen, the colours of set-bonus
+// lines, the gems in the sockets and the rows of the currency box.
 #include <gtest/gtest.h>
 #include "support/GameTest.h"
 
@@ -13,10 +13,16 @@
 
 #include "UiFakes.h"
 #include "items/MainItem.h"
+#include "items/Potion.h"
+#include "messages/MessageTestSupport.h"
+#include "messages/ObjectData.h"
+#include "platform/DrawingFixture.h"
+#include "platform/MainImage.h"
 #include "platform/mGraphics.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainTab.h"
 #include "world/MainObject.h"
+#include "world/Player.h"
 
 using namespace uitest;
 
@@ -176,4 +182,75 @@ TEST_F(InfoPaint, ATallBoxWithOddSocketsLeavesTheContextReset) {
     EXPECT_EQ(g.translateY, 0);
     MainTab::paintInfoEveryWhere(g, nullptr, nullptr, 20, 30, 100, 40, false, nullptr, 0);
 }
+
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kGreen = 0xFF00FF00u;
+
+class BoxPaint : public DrawingTest {
+protected:
+    BoxPaint() : DrawingTest(200, 120) {
+        layOutCanvas();
+        g.setClip(0, 0, 200, 120);
+    }
+    // A potion template as its answer would load it, with an icon of one
+    // colour in the potion picture table.
+    static void loadGem(int16_t id, int16_t iconId, uint32_t colour) {
+        ObjectData::potionTemplates.put(
+            std::to_string(id), Potion::Update_Potion_Tem(4, id, iconId, "Gem", "", 0, 0, 0, 0, 0, 0, 0, ""));
+        ObjectData::tableOf(Potion::kImages)[std::to_string(iconId)] =
+            std::make_shared<MainImage>(picture(12, 12, std::vector<uint32_t>(144, colour)));
+    }
+    mGraphics g;
+};
+
+// Two sockets of a 120-wide box at (20, 30): centred at x 69 and 91 on the
+// row below the name (y 55). A gem the client lacks is asked for once and
+// shows when its template has come.
+TEST_F(BoxPaint, EachSocketShowsItsGemAndAMissingTemplateIsAskedForOnce) {
+    MainTab::infoScrollStep = -1;
+    MainItem item;
+    item.infoWidth = 120;
+    item.infoHeight = 60;
+    item.socketCount = 2;
+    item.inlaidGems = std::vector<int16_t>{33, 34};
+    loadGem(34, 5, kGreen);
+    for (int i = 0; i < 2; ++i) MainTab::paintInfoEveryWhere(g, &item, nullptr, 20, 30, 100, 40, false, nullptr, 0);
+    EXPECT_EQ(msgtest::sent(), (std::vector<msgtest::Sent>{{48, "040021"}}));
+    EXPECT_NE(at(69, 55), kGreen) << "no gem yet in the first socket";
+    EXPECT_EQ(at(91, 55), kGreen);
+    loadGem(33, 6, kRed);
+    MainTab::paintInfoEveryWhere(g, &item, nullptr, 20, 30, 100, 40, false, nullptr, 0);
+    EXPECT_EQ(at(69, 55), kRed);
+    EXPECT_EQ(msgtest::sent().size(), 1u);
+}
+
+struct MoneyCase {
+    std::string name;
+    bool other;
+    bool viewed;
+    std::vector<int> separatorRows;  // below the box's top
+};
+void PrintTo(const MoneyCase& c, std::ostream* os) { *os << c.name; }
+
+class MoneyBox : public BoxPaint, public ::testing::WithParamInterface<MoneyCase> {};
+
+// The box at (40, 20): a separator below each of its rows but the fourth,
+// so another character's two rows still show two.
+TEST_P(MoneyBox, DrawsASeparatorBelowEachRowButTheFourth) {
+    const MoneyCase& c = GetParam();
+    if (c.viewed) Player::viewedCharacter = Player::ViewedAmounts{1200, 30};
+    MainTab::paintMoney(g, 40, 20, c.other);
+    const uint32_t separator = at(77, 20 + 13);
+    std::vector<int> rows;
+    for (int dy = 1; dy < 54; ++dy) {
+        if (at(77, 20 + dy) == separator) rows.push_back(dy);
+    }
+    EXPECT_EQ(rows, c.separatorRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, MoneyBox,
+                         ::testing::Values(MoneyCase{"OwnFourRows", false, false, {13, 26, 39}},
+                                           MoneyCase{"AnotherCharactersTwoRows", true, true, {13, 26}},
+                                           MoneyCase{"NoCharacterViewedYet", true, false, {13, 26}}),
+                         [](const ::testing::TestParamInfo<MoneyCase>& info) { return info.param.name; });
 }  // namespace
